@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Encoding.h"
+
+#include <QtTest>
+
+using namespace orr::ui;
+
+class TestEncoding : public QObject {
+    Q_OBJECT
+private slots:
+    void utf8Validity_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("ascii with NUL") << QByteArray("a\0b", 3) << true;
+        QTest::newRow("two-byte") << QByteArray("caf\xc3\xa9") << true;
+        QTest::newRow("four-byte") << QByteArray("\xf0\x9f\x98\x80") << true;
+        QTest::newRow("lone continuation") << QByteArray("a\x80") << false;
+        QTest::newRow("windows-1252 e acute") << QByteArray("caf\xe9") << false;
+        QTest::newRow("overlong") << QByteArray("\xc0\xaf") << false;
+        QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << false;
+        QTest::newRow("truncated at end") << QByteArray("abcdefgh\xe2\x82") << false;
+        QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+    }
+    void utf8Validity()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, valid);
+        QCOMPARE(isValidUtf8(bytes.constData(), bytes.size()), valid);
+    }
+
+    void windows1252RoundTripsEveryByte()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(static_cast<char>(b));
+        QCOMPARE(encodeWindows1252(decodeWindows1252(all)), all);
+        QCOMPARE(decodeWindows1252("\x80\x93\xf1"), QString::fromUtf8("\u20ac\u201c\u00f1"));
+        QCOMPARE(encodeWindows1252(QString::fromUtf8("\u4e2d")), QByteArray("?"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEncoding)
+#include "tst_encoding.moc"
