@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/DocumentCommands.h"
+
+#include "document/DocumentWindow.h"
+#include "shell/App.h"
+#include "shell/MainWindow.h"
+#include "shell/RecentFiles.h"
+#include "ui/TextControl.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace orr::document {
+
+DocumentWindow* NewBlankDocument(shell::App& app)
+{
+    if (!app.documents.AnyDocumentOpen())
+        app.mainWindow().EnableDocumentButtons();
+    const int n = app.documents.FindFreeEntry();
+    app.documents.CurrentEntry = n;
+    DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
+    doc->Text1()->setFontSize(app.settings.EditorFontSize);
+    doc->Text1()->setFontName(app.settings.EditorFontName);
+    app.documents.state(n).Modified = false;
+    return doc;
+}
+
+void CloseAllDocuments(shell::App& app)
+{
+    QMdiArea* mdi = app.mainWindow().mdiArea();
+    for (;;) {
+        DocumentWindow* doc = app.mainWindow().activeDocument();
+        if (!doc) {
+            const QList<QMdiSubWindow*> left = mdi->subWindowList();
+            if (left.isEmpty())
+                return;
+            doc = qobject_cast<DocumentWindow*>(left.constFirst()->widget());
+            if (!doc)
+                return;
+        }
+        QMdiSubWindow* sub = doc->subWindow();
+        mdi->setActiveSubWindow(sub);
+        doc->Text1()->giveFocus();
+        if (!sub->close())
+            return;
+    }
+}
+
+void cutCommand(shell::App& app, DocumentWindow& window)
+{
+    ui::TextControl* text = window.Text1();
+    app.platform().setClipboardText(text->decodeText(text->selectedBytes()));
+    text->replaceSelection({});
+    text->giveFocus();
+}
+
+void copyCommand(shell::App& app, DocumentWindow& window)
+{
+    ui::TextControl* text = window.Text1();
+    app.platform().setClipboardText(text->decodeText(text->selectedBytes()));
+    text->giveFocus();
+}
+
+void pasteCommand(shell::App& app, DocumentWindow& window)
+{
+    ui::TextControl* text = window.Text1();
+    text->replaceSelection(text->encodeText(app.platform().clipboardText()));
+    text->giveFocus();
+}
+
+void deleteCommand(DocumentWindow& window)
+{
+    ui::TextControl* text = window.Text1();
+    // Nothing selected: nothing changes (and the document stays unmodified).
+    if (text->hasSelection())
+        text->replaceSelection({});
+    text->giveFocus();
+}
+
+}  // namespace orr::document

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/AboutDialog.h"
+
+#include "shell/App.h"
+#include "shell/MainWindow.h"
+#include "ui/Centre.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orr::shell {
+
+AboutDialog::AboutDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ABOUT"));
+    setWindowTitle(QStringLiteral("About Orrinta..."));
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel3D1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* label = new QLabel(QStringLiteral("Orrinta Version 5.0a"), panel);
+    label->setObjectName(QStringLiteral("Label3"));
+    QFont script(QStringLiteral("URW Chancery L"));
+    script.setStyleHint(QFont::Cursive);
+    script.setFamilies({QStringLiteral("URW Chancery L"), QStringLiteral("Z003"),
+                        QStringLiteral("TeX Gyre Chorus"), QStringLiteral("DejaVu Serif")});
+    script.setItalic(true);
+    script.setPointSize(24);
+    label->setFont(script);
+    label->setAlignment(Qt::AlignCenter);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(24, 24, 24, 24);
+    panelLayout->addWidget(label);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setDefault(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(panel);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ui::centreOnScreen(this);
+}
+
+void showAbout(App& app)
+{
+    AboutDialog dialog(&app.mainWindow());
+    app.platform().runModal(dialog);
+}
+
+}  // namespace orr::shell

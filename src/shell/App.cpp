@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/App.h"
+
+#include "document/DocumentWindow.h"
+#include "shell/FileCommands.h"
+#include "shell/MainWindow.h"
+#include "shell/NewDocument.h"
+#include "shell/RecentFiles.h"
+#include "shell/Settings.h"
+#include "shell/StartDialog.h"
+#include "shell/TitleDialog.h"
+#include "ui/TextControl.h"
+
+#include <QDir>
+
+namespace orr::shell {
+
+App::App(ui::Platform& platform, QString programDir)
+    : platform_(platform), programDir_(std::move(programDir))
+{
+}
+
+App::~App() = default;
+
+QString App::iniPath() const
+{
+    return programDir_ + QStringLiteral("/orrint.ini");
+}
+
+void App::ensureProgramDir() const
+{
+    QDir().mkpath(programDir_);
+}
+
+document::DocumentWindow* App::ActiveDocument() const
+{
+    return mainWindow_ ? mainWindow_->activeDocument() : nullptr;
+}
+
+void App::documentTextFocused()
+{
+}
+
+void App::start(const QStringList& files)
+{
+    mainWindow_ = std::make_unique<MainWindow>(*this);
+    shell.BodyForNewDocument = 0;
+    ReadSettings(*this);
+    mainWindow_->placeWindow(settings.MainLeft, settings.MainTop, settings.MainWidth, settings.MainHeight);
+    mainWindow_->show();
+    if (!settings.WorkingDir.isEmpty())
+        QDir::setCurrent(settings.WorkingDir);
+
+    bool opened = false;
+    for (const QString& file : files) {
+        const QString path = QDir::current().absoluteFilePath(file);
+        if (OpenDocumentFile(*this, path)) {
+            NoteRecentFile(*this, path);
+            opened = true;
+        }
+    }
+    if (!opened) {
+        if (settings.StartDialogSetting == QLatin1String("on")) {
+            showStartDialog(*this);
+            if (shell.BodyForNewDocument == 1) {
+                showTitleDialog(*this);
+                // The body dialog comes with later work: no BODY attributes yet.
+                fillStartupSkeleton(*this, *createStartupWindow(*this), true);
+                shell.BodyForNewDocument = 0;
+            } else {
+                createStartupWindow(*this);
+                OpenCommand(*this);
+            }
+        } else {
+            fillStartupSkeleton(*this, *createStartupWindow(*this), false);
+        }
+    }
+    LoadRecentFiles(*this);
+}
+
+}  // namespace orr::shell

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "document/DocumentTable.h"
+#include "document/Search.h"
+#include "shell/AppState.h"
+#include "ui/Platform.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace orr::document {
+class DocumentWindow;
+}
+
+namespace orr::shell {
+
+class MainWindow;
+
+// One run of the program: it owns the main window and every program-wide
+// value, so each test builds a fresh program.
+class App {
+public:
+    App(ui::Platform& platform, QString programDir);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    ui::Platform& platform() { return platform_; }
+    const QString& programDir() const { return programDir_; }
+    // The settings file: the program directory followed by "/orrint.ini".
+    QString iniPath() const;
+
+    // The start-up sequence; `files` named on the command line open in place
+    // of the first document.
+    void start(const QStringList& files = {});
+    MainWindow& mainWindow() { return *mainWindow_; }
+
+    // The main window's active document window, or nullptr when none is open.
+    document::DocumentWindow* ActiveDocument() const;
+    // The settings file's folder may not exist before the first write.
+    void ensureProgramDir() const;
+    // A document's text got the focus: the modeless search dialogs come to the front.
+    void documentTextFocused();
+
+    Settings settings;
+    ShellState shell;
+    document::SearchState search;
+    document::DocumentTable documents;
+
+private:
+    ui::Platform& platform_;
+    QString programDir_;
+    std::unique_ptr<MainWindow> mainWindow_;
+};
+
+}  // namespace orr::shell

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/FileCommands.h"
+
+#include "document/DocumentWindow.h"
+#include "shell/App.h"
+#include "shell/FileIo.h"
+#include "shell/MainWindow.h"
+#include "shell/RecentFiles.h"
+#include "ui/TextControl.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+
+namespace orr::shell {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Orrinta");
+
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+QString dialogStartDir(const App& app)
+{
+    if (app.shell.LastDialogFile.isEmpty())
+        return QDir::currentPath();
+    return QFileInfo(app.shell.LastDialogFile).absolutePath();
+}
+
+void applyConfiguredFont(App& app)
+{
+    if (document::DocumentWindow* doc = app.ActiveDocument()) {
+        doc->Text1()->setFontSize(app.settings.EditorFontSize);
+        doc->Text1()->setFontName(app.settings.EditorFontName);
+    }
+}
+
+void focusActiveText(App& app)
+{
+    if (document::DocumentWindow* doc = app.ActiveDocument())
+        doc->Text1()->giveFocus();
+}
+
+}  // namespace
+
+void OpenCommand(App& app)
+{
+    ui::FileDialogRequest request;
+    request.kind = ui::FileDialogRequest::Kind::Open;
+    request.title = QStringLiteral("Open");
+    request.filter = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm|"
+                                    "Orrinta Template (*.ort)|*.ort");
+    request.filterIndex = 3;
+    request.initialDir = dialogStartDir(app);
+    const auto chosen = app.platform().fileDialog(request);
+    if (!chosen) {
+        applyConfiguredFont(app);
+        return;
+    }
+    app.shell.LastDialogFile = *chosen;
+    OpenDocumentFile(app, *chosen);
+    NoteRecentFile(app, *chosen);
+    focusActiveText(app);
+}
+
+bool OpenDocumentFile(App& app, const QString& path)
+{
+    QByteArray bytes;
+    bool read;
+    {
+        BusyCursor busy;
+        read = readWholeFile(path, bytes);
+    }
+    // Only a file read whole opens: an empty window named after the file
+    // would wipe it at the next Save.
+    if (!read) {
+        app.platform().message(QStringLiteral("Can't open file: ") + path, kTitle, ui::Buttons::Ok);
+        return false;
+    }
+    if (!app.documents.AnyDocumentOpen())
+        app.mainWindow().EnableDocumentButtons();
+    BusyCursor busy;
+    const int n = app.documents.FindFreeEntry();
+    document::DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
+    const bool isTemplate = path.right(3).compare(QLatin1String("ORT"), Qt::CaseInsensitive) == 0;
+    doc->setCaption(isTemplate ? QStringLiteral("Untitled:") + QString::number(n) : path);
+    doc->Text1()->setEncoding(ui::detectEncoding(bytes.constData(), bytes.size()));
+    doc->Text1()->setAllBytes(bytes);
+    app.documents.state(n).Modified = false;
+    applyConfiguredFont(app);
+    return true;
+}
+
+QString AskSaveFileName(App& app)
+{
+    ui::FileDialogRequest request;
+    request.kind = ui::FileDialogRequest::Kind::Save;
+    request.title = QStringLiteral("Save As");
+    request.filter = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm");
+    request.filterIndex = 3;
+    request.initialDir = dialogStartDir(app);
+    const auto chosen = app.platform().fileDialog(request);
+    if (!chosen)
+        return QString();
+    app.shell.LastDialogFile = *chosen;
+    return *chosen;
+}
+
+bool SaveDocument(App& app, document::DocumentWindow& window, const QString& path)
+{
+    ui::TextControl* text = window.Text1();
+    QString error;
+    SaveResult result;
+    {
+        BusyCursor busy;
+        result = writeFileAtomically(path, text->characterPointer(), text->byteLength(),
+                                     QByteArrayLiteral("\r\n"), &error);
+    }
+    switch (result) {
+    case SaveResult::OpenFailed:
+        app.platform().message(QStringLiteral("Read only file.  Use Save As to save the file."), kTitle,
+                               ui::Buttons::Ok);
+        text->giveFocus();
+        return false;
+    case SaveResult::WriteFailed:
+        app.platform().message(error, kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
+        text->giveFocus();
+        return false;
+    case SaveResult::Saved:
+        break;
+    }
+    window.setCaption(path);
+    app.documents.state(window.entry()).Modified = false;
+    text->giveFocus();
+    return true;
+}
+
+void SaveCommand(App& app)
+{
+    document::DocumentWindow* doc = app.ActiveDocument();
+    if (!doc)
+        return;
+    const QString name = doc->isUnnamed() ? AskSaveFileName(app) : doc->caption();
+    if (!name.isEmpty())
+        SaveDocument(app, *doc, name);
+}
+
+void SaveAsCommand(App& app)
+{
+    document::DocumentWindow* doc = app.ActiveDocument();
+    if (!doc)
+        return;
+    const QString name = AskSaveFileName(app);
+    if (name.isEmpty())
+        return;
+    SaveDocument(app, *doc, name);
+    NoteRecentFile(app, name);
+}
+
+void InsertFileCommand(App& app)
+{
+    document::DocumentWindow* doc = app.ActiveDocument();
+    if (!doc)
+        return;
+    ui::FileDialogRequest request;
+    request.kind = ui::FileDialogRequest::Kind::Open;
+    request.title = QStringLiteral("Insert File...");
+    request.filter = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm");
+    request.filterIndex = 3;
+    request.initialDir = dialogStartDir(app);
+    const auto chosen = app.platform().fileDialog(request);
+    if (!chosen) {
+        doc->Text1()->giveFocus();
+        return;
+    }
+    QByteArray bytes;
+    if (!readWholeFile(*chosen, bytes) ||
+        doc->Text1()->byteLength() + bytes.size() > kMaxDocumentBytes) {
+        app.platform().message(QStringLiteral("Error encountered while trying to open file.  File could be "
+                                              "too large or not a text file."),
+                               QStringLiteral("Open Error"), ui::Buttons::Ok, ui::Icon::Exclamation);
+        doc->Text1()->giveFocus();
+        return;
+    }
+    doc->Text1()->replaceSelection(bytes);
+}
+
+}  // namespace orr::shell

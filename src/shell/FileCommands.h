@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace orr::document {
+class DocumentWindow;
+}
+
+namespace orr::shell {
+
+class App;
+
+void OpenCommand(App& app);
+// Reads the file into a new document window; false (after the message) when
+// it cannot be read whole, and then no window opens.
+bool OpenDocumentFile(App& app, const QString& path);
+// The Save As dialog: the chosen full path, or "" when cancelled.
+QString AskSaveFileName(App& app);
+// Writes the window's text and CR LF to the path; true when it was saved.
+bool SaveDocument(App& app, document::DocumentWindow& window, const QString& path);
+void SaveCommand(App& app);
+void SaveAsCommand(App& app);
+void InsertFileCommand(App& app);
+
+}  // namespace orr::shell

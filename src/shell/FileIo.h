@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace orr::shell {
+
+// The largest document the program opens: its text box needs about twice the
+// file's size in memory.
+constexpr qint64 kMaxDocumentBytes = qint64(1) << 30;
+
+// Reads the whole file in one piece; false when it cannot be read whole.
+bool readWholeFile(const QString& path, QByteArray& bytes);
+
+enum class SaveResult { Saved, OpenFailed, WriteFailed };
+
+// Writes `size` bytes followed by `suffix` to `path` atomically: a temporary
+// file in the same folder renamed over the target, keeping its permissions and
+// writing through a symbolic link. On any failure the old file stays whole.
+// A target that exists but may not be written counts as OpenFailed.
+SaveResult writeFileAtomically(const QString& path, const char* data, qint64 size,
+                               const QByteArray& suffix, QString* errorText);
+
+}  // namespace orr::shell

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/MainCommands.h"
+
+#include "document/DocumentCommands.h"
+#include "document/DocumentWindow.h"
+#include "document/Insertion.h"
+#include "shell/App.h"
+#include "shell/FileCommands.h"
+#include "shell/MainWindow.h"
+#include "shell/NewDocument.h"
+#include "ui/TextControl.h"
+
+namespace orr::shell {
+
+namespace {
+
+void wrapTag(App& app, const char* tag)
+{
+    document::DocumentWindow* doc = app.ActiveDocument();
+    if (!doc)
+        return;
+    const QByteArray name(tag);
+    document::WrapSelection(*doc->Text1(), "<" + name + ">", "</" + name + ">");
+}
+
+}  // namespace
+
+void runToolbarCommand(App& app, const QString& name)
+{
+    struct Wrap {
+        const char* button;
+        const char* tag;
+    };
+    static constexpr Wrap kWraps[] = {
+        {"Command3D9", "B"},   {"Command3D10", "I"}, {"Command3D11", "U"}, {"Command3D28", "P"},
+        {"Command3D1", "H1"},  {"Command3D2", "H2"}, {"Command3D3", "H3"}, {"Command3D4", "H4"},
+        {"Command3D5", "H5"},  {"Command3D6", "H6"},
+    };
+    for (const Wrap& wrap : kWraps) {
+        if (name == QLatin1String(wrap.button)) {
+            wrapTag(app, wrap.tag);
+            return;
+        }
+    }
+    document::DocumentWindow* doc = app.ActiveDocument();
+    if (name == QLatin1String("Command3D22")) {
+        StarterTemplate(app);
+    } else if (name == QLatin1String("Command3D23")) {
+        OpenCommand(app);
+    } else if (name == QLatin1String("Command3D25")) {
+        SaveCommand(app);
+    } else if (!doc) {
+        return;
+    } else if (name == QLatin1String("Command3D13")) {
+        document::cutCommand(app, *doc);
+    } else if (name == QLatin1String("Command3D12")) {
+        document::copyCommand(app, *doc);
+    } else if (name == QLatin1String("Command3D14")) {
+        document::pasteCommand(app, *doc);
+    } else if (name == QLatin1String("Command3D27")) {
+        document::insertAndFocus(*doc->Text1(), QByteArrayLiteral("<BR>"));
+    }
+}
+
+void ExitCommand(App& app)
+{
+    app.mainWindow().unloadToolbox();
+    app.mainWindow().close();
+}
+
+void ViewIniFile(App& app)
+{
+    OpenDocumentFile(app, app.iniPath());
+    if (document::DocumentWindow* doc = app.ActiveDocument())
+        doc->Text1()->giveFocus();
+}
+
+std::function<void()> favouriteUrlsHandler(App&)
+{
+    return {};
+}
+
+std::function<void()> helpContentsHandler(App& app)
+{
+    return [&app] { app.platform().showHelp({ui::HelpRequest::Kind::Contents, 0, QString()}); };
+}
+
+std::function<void()> helpTutorialHandler(App& app)
+{
+    return [&app] { app.platform().showHelp({ui::HelpRequest::Kind::Context, 10, QString()}); };
+}
+
+std::function<void()> findHandler(App&)
+{
+    return {};
+}
+
+std::function<void()> findNextHandler(App&)
+{
+    return {};
+}
+
+std::function<void()> replaceHandler(App&)
+{
+    return {};
+}
+
+std::function<void()> stripperHandler(App&)
+{
+    return {};
+}
+
+std::function<void()> launcherHandler(App&, const char*)
+{
+    return {};
+}
+
+}  // namespace orr::shell

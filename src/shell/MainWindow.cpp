@@ -1,0 +1,434 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/MainWindow.h"
+
+#include "document/DocumentCommands.h"
+#include "document/DocumentWindow.h"
+#include "shell/App.h"
+#include "shell/MainCommands.h"
+#include "shell/MainMenu.h"
+#include "shell/Profile.h"
+#include "shell/Toolbar.h"
+#include "ui/DateFormat.h"
+#include "ui/TextControl.h"
+#include "ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orr::shell {
+
+namespace {
+
+constexpr int kToolbarHeight = 1290;
+constexpr int kStatusHeight = 405;
+constexpr int kToolTipHeight = 285;
+constexpr int kToolTipGap = 35;
+
+}  // namespace
+
+MainWindow::MainWindow(App& app)
+    : app_(app)
+{
+    setObjectName(QStringLiteral("HTMLMDI"));
+    setWindowTitle(QStringLiteral("Orrinta 5.0a"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/orrinta.svg")));
+    menuBar()->setNativeMenuBar(false);
+    // Commands whose windows come with later work: shown, but never pretending to work.
+    unavailable_ = {QStringLiteral("Command3D24"), QStringLiteral("Command3D20"),
+                    QStringLiteral("Command3D29"), QStringLiteral("Command3D30"),
+                    QStringLiteral("Command3D16"), QStringLiteral("Command3D17"),
+                    QStringLiteral("Command3D18"), QStringLiteral("Command3D8"),
+                    QStringLiteral("Command3D15"), QStringLiteral("Command3D26"),
+                    QStringLiteral("Command3D21"), QStringLiteral("Command3D7"),
+                    QStringLiteral("Command3D19")};
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    picture1_ = new QWidget(central);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    mdi_ = new QMdiArea(central);
+    mdi_->setObjectName(QStringLiteral("MDIClient"));
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    picture2_ = new QWidget(central);
+    picture2_->setObjectName(QStringLiteral("Picture2"));
+    layout->addWidget(picture1_);
+    layout->addWidget(mdi_, 1);
+    layout->addWidget(picture2_);
+    setCentralWidget(central);
+
+    buildToolbar(picture1_);
+    buildStatusBar(picture2_);
+    mainMenus_ = buildMainMenu(app_, *this);
+    showMenus(mainMenus_);
+
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::subWindowActivated);
+}
+
+MainWindow::~MainWindow()
+{
+    // Document windows reach back into the program while they go.
+    disconnect(mdi_, nullptr, this, nullptr);
+}
+
+double MainWindow::dpi() const
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->logicalDotsPerInchY() : 96.0;
+}
+
+void MainWindow::buildToolbar(QWidget* picture)
+{
+    const double d = dpi();
+    picture->setFixedHeight(ui::twipsToPixels(kToolbarHeight, d));
+    picture->setAutoFillBackground(true);
+    QPalette pal = picture->palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    picture->setPalette(pal);
+    picture->setMouseTracking(true);
+    picture->installEventFilter(this);
+
+    for (const ToolbarButton& spec : toolbarButtons()) {
+        auto* button = new QToolButton(picture);
+        const QString name = QString::fromLatin1(spec.name);
+        button->setObjectName(name);
+        const bool textFace = spec.icon == nullptr;
+        const int top = spec.upperRow ? 45 : 480;
+        const int side = spec.upperRow ? 375 : 735;
+        const int width = spec.upperRow && textFace ? 495 : side;
+        button->setGeometry(ui::twipsToPixels(spec.left, d), ui::twipsToPixels(top, d),
+                            ui::twipsToPixels(width, d), ui::twipsToPixels(side, d));
+        const QIcon icon = textFace ? QIcon() : QIcon(QString::fromLatin1(spec.icon));
+        if (!icon.isNull() && !icon.availableSizes().isEmpty()) {
+            button->setIcon(icon);
+            const int iconSide = ui::twipsToPixels(side, d) - 6;
+            button->setIconSize(QSize(iconSide, iconSide));
+        } else {
+            button->setText(QString::fromLatin1(spec.text));
+        }
+        // The tip text names the button for screen readers.
+        const QString tip = QString::fromLatin1(toolTipText(spec.tip).text).trimmed();
+        button->setAccessibleName(tip);
+        button->setProperty("tip", spec.tip);
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+        connect(button, &QToolButton::clicked, this, [this, name] { toolbarCommand(name); });
+        buttons_ << button;
+        button->setEnabled(buttonAvailable(name));
+    }
+
+    txtToolTip_ = new QLineEdit(picture);
+    txtToolTip_->setObjectName(QStringLiteral("txtToolTip"));
+    txtToolTip_->setReadOnly(true);
+    txtToolTip_->setFocusPolicy(Qt::NoFocus);
+    txtToolTip_->setFrame(true);
+    txtToolTip_->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: rgb(255,255,192); color: black; border: 1px solid black; padding: 0 2px; }"));
+    txtToolTip_->setGeometry(0, 0, ui::twipsToPixels(450, d), ui::twipsToPixels(kToolTipHeight, d));
+    txtToolTip_->hide();
+    txtToolTip_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(300);
+    connect(timer1_, &QTimer::timeout, this, &MainWindow::placeToolTip);
+}
+
+void MainWindow::buildStatusBar(QWidget* picture)
+{
+    const double d = dpi();
+    picture->setFixedHeight(ui::twipsToPixels(kStatusHeight, d));
+    picture->setAutoFillBackground(true);
+    QPalette pal = picture->palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    picture->setPalette(pal);
+    picture->setMouseTracking(true);
+    picture->installEventFilter(this);
+    auto panel = [&](const char* name, int left, int width) {
+        auto* label = new QLabel(picture);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setIndent(4);
+        label->setGeometry(ui::twipsToPixels(left, d), ui::twipsToPixels(45, d),
+                           ui::twipsToPixels(width, d), ui::twipsToPixels(315, d));
+        return label;
+    };
+    panel3D2_ = panel("Panel3D2", 105, 4590);
+    panel3D3_ = panel("Panel3D3", 4800, 855);
+    panel3D6_ = panel("Panel3D6", 5760, 1095);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if (type == QEvent::MouseMove || type == QEvent::Enter) {
+        if (watched == picture1_ || watched == picture2_) {
+            HideToolTip();
+        } else if (auto* button = qobject_cast<QToolButton*>(watched)) {
+            ToolTipIndex = button->property("tip").toInt();
+            timer1_->start();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::placeToolTip()
+{
+    QToolButton* button = nullptr;
+    for (QToolButton* b : buttons_) {
+        if (b->property("tip").toInt() == ToolTipIndex)
+            button = b;
+    }
+    if (!button)
+        return;
+    const double d = dpi();
+    const ToolTipText tip = toolTipText(ToolTipIndex);
+    const int height = ui::twipsToPixels(kToolTipHeight, d);
+    const int gap = ui::twipsToPixels(kToolTipGap, d);
+    const int left = button->x() + button->width() / 2;
+    const int top = ToolTipIndex <= 21 ? button->y() + button->height() + gap
+                                       : button->y() - height - gap;
+    txtToolTip_->setText(QString::fromLatin1(tip.text));
+    txtToolTip_->setGeometry(left, top, ui::twipsToPixels(tip.width, d), height);
+    txtToolTip_->raise();
+    txtToolTip_->show();
+}
+
+void MainWindow::HideToolTip()
+{
+    panel3D2_->clear();
+    txtToolTip_->hide();
+    timer1_->stop();
+}
+
+bool MainWindow::buttonAvailable(const QString& name) const
+{
+    return !unavailable_.contains(name);
+}
+
+void MainWindow::EnableDocumentButtons()
+{
+    for (QToolButton* button : buttons_)
+        button->setEnabled(buttonAvailable(button->objectName()));
+}
+
+void MainWindow::DisableDocumentButtons()
+{
+    int index = 0;
+    for (const ToolbarButton& spec : toolbarButtons()) {
+        QToolButton* button = buttons_.at(index++);
+        button->setEnabled(!spec.needsDocument && buttonAvailable(button->objectName()));
+    }
+}
+
+QToolButton* MainWindow::toolbarButton(const QString& name) const
+{
+    for (QToolButton* button : buttons_) {
+        if (button->objectName() == name)
+            return button;
+    }
+    return nullptr;
+}
+
+void MainWindow::toolbarCommand(const QString& name)
+{
+    runToolbarCommand(app_, name);
+}
+
+void MainWindow::showClock()
+{
+    panel3D3_->setText(ui::formatTime12(app_.platform().now().time(), false));
+}
+
+void MainWindow::showByteCount(qint64 bytes)
+{
+    panel3D6_->setText(QString::number(bytes) + QStringLiteral(" bytes"));
+}
+
+void MainWindow::documentTextFocused()
+{
+    app_.documentTextFocused();
+}
+
+void MainWindow::unloadToolbox()
+{
+    // The toolbox window comes with later work; nothing to unload yet.
+}
+
+document::DocumentWindow* MainWindow::activeDocument() const
+{
+    QMdiSubWindow* sub = mdi_->currentSubWindow();
+    if (!sub)
+        sub = mdi_->activeSubWindow();
+    return sub ? qobject_cast<document::DocumentWindow*>(sub->widget()) : nullptr;
+}
+
+QList<document::DocumentWindow*> MainWindow::documentWindows() const
+{
+    QList<document::DocumentWindow*> out;
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        if (auto* doc = qobject_cast<document::DocumentWindow*>(sub->widget()))
+            out << doc;
+    }
+    return out;
+}
+
+document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
+{
+    auto* doc = new document::DocumentWindow(app_, entry);
+    app_.documents.setWindow(entry, doc);
+    doc->setCaption(QStringLiteral("Untitled:") + QString::number(entry));
+    QMdiSubWindow* sub = mdi_->addSubWindow(doc);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(QIcon(QStringLiteral(":/icons/orrinta.svg")));
+    sub->showMaximized();
+    mdi_->setActiveSubWindow(sub);
+    subWindowActivated(sub);
+    doc->Text1()->giveFocus();
+    return doc;
+}
+
+void MainWindow::subWindowActivated(QMdiSubWindow* window)
+{
+    if (!window)
+        window = mdi_->currentSubWindow();
+    auto* doc = window ? qobject_cast<document::DocumentWindow*>(window->widget()) : nullptr;
+    if (doc && app_.documents.upperBound() >= doc->entry() &&
+        !app_.documents.state(doc->entry()).Free) {
+        showMenus(doc->menus());
+        doc->activated();
+        return;
+    }
+    if (!app_.documents.AnyDocumentOpen())
+        showMenus(mainMenus_);
+}
+
+void MainWindow::showMenus(const QList<QMenu*>& menus)
+{
+    QMenuBar* bar = menuBar();
+    const QList<QAction*> current = bar->actions();
+    bool same = current.size() == menus.size();
+    for (int i = 0; same && i < menus.size(); ++i)
+        same = current[i] == menus[i]->menuAction();
+    if (same)
+        return;
+    bar->clear();
+    for (QMenu* menu : menus)
+        bar->addMenu(menu);
+}
+
+void MainWindow::placeWindow(int leftTwips, int topTwips, int widthTwips, int heightTwips)
+{
+    const double d = dpi();
+    move(ui::twipsToPixels(leftTwips, d), ui::twipsToPixels(topTwips, d));
+    resize(ui::twipsToPixels(widthTwips, d), ui::twipsToPixels(heightTwips, d));
+}
+
+void MainWindow::writePosition()
+{
+    const double d = dpi();
+    ProfileFile profile(app_.iniPath());
+    app_.ensureProgramDir();
+    const QString section = QStringLiteral("Window");
+    profile.writeString(section, QStringLiteral("LeftXCoord"), formatNumber(ui::pixelsToTwips(x(), d)));
+    profile.writeString(section, QStringLiteral("LeftYCoord"), formatNumber(ui::pixelsToTwips(y(), d)));
+    profile.writeString(section, QStringLiteral("WindowXSize"),
+                        formatNumber(ui::pixelsToTwips(width(), d)));
+    profile.writeString(section, QStringLiteral("WindowYSize"),
+                        formatNumber(ui::pixelsToTwips(height(), d)));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    unloadToolbox();
+    // The most recently active window is asked first.
+    QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    std::reverse(windows.begin(), windows.end());
+    for (QMdiSubWindow* sub : windows) {
+        if (!sub->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    writePosition();
+    event->accept();
+}
+
+void MainWindow::cascade()
+{
+    mdi_->cascadeSubWindows();
+}
+
+namespace {
+
+QList<QMdiSubWindow*> tileable(QMdiArea* mdi)
+{
+    QList<QMdiSubWindow*> out;
+    for (QMdiSubWindow* sub : mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (sub->isVisible() && !sub->isMinimized())
+            out << sub;
+    }
+    return out;
+}
+
+}  // namespace
+
+void MainWindow::tileHorizontally()
+{
+    const QList<QMdiSubWindow*> windows = tileable(mdi_);
+    if (windows.isEmpty())
+        return;
+    const QRect area = mdi_->viewport()->rect();
+    const int each = area.height() / windows.size();
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        const int height = i + 1 == windows.size() ? area.height() - each * i : each;
+        windows[i]->setGeometry(0, each * i, area.width(), height);
+    }
+}
+
+void MainWindow::tileVertically()
+{
+    const QList<QMdiSubWindow*> windows = tileable(mdi_);
+    if (windows.isEmpty())
+        return;
+    const QRect area = mdi_->viewport()->rect();
+    const int each = area.width() / windows.size();
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        const int width = i + 1 == windows.size() ? area.width() - each * i : each;
+        windows[i]->setGeometry(each * i, 0, width, area.height());
+    }
+}
+
+void MainWindow::arrangeIcons()
+{
+    const QRect area = mdi_->viewport()->rect();
+    int x = 0;
+    int y = area.height();
+    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isMinimized())
+            continue;
+        const QSize size = sub->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            y -= size.height();
+        }
+        sub->move(x, y - size.height());
+        x += size.width();
+    }
+}
+
+}  // namespace orr::shell

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QSet>
+
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTimer;
+class QToolButton;
+
+namespace orr::document {
+class DocumentWindow;
+}
+
+namespace orr::shell {
+
+class App;
+
+// The multiple-document main window: toolbar rows with tool tips, the
+// document area, the status panels and the menu shown while no document is open.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(App& app);
+    ~MainWindow() override;
+
+    QMdiArea* mdiArea() const { return mdi_; }
+    document::DocumentWindow* activeDocument() const;
+    QList<document::DocumentWindow*> documentWindows() const;
+    // A new document window for the entry, maximised, shown and active.
+    document::DocumentWindow* createDocumentWindow(int entry);
+
+    void HideToolTip();
+    void EnableDocumentButtons();
+    void DisableDocumentButtons();
+    void showClock();
+    void showByteCount(qint64 bytes);
+    void documentTextFocused();
+    void unloadToolbox();
+    void placeWindow(int leftTwips, int topTwips, int widthTwips, int heightTwips);
+    void writePosition();
+
+    void cascade();
+    void tileHorizontally();
+    void tileVertically();
+    void arrangeIcons();
+
+    QToolButton* toolbarButton(const QString& name) const;
+    const QList<QMenu*>& mainMenus() const { return mainMenus_; }
+    // Runs a toolbar button's command, as a click does.
+    void toolbarCommand(const QString& name);
+    double dpi() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildToolbar(QWidget* picture);
+    void buildStatusBar(QWidget* picture);
+    void subWindowActivated(QMdiSubWindow* window);
+    void showMenus(const QList<QMenu*>& menus);
+    void placeToolTip();
+    bool buttonAvailable(const QString& name) const;
+
+    App& app_;
+    QMdiArea* mdi_ = nullptr;
+    QWidget* picture1_ = nullptr;
+    QWidget* picture2_ = nullptr;
+    QLineEdit* txtToolTip_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QLabel* panel3D2_ = nullptr;
+    QLabel* panel3D3_ = nullptr;
+    QLabel* panel3D6_ = nullptr;
+    QList<QToolButton*> buttons_;
+    QList<QMenu*> mainMenus_;
+    int ToolTipIndex = 1;
+    // Buttons whose commands come with later work; they stay disabled.
+    QSet<QString> unavailable_;
+};
+
+}  // namespace orr::shell

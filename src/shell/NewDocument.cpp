@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/NewDocument.h"
+
+#include "document/DocumentCommands.h"
+#include "document/DocumentWindow.h"
+#include "shell/App.h"
+#include "shell/MainWindow.h"
+#include "shell/Skeleton.h"
+#include "shell/TitleDialog.h"
+#include "ui/TextControl.h"
+
+namespace orr::shell {
+
+namespace {
+
+void placeCaretInBody(ui::TextControl& text)
+{
+    text.setCaretPosition(text.byteLength() - kSkeletonCaretFromEnd);
+}
+
+}  // namespace
+
+void StarterTemplate(App& app)
+{
+    app.shell.BodyForNewDocument = 1;
+    app.shell.BodyAttributes.clear();
+    document::DocumentWindow* doc = document::NewBlankDocument(app);
+    ui::TextControl* text = doc->Text1();
+    text->giveFocus();
+    showTitleDialog(app);
+    const QDateTime now = app.platform().now();
+    text->setAllBytes(text->encodeText(starterSkeletonHead(app.shell.NewDocumentTitle, now)));
+    text->setCaretPosition(text->byteLength());
+    // The body dialog comes with later work; the BODY tag then has no attributes.
+    text->replaceSelection(text->encodeText(skeletonTail(app.shell.BodyAttributes)));
+    app.documents.state(app.documents.CurrentEntry).Modified = false;
+    placeCaretInBody(*text);
+    app.shell.BodyForNewDocument = 0;
+}
+
+document::DocumentWindow* createStartupWindow(App& app)
+{
+    app.documents.ensureEntry(1);
+    app.documents.state(1) = document::DocumentState{};
+    return app.mainWindow().createDocumentWindow(1);
+}
+
+void fillStartupSkeleton(App& app, document::DocumentWindow& window, bool withTitle)
+{
+    ui::TextControl* text = window.Text1();
+    const QDateTime now = app.platform().now();
+    const QString skeleton = withTitle ? startupSkeleton(app.shell.NewDocumentTitle, app.shell.BodyAttributes, now)
+                                       : startupSkeletonWithoutTitle(app.shell.BodyAttributes, now);
+    text->setAllBytes(text->encodeText(skeleton));
+    text->setFontSize(app.settings.EditorFontSize);
+    text->setFontName(app.settings.EditorFontName);
+    app.documents.state(window.entry()).Modified = false;
+    text->giveFocus();
+    placeCaretInBody(*text);
+}
+
+}  // namespace orr::shell

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/Settings.h"
+
+#include "document/DocumentWindow.h"
+#include "shell/App.h"
+#include "shell/Profile.h"
+#include "ui/TextControl.h"
+#include "ui/Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace orr::shell {
+
+namespace {
+
+void readInto(int& target, const QString& text)
+{
+    if (const auto value = readInteger(text))
+        target = *value;
+}
+
+}  // namespace
+
+void ReadSettings(App& app)
+{
+    const ProfileFile profile(app.iniPath());
+    const QString dir = app.programDir();
+    Settings& s = app.settings;
+    document::DocumentWindow* active = app.ActiveDocument();
+
+    s.WorkingDir = dir;
+    s.ImageDir = dir;
+
+    s.EditorFontName = profile.readString(QStringLiteral("Font"), QStringLiteral("Fontname"),
+                                          QStringLiteral("MS Sans Serif"));
+    if (active)
+        active->Text1()->setFontName(s.EditorFontName);
+    int fontSize = s.EditorFontSize;
+    readInto(fontSize, profile.readString(QStringLiteral("Font"), QStringLiteral("Fontsize"),
+                                          QStringLiteral("10")));
+    s.EditorFontSize = fontSize;
+    if (active)
+        active->Text1()->setFontSize(s.EditorFontSize);
+
+    s.WorkingDir = profile.readString(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), dir);
+    s.ImageDir = profile.readString(QStringLiteral("Directory"), QStringLiteral("ImageDirectory"), dir);
+
+    s.BrowserPath = profile.readString(QStringLiteral("Applications"), QStringLiteral("Browser"), dir);
+    s.FtpClientPath = profile.readString(QStringLiteral("Applications"), QStringLiteral("FTPclient"), dir);
+    s.ImageMapperPath =
+        profile.readString(QStringLiteral("Applications"), QStringLiteral("ImageMapper"), dir);
+
+    const QString window = QStringLiteral("Window");
+    readInto(s.MainLeft, profile.readString(window, QStringLiteral("LeftXCoord"), dir));
+    readInto(s.MainTop, profile.readString(window, QStringLiteral("LeftYCoord"), dir));
+    readInto(s.MainWidth, profile.readString(window, QStringLiteral("WindowXSize"), dir));
+    readInto(s.MainHeight, profile.readString(window, QStringLiteral("WindowYSize"), dir));
+
+    s.StartDialogSetting =
+        profile.readString(QStringLiteral("Miscellaneous"), QStringLiteral("DocumentStartBox"), dir);
+
+    readInto(s.ToolboxLeftSetting, profile.readString(window, QStringLiteral("ToolboxLeft"), dir));
+    readInto(s.ToolboxTopSetting, profile.readString(window, QStringLiteral("ToolboxTop"), dir));
+
+    for (int i = 1; i <= FavouriteURLCount; ++i) {
+        s.FavouriteURLs[i] = profile.readString(QStringLiteral("FavoriteURLs"),
+                                                QStringLiteral("URL") + QString::number(i), QString());
+    }
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    if (s.MainWidth == 0)
+        s.MainWidth = ui::pixelsToTwips(screenSize.width(), dpi);
+    if (s.MainHeight == 0)
+        s.MainHeight = ui::pixelsToTwips(screenSize.height(), dpi);
+
+    const QString title = QStringLiteral("Orrinta");
+    if (s.WorkingDir.isEmpty()) {
+        app.platform().message(QStringLiteral("Working Directory statements not found in INI file."),
+                               title, ui::Buttons::Ok);
+    } else if (s.ImageDir.isEmpty()) {
+        app.platform().message(QStringLiteral("Image Directory statements not found in INI file."),
+                               title, ui::Buttons::Ok);
+    }
+}
+
+void WriteSettings(App& app, const PreferenceFields& f)
+{
+    app.ensureProgramDir();
+    ProfileFile profile(app.iniPath());
+    auto write = [&](const char* section, const char* key, const QString& value) {
+        if (!value.isEmpty())
+            profile.writeString(QString::fromLatin1(section), QString::fromLatin1(key), value);
+    };
+    write("Directory", "WorkingDirectory", f.workingDirectory);
+    write("Directory", "ImageDirectory", f.imageDirectory);
+    write("Font", "Fontname", f.fontName);
+    write("Font", "Fontsize", f.fontSize);
+    write("Applications", "Browser", f.browser);
+    write("Applications", "ImageMapper", f.imageMapper);
+    write("Applications", "FTPClient", f.ftpClient);
+    profile.writeString(QStringLiteral("Miscellaneous"), QStringLiteral("DocumentStartBox"),
+                        f.startDialog ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+}  // namespace orr::shell

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/StartDialog.h"
+
+#include "shell/App.h"
+#include "shell/MainWindow.h"
+#include "ui/Centre.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orr::shell {
+
+StartDialog::StartDialog(int& bodyForNewDocument, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("START"));
+    setWindowTitle(QStringLiteral("Starting your document"));
+    auto* label = new QLabel(QStringLiteral("Would you like to..."), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    auto* startNew = new QPushButton(QStringLiteral("Start a New HTML Document?"), this);
+    startNew->setObjectName(QStringLiteral("Command1"));
+    auto* open = new QPushButton(QStringLiteral("Open an Existing HTML Document?"), this);
+    open->setObjectName(QStringLiteral("Command2"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(startNew);
+    layout->addWidget(open);
+    connect(startNew, &QPushButton::clicked, this, [this, &bodyForNewDocument] {
+        bodyForNewDocument = 1;
+        accept();
+    });
+    connect(open, &QPushButton::clicked, this, [this, &bodyForNewDocument] {
+        bodyForNewDocument = 0;
+        accept();
+    });
+    ui::centreOnScreen(this);
+}
+
+void showStartDialog(App& app)
+{
+    StartDialog dialog(app.shell.BodyForNewDocument, &app.mainWindow());
+    app.platform().runModal(dialog);
+}
+
+}  // namespace orr::shell

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace orr::shell {
+
+class App;
+
+// Asks for the title of a new document; its answer goes to NewDocumentTitle.
+class TitleDialog : public QDialog {
+    Q_OBJECT
+public:
+    TitleDialog(QString& newDocumentTitle, QWidget* parent = nullptr);
+
+private:
+    void confirm(const QString& defaultTitle);
+
+    QString& title_;
+    QLineEdit* text1_;
+};
+
+void showTitleDialog(App& app);
+
+}  // namespace orr::shell

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/Toolbar.h"
+
+#include <array>
+
+namespace orr::shell {
+
+const std::vector<ToolbarButton>& toolbarButtons()
+{
+    static const std::vector<ToolbarButton> buttons = {
+        // Upper row
+        {"Command3D22", 120, true, 1, ":/icons/new.svg", "New", false},
+        {"Command3D23", 480, true, 2, ":/icons/open.svg", "Open", false},
+        {"Command3D25", 840, true, 3, ":/icons/save.svg", "Save", true},
+        {"Command3D24", 1200, true, 4, ":/icons/print.svg", "Print", true},
+        {"Command3D13", 1680, true, 5, ":/icons/cut.svg", "Cut", true},
+        {"Command3D12", 2040, true, 6, ":/icons/copy.svg", "Copy", true},
+        {"Command3D14", 2400, true, 7, ":/icons/paste.svg", "Paste", true},
+        {"Command3D20", 2865, true, 8, ":/icons/list-bulleted.svg", "UL", true},
+        {"Command3D29", 3240, true, 9, ":/icons/list-numbered.svg", "OL", true},
+        {"Command3D30", 3600, true, 10, ":/icons/list-descriptive.svg", "DL", true},
+        {"Command3D9", 4080, true, 11, ":/icons/bold.svg", "B", true},
+        {"Command3D10", 4440, true, 12, ":/icons/italic.svg", "I", true},
+        {"Command3D11", 4800, true, 13, ":/icons/underline.svg", "U", true},
+        {"Command3D28", 5280, true, 14, nullptr, "<P>", true},
+        {"Command3D27", 5760, true, 15, nullptr, "<BR>", true},
+        {"Command3D1", 6360, true, 16, ":/icons/h1.svg", "H1", true},
+        {"Command3D2", 6720, true, 17, ":/icons/h2.svg", "H2", true},
+        {"Command3D3", 7080, true, 18, ":/icons/h3.svg", "H3", true},
+        {"Command3D4", 7440, true, 19, ":/icons/h4.svg", "H4", true},
+        {"Command3D5", 7800, true, 20, ":/icons/h5.svg", "H5", true},
+        {"Command3D6", 8160, true, 21, ":/icons/h6.svg", "H6", true},
+        // Lower row
+        {"Command3D16", 120, false, 22, ":/icons/hypertext.svg", "Link", true},
+        {"Command3D17", 840, false, 23, ":/icons/image.svg", "Image", true},
+        {"Command3D18", 1560, false, 24, nullptr, "Anchor", true},
+        {"Command3D8", 2280, false, 25, nullptr, "Table", true},
+        {"Command3D15", 3000, false, 26, nullptr, "Form", true},
+        {"Command3D26", 3720, false, 27, nullptr, "Toolbox", true},
+        {"Command3D21", 4440, false, 28, nullptr, "View", true},
+        {"Command3D7", 5160, false, 29, nullptr, "FTP", false},
+        {"Command3D19", 5880, false, 30, nullptr, "Mapper", false},
+    };
+    return buttons;
+}
+
+ToolTipText toolTipText(int tip)
+{
+    static constexpr std::array<ToolTipText, 30> tips = {{
+        {"New ", 450},
+        {"Open", 450},
+        {"Save", 450},
+        {"Print", 450},
+        {" Cut", 440},
+        {"Copy", 450},
+        {"Paste", 460},
+        {"Bulleted List", 1000},
+        {"Numbered List", 1100},
+        {"Descriptive List", 1200},
+        {"Bold", 450},
+        {"Italic", 450},
+        {"Underline", 745},
+        {"Paragraph", 810},
+        {"Line Break", 820},
+        {"Heading 1 - Large Font", 1750},
+        {"Heading 2", 820},
+        {"Heading 3", 820},
+        {"Heading 4", 820},
+        {"Heading 5", 820},
+        {"Heading 6 - Small Font", 1750},
+        {"Insert Hypertext", 1200},
+        {"Insert Inline Image", 1400},
+        {"Insert Source and Destination Anchors", 2800},
+        {"Opens Table Maker", 1500},
+        {"Opens Form Maker", 1500},
+        {"Opens Toolbox", 1200},
+        {"Opens Browser to view document", 2500},
+        {"Opens FTP Client software", 2000},
+        {"Opens Image Mapping software", 2350},
+    }};
+    return tips.at(tip - 1);
+}
+
+}  // namespace orr::shell

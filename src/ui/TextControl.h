@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/Encoding.h"
+#include "ui/TextSelection.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QKeySequence>
+#include <QList>
+
+namespace orr::ui {
+
+// A document's text box. It holds the document's bytes exactly (NUL bytes,
+// lone CR and LF, invalid UTF-8): whole texts move through Scintilla's
+// length-taking calls only, never through a QString.
+class TextControl : public QsciScintilla, public TextSelection {
+    Q_OBJECT
+public:
+    explicit TextControl(QWidget* parent = nullptr);
+
+    // Replaces the whole text; the caret goes to the start, undo starts afresh.
+    void setAllBytes(const QByteArray& bytes);
+    void setAllBytes(const char* data, qint64 size);
+    QByteArray allBytes() const;
+    // The control's own buffer, valid until the next change.
+    const char* characterPointer() const;
+    qint64 byteLength() const;
+
+    TextEncoding encoding() const { return encoding_; }
+    void setEncoding(TextEncoding encoding);
+    QByteArray encodeText(const QString& text) const { return encode(text, encoding_); }
+    QString decodeText(const QByteArray& bytes) const { return decode(bytes, encoding_); }
+
+    // TextSelection
+    QByteArray selectedBytes() const override;
+    bool hasSelection() const override;
+    void replaceSelection(const QByteArray& bytes) override;
+    void surroundSelection(const QByteArray& before, const QByteArray& after) override;
+    qint64 caretPosition() const override;
+    void setCaretPosition(qint64 position) override;
+    void giveFocus() override;
+
+    qint64 selectionLength() const;
+    // Selects `length` bytes from the caret position.
+    void setSelectionLength(qint64 length);
+    void selectRange(qint64 start, qint64 end);
+    // Replaces [start, end) without touching the selection.
+    void replaceRange(qint64 start, qint64 end, const QByteArray& bytes);
+
+    QString fontName() const { return font_.family(); }
+    double fontSize() const { return font_.pointSizeF(); }
+    bool fontBold() const { return font_.bold(); }
+    bool fontItalic() const { return font_.italic(); }
+    void setFontName(const QString& name);
+    void setFontSize(double points);
+    void setFontBold(bool bold);
+    void setFontItalic(bool italic);
+
+    // Drops the editor's own bindings of these keys, so menu shortcuts reach the menus.
+    void releaseKeys(const QList<QKeySequence>& keys);
+
+signals:
+    void focusGained();
+    void mouseMoved();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void applyFont();
+
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    QFont font_;
+};
+
+}  // namespace orr::ui
