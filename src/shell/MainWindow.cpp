@@ -13,6 +13,7 @@
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -110,8 +111,9 @@ void MainWindow::buildToolbar(QWidget* picture)
         const int width = spec.upperRow && textFace ? 495 : side;
         button->setGeometry(ui::twipsToPixels(spec.left, d), ui::twipsToPixels(top, d),
                             ui::twipsToPixels(width, d), ui::twipsToPixels(side, d));
-        const QIcon icon = textFace ? QIcon() : QIcon(QString::fromLatin1(spec.icon));
-        if (!icon.isNull() && !icon.availableSizes().isEmpty()) {
+        const QString iconPath = textFace ? QString() : QString::fromLatin1(spec.icon);
+        if (!iconPath.isEmpty() && QFile::exists(iconPath)) {
+            const QIcon icon(iconPath);
             button->setIcon(icon);
             const int iconSide = ui::twipsToPixels(side, d) - 6;
             button->setIconSize(QSize(iconSide, iconSide));

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestSupport.h"
+
+#include "shell/Skeleton.h"
+#include "ui/Twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolButton>
+
+using namespace orr;
+using namespace orr::test;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void withoutSettingsFile()
+    {
+        TestProgram p;
+        p.start();
+        QVERIFY(p.platform.messages.isEmpty());
+        QVERIFY(p.platform.modalDialogs.isEmpty());
+        QCOMPARE(p.main().windowTitle(), QStringLiteral("Orrinta 5.0a"));
+        QCOMPARE(p.main().pos(), QPoint(0, 0));
+        QCOMPARE(p.main().size(), QGuiApplication::primaryScreen()->geometry().size());
+        QCOMPARE(p.main().documentWindows().size(), 1);
+        QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
+        const QByteArray expected =
+            shell::startupSkeletonWithoutTitle(QString(), p.platform.clock).toUtf8();
+        QCOMPARE(p.text()->allBytes(), expected);
+        QVERIFY(expected.contains("<TITLE>Document Title should go here</TITLE>\r\n"));
+        QVERIFY(expected.contains("<!-- Created on March 07, 1997  at 09:05 PM -->"));
+        QVERIFY(expected.contains("\r\n<BODY>\r\n"));
+        QCOMPARE(p.text()->caretPosition(), expected.size() - 22);
+        QVERIFY(!p.app().documents.state(1).Modified);
+        QCOMPARE(p.app().settings.EditorFontName, QStringLiteral("MS Sans Serif"));
+        QCOMPARE(p.app().settings.EditorFontSize, 10);
+        QCOMPARE(p.app().settings.WorkingDir, p.dir.path());
+        QCOMPARE(p.app().settings.ImageDir, p.dir.path());
+        QVERIFY(!QFile::exists(p.app().iniPath()));
+        // The document's own menu bar stands in for the main menu.
+        QCOMPARE(p.main().menuBar()->actions().size(), 8);
+        QCOMPARE(p.main().menuBar()->actions().at(2)->text(), QStringLiteral("&Insert HTML"));
+        QCOMPARE(p.main().findChild<QLabel*>("Panel3D6")->text(),
+                 QString::number(expected.size()) + " bytes");
+    }
+
+    void emptyWorkingDirectoryWarnsOnce()
+    {
+        TestProgram p;
+        p.writeIni("[Directory]\r\nWorkingDirectory=\r\nImageDirectory=\r\n");
+        p.start();
+        QCOMPARE(p.platform.messageTexts(),
+                 QStringList{"Working Directory statements not found in INI file."});
+        QCOMPARE(p.platform.messages[0].title, QStringLiteral("Orrinta"));
+        QCOMPARE(p.platform.messages[0].buttons, ui::Buttons::Ok);
+    }
+
+    void startDialogNewDocument()
+    {
+        TestProgram p;
+        p.writeIni("[Miscellaneous]\r\nDocumentStartBox=on\r\n");
+        p.platform.modalScripts.push_back([](QDialog& d) {
+            QCOMPARE(d.objectName(), QStringLiteral("START"));
+            QCOMPARE(d.windowTitle(), QStringLiteral("Starting your document"));
+            click(d, "Command1");
+        });
+        p.platform.modalScripts.push_back([](QDialog& d) {
+            QCOMPARE(d.objectName(), QStringLiteral("TITLE"));
+            d.findChild<QLineEdit*>("Text1")->setText("My <Page> & more");
+            click(d, "Command1");
+        });
+        p.start();
+        QCOMPARE(p.platform.modalDialogs, (QStringList{"START", "TITLE"}));
+        QCOMPARE(p.app().shell.BodyForNewDocument, 0);
+        const QByteArray expected =
+            shell::startupSkeleton("My <Page> & more", QString(), p.platform.clock).toUtf8();
+        QCOMPARE(p.text()->allBytes(), expected);
+        QVERIFY(!expected.contains("created using"));
+        QCOMPARE(p.text()->caretPosition(), expected.size() - 22);
+        QVERIFY(!p.app().documents.state(1).Modified);
+    }
+
+    void startDialogOpenThenCancel()
+    {
+        TestProgram p;
+        p.writeIni("[Miscellaneous]\r\nDocumentStartBox=on\r\n");
+        p.platform.modalScripts.push_back([](QDialog& d) { click(d, "Command2"); });
+        p.start();
+        QCOMPARE(p.platform.fileRequests.size(), 1);
+        QCOMPARE(p.platform.fileRequests[0].title, QStringLiteral("Open"));
+        QCOMPARE(p.main().documentWindows().size(), 1);
+        QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
+        QCOMPARE(p.text()->byteLength(), 0);
+    }
+
+    void startDialogOpenChoosesFile()
+    {
+        TestProgram p;
+        writeFile(p.path("page.htm"), "<P>hello</P>\r\n");
+        p.writeIni("[Miscellaneous]\r\nDocumentStartBox=on\r\n");
+        // Closing the start dialog by its frame counts as the open choice.
+        p.platform.modalScripts.push_back([](QDialog& d) { d.reject(); });
+        p.platform.fileAnswers.push_back(p.path("page.htm"));
+        p.start();
+        QCOMPARE(p.main().documentWindows().size(), 2);
+        QCOMPARE(p.active()->caption(), p.path("page.htm"));
+        QCOMPARE(p.text()->allBytes(), QByteArray("<P>hello</P>\r\n"));
+    }
+
+    void positionWrittenAtExitAndRestored_data()
+    {
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("positive") << QPoint(71, 40);
+        QTest::newRow("negative") << QPoint(-4, -8);
+    }
+    void positionWrittenAtExitAndRestored()
+    {
+        QFETCH(QPoint, position);
+        QTemporaryDir home;
+        QByteArray ini;
+        {
+            FakePlatform platform;
+            shell::App app(platform, home.path());
+            app.start();
+            app.mainWindow().move(position);
+            app.mainWindow().resize(640, 480);
+            app.mainWindow().close();
+            QVERIFY(!app.mainWindow().isVisible());
+            ini = readFile(app.iniPath());
+        }
+        const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+        auto twips = [&](int px) { return ui::pixelsToTwips(px, dpi); };
+        auto stored = [](int v) { return v < 0 ? QByteArray::number(v) : " " + QByteArray::number(v); };
+        QVERIFY2(ini.contains("LeftXCoord=" + stored(twips(position.x())) + "\r\n"), ini);
+        QVERIFY2(ini.contains("LeftYCoord=" + stored(twips(position.y())) + "\r\n"), ini);
+        QVERIFY(ini.contains("WindowXSize=" + stored(twips(640)) + "\r\n"));
+        QVERIFY(ini.contains("[Window]\r\n"));
+
+        FakePlatform platform;
+        shell::App app(platform, home.path());
+        app.start();
+        QCOMPARE(app.mainWindow().pos(), position);
+        QCOMPARE(app.mainWindow().size(), QSize(640, 480));
+    }
+
+    void exitCancelledKeepsRunningAndWritesNothing()
+    {
+        TestProgram p;
+        p.start();
+        p.text()->replaceSelection("x");
+        p.platform.answers.push_back(ui::Answer::Cancel);
+        trigger(*p.active(), "FileExit");
+        QVERIFY(p.main().isVisible());
+        QCOMPARE(p.main().documentWindows().size(), 1);
+        QVERIFY(!QFile::exists(p.app().iniPath()));
+        QCOMPARE(p.platform.messages.size(), 1);
+    }
+
+    void closingLastWindowDisablesDocumentButtons()
+    {
+        TestProgram p;
+        p.start();
+        trigger(*p.active(), "FileClose");
+        QVERIFY(p.main().documentWindows().isEmpty());
+        QCOMPARE(p.main().menuBar()->actions().size(), 3);
+        QCOMPARE(p.main().menuBar()->actions().at(0)->text(), QStringLiteral("&File"));
+        for (const char* name : {"Command3D25", "Command3D13", "Command3D9", "Command3D1", "Command3D27"})
+            QVERIFY2(!p.main().toolbarButton(name)->isEnabled(), name);
+        for (const char* name : {"Command3D22", "Command3D23"})
+            QVERIFY2(p.main().toolbarButton(name)->isEnabled(), name);
+        trigger(p.main(), "mnuClean");
+        QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
+        QVERIFY(p.main().toolbarButton("Command3D9")->isEnabled());
+        QCOMPARE(p.main().menuBar()->actions().size(), 8);
+    }
+
+    void toolTipsFollowThePointer()
+    {
+        TestProgram p;
+        p.start();
+        auto* tip = p.main().findChild<QLineEdit*>("txtToolTip");
+        QVERIFY(!tip->isVisible());
+        QToolButton* bold = p.main().toolbarButton("Command3D9");
+        QCOMPARE(bold->accessibleName(), QStringLiteral("Bold"));
+        QCOMPARE(p.main().toolbarButton("Command3D13")->accessibleName(), QStringLiteral("Cut"));
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(bold, &move);
+        QTRY_VERIFY(tip->isVisible());
+        QCOMPARE(tip->text(), QStringLiteral("Bold"));
+        QCOMPARE(tip->x(), bold->x() + bold->width() / 2);
+        QVERIFY(tip->y() > bold->y() + bold->height());
+        // A lower-row tip stands above its button.
+        QToolButton* anchor = p.main().toolbarButton("Command3D18");
+        QCoreApplication::sendEvent(anchor, &move);
+        QTRY_COMPARE(tip->text(), QStringLiteral("Insert Source and Destination Anchors"));
+        QVERIFY(tip->y() + tip->height() < anchor->y());
+        QCoreApplication::sendEvent(p.main().findChild<QWidget*>("Picture1"), &move);
+        QVERIFY(!tip->isVisible());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace orr::test {
+
+TestProgram::TestProgram()
+    : app_(std::make_unique<shell::App>(platform, dir.path()))
+{
+}
+
+TestProgram::~TestProgram()
+{
+    app_.reset();
+}
+
+void TestProgram::writeIni(const QByteArray& contents)
+{
+    writeFile(app_->iniPath(), contents);
+}
+
+QByteArray TestProgram::readIni() const
+{
+    return readFile(app_->iniPath());
+}
+
+void TestProgram::start(const QStringList& files)
+{
+    app_->start(files);
+}
+
+void trigger(QWidget& window, const QString& actionName)
+{
+    QAction* action = window.findChild<QAction*>(actionName);
+    QVERIFY2(action, qPrintable(QStringLiteral("no menu item ") + actionName));
+    QVERIFY2(action->isEnabled(), qPrintable(actionName + QStringLiteral(" is disabled")));
+    action->trigger();
+}
+
+void click(QWidget& dialog, const QString& buttonName)
+{
+    auto* button = dialog.findChild<QAbstractButton*>(buttonName);
+    QVERIFY2(button, qPrintable(QStringLiteral("no button ") + buttonName));
+    button->click();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace orr::test
