@@ -112,7 +112,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
         const QString text = QStringLiteral("The text in [") + caption() +
                              QStringLiteral("] has changed.\n\rDo you want to save the changes?");
         const ui::Answer answer = app_.platform().message(
-            text, app_.mainWindow().windowTitle(), ui::Buttons::YesNoCancel, ui::Icon::Exclamation);
+            text, shell::MainWindow::caption(), ui::Buttons::YesNoCancel, ui::Icon::Exclamation);
         if (answer == ui::Answer::Cancel) {
             event->ignore();
             return;

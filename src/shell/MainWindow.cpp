@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -41,7 +42,7 @@ MainWindow::MainWindow(App& app)
     : app_(app)
 {
     setObjectName(QStringLiteral("HTMLMDI"));
-    setWindowTitle(QStringLiteral("Orrinta 5.0a"));
+    setWindowTitle(caption());
     setWindowIcon(QIcon(QStringLiteral(":/icons/orrinta.svg")));
     menuBar()->setNativeMenuBar(false);
     // Commands whose windows come with later work: shown, but never pretending to work.
@@ -177,7 +178,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     const auto type = event->type();
     if (type == QEvent::MouseMove || type == QEvent::Enter) {
         if (watched == picture1_ || watched == picture2_) {
-            HideToolTip();
+            // A move a button left unhandled reaches the toolbar too: only the
+            // bare background hides the tip.
+            auto* picture = static_cast<QWidget*>(watched);
+            QWidget* child = nullptr;
+            if (type == QEvent::MouseMove)
+                child = picture->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (!child || child == txtToolTip_)
+                HideToolTip();
         } else if (auto* button = qobject_cast<QToolButton*>(watched)) {
             ToolTipIndex = button->property("tip").toInt();
             timer1_->start();

@@ -29,6 +29,8 @@ public:
     explicit MainWindow(App& app);
     ~MainWindow() override;
 
+    // The caption; the title bar also names a maximised document.
+    static QString caption() { return QStringLiteral("Orrinta 5.0a"); }
     QMdiArea* mdiArea() const { return mdi_; }
     document::DocumentWindow* activeDocument() const;
     QList<document::DocumentWindow*> documentWindows() const;

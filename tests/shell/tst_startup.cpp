@@ -23,7 +23,8 @@ private slots:
         p.start();
         QVERIFY(p.platform.messages.isEmpty());
         QVERIFY(p.platform.modalDialogs.isEmpty());
-        QCOMPARE(p.main().windowTitle(), QStringLiteral("Orrinta 5.0a"));
+        QCOMPARE(p.main().caption(), QStringLiteral("Orrinta 5.0a"));
+        QVERIFY(p.main().windowTitle().startsWith(QStringLiteral("Orrinta 5.0a")));
         QCOMPARE(p.main().pos(), QPoint(0, 0));
         QCOMPARE(p.main().size(), QGuiApplication::primaryScreen()->geometry().size());
         QCOMPARE(p.main().documentWindows().size(), 1);
