@@ -1,21 +1,92 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Placeholder until the search engine lands.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include "ui/Encoding.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <memory>
+
+// Text search over a document's own bytes. Positions are byte offsets from 0;
+// nothing here copies or folds the whole document.
 namespace orr::document {
 
+// The upper-case form of every byte, as "ignore case" compares both texts in
+// upper case. UTF-8 documents fold ASCII only: multi-byte characters compare
+// exactly.
+const std::array<unsigned char, 256>& upperCaseTable(ui::TextEncoding enc);
+
+// dst[k] = upperCaseTable(enc)[src[k]] for every k < size; dst may be src.
+void foldToUpper(const char* src, qint64 size, char* dst, ui::TextEncoding enc);
+
+// A needle prepared once for many searches; keeps its scratch buffer between
+// calls. An empty needle is never found.
+class TextFinder {
+public:
+    TextFinder(QByteArrayView needle, bool matchCase, ui::TextEncoding enc);
+    ~TextFinder();
+    TextFinder(TextFinder&&) noexcept;
+    TextFinder& operator=(TextFinder&&) noexcept;
+
+    qint64 needleSize() const { return m_needle.size(); }
+
+    // Lowest q >= from where the needle occurs (overlaps allowed), or -1.
+    qint64 forward(const char* text, qint64 length, qint64 from);
+    // Highest q <= lastStart with q + needleSize() <= length where the needle
+    // occurs, or -1.
+    qint64 backward(const char* text, qint64 length, qint64 lastStart);
+
+private:
+    char* scratch(qint64 size);
+
+    QByteArray m_needle;    // folded when ignoring case
+    QByteArray m_reversed;  // m_needle back to front, for backward scans
+    bool m_matchCase;
+    ui::TextEncoding m_enc;
+    std::unique_ptr<char[]> m_buffer;
+    qint64 m_bufferSize = 0;
+};
+
+qint64 findForward(const char* text, qint64 length, QByteArrayView needle, qint64 from,
+                   bool matchCase, ui::TextEncoding enc);
+qint64 findBackward(const char* text, qint64 length, QByteArrayView needle, qint64 lastStart,
+                    bool matchCase, ui::TextEncoding enc);
+
+// The search globals shared by Find, Find Next, Replace and Replace All.
 struct SearchState {
-    QByteArray findText;
-    int findMatchCase = 0;
-    int findDirection = 0;
+    QByteArray findText;     // FindText, in the document's encoding
+    int findMatchCase = 0;   // 1 exact, 0 ignore case
+    int findDirection = 0;   // 1 down, anything else up
     bool findFirstTime = false;
     qint64 findLastPos = 0;
     int findEnded = 0;
     int replaceCount = 0;
     QString replaceReport;
 };
+
+struct FindOutcome {
+    bool found;
+    qint64 matchStart;  // -1 when not found
+};
+
+// One run of FindNextMatch on the text with caret (selection start) `caret`.
+// Resets findEnded, searches, and updates findLastPos and findFirstTime as if
+// the caller then selected the match (caret at matchStart) or, when nothing
+// was found, left the caret where it was. The caller selects the match, or
+// shows endOfSearchMessage() and sets findEnded = 1 unless
+// silentWhenNotFound() says so.
+FindOutcome findNext(const char* text, qint64 length, qint64 caret, SearchState& state,
+                     ui::TextEncoding enc);
+
+// The body-attributes command looks for "<BODY" this way: a miss says nothing.
+bool silentWhenNotFound(const SearchState& state);
+
+// What the search shows when it finds nothing: the Replace All report while
+// one is running, else the plain end message.
+QString endOfSearchMessage(const SearchState& state);
 
 }  // namespace orr::document
