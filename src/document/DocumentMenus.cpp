@@ -3,6 +3,7 @@
 
 #include "document/DocumentCommands.h"
 #include "document/DocumentWindow.h"
+#include "document/TagMenus.h"
 #include "shell/AboutDialog.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
@@ -171,26 +172,22 @@ QMenu* helpMenu(shell::App& app, DocumentWindow& w)
     return help;
 }
 
-QMenu* buildInsertHtmlMenu(shell::App&, DocumentWindow& w)
+TagMenuHooks tagMenuHooks(shell::App& app, DocumentWindow& w)
 {
-    QMenu* menu = ui::newMenu(&w, "InsertMenu", QStringLiteral("&Insert HTML"));
-    menu->setEnabled(false);
-    return menu;
-}
-
-QMenu* buildHtmlExtensionsMenu(shell::App&, DocumentWindow& w)
-{
-    QMenu* menu = ui::newMenu(&w, "NetscapeMenu", QStringLiteral("&HTML Extensions"));
-    menu->setEnabled(false);
-    return menu;
+    TagMenuHooks hooks;
+    // A command of a window's own menu writes into that window's text.
+    hooks.target = [&w]() -> ui::TextSelection* { return w.Text1(); };
+    hooks.clock = [&app] { return app.platform().now(); };
+    return hooks;
 }
 
 }  // namespace
 
 QList<QMenu*> buildDocumentMenus(shell::App& app, DocumentWindow& w)
 {
-    QMenu* insert = buildInsertHtmlMenu(app, w);
-    QMenu* extensions = buildHtmlExtensionsMenu(app, w);
+    const TagMenuHooks hooks = tagMenuHooks(app, w);
+    QMenu* insert = buildInsertMenu(&w, hooks);
+    QMenu* extensions = buildNetscapeMenu(&w, hooks);
     return {fileMenu(app, w),      editMenu(app, w),  insert, optionsMenu(app, w), extensions,
             functionsMenu(app, w), windowMenu(app, w), helpMenu(app, w)};
 }

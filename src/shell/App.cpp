@@ -20,7 +20,11 @@ App::App(ui::Platform& platform, QString programDir)
 {
 }
 
-App::~App() = default;
+App::~App()
+{
+    delete FIND;
+    delete REPLACE;
+}
 
 QString App::iniPath() const
 {
@@ -39,6 +43,11 @@ document::DocumentWindow* App::ActiveDocument() const
 
 void App::documentTextFocused()
 {
+    // Only raised, never activated: the text keeps the focus.
+    if (FIND && FIND->isVisible())
+        FIND->raise();
+    else if (REPLACE && REPLACE->isVisible())
+        REPLACE->raise();
 }
 
 void App::start(const QStringList& files)

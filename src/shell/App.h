@@ -6,6 +6,8 @@
 #include "shell/AppState.h"
 #include "ui/Platform.h"
 
+#include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -48,6 +50,9 @@ public:
     ShellState shell;
     document::SearchState search;
     document::DocumentTable documents;
+    // The modeless search dialogs while they are loaded.
+    QPointer<QDialog> FIND;
+    QPointer<QDialog> REPLACE;
 
 private:
     ui::Platform& platform_;

@@ -3,6 +3,8 @@
 
 #include "document/DocumentCommands.h"
 #include "document/DocumentWindow.h"
+#include "document/FindCommands.h"
+#include "document/StripperCommand.h"
 #include "document/Insertion.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
@@ -90,24 +92,24 @@ std::function<void()> helpTutorialHandler(App& app)
     return [&app] { app.platform().showHelp({ui::HelpRequest::Kind::Context, 10, QString()}); };
 }
 
-std::function<void()> findHandler(App&)
+std::function<void()> findHandler(App& app)
 {
-    return {};
+    return [&app] { document::findCommand(app); };
 }
 
-std::function<void()> findNextHandler(App&)
+std::function<void()> findNextHandler(App& app)
 {
-    return {};
+    return [&app] { document::findNextCommand(app); };
 }
 
-std::function<void()> replaceHandler(App&)
+std::function<void()> replaceHandler(App& app)
 {
-    return {};
+    return [&app] { document::replaceCommand(app); };
 }
 
-std::function<void()> stripperHandler(App&)
+std::function<void()> stripperHandler(App& app)
 {
-    return {};
+    return [&app] { document::HtmlStripperCommand(app); };
 }
 
 std::function<void()> launcherHandler(App&, const char*)
