@@ -42,7 +42,7 @@ QMenu* fileMenu(shell::App& app, DocumentWindow& w)
         if (QMdiSubWindow* sub = w.subWindow())
             sub->close();
     });
-    addMenuItem(file, "FilePrint", QStringLiteral("&Print"));
+    addMenuItem(file, "FilePrint", QStringLiteral("&Print"), {}, shell::launcherHandler(app, "FilePrint"));
     shell::addRecentFileEntries(app, file);
     addSeparator(file, "sep3");
     addMenuItem(file, "FileExit", QStringLiteral("E&xit"), {}, [&app] { shell::ExitCommand(app); });

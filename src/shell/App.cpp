@@ -3,6 +3,7 @@
 
 #include "document/DocumentWindow.h"
 #include "shell/FileCommands.h"
+#include "shell/HelpKey.h"
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
 #include "shell/RecentFiles.h"
@@ -41,6 +42,13 @@ document::DocumentWindow* App::ActiveDocument() const
     return mainWindow_ ? mainWindow_->activeDocument() : nullptr;
 }
 
+QString App::previewFilePath(int entry)
+{
+    if (!previewDir_)
+        previewDir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/orrinta-preview-XXXXXX"));
+    return previewDir_->filePath(QStringLiteral("Untitled-") + QString::number(entry) + QStringLiteral(".htm"));
+}
+
 void App::documentTextFocused()
 {
     // Only raised, never activated: the text keeps the focus.
@@ -53,6 +61,7 @@ void App::documentTextFocused()
 void App::start(const QStringList& files)
 {
     mainWindow_ = std::make_unique<MainWindow>(*this);
+    helpKey_ = std::make_unique<HelpKey>(*this);
     shell.BodyForNewDocument = 0;
     ReadSettings(*this);
     mainWindow_->placeWindow(settings.MainLeft, settings.MainTop, settings.MainWidth, settings.MainHeight);

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <memory>
 
@@ -18,6 +19,7 @@ class DocumentWindow;
 
 namespace orr::shell {
 
+class HelpKey;
 class MainWindow;
 
 // One run of the program: it owns the main window and every program-wide
@@ -43,6 +45,11 @@ public:
     document::DocumentWindow* ActiveDocument() const;
     // The settings file's folder may not exist before the first write.
     void ensureProgramDir() const;
+    // Where the browser preview of an unnamed document is written; the files
+    // go when the program ends.
+    QString previewFilePath(int entry);
+    // The preferences dialog comes with later work; until then nothing opens.
+    void showPreferences() {}
     // A document's text got the focus: the modeless search dialogs come to the front.
     void documentTextFocused();
 
@@ -58,6 +65,8 @@ private:
     ui::Platform& platform_;
     QString programDir_;
     std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<HelpKey> helpKey_;
+    std::unique_ptr<QTemporaryDir> previewDir_;
 };
 
 }  // namespace orr::shell

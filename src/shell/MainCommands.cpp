@@ -8,8 +8,10 @@
 #include "document/Insertion.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
+#include "shell/Launchers.h"
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
+#include "toolbox/FavouriteUrlsDialog.h"
 #include "ui/TextControl.h"
 
 namespace orr::shell {
@@ -51,6 +53,8 @@ void runToolbarCommand(App& app, const QString& name)
         OpenCommand(app);
     } else if (name == QLatin1String("Command3D25")) {
         SaveCommand(app);
+    } else if (name == QLatin1String("Command3D7") || name == QLatin1String("Command3D19")) {
+        launcherHandler(app, name.toLatin1().constData())();
     } else if (!doc) {
         return;
     } else if (name == QLatin1String("Command3D13")) {
@@ -59,6 +63,8 @@ void runToolbarCommand(App& app, const QString& name)
         document::copyCommand(app, *doc);
     } else if (name == QLatin1String("Command3D14")) {
         document::pasteCommand(app, *doc);
+    } else if (name == QLatin1String("Command3D21") || name == QLatin1String("Command3D24")) {
+        launcherHandler(app, name.toLatin1().constData())();
     } else if (name == QLatin1String("Command3D27")) {
         document::insertAndFocus(*doc->Text1(), QByteArrayLiteral("<BR>"));
     }
@@ -77,9 +83,9 @@ void ViewIniFile(App& app)
         doc->Text1()->giveFocus();
 }
 
-std::function<void()> favouriteUrlsHandler(App&)
+std::function<void()> favouriteUrlsHandler(App& app)
 {
-    return {};
+    return [&app] { toolbox::showFavouriteUrls(app); };
 }
 
 std::function<void()> helpContentsHandler(App& app)
@@ -112,8 +118,17 @@ std::function<void()> stripperHandler(App& app)
     return [&app] { document::HtmlStripperCommand(app); };
 }
 
-std::function<void()> launcherHandler(App&, const char*)
+std::function<void()> launcherHandler(App& app, const char* name)
 {
+    const QString item = QString::fromLatin1(name);
+    if (item == QLatin1String("BrowseLink") || item == QLatin1String("Command3D21"))
+        return [&app] { LaunchBrowser(app); };
+    if (item == QLatin1String("mnuFTP") || item == QLatin1String("Command3D7"))
+        return [&app] { LaunchFtpClient(app); };
+    if (item == QLatin1String("mnuimagemap") || item == QLatin1String("Command3D19"))
+        return [&app] { LaunchImageMapper(app); };
+    if (item == QLatin1String("FilePrint") || item == QLatin1String("Command3D24"))
+        return [&app] { LaunchPrinterProgram(app); };
     return {};
 }
 

@@ -4,6 +4,8 @@
 #include "document/DocumentCommands.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/FileCommands.h"
+#include "shell/RecentFiles.h"
 #include "shell/MainCommands.h"
 #include "shell/MainMenu.h"
 #include "shell/Profile.h"
@@ -13,6 +15,10 @@
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -45,14 +51,13 @@ MainWindow::MainWindow(App& app)
     setWindowTitle(caption());
     setWindowIcon(QIcon(QStringLiteral(":/icons/orrinta.svg")));
     menuBar()->setNativeMenuBar(false);
+    setAcceptDrops(true);
     // Commands whose windows come with later work: shown, but never pretending to work.
-    unavailable_ = {QStringLiteral("Command3D24"), QStringLiteral("Command3D20"),
+    unavailable_ = {QStringLiteral("Command3D20"),
                     QStringLiteral("Command3D29"), QStringLiteral("Command3D30"),
                     QStringLiteral("Command3D16"), QStringLiteral("Command3D17"),
                     QStringLiteral("Command3D18"), QStringLiteral("Command3D8"),
-                    QStringLiteral("Command3D15"), QStringLiteral("Command3D26"),
-                    QStringLiteral("Command3D21"), QStringLiteral("Command3D7"),
-                    QStringLiteral("Command3D19")};
+                    QStringLiteral("Command3D15"), QStringLiteral("Command3D26")};
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -374,6 +379,40 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     writePosition();
     event->accept();
+}
+
+namespace {
+
+QStringList droppedFiles(const QMimeData* mime)
+{
+    QStringList files;
+    if (mime && mime->hasUrls()) {
+        for (const QUrl& url : mime->urls()) {
+            if (url.isLocalFile())
+                files << url.toLocalFile();
+        }
+    }
+    return files;
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    for (const QString& file : files) {
+        if (OpenDocumentFile(app_, file))
+            NoteRecentFile(app_, file);
+    }
 }
 
 void MainWindow::cascade()

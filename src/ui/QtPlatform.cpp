@@ -2,6 +2,8 @@
 #include "ui/QtPlatform.h"
 
 #include "ui/FileFilter.h"
+#include "ui/HelpTopics.h"
+#include "ui/HelpWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -116,8 +118,9 @@ bool QtPlatform::startProgram(const QString& program, const QStringList& argumen
 
 void QtPlatform::showHelp(const HelpRequest& request)
 {
-    if (helpHandler)
-        helpHandler(request);
+    if (!help_)
+        help_ = std::make_unique<HelpWindow>();
+    help_->showPage(helpPageForRequest(request));
 }
 
 QDateTime QtPlatform::now()

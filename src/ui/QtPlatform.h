@@ -3,8 +3,7 @@
 
 #include "ui/Platform.h"
 
-#include <QPointer>
-#include <functional>
+#include <memory>
 
 namespace orr::ui {
 
@@ -27,8 +26,8 @@ public:
     QDateTime now() override;
     int runModal(QDialog& dialog) override;
 
-    // Shows a help page by name; set by the help window once it exists.
-    std::function<void(const HelpRequest&)> helpHandler;
+private:
+    std::unique_ptr<class HelpWindow> help_;
 };
 
 }  // namespace orr::ui

@@ -4,7 +4,11 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QMouseEvent>
 
 namespace orr::ui {
@@ -196,6 +200,50 @@ void TextControl::focusInEvent(QFocusEvent* event)
 {
     QsciScintilla::focusInEvent(event);
     emit focusGained();
+}
+
+namespace {
+
+// Dropped files open as documents (the main window takes them); only
+// dropped text goes into the text.
+bool carriesFiles(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls())
+        return false;
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TextControl::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (carriesFiles(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    QsciScintilla::dragEnterEvent(event);
+}
+
+void TextControl::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (carriesFiles(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    QsciScintilla::dragMoveEvent(event);
+}
+
+void TextControl::dropEvent(QDropEvent* event)
+{
+    if (carriesFiles(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    QsciScintilla::dropEvent(event);
 }
 
 void TextControl::mouseMoveEvent(QMouseEvent* event)

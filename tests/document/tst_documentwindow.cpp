@@ -115,9 +115,10 @@ private slots:
         document::NewBlankDocument(p.app());
         p.platform.answers.push_back(ui::Answer::Cancel);
         trigger(*p.active(), "mnuCloseAll");
-        // The unmodified active window closed, the modified one refused.
-        QCOMPARE(p.main().documentWindows().size(), 2);
+        // Unmodified windows closed until the modified one refused.
         QCOMPARE(p.platform.messages.size(), 1);
+        QVERIFY(!p.app().documents.state(2).Free);
+        QVERIFY(p.app().documents.state(3).Free);
         QVERIFY(p.platform.messages[0].text.contains("[Untitled:2]"));
         p.platform.answers.push_back(ui::Answer::No);
         trigger(*p.active(), "mnuCloseAll");
@@ -221,6 +222,8 @@ private slots:
         p.start();
         p.text()->setAllBytes("abc");
         p.text()->selectRange(0, 1);
+        p.main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p.main()));
         p.text()->giveFocus();
         // Ctrl+D belongs to Delete here, not to the editor's line duplication.
         QTest::keyClick(p.text(), Qt::Key_D, Qt::ControlModifier);

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/HelpKey.h"
+
+#include "document/DocumentWindow.h"
+#include "shell/App.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace orr::shell {
+
+HelpKey::HelpKey(App& app)
+    : app_(app)
+{
+    qApp->installEventFilter(this);
+}
+
+HelpKey::~HelpKey()
+{
+    qApp->removeEventFilter(this);
+}
+
+QString HelpKey::focusedTopic()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<document::DocumentWindow*>(w))
+            return w->objectName();
+        if (w->isWindow())
+            return w->objectName();
+    }
+    QWidget* window = QApplication::activeWindow();
+    return window ? window->objectName() : QStringLiteral("HTMLMDI");
+}
+
+bool HelpKey::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            app_.platform().showHelp({ui::HelpRequest::Kind::Topic, 0, focusedTopic()});
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace orr::shell

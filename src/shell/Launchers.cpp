@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/Launchers.h"
+
+#include "document/DocumentWindow.h"
+#include "shell/App.h"
+#include "shell/FileCommands.h"
+#include "shell/FileIo.h"
+#include "shell/MainWindow.h"
+#include "shell/Profile.h"
+#include "ui/TextControl.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace orr::shell {
+
+namespace {
+
+struct Launcher {
+    const char* key;
+    const char* firstLine1;
+    const char* firstLine2;
+    const char* dialogTitle;
+    const char* failure;
+    bool browser;
+};
+
+constexpr Launcher kBrowser{
+    "Browser", "Browser statement not found in INI file.", "Select the file/path of the browser you wish to use.",
+    "Select Browser...",
+    "Could not locate browser using the specified path/filename found in the INI file.  Check your Preference "
+    "settings.  Would you like to view your settings now?",
+    true};
+constexpr Launcher kFtpClient{
+    "FTPclient", "FTP Client statement not found in INI file.",
+    "Select the file/path of the FTP Client you wish to use.", "Select FTP Client...",
+    "Could not locate FTP Client using the specified path/filename found in the INI file.  Check your "
+    "Preferences settings.  Would you like to view your settings now?",
+    false};
+constexpr Launcher kImageMapper{
+    "ImageMapper", "Image Mapper statement not found in INI file.",
+    "Select the file/path of the Image Mapper you wish to use.", "Select Image Mapper...",
+    "Could not locate Image Mapping software using the specified path/filename found in the INI file.  Check "
+    "your Preference settings.  Would you like to view your settings now?",
+    false};
+constexpr Launcher kPrinter{
+    "Printer", "Program used to print documents not found in INI file.",
+    "Select the file/path of the Printer program you wish to use.", "Select Printer Program...",
+    "Could not locate Printer program using the specified path/filename found in the INI file.  Check your "
+    "Preferences settings.  Would you like to view your settings now?",
+    false};
+
+const QString kTitle = QStringLiteral("Orrinta");
+
+void focusText(App& app)
+{
+    if (document::DocumentWindow* doc = app.ActiveDocument())
+        doc->Text1()->giveFocus();
+}
+
+// The browser's document checks; the argument to pass, or nothing to stop.
+std::optional<QString> browserArgument(App& app)
+{
+    document::DocumentWindow* doc = app.ActiveDocument();
+    if (!doc || doc->Text1()->byteLength() == 0) {
+        app.platform().message(QStringLiteral("Open a file in order to link to browser."), kTitle,
+                               ui::Buttons::Ok);
+        return std::nullopt;
+    }
+    if (app.documents.state(doc->entry()).Modified) {
+        const ui::Answer answer = app.platform().message(
+            QStringLiteral("The text in [") + doc->caption() +
+                QStringLiteral("] has changed.\n\rDo you want to save the changes?"),
+            MainWindow::caption(), ui::Buttons::YesNoCancel, ui::Icon::Exclamation);
+        if (answer == ui::Answer::Cancel)
+            return std::nullopt;
+        if (answer == ui::Answer::Yes) {
+            const QString name = AskSaveFileName(app);
+            if (name.isEmpty()) {
+                doc->Text1()->giveFocus();
+                return std::nullopt;
+            }
+            SaveDocument(app, *doc, name);
+        }
+    }
+    if (!doc->isUnnamed())
+        return doc->caption();
+    // A browser cannot show "Untitled:n": it gets the text in a file of its own.
+    const QString path = app.previewFilePath(doc->entry());
+    ui::TextControl* text = doc->Text1();
+    if (writeFileAtomically(path, text->characterPointer(), text->byteLength(), {}, nullptr) != SaveResult::Saved)
+        return std::nullopt;
+    return path;
+}
+
+void launch(App& app, const Launcher& launcher)
+{
+    QStringList arguments;
+    if (launcher.browser) {
+        const auto argument = browserArgument(app);
+        if (!argument)
+            return;
+        arguments << *argument;
+    }
+    if (!QFile::exists(app.iniPath())) {
+        app.platform().message(QStringLiteral("INI file not found."), kTitle, ui::Buttons::Ok);
+        return;
+    }
+    const QString key = QString::fromLatin1(launcher.key);
+    const LineScanResult scan = scanKey(app.iniPath(), key);
+    if (!scan.fileFound) {
+        app.platform().message(QStringLiteral("INI file not found."), kTitle, ui::Buttons::Ok);
+        return;
+    }
+    const QString path = scan.value.value_or(QString());
+    if (path.isEmpty()) {
+        app.platform().message(QString::fromLatin1(launcher.firstLine1) + QStringLiteral("\r\n") +
+                                   QString::fromLatin1(launcher.firstLine2),
+                               kTitle, ui::Buttons::Ok);
+        ui::FileDialogRequest request;
+        request.kind = ui::FileDialogRequest::Kind::Open;
+        request.title = QString::fromLatin1(launcher.dialogTitle);
+        request.filter = QStringLiteral("All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat");
+        // Programs here carry no .exe ending and live in /usr/bin.
+        request.filterIndex = 1;
+        request.initialDir = QStringLiteral("/usr/bin");
+        const auto chosen = app.platform().fileDialog(request);
+        if (!chosen) {
+            focusText(app);
+            return;
+        }
+        app.ensureProgramDir();
+        ProfileFile(app.iniPath()).writeString(QStringLiteral("Applications"), key, *chosen);
+        if (!app.platform().startProgram(*chosen, arguments))
+            focusText(app);
+        return;
+    }
+    if (!app.platform().startProgram(path, arguments)) {
+        const ui::Answer answer =
+            app.platform().message(QString::fromLatin1(launcher.failure),
+                                   QStringLiteral("Incorrect Browser path/filename"), ui::Buttons::YesNo);
+        if (answer == ui::Answer::Yes)
+            app.showPreferences();
+    }
+}
+
+}  // namespace
+
+void LaunchBrowser(App& app)
+{
+    launch(app, kBrowser);
+}
+
+void LaunchFtpClient(App& app)
+{
+    launch(app, kFtpClient);
+}
+
+void LaunchImageMapper(App& app)
+{
+    launch(app, kImageMapper);
+}
+
+void LaunchPrinterProgram(App& app)
+{
+    launch(app, kPrinter);
+}
+
+}  // namespace orr::shell

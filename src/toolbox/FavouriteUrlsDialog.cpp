@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolbox/FavouriteUrlsDialog.h"
+
+#include "shell/App.h"
+#include "shell/MainWindow.h"
+#include "shell/Profile.h"
+#include "ui/Centre.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orr::toolbox {
+
+using shell::FavouriteURLCount;
+
+FavouriteUrlsDialog::FavouriteUrlsDialog(shell::App& app, QWidget* parent)
+    : QDialog(parent), app_(app), list1_(new QListWidget(this)), text1_(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("FAVURLS"));
+    setWindowTitle(QStringLiteral("Favorite URL Settings"));
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setMinimumWidth(420);
+    for (int i = 1; i <= FavouriteURLCount; ++i)
+        list1_->addItem(app_.settings.FavouriteURLs[i]);
+    auto* instruction = new QLabel(
+        QStringLiteral("Select a URL or empty space above, type a new URL in the text box below and click the "
+                       "'Replace/Insert URL' button.  Click OK when finished."),
+        this);
+    instruction->setObjectName(QStringLiteral("Label1"));
+    instruction->setWordWrap(true);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    auto* replace = new QPushButton(QStringLiteral("&Replace/Insert URL"), this);
+    replace->setObjectName(QStringLiteral("Command3"));
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    for (QPushButton* button : {replace, ok, cancel})
+        button->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(replace);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list1_);
+    layout->addWidget(instruction);
+    layout->addWidget(text1_);
+    layout->addLayout(buttons);
+
+    connect(replace, &QPushButton::clicked, this, &FavouriteUrlsDialog::replaceOrInsert);
+    connect(ok, &QPushButton::clicked, this, &FavouriteUrlsDialog::confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::centreOnScreen(this);
+}
+
+void FavouriteUrlsDialog::replaceOrInsert()
+{
+    QListWidgetItem* selected = list1_->currentItem();
+    if (!selected || !selected->isSelected()) {
+        if (list1_->count() < FavouriteURLCount)
+            list1_->addItem(text1_->text());
+        return;
+    }
+    selected->setText(text1_->text());
+}
+
+void FavouriteUrlsDialog::confirm()
+{
+    for (int i = 1; i <= FavouriteURLCount; ++i) {
+        QListWidgetItem* item = list1_->item(i - 1);
+        app_.settings.FavouriteURLs[i] = item ? item->text() : QString();
+    }
+    app_.ensureProgramDir();
+    shell::ProfileFile profile(app_.iniPath());
+    for (int i = 1; i <= FavouriteURLCount; ++i) {
+        profile.writeString(QStringLiteral("FavoriteURLs"), QStringLiteral("URL") + QString::number(i),
+                            app_.settings.FavouriteURLs[i]);
+    }
+    accept();
+}
+
+void showFavouriteUrls(shell::App& app)
+{
+    FavouriteUrlsDialog dialog(app, &app.mainWindow());
+    app.platform().runModal(dialog);
+}
+
+}  // namespace orr::toolbox
