@@ -305,6 +305,8 @@ document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
     auto* doc = new document::DocumentWindow(app_, entry);
     app_.documents.setWindow(entry, doc);
     doc->setCaption(QStringLiteral("Untitled:") + QString::number(entry));
+    // Every document window shows the current recent files from the start.
+    loadRecentFilesInto(app_, *doc);
     QMdiSubWindow* sub = mdi_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(QIcon(QStringLiteral(":/icons/orrinta.svg")));
