@@ -41,7 +41,10 @@ SaveResult writeFileAtomically(const QString& path, const char* data, qint64 siz
                                const QByteArray& suffix, QString* errorText)
 {
     const QFileInfo info(path);
-    if (path.isEmpty() || info.isDir() || (info.exists() && !info.isWritable()))
+    // A file without any write permission counts as read-only, also for root.
+    constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (path.isEmpty() || info.isDir() ||
+        (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite))))
         return SaveResult::OpenFailed;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestSupport.h"
+
+#include "shell/FileCommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QToolButton>
+
+using namespace orr;
+using namespace orr::test;
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+private slots:
+    // Opening and saving gives back the exact bytes plus the CR LF saving adds.
+    void byteExactRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("crlf html") << QByteArray("<P>a</P>\r\n<BR>\r\n") << true;
+        QTest::newRow("lone LF and lone CR") << QByteArray("a\nb\rc\r\n\n\r") << true;
+        QTest::newRow("NUL bytes") << QByteArray("a\0b\0\0c", 7) << true;
+        QTest::newRow("windows-1252") << QByteArray("caf\xe9 \x93quoted\x94 \x80 \xff") << false;
+        QTest::newRow("invalid utf-8") << QByteArray("ok \xc3 broken \xed\xa0\x80") << false;
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf<HTML>") << true;
+        QTest::newRow("utf-8") << QByteArray("na\xc3\xafve \xe2\x82\xac \xf0\x9f\x98\x80") << true;
+        QByteArray all;
+        for (int i = 0; i < 256; ++i)
+            all.append(char(i));
+        QTest::newRow("every byte") << all << false;
+    }
+    void byteExactRoundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8);
+        TestProgram p;
+        p.start();
+        writeFile(p.path("in.htm"), bytes);
+        QVERIFY(shell::OpenDocumentFile(p.app(), p.path("in.htm")));
+        QCOMPARE(p.text()->allBytes(), bytes);
+        QCOMPARE(p.text()->encoding() == ui::TextEncoding::Utf8, utf8);
+        QCOMPARE(p.main().findChild<QLabel*>("Panel3D6")->text(), QString::number(bytes.size()) + " bytes");
+        QVERIFY(!p.app().documents.state(p.active()->entry()).Modified);
+        QVERIFY(shell::SaveDocument(p.app(), *p.active(), p.path("out.htm")));
+        QCOMPARE(readFile(p.path("out.htm")), bytes + "\r\n");
+        QCOMPARE(p.active()->caption(), p.path("out.htm"));
+    }
+
+    void typedTextInAWindows1252DocumentStaysWindows1252()
+    {
+        TestProgram p;
+        p.start();
+        writeFile(p.path("old.htm"), "caf\xe9");
+        QVERIFY(shell::OpenDocumentFile(p.app(), p.path("old.htm")));
+        p.text()->setCaretPosition(4);
+        p.platform.clipboard = QString::fromUtf8(" \u00e9\u20ac");
+        trigger(*p.active(), "paste");
+        QCOMPARE(p.text()->allBytes(), QByteArray("caf\xe9 \xe9\x80"));
+    }
+
+    void openCommand()
+    {
+        TestProgram p;
+        p.start();
+        QDir().mkpath(p.path("site"));
+        writeFile(p.path("site/page.htm"), "<P>x</P>");
+        p.platform.fileAnswers.push_back(p.path("site/page.htm"));
+        trigger(*p.active(), "FileOpen");
+        const ui::FileDialogRequest& first = p.platform.fileRequests.at(0);
+        QCOMPARE(first.title, QStringLiteral("Open"));
+        QCOMPARE(first.filter, QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm|"
+                                              "Orrinta Template (*.ort)|*.ort"));
+        QCOMPARE(first.filterIndex, 3);
+        QCOMPARE(QDir(first.initialDir), QDir(p.app().settings.WorkingDir));
+        QCOMPARE(p.active()->caption(), p.path("site/page.htm"));
+        QCOMPARE(p.app().shell.LastDialogFile, p.path("site/page.htm"));
+        // The next dialog starts where the last file was chosen.
+        trigger(*p.active(), "FileSaveAs");
+        QCOMPARE(p.platform.fileRequests.at(1).title, QStringLiteral("Save As"));
+        QCOMPARE(p.platform.fileRequests.at(1).initialDir, p.path("site"));
+        QCOMPARE(p.platform.fileRequests.at(1).filter,
+                 QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm"));
+    }
+
+    void templatesOpenUnnamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("isTemplate");
+        QTest::newRow("lower case") << "starter.ort" << true;
+        QTest::newRow("upper case") << "STARTER.ORT" << true;
+        QTest::newRow("no extension") << "REPORT" << true;
+        QTest::newRow("html") << "page.htm" << false;
+    }
+    void templatesOpenUnnamed()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, isTemplate);
+        TestProgram p;
+        p.start();
+        writeFile(p.path(name), "<HTML></HTML>");
+        QVERIFY(shell::OpenDocumentFile(p.app(), p.path(name)));
+        QCOMPARE(p.active()->caption(), isTemplate ? QStringLiteral("Untitled:2") : p.path(name));
+        QVERIFY(!p.app().documents.state(2).Modified);
+        trigger(*p.active(), "FileSave");
+        QCOMPARE(p.platform.fileRequests.size(), isTemplate ? 1 : 0);
+        QCOMPARE(readFile(p.path(name)), isTemplate ? QByteArray("<HTML></HTML>") : QByteArray("<HTML></HTML>\r\n"));
+    }
+
+    void unreadableFileOpensNoWindow()
+    {
+        TestProgram p;
+        p.start();
+        QVERIFY(!shell::OpenDocumentFile(p.app(), p.path("missing.htm")));
+        QCOMPARE(p.platform.messageTexts(), QStringList{"Can't open file: " + p.path("missing.htm")});
+        QCOMPARE(p.platform.messages[0].title, QStringLiteral("Orrinta"));
+        QVERIFY(!shell::OpenDocumentFile(p.app(), p.dir.path()));
+        QCOMPARE(p.main().documentWindows().size(), 1);
+    }
+
+    void openingEnablesButtonsWhenNoneOpen()
+    {
+        TestProgram p;
+        p.start();
+        trigger(*p.active(), "FileClose");
+        QVERIFY(!p.main().toolbarButton("Command3D9")->isEnabled());
+        writeFile(p.path("a.htm"), "a");
+        p.platform.fileAnswers.push_back(p.path("a.htm"));
+        p.main().toolbarButton("Command3D23")->click();
+        QVERIFY(p.main().toolbarButton("Command3D9")->isEnabled());
+        QCOMPARE(p.active()->caption(), p.path("a.htm"));
+    }
+
+    void cancelledOpenAppliesTheConfiguredFont()
+    {
+        TestProgram p;
+        p.writeIni("[Font]\r\nFontname=DejaVu Sans Mono\r\nFontsize=14\r\n");
+        p.start();
+        p.text()->setFontSize(30);
+        trigger(*p.active(), "FileOpen");
+        QCOMPARE(p.text()->fontSize(), 14.0);
+        QCOMPARE(p.text()->fontName(), QStringLiteral("DejaVu Sans Mono"));
+    }
+
+    void saveOnAFileThatMayNotBeWritten()
+    {
+        TestProgram p;
+        p.start();
+        writeFile(p.path("ro.htm"), "old");
+        QFile::setPermissions(p.path("ro.htm"), QFile::ReadOwner | QFile::ReadUser);
+        QVERIFY(shell::OpenDocumentFile(p.app(), p.path("ro.htm")));
+        p.text()->replaceSelection("new ");
+        trigger(*p.active(), "FileSave");
+        QCOMPARE(p.platform.messageTexts(), QStringList{"Read only file.  Use Save As to save the file."});
+        QCOMPARE(p.platform.messages[0].buttons, ui::Buttons::Ok);
+        QCOMPARE(readFile(p.path("ro.htm")), QByteArray("old"));
+        QCOMPARE(p.active()->caption(), p.path("ro.htm"));
+        QVERIFY(p.app().documents.state(p.active()->entry()).Modified);
+    }
+
+    void saveIntoAFolderThatMayNotBeWritten()
+    {
+        TestProgram p;
+        p.start();
+        p.text()->setAllBytes("text");
+        QVERIFY(!shell::SaveDocument(p.app(), *p.active(), p.path("no/such/dir/x.htm")));
+        QCOMPARE(p.platform.messageTexts(), QStringList{"Read only file.  Use Save As to save the file."});
+        QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
+        QVERIFY(p.app().documents.state(1).Modified);
+    }
+
+    void saveAsReplacesWithoutAskingAndKeepsModeAndLinks()
+    {
+        TestProgram p;
+        p.start();
+        writeFile(p.path("target.htm"), "old contents that are longer");
+        QFile::setPermissions(p.path("target.htm"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                                  QFile::WriteUser | QFile::ExeUser);
+        QVERIFY(QFile::link(p.path("target.htm"), p.path("link.htm")));
+        p.text()->setAllBytes("new");
+        p.platform.fileAnswers.push_back(p.path("link.htm"));
+        trigger(*p.active(), "FileSaveAs");
+        QVERIFY(p.platform.messages.isEmpty());
+        QCOMPARE(readFile(p.path("target.htm")), QByteArray("new\r\n"));
+        QVERIFY(QFileInfo(p.path("link.htm")).isSymLink());
+        QVERIFY(QFileInfo(p.path("target.htm")).permissions() & QFile::ExeOwner);
+        QCOMPARE(p.active()->caption(), p.path("link.htm"));
+        QVERIFY(!p.app().documents.state(1).Modified);
+    }
+
+    void cancelledSaveAsDoesNothing()
+    {
+        TestProgram p;
+        p.start();
+        p.text()->setAllBytes("x");
+        trigger(*p.active(), "FileSaveAs");
+        QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
+        QVERIFY(!QFile::exists(p.app().iniPath()));
+        QVERIFY(p.platform.messages.isEmpty());
+    }
+
+    void insertFile()
+    {
+        TestProgram p;
+        p.start();
+        p.text()->setAllBytes("ab");
+        p.text()->selectRange(1, 2);
+        writeFile(p.path("part.txt"), QByteArray("1\0" "2\r\n", 5));
+        p.platform.fileAnswers.push_back(p.path("part.txt"));
+        p.app().documents.state(1).Modified = false;
+        trigger(*p.active(), "FileInsert");
+        QCOMPARE(p.platform.fileRequests.at(0).title, QStringLiteral("Insert File..."));
+        QCOMPARE(p.text()->allBytes(), QByteArray("a1\0" "2\r\n", 6));
+        QCOMPARE(p.text()->caretPosition(), 6);
+        QVERIFY(p.app().documents.state(1).Modified);
+        QVERIFY(p.app().shell.LastDialogFile.isEmpty());
+
+        p.platform.fileAnswers.push_back(p.path("missing.txt"));
+        trigger(*p.active(), "FileInsert");
+        QCOMPARE(p.platform.messages.size(), 1);
+        QCOMPARE(p.platform.messages[0].text, QStringLiteral("Error encountered while trying to open file.  File "
+                                                             "could be too large or not a text file."));
+        QCOMPARE(p.platform.messages[0].title, QStringLiteral("Open Error"));
+        QCOMPARE(p.platform.messages[0].icon, ui::Icon::Exclamation);
+    }
+
+    void viewIniFile()
+    {
+        TestProgram p;
+        p.writeIni("[Font]\r\nFontsize=12\r\n");
+        p.start();
+        trigger(*p.active(), "mnuViewINI");
+        QCOMPARE(p.active()->caption(), p.app().iniPath());
+        QCOMPARE(p.text()->allBytes(), QByteArray("[Font]\r\nFontsize=12\r\n"));
+    }
+};
+
+QTEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"
