@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/FileFilter.h"
+#include "ui/QtPlatform.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace orr::ui;
+
+class TestFileFilter : public QObject {
+    Q_OBJECT
+private slots:
+    void convertsFilterLists()
+    {
+        QCOMPARE(toQtNameFilters("All Files (*.*)|*.*|HTML Files (*.htm)|*.htm|Two (*.a;*.b)|*.a;*.b"),
+                 (QStringList{"All Files (*.*) (*)", "HTML Files (*.htm) (*.htm *.HTM)",
+                              "Two (*.a;*.b) (*.a *.A *.b *.B)"}));
+        QCOMPARE(toQtNameFilters(""), QStringList());
+    }
+
+    // The real dialog keeps the display texts, preselects the asked filter and
+    // lets "All Files (*.*)" show names without a dot.
+    void realDialogShowsTheList()
+    {
+        QTemporaryDir dir;
+        QFile(dir.filePath("REPORT")).open(QIODevice::WriteOnly);
+        QtPlatform platform;
+        FileDialogRequest request;
+        request.title = "Open";
+        request.filter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm";
+        request.filterIndex = 3;
+        request.initialDir = dir.path();
+        QStringList shown;
+        QString selected;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Open"));
+            selected = dialog->selectedNameFilter();
+            dialog->selectNameFilter(dialog->nameFilters().first());
+            dialog->selectFile(dir.filePath("REPORT"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const auto chosen = platform.fileDialog(request);
+        QCOMPARE(selected, QStringLiteral("HTML Files (*.htm)"));
+        QCOMPARE(chosen.value_or(QString()), dir.filePath("REPORT"));
+    }
+};
+
+QTEST_MAIN(TestFileFilter)
+#include "tst_filefilter.moc"
