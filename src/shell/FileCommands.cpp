@@ -34,6 +34,23 @@ QString dialogStartDir(const App& app)
     return QFileInfo(app.shell.LastDialogFile).absolutePath();
 }
 
+const QString kFilesFilter =
+    QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm");
+
+// The file dialogs of the file commands start in the last chosen file's folder
+// with the HTML filter preselected.
+std::optional<QString> askFile(App& app, ui::FileDialogRequest::Kind kind, const QString& title,
+                               const QString& filter)
+{
+    ui::FileDialogRequest request;
+    request.kind = kind;
+    request.title = title;
+    request.filter = filter;
+    request.filterIndex = 3;
+    request.initialDir = dialogStartDir(app);
+    return app.platform().fileDialog(request);
+}
+
 void applyConfiguredFont(App& app)
 {
     if (document::DocumentWindow* doc = app.ActiveDocument()) {
@@ -52,14 +69,8 @@ void focusActiveText(App& app)
 
 void OpenCommand(App& app)
 {
-    ui::FileDialogRequest request;
-    request.kind = ui::FileDialogRequest::Kind::Open;
-    request.title = QStringLiteral("Open");
-    request.filter = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm|"
-                                    "Orrinta Template (*.ort)|*.ort");
-    request.filterIndex = 3;
-    request.initialDir = dialogStartDir(app);
-    const auto chosen = app.platform().fileDialog(request);
+    const auto chosen = askFile(app, ui::FileDialogRequest::Kind::Open, QStringLiteral("Open"),
+                                kFilesFilter + QStringLiteral("|Orrinta Template (*.ort)|*.ort"));
     if (!chosen) {
         applyConfiguredFont(app);
         return;
@@ -100,13 +111,7 @@ bool OpenDocumentFile(App& app, const QString& path)
 
 QString AskSaveFileName(App& app)
 {
-    ui::FileDialogRequest request;
-    request.kind = ui::FileDialogRequest::Kind::Save;
-    request.title = QStringLiteral("Save As");
-    request.filter = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm");
-    request.filterIndex = 3;
-    request.initialDir = dialogStartDir(app);
-    const auto chosen = app.platform().fileDialog(request);
+    const auto chosen = askFile(app, ui::FileDialogRequest::Kind::Save, QStringLiteral("Save As"), kFilesFilter);
     if (!chosen)
         return QString();
     app.shell.LastDialogFile = *chosen;
@@ -169,13 +174,8 @@ void InsertFileCommand(App& app)
     document::DocumentWindow* doc = app.ActiveDocument();
     if (!doc)
         return;
-    ui::FileDialogRequest request;
-    request.kind = ui::FileDialogRequest::Kind::Open;
-    request.title = QStringLiteral("Insert File...");
-    request.filter = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm");
-    request.filterIndex = 3;
-    request.initialDir = dialogStartDir(app);
-    const auto chosen = app.platform().fileDialog(request);
+    const auto chosen =
+        askFile(app, ui::FileDialogRequest::Kind::Open, QStringLiteral("Insert File..."), kFilesFilter);
     if (!chosen) {
         doc->Text1()->giveFocus();
         return;

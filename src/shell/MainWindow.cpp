@@ -96,16 +96,22 @@ double MainWindow::dpi() const
     return s ? s->logicalDotsPerInchY() : 96.0;
 }
 
-void MainWindow::buildToolbar(QWidget* picture)
+void MainWindow::preparePicture(QWidget* picture, int heightTwips)
 {
-    const double d = dpi();
-    picture->setFixedHeight(ui::twipsToPixels(kToolbarHeight, d));
+    picture->setFixedHeight(ui::twipsToPixels(heightTwips, dpi()));
     picture->setAutoFillBackground(true);
     QPalette pal = picture->palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     picture->setPalette(pal);
+    // Moves over the bare background hide the tool tip.
     picture->setMouseTracking(true);
     picture->installEventFilter(this);
+}
+
+void MainWindow::buildToolbar(QWidget* picture)
+{
+    const double d = dpi();
+    preparePicture(picture, kToolbarHeight);
 
     for (const ToolbarButton& spec : toolbarButtons()) {
         auto* button = new QToolButton(picture);
@@ -157,13 +163,7 @@ void MainWindow::buildToolbar(QWidget* picture)
 void MainWindow::buildStatusBar(QWidget* picture)
 {
     const double d = dpi();
-    picture->setFixedHeight(ui::twipsToPixels(kStatusHeight, d));
-    picture->setAutoFillBackground(true);
-    QPalette pal = picture->palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    picture->setPalette(pal);
-    picture->setMouseTracking(true);
-    picture->installEventFilter(this);
+    preparePicture(picture, kStatusHeight);
     auto panel = [&](const char* name, int left, int width) {
         auto* label = new QLabel(picture);
         label->setObjectName(QString::fromLatin1(name));
