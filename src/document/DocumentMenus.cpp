@@ -134,7 +134,8 @@ void fillWindowList(shell::App& app, QMenu* menu)
         auto* entry = new QAction(text, menu);
         entry->setProperty("windowListEntry", true);
         entry->setObjectName(QStringLiteral("WindowList_") + QString::number(number));
-        entry->setCheckable(true);
+        // Only the active window carries the mark.
+        entry->setCheckable(sub == mdi->currentSubWindow());
         entry->setChecked(sub == mdi->currentSubWindow());
         QObject::connect(entry, &QAction::triggered, menu, [mdi, sub] {
             mdi->setActiveSubWindow(sub);
