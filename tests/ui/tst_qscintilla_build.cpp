@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// QScintilla as the build links it: its headers are the patched source's, a
+// large document takes an edit at its end, and the accessibility offsets stay
+// right where they no longer count from the start of the document.
+#include <Qsci/qsciscintilla.h>
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QElapsedTimer>
+#include <QTest>
+
+#if defined(ORRINTA_QSCINTILLA_FROM_SOURCE) && !defined(QSCINTILLA_ACCESSIBILITY_ON_DEMAND)
+#error "<Qsci/qsciscintilla.h> resolved to the packaged headers, not the patched build's"
+#endif
+
+namespace {
+
+#if defined(QSCINTILLA_ACCESSIBILITY_ON_DEMAND)
+constexpr bool kPatched = true;
+#else
+constexpr bool kPatched = false;
+#endif
+
+using Sci = QsciScintillaBase;
+
+void appendText(QsciScintilla& editor, const QByteArray& bytes) {
+  editor.SendScintilla(Sci::SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
+}
+
+void insertText(QsciScintilla& editor, long position, const char* text) {
+  editor.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<uintptr_t>(position), text);
+}
+
+QByteArray documentBytes(const QsciScintilla& editor) {
+  const long length = editor.SendScintilla(Sci::SCI_GETLENGTH);
+  const auto* bytes = reinterpret_cast<const char*>(editor.SendScintilla(Sci::SCI_GETCHARACTERPOINTER));
+  return QByteArray(bytes, length);
+}
+
+// Generated HTML, CR LF line ends, about `size` bytes.
+QByteArray htmlOfSize(qsizetype size) {
+  const QByteArray line = "<p class=\"note\">Caf\xc3\xa9 &amp; tea, item <b>bold</b></p>\r\n";
+  QByteArray text;
+  text.reserve(size + line.size());
+  while (text.size() < size) text += line;
+  return text;
+}
+
+QAccessibleTextInterface* textInterface(QsciScintilla& editor) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&editor);
+  return accessible ? accessible->textInterface() : nullptr;
+}
+
+}  // namespace
+
+class TestQScintillaBuild : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void largeDocumentTakesAnInsertAtItsEnd() {
+    QsciScintilla editor;
+    editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+    const QByteArray text = htmlOfSize(20 * 1024 * 1024);
+    appendText(editor, text);
+
+    QElapsedTimer timer;
+    timer.start();
+    insertText(editor, text.size(), "x");
+    qInfo("one character inserted at the end of %lld MB in %.3f ms (%s QScintilla)",
+          static_cast<long long>(text.size() / (1024 * 1024)), timer.nsecsElapsed() / 1e6,
+          kPatched ? "patched" : "system");
+
+    QCOMPARE(editor.SendScintilla(Sci::SCI_GETLENGTH), static_cast<long>(text.size() + 1));
+    QVERIFY(documentBytes(editor) == text + "x");
+  }
+
+  // Offsets index the QString of the text (UTF-16 code units); a document in
+  // the single-byte code page decodes one byte to one character.
+  void accessibleOffsetsMatchTheText_data() {
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("empty document") << true << QByteArray() << 0;
+    QTest::newRow("first line") << true << QByteArray("<b>x</b>\r\nnext") << 3;
+    QTest::newRow("after CR LF line ends") << true << QByteArray("one\r\ntwo\r\nthree") << 12;
+    QTest::newRow("after lone CR and LF") << true << QByteArray("a\rb\nc") << 4;
+    QTest::newRow("two-byte characters") << true << QByteArray("caf\xc3\xa9\r\nna\xc3\xafve") << 11;
+    QTest::newRow("outside the basic plane") << true
+        << QByteArray("\xf0\x9f\x98\x80 one\r\n\xf0\x9f\x98\x80\xf0\x9f\x98\x80 two") << 18;
+    QTest::newRow("end of the document") << true << QByteArray("\xc3\xa9\r\n\xc3\xa9") << 6;
+    QTest::newRow("single-byte code page") << false << QByteArray("caf\xe9\r\nna\xefve") << 8;
+  }
+
+  void accessibleOffsetsMatchTheText() {
+    if (!kPatched) QSKIP("the packaged library counts code points, not UTF-16 code units");
+    QFETCH(bool, utf8);
+    QFETCH(QByteArray, text);
+    QFETCH(int, position);
+
+    QsciScintilla editor;
+    editor.SendScintilla(Sci::SCI_SETCODEPAGE, utf8 ? Sci::SC_CP_UTF8 : 0);
+    appendText(editor, text);
+    QAccessibleTextInterface* accessible = textInterface(editor);
+    QVERIFY(accessible);
+
+    const auto decode = [utf8](const QByteArray& bytes) {
+      return utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    };
+    const QString whole = decode(text);
+    const int offset = static_cast<int>(decode(text.left(position)).size());
+
+    QCOMPARE(accessible->characterCount(), static_cast<int>(whole.size()));
+    QCOMPARE(accessible->text(offset, static_cast<int>(whole.size())), whole.mid(offset));
+    QCOMPARE(accessible->text(0, offset), whole.left(offset));
+    if (offset < whole.size()) {
+      // Offset to position and back again.
+      int start = -1;
+      int end = -1;
+      const QString character = accessible->textAtOffset(offset, QAccessible::CharBoundary, &start, &end);
+      const int units = whole.at(offset).isHighSurrogate() ? 2 : 1;
+      QCOMPARE(start, offset);
+      QCOMPARE(end, offset + units);
+      QCOMPARE(character, whole.mid(offset, units));
+    }
+
+    // Back from an offset to the byte position, after an edit before it.
+    insertText(editor, 0, utf8 ? "\xf0\x9f\x98\x80\r\n" : "\xe9\r\n");
+    accessible->setCursorPosition(offset + (utf8 ? 4 : 3));
+    QCOMPARE(editor.SendScintilla(Sci::SCI_GETCURRENTPOS), static_cast<long>(position + (utf8 ? 6 : 3)));
+  }
+
+  // Without an assistive technology the notifiers convert nothing: edits
+  // leave no character index behind (the conversions would allocate one).
+  void notifiersIdleWithoutAssistiveTechnology() {
+    if (!kPatched) QSKIP("the packaged library converts on every edit");
+    if (QAccessible::isActive()) QSKIP("an assistive technology is active");
+    QsciScintilla editor;
+    editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+    appendText(editor, htmlOfSize(64 * 1024));
+
+    insertText(editor, editor.SendScintilla(Sci::SCI_GETLENGTH), "x");
+    editor.SendScintilla(Sci::SCI_DELETERANGE, 0, 10L);
+    QCOMPARE(editor.SendScintilla(Sci::SCI_GETLINECHARACTERINDEX),
+             static_cast<long>(Sci::SC_LINECHARACTERINDEX_NONE));
+  }
+};
+
+QTEST_MAIN(TestQScintillaBuild)
+#include "tst_qscintilla_build.moc"
