@@ -59,6 +59,14 @@ private slots:
         p.platform.clipboard = QString::fromUtf8(" \u00e9\u20ac");
         trigger(*p.active(), "paste");
         QCOMPARE(p.text()->allBytes(), QByteArray("caf\xe9 \xe9\x80"));
+#ifdef ORRINTA_QSCINTILLA_FROM_SOURCE
+        // Typing goes through the editor's own conversion, which must agree.
+        for (const QString& typed : {QString::fromUtf8("\u201c"), QString::fromUtf8("\u00f1")}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+            QCoreApplication::sendEvent(p.text(), &press);
+        }
+        QCOMPARE(p.text()->allBytes(), QByteArray("caf\xe9 \xe9\x80\x93\xf1"));
+#endif
     }
 
     void openCommand()
