@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTextBrowser>
+#include <QTimer>
 
 using namespace orr;
 using namespace orr::test;
@@ -199,6 +201,29 @@ private slots:
         trigger(*app.ActiveDocument(), "mnuTutorial");
         QCOMPARE(helpWindows().size(), 1);
         QCOMPARE(shownPage(windows[0]), QStringLiteral("qrc:/help/tutorial.html"));
+    }
+
+    // Exit ends the program also while the help window is open. (Last: it
+    // runs the application's own event loop and lets it quit.)
+    void exitWhileHelpIsOpen()
+    {
+        QTemporaryDir home;
+        ui::QtPlatform platform;
+        shell::App app(platform, home.path());
+        app.start();
+        trigger(*app.ActiveDocument(), "Help");
+        QCOMPARE(helpWindows().size(), 1);
+        QVERIFY(helpWindows()[0]->isVisible());
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        QTimer::singleShot(0, &app.mainWindow(), [&app] { trigger(*app.ActiveDocument(), "FileExit"); });
+        // Without a quit the loop would run on: stop it after a while.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        guard.start(3000);
+        const int code = QApplication::exec();
+        QCOMPARE(lastClosed.count(), 1);
+        QCOMPARE(code, 0);
     }
 };
 
