@@ -4,6 +4,8 @@
 #include "ui/QtPlatform.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace orr;
@@ -436,6 +438,42 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(p.platform.started.size(), 1);
         QCOMPARE(p.platform.started[0].program, program);
+    }
+
+    // Programs carry no .exe ending here: the real selection dialog opens
+    // on "All Files" in /usr/bin and returns a chosen name without a dot.
+    void realSelectionDialog()
+    {
+        ui::QtPlatform platform;
+        ui::FileDialogRequest request;
+        request.kind = ui::FileDialogRequest::Kind::Open;
+        request.title = QStringLiteral("Select Browser...");
+        request.filter = kFilter;
+        request.filterIndex = 1;
+        request.initialDir = QStringLiteral("/usr/bin");
+        QString title, folder, selectedFilter;
+        int filterCount = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            poll.stop();
+            title = d->windowTitle();
+            folder = d->directory().absolutePath();
+            selectedFilter = d->selectedNameFilter();
+            filterCount = d->nameFilters().size();
+            d->selectFile(QStringLiteral("/usr/bin/env"));
+            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        });
+        poll.start(10);
+        const std::optional<QString> chosen = platform.fileDialog(request);
+        QCOMPARE(title, request.title);
+        QCOMPARE(folder, QStringLiteral("/usr/bin"));
+        QVERIFY2(selectedFilter.startsWith(QLatin1String("All Files (*.*)")), qPrintable(selectedFilter));
+        QCOMPARE(filterCount, 3);
+        QVERIFY(chosen);
+        QCOMPARE(*chosen, QStringLiteral("/usr/bin/env"));
     }
 
     // The real platform passes each argument as it is, with no shell between.
