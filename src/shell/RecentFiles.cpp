@@ -28,9 +28,16 @@ bool isEmptyEntry(const QString& value)
     return value.isEmpty() || value.left(8) == kNotUsed;
 }
 
+// The window's own entry. The main window also holds the document windows,
+// whose entries a search through all its descendants would find first.
 QAction* entry(QWidget& window, int i)
 {
-    return window.findChild<QAction*>(QStringLiteral("mnuRecentFile_") + QString::number(i));
+    const QString name = QStringLiteral("mnuRecentFile_") + QString::number(i);
+    for (QMenu* menu : window.findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (auto* action = menu->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
+            return action;
+    }
+    return nullptr;
 }
 
 }  // namespace

@@ -118,8 +118,11 @@ bool QtPlatform::startProgram(const QString& program, const QStringList& argumen
 
 void QtPlatform::showHelp(const HelpRequest& request)
 {
-    if (!help_)
+    if (!help_) {
         help_ = std::make_unique<HelpWindow>();
+        // Help left open must not keep the program running once the main window has closed.
+        help_->setAttribute(Qt::WA_QuitOnClose, false);
+    }
     help_->showPage(helpPageForRequest(request));
 }
 
