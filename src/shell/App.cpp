@@ -66,12 +66,15 @@ void App::start(const QStringList& files)
     ReadSettings(*this);
     mainWindow_->placeWindow(settings.MainLeft, settings.MainTop, settings.MainWidth, settings.MainHeight);
     mainWindow_->show();
+    // Names given on the command line are relative to where the program started.
+    QStringList paths;
+    for (const QString& file : files)
+        paths << QDir::current().absoluteFilePath(file);
     if (!settings.WorkingDir.isEmpty())
         QDir::setCurrent(settings.WorkingDir);
 
     bool opened = false;
-    for (const QString& file : files) {
-        const QString path = QDir::current().absoluteFilePath(file);
+    for (const QString& path : paths) {
         if (OpenDocumentFile(*this, path)) {
             NoteRecentFile(*this, path);
             opened = true;

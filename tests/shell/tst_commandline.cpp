@@ -119,7 +119,6 @@ private slots:
         writeFile(site.filePath("page.htm"), "<P>site</P>");
         QDir::setCurrent(site.path());
         p.start({"page.htm"});
-        QEXPECT_FAIL("", "App::start resolves the names after changing to the working directory", Abort);
         QVERIFY2(p.platform.messages.isEmpty(), qPrintable(p.platform.messageTexts().join('|')));
         QCOMPARE(captions(p), QStringList{QDir(site.path()).filePath("page.htm")});
     }

@@ -100,7 +100,7 @@ private slots:
         trigger(*p.active(), "About");
         trigger(*p.active(), "FileClose");
         p.platform.modalScripts.push_back([](QDialog& d) { click(d, "Command1"); });
-        trigger(p.main(), "About");
+        triggerMain(p.main(), "About");
         QCOMPARE(p.platform.modalDialogs, (QStringList{"ABOUT", "ABOUT"}));
     }
 };

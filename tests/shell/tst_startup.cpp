@@ -173,7 +173,7 @@ private slots:
             QVERIFY2(!p.main().toolbarButton(name)->isEnabled(), name);
         for (const char* name : {"Command3D22", "Command3D23"})
             QVERIFY2(p.main().toolbarButton(name)->isEnabled(), name);
-        trigger(p.main(), "mnuClean");
+        triggerMain(p.main(), "mnuClean");
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
         QVERIFY(p.main().toolbarButton("Command3D9")->isEnabled());
         QCOMPARE(p.main().menuBar()->actions().size(), 8);

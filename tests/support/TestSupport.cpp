@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 
 namespace orr::test {
 
@@ -14,6 +15,7 @@ TestProgram::TestProgram()
 TestProgram::~TestProgram()
 {
     app_.reset();
+    QDir::setCurrent(startDir);
 }
 
 void TestProgram::writeIni(const QByteArray& contents)
@@ -35,6 +37,18 @@ void trigger(QWidget& window, const QString& actionName)
 {
     QAction* action = window.findChild<QAction*>(actionName);
     QVERIFY2(action, qPrintable(QStringLiteral("no menu item ") + actionName));
+    QVERIFY2(action->isEnabled(), qPrintable(actionName + QStringLiteral(" is disabled")));
+    action->trigger();
+}
+
+void triggerMain(shell::MainWindow& window, const QString& actionName)
+{
+    QAction* action = nullptr;
+    for (QMenu* menu : window.mainMenus()) {
+        if (!action)
+            action = menu->findChild<QAction*>(actionName);
+    }
+    QVERIFY2(action, qPrintable(QStringLiteral("no main menu item ") + actionName));
     QVERIFY2(action->isEnabled(), qPrintable(actionName + QStringLiteral(" is disabled")));
     action->trigger();
 }

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -33,6 +34,8 @@ struct TestProgram {
 
     QTemporaryDir dir;
     FakePlatform platform;
+    // The program changes to its working directory; the test gets its own back.
+    QString startDir = QDir::currentPath();
 
 private:
     std::unique_ptr<shell::App> app_;
@@ -40,6 +43,8 @@ private:
 
 // Triggers the named menu item of a document window (or of the main menu).
 void trigger(QWidget& window, const QString& actionName);
+// Triggers the named item of the main window's own menu (shown while no document is open).
+void triggerMain(shell::MainWindow& window, const QString& actionName);
 void click(QWidget& dialog, const QString& buttonName);
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
