@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -32,6 +33,8 @@ DocumentWindow::DocumentWindow(shell::App& app, int entry)
         shortcuts += action->shortcuts();
     text_->releaseKeys(shortcuts);
 
+    // Right-click offers the Edit commands, which use the program's clipboard path.
+    text_->viewport()->installEventFilter(this);
     connect(text_, &ui::TextControl::textChanged, this, &DocumentWindow::textChanged);
     connect(text_, &ui::TextControl::focusGained, this, [this] {
         app_.mainWindow().documentTextFocused();
@@ -57,6 +60,27 @@ QAction* DocumentWindow::action(const QString& objectName) const
 QMdiSubWindow* DocumentWindow::subWindow() const
 {
     return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == text_->viewport() && event->type() == QEvent::ContextMenu) {
+        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        QMenu menu(this);
+        for (const char* name : {"mnuUndo", "mnuRedo", "", "cut", "copy", "paste", "mnuDelete"}) {
+            if (!*name) {
+                menu.addSeparator();
+                continue;
+            }
+            QAction* item = action(QString::fromLatin1(name));
+            menu.addAction(item);
+        }
+        action(QStringLiteral("mnuUndo"))->setEnabled(text_->isUndoAvailable());
+        action(QStringLiteral("mnuRedo"))->setEnabled(text_->isRedoAvailable());
+        menu.exec(menuEvent->globalPos());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DocumentWindow::activated()
