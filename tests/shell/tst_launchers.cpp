@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -455,16 +456,21 @@ private slots:
         int filterCount = 0;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
+            // Answered only once it is shown and running, so a loaded machine
+            // cannot make the answer arrive before the dialog listens.
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!d)
+            if (!d || !d->isVisible())
                 return;
             poll.stop();
             title = d->windowTitle();
             folder = d->directory().absolutePath();
             selectedFilter = d->selectedNameFilter();
             filterCount = d->nameFilters().size();
-            d->selectFile(QStringLiteral("/usr/bin/env"));
-            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+            // Typed into the name box: selecting in a folder still being read is not immediate.
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("/usr/bin/env"));
+            QMetaObject::invokeMethod(d, "accept");
+            // Never hang the run: a dialog that did not take the answer is closed.
+            QTimer::singleShot(5000, d, [d] { static_cast<QDialog*>(d)->reject(); });
         });
         poll.start(10);
         const std::optional<QString> chosen = platform.fileDialog(request);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,16 +35,26 @@ private slots:
         request.initialDir = dir.path();
         QStringList shown;
         QString selected;
-        QTimer::singleShot(0, [&] {
+        QString title;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            // Answered only once it is shown and running.
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Open"));
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            title = dialog->windowTitle();
             selected = dialog->selectedNameFilter();
             dialog->selectNameFilter(dialog->nameFilters().first());
-            dialog->selectFile(dir.filePath("REPORT"));
+            // Typed into the name box: selecting in a folder still being read is not immediate.
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(dir.filePath("REPORT"));
             QMetaObject::invokeMethod(dialog, "accept");
+            // Never hang the run: a dialog that did not take the answer is closed.
+            QTimer::singleShot(5000, dialog, [dialog] { static_cast<QDialog*>(dialog)->reject(); });
         });
+        poll.start(10);
         const auto chosen = platform.fileDialog(request);
+        QCOMPARE(title, QStringLiteral("Open"));
         QCOMPARE(selected, QStringLiteral("HTML Files (*.htm)"));
         QCOMPARE(chosen.value_or(QString()), dir.filePath("REPORT"));
     }
