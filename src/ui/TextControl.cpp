@@ -11,7 +11,23 @@
 #include <QUrl>
 #include <QMouseEvent>
 
+#include <cstddef>
+
 namespace orr::ui {
+
+// Scintilla's document loader (SCI_CREATELOADER), an interface QScintilla
+// does not install a header for: the methods in their declared order. Not in
+// an anonymous namespace: the compiler would see that nothing here implements
+// it and turn the calls into pure virtual calls.
+class SciLoader {
+public:
+    virtual int Release() = 0;
+    virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
+    virtual void* ConvertToDocument() = 0;
+
+protected:
+    ~SciLoader() = default;
+};
 
 TextControl::TextControl(QWidget* parent)
     : QsciScintilla(parent)
@@ -19,6 +35,12 @@ TextControl::TextControl(QWidget* parent)
     setObjectName(QStringLiteral("Text1"));
     setEolMode(QsciScintilla::EolWindows);
     setWrapMode(QsciScintilla::WrapWord);
+    // QsciScintilla shows annotations by default; with wrapping on, Scintilla
+    // then lays out every inserted line at once to size its annotations, so
+    // opening a document wrapped it whole before the first paint. There are
+    // no annotations here: hidden, wrapping happens for the visible lines
+    // first and for the rest in the background.
+    setAnnotationDisplay(QsciScintilla::AnnotationHidden);
     SendScintilla(SCI_SETHSCROLLBAR, 0UL);
     // Layout is cached for the visible page only, so long documents cost
     // memory in proportion to the screen, not the text.
@@ -40,13 +62,40 @@ void TextControl::setAllBytes(const QByteArray& bytes)
 
 void TextControl::setAllBytes(const char* data, qint64 size)
 {
-    SendScintilla(SCI_CLEARALL);
-    if (size > 0) {
-        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
-        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
+    // The text goes into a new document through Scintilla's loader: one copy,
+    // no undo record and no change notification (QScintilla copies every
+    // inserted text for its signal), so a large file costs its size once. No
+    // lexer colours the text, so the document keeps no style bytes, which
+    // halves its memory. Room beyond the text: a buffer only just as large as what goes in is
+    // doubled before the insertion, and with no gap left the first keystroke
+    // would copy the whole text into a larger one.
+    const qint64 room = size + size / 8 + 1;
+    auto* loader = reinterpret_cast<SciLoader*>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(room),
+                                                              static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
+    if (loader && size > 0 && loader->AddData(data, size) != SC_STATUS_OK) {
+        loader->Release();
+        loader = nullptr;
+    }
+    if (loader) {
+        void* document = loader->ConvertToDocument();
+        SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+        // The control holds its own reference now.
+        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+        // These belong to the document, and a new one starts from Scintilla's defaults.
+        SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+        setEolMode(QsciScintilla::EolWindows);
+        setUtf8(encoding_ == TextEncoding::Utf8);
+    } else {
+        SendScintilla(SCI_CLEARALL);
+        if (size > 0) {
+            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
+            SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
+        }
     }
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0UL);
+    // A new document sends no change notification: the handlers see it here.
+    emit textChanged();
 }
 
 QByteArray TextControl::allBytes() const

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChildModes.h"
+
+#include "Actions.h"
+#include "BenchPlatform.h"
+#include "Child.h"
+#include "Screen.h"
+
+#include "document/DocumentWindow.h"
+#include "shell/App.h"
+#include "shell/FileCommands.h"
+#include "shell/MainWindow.h"
+#include "ui/TextControl.h"
+
+#include <QFileInfo>
+#include <QMainWindow>
+
+namespace orr::bench {
+
+namespace {
+
+// How long the document stays open before the peak is read: the work the
+// text control does in the background after the first paint counts.
+constexpr int kSettleMs = 1000;
+
+QByteArray line(const char* key, double value)
+{
+    return QByteArray(key) + ' ' + QByteArray::number(value, 'g', 12);
+}
+
+int startupProgram(const QString& dir)
+{
+    BenchPlatform platform;
+    shell::App app(platform, dir);
+    app.start();
+    PaintWatch watch(&app.mainWindow());
+    if (!watch.wait())
+        return 1;
+    tellParent("shown");
+    return 0;
+}
+
+int startupBare()
+{
+    QMainWindow window;
+    window.show();
+    PaintWatch watch(&window);
+    if (!watch.wait())
+        return 1;
+    tellParent("shown");
+    return 0;
+}
+
+int memory(const QString& dir, const QString& file)
+{
+    BenchPlatform platform;
+    shell::App app(platform, dir);
+    app.start(file.isEmpty() ? QStringList() : QStringList{file});
+    document::DocumentWindow* doc = app.ActiveDocument();
+    if (!doc || (!file.isEmpty() && doc->Text1()->byteLength() != QFileInfo(file).size()))
+        return 1;
+    PaintWatch watch(doc->Text1());
+    if (!watch.wait())
+        return 1;
+    idleFor(kSettleMs);
+    tellParent(line("peak", static_cast<double>(peakResidentBytes())));
+    return 0;
+}
+
+int huge(const QString& dir, const QString& file, const QString& small, const QString& savePath,
+         const QString& tooBig)
+{
+    BenchPlatform platform;
+    shell::App app(platform, dir);
+    app.start();
+    // The keystroke's baseline: the same at the end of a small document.
+    double editSmall = -1;
+    {
+        document::DocumentWindow* doc = nullptr;
+        if (openAndShow(app, small, doc) < 0)
+            return 1;
+        caretToEnd(*doc->Text1());
+        editSmall = typeCharacter(*doc->Text1());
+        closeDocument(doc);
+    }
+    document::DocumentWindow* doc = nullptr;
+    const double open = openAndShow(app, file, doc);
+    if (!doc || doc->Text1()->byteLength() != QFileInfo(file).size())
+        return 1;
+    ui::TextControl& text = *doc->Text1();
+    caretToEnd(text);
+    const qint64 before = text.byteLength();
+    const double edit = typeCharacter(text);
+    if (edit < 0 || text.byteLength() != before + 1)
+        return 1;
+    bool saved = false;
+    const double save = secondsOf([&] { saved = shell::SaveDocument(app, *doc, savePath); });
+    if (!saved || QFileInfo(savePath).size() != before + 1 + 2)
+        return 1;
+    const qint64 peak = peakResidentBytes();
+    // Past the limit the file is refused with the open failure message.
+    platform.lastMessage.clear();
+    const bool refused = !shell::OpenDocumentFile(app, tooBig)
+        && platform.lastMessage == QStringLiteral("Can't open file: ") + tooBig;
+    tellParent(line("open", open));
+    tellParent(line("edit", edit));
+    tellParent(line("editsmall", editSmall));
+    tellParent(line("save", save));
+    tellParent(line("peak", static_cast<double>(peak)));
+    tellParent(line("refused", refused ? 1 : 0));
+    return 0;
+}
+
+}  // namespace
+
+bool isChildMode(const QStringList& arguments)
+{
+    return arguments.size() > 1 && arguments[1].startsWith(QLatin1String("--child-"));
+}
+
+int runChildMode(const QStringList& arguments)
+{
+    const QString mode = arguments.value(1);
+    if (mode == QLatin1String("--child-startup") && arguments.size() == 3)
+        return startupProgram(arguments[2]);
+    if (mode == QLatin1String("--child-bare") && arguments.size() == 2)
+        return startupBare();
+    if (mode == QLatin1String("--child-memory") && (arguments.size() == 3 || arguments.size() == 4))
+        return memory(arguments[2], arguments.value(3));
+    if (mode == QLatin1String("--child-huge") && arguments.size() == 7)
+        return huge(arguments[2], arguments[3], arguments[4], arguments[5], arguments[6]);
+    return 2;
+}
+
+}  // namespace orr::bench

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+
+namespace orr::bench {
+
+// The hidden modes the benchmark runs itself in (see Child.h):
+//   --child-startup DIR          the program starts; "shown" once its main window painted
+//   --child-bare                 a bare QMainWindow, the same way
+//   --child-memory DIR [FILE]    the program with FILE open (or its empty document): "peak BYTES"
+//   --child-huge DIR FILE SMALL SAVE TOOBIG
+//                                types at the end of SMALL, then opens FILE, types at its end
+//                                and saves it to SAVE: seconds and peak; TOOBIG must be refused
+// DIR is the program directory (where the settings file would be).
+bool isChildMode(const QStringList& arguments);
+int runChildMode(const QStringList& arguments);
+
+}  // namespace orr::bench

@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProgramFigures.h"
+
+#include "Actions.h"
+#include "Baselines.h"
+#include "Generator.h"
+#include "Screen.h"
+
+#include "document/DocumentWindow.h"
+#include "document/FindCommands.h"
+#include "document/StripperCommand.h"
+#include "shell/App.h"
+#include "shell/FileCommands.h"
+#include "shell/MainCommands.h"
+#include "ui/TextControl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace orr::bench {
+
+namespace {
+
+constexpr qint64 kTagSelection = 1000000;
+constexpr int kQuietMaxMs = 600000;
+
+// The runs of one figure and of its baseline.
+struct Samples {
+    QList<double> measured;
+    QList<double> baseline;
+};
+
+Figure figure(const char* name, const SizeFiles& files, double target)
+{
+    Figure f;
+    f.name = QString::fromLatin1(name);
+    f.sizeMb = QString::number(files.megabytes);
+    f.targetRatio = target;
+    return f;
+}
+
+Figure failed(Figure f, const QString& why)
+{
+    f.failure = why;
+    return f;
+}
+
+Figure done(Figure f, const Samples& s)
+{
+    f.median = median(s.measured);
+    f.baseline = median(s.baseline);
+    return f;
+}
+
+// The window stays open for the caller, who closes it.
+struct OpenDocument {
+    OpenDocument(shell::App& app, const QString& path)
+    {
+        openAndShow(app, path, window);
+        if (window)
+            text = window->Text1();
+    }
+    ~OpenDocument() { closeDocument(window); }
+    OpenDocument(const OpenDocument&) = delete;
+    OpenDocument& operator=(const OpenDocument&) = delete;
+    explicit operator bool() const { return window != nullptr; }
+
+    document::DocumentWindow* window = nullptr;
+    ui::TextControl* text = nullptr;
+};
+
+}  // namespace
+
+ProgramFigures::ProgramFigures(const QString& workDir, int runs, Report report)
+    : workDir_(workDir), runs_(runs), report_(std::move(report))
+{
+    const QString programDir = QDir(workDir_).filePath(QStringLiteral("program"));
+    QDir().mkpath(programDir);
+    app_ = std::make_unique<shell::App>(platform_, programDir);
+    app_->start();
+    processPendingEvents();
+}
+
+ProgramFigures::~ProgramFigures() = default;
+
+void ProgramFigures::run(const SizeFiles& files)
+{
+    report_(open(files));
+    report_(find(files, false));
+    report_(find(files, true));
+    report_(replaceAll(files));
+    report_(strip(files));
+    report_(save(files));
+    for (const Figure& f : typing(files))
+        report_(f);
+}
+
+Figure ProgramFigures::open(const SizeFiles& files)
+{
+    Figure f = figure("open", files, 10);
+    const qint64 size = QFileInfo(files.plain).size();
+    Samples s;
+    for (int k = 0; k < runs_; ++k) {
+        qint64 read = 0;
+        s.baseline << secondsOf([&] { read = readFileIntoMemory(files.plain); });
+        if (read < 0)
+            return failed(f, QStringLiteral("the file cannot be read"));
+        document::DocumentWindow* doc = nullptr;
+        const double seconds = openAndShow(*app_, files.plain, doc);
+        const bool whole = doc && doc->Text1()->byteLength() == size;
+        closeDocument(doc);
+        if (seconds < 0 || !whole)
+            return failed(f, QStringLiteral("the document did not open whole"));
+        s.measured << seconds;
+    }
+    return done(f, s);
+}
+
+Figure ProgramFigures::find(const SizeFiles& files, bool matchCase)
+{
+    Figure f = figure(matchCase ? "find, match case" : "find, case ignored", files, 4);
+    OpenDocument doc(*app_, files.plain);
+    if (!doc)
+        return failed(f, QStringLiteral("the document did not open"));
+    const QByteArray word(kFinalWord);
+    const QByteArray needle = matchCase ? word : word.toLower();
+    Samples s;
+    for (int k = 0; k < runs_; ++k) {
+        qint64 expected = -1;
+        s.baseline << secondsOf([&] {
+            expected = memmemOffset(doc.text->characterPointer(), doc.text->byteLength(), word);
+        });
+        doc.text->setCaretPosition(0);
+        app_->search.findText = needle;
+        app_->search.findMatchCase = matchCase ? 1 : 0;
+        app_->search.findDirection = 1;
+        app_->search.findFirstTime = true;
+        const double seconds = secondsUntilShown(*doc.text, [this] { document::FindNextMatch(*app_); });
+        if (seconds < 0 || expected < 0 || doc.text->caretPosition() != expected
+            || doc.text->selectionLength() != needle.size())
+            return failed(f, QStringLiteral("Find Next did not select the word at the end"));
+        s.measured << seconds;
+    }
+    return done(f, s);
+}
+
+Figure ProgramFigures::replaceAll(const SizeFiles& files)
+{
+    Figure f = figure("replace all", files, 5);
+    f.limitSeconds = 3;
+    OpenDocument doc(*app_, files.replace);
+    if (!doc)
+        return failed(f, QStringLiteral("the document did not open"));
+    Samples s;
+    for (int k = 0; k < runs_; ++k) {
+        // Every run turns the words of the run before back.
+        const QByteArray find = k % 2 ? QByteArray(kOtherWord) : QByteArray(kRepeatedWord);
+        const QByteArray replacement = k % 2 ? QByteArray(kRepeatedWord) : QByteArray(kOtherWord);
+        const qint64 length = doc.text->byteLength();
+        s.baseline << secondsOf([&] {
+            replaceIntoNewBuffer(doc.text->characterPointer(), length, find, replacement);
+        });
+        const qint64 hits = length - replaceIntoNewBuffer(doc.text->characterPointer(), length, find, "");
+        const qint64 expected = hits / find.size();
+        doc.text->setCaretPosition(0);
+        app_->search.findMatchCase = 0;
+        app_->search.findDirection = 1;
+        app_->search.findFirstTime = true;
+        const double seconds = secondsUntilShown(*doc.text, [&] {
+            document::replaceAllCommand(*app_, QString::fromLatin1(find), QString::fromLatin1(replacement));
+        });
+        const QString report = QStringLiteral("A total of ") + QString::number(expected)
+            + QStringLiteral(" replacements were made");
+        if (seconds < 0 || expected == 0 || !platform_.lastMessage.contains(report))
+            return failed(f, QStringLiteral("Replace All did not report every match"));
+        s.measured << seconds;
+        // The undo step holds both texts; the next run need not carry it.
+        doc.text->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    }
+    return done(f, s);
+}
+
+Figure ProgramFigures::strip(const SizeFiles& files)
+{
+    Figure f = figure("strip", files, 0.5);
+    OpenDocument doc(*app_, files.plain);
+    if (!doc)
+        return failed(f, QStringLiteral("the document did not open"));
+    const QString ours = QDir(workDir_).filePath(QStringLiteral("stripped.txt"));
+    const QString sed = QDir(workDir_).filePath(QStringLiteral("sed.txt"));
+    Samples s;
+    for (int k = 0; k < runs_; ++k) {
+        int status = -1;
+        s.baseline << secondsOf([&] { status = runSedStrip(files.plain, sed); });
+        QFile::remove(sed);
+        if (status != 0)
+            return failed(f, QStringLiteral("sed failed"));
+        platform_.filePath = ours;
+        platform_.lastMessage.clear();
+        s.measured << secondsOf([this] { document::HtmlStripperCommand(*app_); });
+        platform_.filePath.clear();
+        const bool written = QFileInfo(ours).size() > 0
+            && platform_.lastMessage.contains(QLatin1String("stripped of its HTML code"));
+        QFile::remove(ours);
+        if (!written)
+            return failed(f, QStringLiteral("the stripper wrote nothing"));
+    }
+    return done(f, s);
+}
+
+namespace {
+
+// Keystrokes at the end of the text; false when one did not arrive whole.
+bool typeAtEnd(shell::App& app, const OpenDocument& doc, int runs, QList<double>& into)
+{
+    caretToEnd(*doc.text);
+    for (int k = 0; k < runs * kKeystrokeRunsFactor; ++k) {
+        const qint64 before = doc.text->byteLength();
+        app.documents.state(doc.window->entry()).Modified = false;
+        const double seconds = typeCharacter(*doc.text);
+        if (seconds < 0 || doc.text->byteLength() != before + 1
+            || !app.documents.state(doc.window->entry()).Modified)
+            return false;
+        into << seconds;
+    }
+    return true;
+}
+
+// Ctrl+End from the start; false when the caret did not reach the end.
+bool ctrlEndFromStart(const OpenDocument& doc, QList<double>& into)
+{
+    doc.text->setCaretPosition(0);
+    processPendingEvents();
+    const double seconds = pressCtrlEnd(*doc.text);
+    if (seconds < 0 || doc.text->caretPosition() != doc.text->byteLength())
+        return false;
+    into << seconds;
+    return true;
+}
+
+// Bold around the last megabyte; false when the tags did not arrive.
+bool boldAtEnd(shell::App& app, const OpenDocument& doc, int runs, QList<double>& into)
+{
+    for (int k = 0; k < runs; ++k) {
+        const qint64 length = doc.text->byteLength();
+        doc.text->selectRange(length - kTagSelection, length);
+        processPendingEvents();
+        const double seconds = secondsUntilShown(*doc.text, [&app] {
+            shell::runToolbarCommand(app, QStringLiteral("Command3D9"));
+        });
+        if (seconds < 0 || doc.text->byteLength() != length + 7 || doc.text->caretPosition() != length + 7)
+            return false;
+        into << seconds;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Right after a document opens, its lines are wrapped in the background,
+// from the top. The figures are taken in that state first, then once the
+// wrapping is complete; the small baseline documents are wrapped whole by
+// their first paint.
+QList<Figure> ProgramFigures::typing(const SizeFiles& files)
+{
+    Figure pending = figure("keystroke, wrapping", files, 1.5);
+    Figure ctrlEnd = figure("Ctrl+End, wrapping", files, 1.5);
+    Figure keystroke = figure("keystroke", files, 1.5);
+    Figure bold = figure("tag button (Bold)", files, 1.5);
+    Samples p, c, k, b;
+    const auto failedAll = [&](const QString& why) {
+        return QList<Figure>{failed(pending, why), failed(ctrlEnd, why), failed(keystroke, why), failed(bold, why)};
+    };
+    {
+        OpenDocument small(*app_, files.oneKb);
+        if (!small || !typeAtEnd(*app_, small, runs_, p.baseline) || !ctrlEndFromStart(small, c.baseline)
+            || !typeAtEnd(*app_, small, runs_, k.baseline))
+            return failedAll(QStringLiteral("the keys did not arrive"));
+    }
+    {
+        OpenDocument twoMb(*app_, files.twoMb);
+        waitUntilQuiet(kQuietMaxMs);
+        if (!twoMb || !boldAtEnd(*app_, twoMb, runs_, b.baseline))
+            return failedAll(QStringLiteral("Bold did not wrap the selection"));
+    }
+    OpenDocument doc(*app_, files.plain);
+    if (!doc || !typeAtEnd(*app_, doc, runs_, p.measured))
+        return failedAll(QStringLiteral("the keys did not arrive"));
+    // The caret's move makes the control wrap everything up to the end at once.
+    if (!ctrlEndFromStart(doc, c.measured))
+        return failedAll(QStringLiteral("Ctrl+End did not reach the end"));
+    waitUntilQuiet(kQuietMaxMs);
+    if (!typeAtEnd(*app_, doc, runs_, k.measured))
+        return failedAll(QStringLiteral("the keys did not arrive"));
+    if (!boldAtEnd(*app_, doc, runs_, b.measured))
+        return failedAll(QStringLiteral("Bold did not wrap the selection"));
+    return {done(pending, p), done(ctrlEnd, c), done(keystroke, k), done(bold, b)};
+}
+
+Figure ProgramFigures::save(const SizeFiles& files)
+{
+    Figure f = figure("save", files, 2);
+    OpenDocument doc(*app_, files.plain);
+    if (!doc)
+        return failed(f, QStringLiteral("the document did not open"));
+    const QString ours = QDir(workDir_).filePath(QStringLiteral("saved.htm"));
+    const QString plain = QDir(workDir_).filePath(QStringLiteral("written.htm"));
+    Samples s;
+    for (int k = 0; k < runs_; ++k) {
+        qint64 wrote = -1;
+        s.baseline << secondsOf([&] {
+            wrote = writeAndSync(plain, doc.text->characterPointer(), doc.text->byteLength());
+        });
+        QFile::remove(plain);
+        if (wrote < 0)
+            return failed(f, QStringLiteral("the plain write failed"));
+        bool saved = false;
+        s.measured << secondsOf([&] { saved = shell::SaveDocument(*app_, *doc.window, ours); });
+        const bool whole = QFileInfo(ours).size() == doc.text->byteLength() + 2;
+        QFile::remove(ours);
+        if (!saved || !whole)
+            return failed(f, QStringLiteral("the document was not saved whole"));
+    }
+    return done(f, s);
+}
+
+}  // namespace orr::bench

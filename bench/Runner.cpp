@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Runner.h"
+
+#include "Actions.h"
+#include "Baselines.h"
+#include "Child.h"
+#include "Figure.h"
+#include "Generator.h"
+#include "ProgramFigures.h"
+
+#include "shell/FileIo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace orr::bench {
+
+namespace {
+
+constexpr qint64 kMegabyte = 1000000;
+constexpr qint64 kHugeBytes = 512 * kMegabyte;
+constexpr int kMemoryRuns = 3;
+
+class Printer {
+public:
+    void header()
+    {
+        out(tableHeader());
+    }
+    void operator()(const Figure& f)
+    {
+        out(tableLine(f));
+        if (!f.failure.isEmpty())
+            ++failures_;
+    }
+    void note(const QString& text) { out(text); }
+    int failures() const { return failures_; }
+
+private:
+    static void out(const QString& line)
+    {
+        std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+        std::fflush(stdout);
+    }
+    int failures_ = 0;
+};
+
+QString programDir(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(path);
+    return path;
+}
+
+// Process start to the main window shown, interleaved with the bare window.
+Figure startup(const QTemporaryDir& dir, int runs)
+{
+    Figure f;
+    f.name = QStringLiteral("start-up");
+    f.sizeMb = QStringLiteral("-");
+    f.targetRatio = 1.5;
+    QList<double> measured, baseline;
+    const QString program = programDir(dir);
+    for (int k = 0; k < 2 * runs + 1; ++k) {
+        const ChildRun bare = runChild({QStringLiteral("--child-bare")});
+        const ChildRun ours = runChild({QStringLiteral("--child-startup"), program});
+        if (!bare.ok || !ours.ok) {
+            f.failure = QStringLiteral("a window did not show");
+            return f;
+        }
+        baseline << bare.secondsToFirstLine;
+        measured << ours.secondsToFirstLine;
+    }
+    f.median = median(measured);
+    f.baseline = median(baseline);
+    return f;
+}
+
+double peakMegabytes(const QString& program, const QString& file)
+{
+    QStringList arguments{QStringLiteral("--child-memory"), program};
+    if (!file.isEmpty())
+        arguments << file;
+    const ChildRun run = runChild(arguments);
+    return run.ok ? childValue(run, QStringLiteral("peak")) / 1e6 : -1;
+}
+
+// Peak resident memory with the document open, against the program with its
+// empty document plus the file's size.
+Figure memory(const QTemporaryDir& dir, const QString& file, int megabytes)
+{
+    Figure f;
+    f.name = QStringLiteral("memory peak (MB)");
+    f.sizeMb = QString::number(megabytes);
+    f.targetRatio = 2.5;
+    f.megabytes = true;
+    const QString program = programDir(dir);
+    const double fileMb = static_cast<double>(QFileInfo(file).size()) / 1e6;
+    QList<double> measured, baseline;
+    for (int k = 0; k < kMemoryRuns; ++k) {
+        const double empty = peakMegabytes(program, QString());
+        const double open = peakMegabytes(program, file);
+        if (empty < 0 || open < 0) {
+            f.failure = QStringLiteral("the program did not report its memory");
+            return f;
+        }
+        baseline << empty + fileMb;
+        measured << open;
+    }
+    f.median = median(measured);
+    f.baseline = median(baseline);
+    return f;
+}
+
+bool generate(const QString& path, qint64 size, const QByteArray& repeated = {})
+{
+    DocumentShape shape;
+    shape.size = size;
+    shape.repeatedWord = repeated;
+    return writeDocumentFile(shape, path);
+}
+
+int runSizes(const Options& options, const QTemporaryDir& dir, Printer& print)
+{
+    SizeFiles files;
+    files.oneKb = dir.filePath(QStringLiteral("page-1kb.htm"));
+    files.twoMb = dir.filePath(QStringLiteral("page-2mb.htm"));
+    if (!generate(files.oneKb, 1000) || !generate(files.twoMb, 2 * kMegabyte)) {
+        print.note(QStringLiteral("cannot write the documents to ") + dir.path());
+        return 1;
+    }
+    QStringList sizes;
+    for (const int mb : options.sizesMb)
+        sizes << QString::number(mb);
+    print.note(QStringLiteral("orrinta-bench: pages of %1 MB; each figure the median of %2 runs "
+                              "(keystrokes %3, Ctrl+End 1), next to its baseline on the same bytes")
+                   .arg(sizes.join(QLatin1String(", ")))
+                   .arg(options.runs)
+                   .arg(kKeystrokeRunsFactor * options.runs));
+    print.header();
+    print(startup(dir, options.runs));
+    ProgramFigures program(dir.filePath(QStringLiteral("work")), options.runs, std::ref(print));
+    for (const int mb : options.sizesMb) {
+        files.megabytes = mb;
+        files.plain = dir.filePath(QStringLiteral("page-%1mb.htm").arg(mb));
+        files.replace = dir.filePath(QStringLiteral("words-%1mb.htm").arg(mb));
+        if (!generate(files.plain, mb * kMegabyte) || !generate(files.replace, mb * kMegabyte, kRepeatedWord)) {
+            print.note(QStringLiteral("cannot write the documents to ") + dir.path());
+            return 1;
+        }
+        program.run(files);
+        print(memory(dir, files.plain, mb));
+        QFile::remove(files.plain);
+        QFile::remove(files.replace);
+    }
+    print.note(QStringLiteral("The targets are set for 100 MB; on smaller pages the fixed costs of a window "
+                              "and a paint weigh more."));
+    return 0;
+}
+
+Figure hugeFigure(const char* name, double seconds, double baseline, double target)
+{
+    Figure f;
+    f.name = QString::fromLatin1(name);
+    f.sizeMb = QString::number(kHugeBytes / kMegabyte);
+    f.median = seconds;
+    f.baseline = baseline;
+    f.targetRatio = target;
+    if (seconds < 0 || baseline <= 0)
+        f.failure = QStringLiteral("not measured");
+    return f;
+}
+
+int runHuge(const QTemporaryDir& dir, Printer& print)
+{
+    const QString file = dir.filePath(QStringLiteral("page-512mb.htm"));
+    const QString small = dir.filePath(QStringLiteral("page-1kb.htm"));
+    const QString saved = dir.filePath(QStringLiteral("saved.htm"));
+    const QString tooBig = dir.filePath(QStringLiteral("too-big.htm"));
+    if (!generate(file, kHugeBytes) || !generate(small, 1000)) {
+        print.note(QStringLiteral("cannot write the documents to ") + dir.path());
+        return 1;
+    }
+    // A sparse file one byte past the limit: nothing needs to be written.
+    {
+        QFile big(tooBig);
+        if (!big.open(QIODevice::WriteOnly) || !big.resize(shell::kMaxDocumentBytes + 1)) {
+            print.note(QStringLiteral("cannot write ") + tooBig);
+            return 1;
+        }
+    }
+    const qint64 size = QFileInfo(file).size();
+    print.note(QStringLiteral("512 MB check: a %1-byte page opens, takes a keystroke at its end and saves")
+                   .arg(size));
+    print.header();
+
+    qint64 read = -1;
+    const double readSeconds = secondsOf([&] { read = readFileIntoMemory(file); });
+    double writeSeconds = -1;
+    {
+        QFile in(file);
+        if (in.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = in.readAll();
+            const QString plain = dir.filePath(QStringLiteral("written.htm"));
+            qint64 wrote = -1;
+            writeSeconds = secondsOf([&] { wrote = writeAndSync(plain, bytes.constData(), bytes.size()); });
+            if (wrote != bytes.size())
+                writeSeconds = -1;
+            QFile::remove(plain);
+        }
+    }
+    const QString program = programDir(dir);
+    const double emptyMb = peakMegabytes(program, QString());
+    const ChildRun run = runChild({QStringLiteral("--child-huge"), program, file, small, saved, tooBig});
+    QFile::remove(saved);
+    if (!run.ok) {
+        print.note(QStringLiteral("the program did not open, edit and save the document"));
+        return 1;
+    }
+    print(hugeFigure("open", childValue(run, QStringLiteral("open")), read < 0 ? -1 : readSeconds, 10));
+    print(hugeFigure("keystroke, first", childValue(run, QStringLiteral("edit")),
+                     childValue(run, QStringLiteral("editsmall")), 1.5));
+    print(hugeFigure("save", childValue(run, QStringLiteral("save")), writeSeconds, 2));
+    Figure mem = hugeFigure("memory peak (MB)", childValue(run, QStringLiteral("peak")) / 1e6,
+                            emptyMb + static_cast<double>(size) / 1e6, 2.5);
+    mem.megabytes = true;
+    print(mem);
+    const bool refused = childValue(run, QStringLiteral("refused")) == 1;
+    print.note(QStringLiteral("a file of %1 bytes (1 GiB + 1) is refused with \"Can't open file: \": %2")
+                   .arg(shell::kMaxDocumentBytes + 1)
+                   .arg(refused ? QStringLiteral("ok") : QStringLiteral("failed")));
+    return refused ? 0 : 1;
+}
+
+}  // namespace
+
+int runBenchmark(const Options& options)
+{
+    QTemporaryDir dir(QDir::temp().filePath(QStringLiteral("orrinta-bench-XXXXXX")));
+    if (!dir.isValid()) {
+        std::fputs("cannot create a temporary folder\n", stderr);
+        return 1;
+    }
+    Printer print;
+    const int status = options.huge ? runHuge(dir, print) : runSizes(options, dir, print);
+    return status != 0 || print.failures() > 0 ? 1 : 0;
+}
+
+}  // namespace orr::bench
