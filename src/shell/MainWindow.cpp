@@ -113,29 +113,29 @@ void MainWindow::buildToolbar(QWidget* picture)
     const double d = dpi();
     preparePicture(picture, kToolbarHeight);
 
-    for (const ToolbarButton& spec : toolbarButtons()) {
+    for (const ToolbarButton& entry : toolbarButtons()) {
         auto* button = new QToolButton(picture);
-        const QString name = QString::fromLatin1(spec.name);
+        const QString name = QString::fromLatin1(entry.name);
         button->setObjectName(name);
-        const bool textFace = spec.icon == nullptr;
-        const int top = spec.upperRow ? 45 : 480;
-        const int side = spec.upperRow ? 375 : 735;
-        const int width = spec.upperRow && textFace ? 495 : side;
-        button->setGeometry(ui::twipsToPixels(spec.left, d), ui::twipsToPixels(top, d),
+        const bool textFace = entry.icon == nullptr;
+        const int top = entry.upperRow ? 45 : 480;
+        const int side = entry.upperRow ? 375 : 735;
+        const int width = entry.upperRow && textFace ? 495 : side;
+        button->setGeometry(ui::twipsToPixels(entry.left, d), ui::twipsToPixels(top, d),
                             ui::twipsToPixels(width, d), ui::twipsToPixels(side, d));
-        const QString iconPath = textFace ? QString() : QString::fromLatin1(spec.icon);
+        const QString iconPath = textFace ? QString() : QString::fromLatin1(entry.icon);
         if (!iconPath.isEmpty() && QFile::exists(iconPath)) {
             const QIcon icon(iconPath);
             button->setIcon(icon);
             const int iconSide = ui::twipsToPixels(side, d) - 6;
             button->setIconSize(QSize(iconSide, iconSide));
         } else {
-            button->setText(QString::fromLatin1(spec.text));
+            button->setText(QString::fromLatin1(entry.text));
         }
         // The tip text names the button for screen readers.
-        const QString tip = QString::fromLatin1(toolTipText(spec.tip).text).trimmed();
+        const QString tip = QString::fromLatin1(toolTipText(entry.tip).text).trimmed();
         button->setAccessibleName(tip);
-        button->setProperty("tip", spec.tip);
+        button->setProperty("tip", entry.tip);
         button->setMouseTracking(true);
         button->installEventFilter(this);
         connect(button, &QToolButton::clicked, this, [this, name] { toolbarCommand(name); });
@@ -242,9 +242,9 @@ void MainWindow::EnableDocumentButtons()
 void MainWindow::DisableDocumentButtons()
 {
     int index = 0;
-    for (const ToolbarButton& spec : toolbarButtons()) {
+    for (const ToolbarButton& entry : toolbarButtons()) {
         QToolButton* button = buttons_.at(index++);
-        button->setEnabled(!spec.needsDocument && buttonAvailable(button->objectName()));
+        button->setEnabled(!entry.needsDocument && buttonAvailable(button->objectName()));
     }
 }
 
