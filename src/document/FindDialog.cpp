@@ -34,6 +34,11 @@ FindDialog::FindDialog(shell::App& app, QWidget* parent)
     grid->addWidget(frame1_, 1, 2);
     grid->addWidget(cancel, 1, 3, Qt::AlignTop);
 
+    QWidget::setTabOrder(text1_, chkCase_);
+    QWidget::setTabOrder(chkCase_, frame1_);
+    QWidget::setTabOrder(frame1_, cmdFind_);
+    QWidget::setTabOrder(cmdFind_, cancel);
+
     connect(text1_, &QLineEdit::textChanged, this,
             [this](const QString& text) { cmdFind_->setEnabled(!text.isEmpty()); });
     connect(cmdFind_, &QPushButton::clicked, this, [this] {

@@ -47,6 +47,15 @@ ReplaceDialog::ReplaceDialog(shell::App& app, QWidget* parent)
     grid->addWidget(command3_, 2, 3);
     grid->addWidget(cancel, 3, 3);
 
+    // Tab walks the fields first, then the options, then the buttons.
+    QWidget::setTabOrder(text1_, text2_);
+    QWidget::setTabOrder(text2_, chkCase_);
+    QWidget::setTabOrder(chkCase_, frame1_);
+    QWidget::setTabOrder(frame1_, command1_);
+    QWidget::setTabOrder(command1_, command2_);
+    QWidget::setTabOrder(command2_, command3_);
+    QWidget::setTabOrder(command3_, cancel);
+
     updateButtons();
     connect(text1_, &QLineEdit::textChanged, this, &ReplaceDialog::updateButtons);
     connect(text2_, &QLineEdit::textChanged, this, &ReplaceDialog::updateButtons);
