@@ -110,7 +110,7 @@ void replaceAllCommand(shell::App& app, const QString& find, const QString& repl
         replaceAll(text->characterPointer(), text->byteLength(), text->caretPosition(), text->selectionLength(),
                    app.search.findText, text->encodeText(replacement), app.search, text->encoding());
     if (result.count > 0) {
-        text->replaceRange(result.editStart, result.editEnd, result.replacement);
+        text->replaceLargeRange(result.editStart, result.editEnd, result.replacement);
         text->selectRange(result.caret, result.caret + result.selectionLength);
         text->ensureCursorVisible();
     }

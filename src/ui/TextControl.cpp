@@ -164,6 +164,15 @@ void TextControl::replaceRange(qint64 start, qint64 end, const QByteArray& bytes
     SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.constData());
 }
 
+void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& bytes)
+{
+    const long mask = SendScintilla(SCI_GETMODEVENTMASK);
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    replaceRange(start, end, bytes);
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+    emit textChanged();
+}
+
 qint64 TextControl::caretPosition() const
 {
     return SendScintilla(SCI_GETSELECTIONSTART);

@@ -47,6 +47,10 @@ public:
     void selectRange(qint64 start, qint64 end);
     // Replaces [start, end) without touching the selection.
     void replaceRange(qint64 start, qint64 end, const QByteArray& bytes);
+    // The same for a range that may span the whole document: the editor's
+    // per-change notifications (which copy the changed text) are held back
+    // and one text change is reported instead.
+    void replaceLargeRange(qint64 start, qint64 end, const QByteArray& bytes);
 
     QString fontName() const { return font_.family(); }
     double fontSize() const { return font_.pointSizeF(); }
