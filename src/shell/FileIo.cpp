@@ -37,14 +37,17 @@ bool readWholeFile(const QString& path, QByteArray& bytes)
     return file.error() == QFileDevice::NoError && bytes.size() <= kMaxDocumentBytes;
 }
 
+bool mayBeWritten(const QFileInfo& info)
+{
+    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.isWritable() && (info.permissions() & anyWrite);
+}
+
 SaveResult writeFileAtomically(const QString& path, const char* data, qint64 size,
                                const QByteArray& suffix, QString* errorText)
 {
     const QFileInfo info(path);
-    // A file without any write permission counts as read-only, also for root.
-    constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    if (path.isEmpty() || info.isDir() ||
-        (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite))))
+    if (path.isEmpty() || info.isDir() || (info.exists() && !mayBeWritten(info)))
         return SaveResult::OpenFailed;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QString>
 
 namespace orr::shell {
@@ -12,6 +13,11 @@ constexpr qint64 kMaxDocumentBytes = qint64(1) << 30;
 
 // Reads the whole file in one piece; false when it cannot be read whole.
 bool readWholeFile(const QString& path, QByteArray& bytes);
+
+// Whether a file or folder may be written. One that grants writing to no one
+// counts as read-only, also for a user (such as root) whom the system would
+// let write anyway.
+bool mayBeWritten(const QFileInfo& info);
 
 enum class SaveResult { Saved, OpenFailed, WriteFailed };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Profile.h"
 
+#include "shell/FileIo.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
@@ -200,23 +202,15 @@ bool isStorable(const QString& section, const QString& key, const QString& value
     return !key.startsWith(QLatin1Char('[')) && !key.startsWith(QLatin1Char(';'));
 }
 
-// A file or folder that grants writing to no one is treated as read-only, even by a user (such
-// as root) whom the system would let write anyway.
-bool mayWrite(const QFileInfo& info)
-{
-    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return info.isWritable() && (info.permissions() & anyWrite);
-}
-
 bool canReplace(const QString& path)
 {
     const QFileInfo info(path);
     if (info.exists()) {
         const QFileInfo target(info.canonicalFilePath());  // through a symbolic link
-        return target.isFile() && mayWrite(target) && mayWrite(QFileInfo(target.absolutePath()));
+        return target.isFile() && mayBeWritten(target) && mayBeWritten(QFileInfo(target.absolutePath()));
     }
     const QFileInfo folder(info.absolutePath());
-    return folder.isDir() && mayWrite(folder);
+    return folder.isDir() && mayBeWritten(folder);
 }
 
 QString cutValue(QString value)
