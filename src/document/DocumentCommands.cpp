@@ -19,8 +19,7 @@ DocumentWindow* NewBlankDocument(shell::App& app)
     const int n = app.documents.FindFreeEntry();
     app.documents.CurrentEntry = n;
     DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
-    doc->Text1()->setFontSize(app.settings.EditorFontSize);
-    doc->Text1()->setFontName(app.settings.EditorFontName);
+    doc->applyEditorFont();
     app.documents.state(n).Modified = false;
     return doc;
 }

@@ -101,6 +101,19 @@ void DocumentWindow::showByteCount()
     app_.mainWindow().showByteCount(text_->byteLength());
 }
 
+ui::Answer DocumentWindow::askToSaveChanges()
+{
+    return app_.platform().message(QStringLiteral("The text in [") + caption() +
+                                       QStringLiteral("] has changed.\n\rDo you want to save the changes?"),
+                                   shell::MainWindow::caption(), ui::Buttons::YesNoCancel, ui::Icon::Exclamation);
+}
+
+void DocumentWindow::applyEditorFont()
+{
+    text_->setFontSize(app_.settings.EditorFontSize);
+    text_->setFontName(app_.settings.EditorFontName);
+}
+
 void DocumentWindow::enlargeFont()
 {
     text_->setFontSize(text_->fontSize() + 3);
@@ -133,10 +146,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
     // The toolbox lives inside the active document window; it goes first.
     app_.mainWindow().unloadToolbox();
     if (app_.documents.state(entry_).Modified) {
-        const QString text = QStringLiteral("The text in [") + caption() +
-                             QStringLiteral("] has changed.\n\rDo you want to save the changes?");
-        const ui::Answer answer = app_.platform().message(
-            text, shell::MainWindow::caption(), ui::Buttons::YesNoCancel, ui::Icon::Exclamation);
+        const ui::Answer answer = askToSaveChanges();
         if (answer == ui::Answer::Cancel) {
             event->ignore();
             return;

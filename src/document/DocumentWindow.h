@@ -13,6 +13,7 @@ class App;
 }
 namespace orr::ui {
 class TextControl;
+enum class Answer;
 }
 
 namespace orr::document {
@@ -38,6 +39,12 @@ public:
 
     // The window became the active child.
     void activated();
+
+    // "The text in [caption] has changed." with Yes, No and Cancel, as closing
+    // the window and previewing it in the browser both ask.
+    ui::Answer askToSaveChanges();
+    // The configured document font: size, then name.
+    void applyEditorFont();
 
     void enlargeFont();
     void reduceFont();

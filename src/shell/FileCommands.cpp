@@ -53,10 +53,8 @@ std::optional<QString> askFile(App& app, ui::FileDialogRequest::Kind kind, const
 
 void applyConfiguredFont(App& app)
 {
-    if (document::DocumentWindow* doc = app.ActiveDocument()) {
-        doc->Text1()->setFontSize(app.settings.EditorFontSize);
-        doc->Text1()->setFontName(app.settings.EditorFontName);
-    }
+    if (document::DocumentWindow* doc = app.ActiveDocument())
+        doc->applyEditorFont();
 }
 
 void focusActiveText(App& app)

@@ -68,10 +68,7 @@ std::optional<QString> browserArgument(App& app)
         return std::nullopt;
     }
     if (app.documents.state(doc->entry()).Modified) {
-        const ui::Answer answer = app.platform().message(
-            QStringLiteral("The text in [") + doc->caption() +
-                QStringLiteral("] has changed.\n\rDo you want to save the changes?"),
-            MainWindow::caption(), ui::Buttons::YesNoCancel, ui::Icon::Exclamation);
+        const ui::Answer answer = doc->askToSaveChanges();
         if (answer == ui::Answer::Cancel)
             return std::nullopt;
         if (answer == ui::Answer::Yes) {

@@ -52,8 +52,7 @@ void fillStartupSkeleton(App& app, document::DocumentWindow& window, bool withTi
     const QString skeleton = withTitle ? startupSkeleton(app.shell.NewDocumentTitle, app.shell.BodyAttributes, now)
                                        : startupSkeletonWithoutTitle(app.shell.BodyAttributes, now);
     text->setAllBytes(text->encodeText(skeleton));
-    text->setFontSize(app.settings.EditorFontSize);
-    text->setFontName(app.settings.EditorFontName);
+    window.applyEditorFont();
     app.documents.state(window.entry()).Modified = false;
     text->giveFocus();
     placeCaretInBody(*text);
