@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace orr::tags {
+
+// What the tag dialogs keep between openings for the rest of the run. The
+// program owns one; every value starts empty.
+struct TagState {
+    QString PickedFileTitle;
+    QString PickedFilePath;
+    QString PickedColourText;
+    unsigned PickedColourValue = 0;
+    QString ImageAlign;
+    QString ImageMapAttribute;
+    QString VideoAttributes;
+    QString VideoControls;
+    QString VideoStart;
+    QString VideoLoop;
+    QString AppletAlign;
+    QString SoundLoop;
+    QString MapShape;
+    int MapStarted = 0;
+};
+
+}  // namespace orr::tags
