@@ -85,7 +85,7 @@ std::optional<QString> browserArgument(App& app)
     // A browser cannot show "Untitled:n": it gets the text in a file of its own.
     const QString path = app.previewFilePath(doc->entry());
     ui::TextControl* text = doc->Text1();
-    if (writeFileAtomically(path, text->characterPointer(), text->byteLength(), {}, nullptr) != SaveResult::Saved)
+    if (writeFileSafely(path, text->characterPointer(), text->byteLength(), {}, nullptr) != SaveResult::Saved)
         return std::nullopt;
     return path;
 }

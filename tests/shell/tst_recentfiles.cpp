@@ -136,7 +136,8 @@ private slots:
             }
         }
         if (steps.last().startsWith(QLatin1String("saveas missing")))
-            QCOMPARE(p.platform.messageTexts(), QStringList{"Read only file.  Use Save As to save the file."});
+            QCOMPARE(p.platform.messageTexts(), QStringList{"Can't save file: " + p.path("missing/s.htm") +
+                                                            "\n\nNo such file or directory\n\nThe file was not saved."});
         else
             QVERIFY(p.platform.messages.isEmpty());
         expected = inDir(p, expected);
