@@ -80,8 +80,8 @@ void OpenCommand(App& app)
         return;
     }
     app.shell.LastDialogFile = *chosen;
-    OpenDocumentFile(app, *chosen);
-    NoteRecentFile(app, *chosen);
+    if (OpenDocumentFile(app, *chosen))
+        NoteRecentFile(app, *chosen);
     focusActiveText(app);
 }
 
@@ -178,8 +178,8 @@ void SaveAsCommand(App& app)
     const QString name = AskSaveFileName(app);
     if (name.isEmpty())
         return;
-    SaveDocument(app, *doc, name);
-    NoteRecentFile(app, name);
+    if (SaveDocument(app, *doc, name))
+        NoteRecentFile(app, name);
 }
 
 void InsertFileCommand(App& app)

@@ -77,7 +77,9 @@ std::optional<QString> browserArgument(App& app)
                 doc->Text1()->giveFocus();
                 return std::nullopt;
             }
-            SaveDocument(app, *doc, name);
+            // The browser would show the old file as if it were the text.
+            if (!SaveDocument(app, *doc, name))
+                return std::nullopt;
         }
     }
     if (!doc->isUnnamed())
