@@ -41,10 +41,23 @@ Dialog* showModeless(shell::App& app, QPointer<QDialog>& slot)
 
 }  // namespace
 
+namespace {
+
+void encodeFindTextFor(shell::App& app, const ui::TextControl& text)
+{
+    if (app.search.findString.isEmpty())
+        return;
+    app.search.findText = ui::encodeExactly(app.search.findString, text.encoding()).value_or(QByteArray());
+}
+
+}  // namespace
+
 void storeFindText(shell::App& app, const QString& text)
 {
-    DocumentWindow* doc = app.ActiveDocument();
-    app.search.findText = doc ? doc->Text1()->encodeText(text) : text.toUtf8();
+    app.search.findString = text;
+    app.search.findText = text.toUtf8();
+    if (DocumentWindow* doc = app.ActiveDocument())
+        encodeFindTextFor(app, *doc->Text1());
 }
 
 void FindNextMatch(shell::App& app)
@@ -53,6 +66,7 @@ void FindNextMatch(shell::App& app)
     if (!doc)
         return;
     ui::TextControl* text = doc->Text1();
+    encodeFindTextFor(app, *text);
     const FindOutcome outcome = findNext(text->characterPointer(), text->byteLength(), text->caretPosition(),
                                          app.search, text->encoding());
     if (outcome.found) {
@@ -73,7 +87,7 @@ void findCommand(shell::App& app)
 
 void findNextCommand(shell::App& app)
 {
-    if (!app.search.findText.isEmpty())
+    if (!app.search.findText.isEmpty() || !app.search.findString.isEmpty())
         FindNextMatch(app);
     else
         findCommand(app);

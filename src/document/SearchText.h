@@ -9,8 +9,9 @@ class App;
 
 namespace orr::document {
 
-// FindText holds the text in the active document's own encoding, so that a
-// search compares bytes with bytes.
+// FindText is kept as text and encoded for the document each search runs in,
+// so that a search compares bytes with bytes. A text the document cannot hold
+// has no bytes there and finds nothing.
 void storeFindText(shell::App& app, const QString& text);
 
 }  // namespace orr::document

@@ -86,26 +86,57 @@ QString decodeWindows1252(const QByteArray& bytes)
     return out;
 }
 
+namespace {
+
+// The Windows-1252 byte of a UTF-16 unit, or -1 when it has none.
+int windows1252Byte(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < 32; ++i) {
+        if (kHighTable[i] == u || (kHighTable[i] == 0 && u == 0x80 + i))
+            return 0x80 + i;
+    }
+    return -1;
+}
+
+}  // namespace
+
 QByteArray encodeWindows1252(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(static_cast<char>(u));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        const int b = windows1252Byte(u);
+        if (b >= 0) {
+            out.append(static_cast<char>(b));
             continue;
         }
-        char b = '?';
-        for (int i = 0; i < 32; ++i) {
-            if (kHighTable[i] == u || (kHighTable[i] == 0 && u == 0x80 + i)) {
-                b = static_cast<char>(0x80 + i);
-                break;
-            }
-        }
-        out.append(b);
+        char32_t code = u;
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(u, text.at(++i).unicode());
+        else if (QChar::isSurrogate(u))
+            code = 0xFFFD;  // half a pair stands for no character
+        out.append("&#").append(QByteArray::number(static_cast<uint>(code))).append(';');
     }
     return out;
+}
+
+bool fitsWindows1252(const QString& text)
+{
+    for (const QChar ch : text) {
+        if (windows1252Byte(ch.unicode()) < 0)
+            return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> encodeExactly(const QString& text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1252 && !fitsWindows1252(text))
+        return std::nullopt;
+    return encode(text, encoding);
 }
 
 QString decode(const QByteArray& bytes, TextEncoding encoding)
