@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/ReplaceDialog.h"
 
+#include <limits>
+
 #include "document/FindCommands.h"
 #include "document/SearchText.h"
 #include "ui/Centre.h"
@@ -27,6 +29,7 @@ ReplaceDialog::ReplaceDialog(shell::App& app, QWidget* parent)
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setBuddy(text2_);
     text2_->setObjectName(QStringLiteral("Text2"));
+    text2_->setMaxLength(std::numeric_limits<int>::max());
     command1_->setObjectName(QStringLiteral("Command1"));
     command2_->setObjectName(QStringLiteral("Command2"));
     command3_->setObjectName(QStringLiteral("Command3"));
