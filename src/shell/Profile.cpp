@@ -10,6 +10,7 @@
 #include <QList>
 #include <QSaveFile>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace orr::shell {
@@ -110,6 +111,7 @@ struct ParsedLine {
     enum class Kind { Other, Section, Entry };
     Kind kind = Kind::Other;
     QByteArrayView name;       // section name or key, trimmed
+    qsizetype equalsAt = 0;    // entry: offset of its "=" in the line's content
     qsizetype valueStart = 0;  // entry: offset of the value in the line's content
     QByteArrayView value;      // entry: the value, trimmed
 };
@@ -133,6 +135,7 @@ ParsedLine parseLine(QByteArrayView text)
         return parsed;
     parsed.kind = ParsedLine::Kind::Entry;
     parsed.name = trimBlanks(text.sliced(start, equals - start));
+    parsed.equalsAt = equals;
     parsed.valueStart = skipBlanks(text, equals + 1);
     parsed.value = trimBlanks(text.sliced(parsed.valueStart));
     return parsed;
@@ -284,7 +287,9 @@ bool ProfileFile::writeString(const QString& section, const QString& key, const 
     if (where.entry >= 0) {
         Line& line = lines[where.entry];
         const bool crlf = line.body.endsWith('\r');
-        line.body.truncate(parseLine(content(line)).valueStart);
+        // The new value replaces everything after "=", blanks included: a
+        // number's leading blank would otherwise add to the old one.
+        line.body.truncate(parseLine(content(line)).equalsAt + 1);
         line.body += valueBytes;
         if (crlf)
             line.body += '\r';
@@ -338,7 +343,7 @@ QString formatNumber(long long n)
 std::optional<int> readInteger(const QString& text)
 {
     // Magnitudes beyond this cannot fit, however they round; saturating keeps long digit runs safe.
-    constexpr long long Saturated = 1'000'000;
+    constexpr long long Saturated = 100'000'000'000LL;
     qsizetype i = 0;
     while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
         ++i;
@@ -367,7 +372,7 @@ std::optional<int> readInteger(const QString& text)
     }
 
     const long long value = negative ? -magnitude : magnitude;
-    if (value < -32768 || value > 32767)
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(value);
 }

@@ -19,8 +19,8 @@ public:
     // is read as one. At most the first 254 characters of a value are returned.
     QString readString(const QString& section, const QString& key, const QString& fallback) const;
 
-    // Replaces the value of the first matching entry where it stands (its key spelling, the blanks
-    // around "=" and its line end are kept), or adds "key=value" after the section's last entry,
+    // Replaces the whole value of the first matching entry where it stands (its key spelling, the
+    // blanks before "=" and its line end are kept; everything after "=" is the new value), or adds "key=value" after the section's last entry,
     // or adds the section at the end of the file (creating it). Every other line is kept byte for
     // byte; new lines end in CR LF. The file is replaced atomically and keeps its permissions.
     // Returns false, leaving the file as it was, when it could not be read or written, when the
@@ -48,7 +48,7 @@ QString formatNumber(long long n);
 
 // The numeric value of the leading number in the text (sign, digits, optional decimal fraction
 // rounded half to even), ignoring leading blanks; text that does not begin with a number reads as
-// 0. Returns nothing when the value does not fit -32768 ... 32767 (the caller then keeps its
+// 0. Returns nothing when the value does not fit an int (the caller then keeps its
 // previous value).
 std::optional<int> readInteger(const QString& text);
 
