@@ -148,6 +148,20 @@ private slots:
         QCOMPARE(app.mainWindow().size(), QSize(640, 480));
     }
 
+    // A window stored where no screen is any more comes back onto one.
+    void positionOffEveryScreenComesBack()
+    {
+        TestProgram p;
+        p.writeIni("[Window]\r\nLeftXCoord= 900000\r\nLeftYCoord= 60000\r\nWindowXSize= 6000\r\n"
+                   "WindowYSize= 4500\r\n");
+        p.start();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+        QCOMPARE(p.main().size(), QSize(ui::twipsToPixels(6000, dpi), ui::twipsToPixels(4500, dpi)));
+        QVERIFY2(screen.contains(QRect(p.main().pos(), p.main().size())),
+                 qPrintable(QStringLiteral("%1,%2").arg(p.main().x()).arg(p.main().y())));
+    }
+
     void exitCancelledKeepsRunningAndWritesNothing()
     {
         TestProgram p;
