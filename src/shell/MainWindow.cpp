@@ -354,7 +354,7 @@ void MainWindow::placeWindow(int leftTwips, int topTwips, int widthTwips, int he
 void MainWindow::writePosition()
 {
     const double d = dpi();
-    ProfileFile profile(app_.iniPath());
+    ProfileFile profile = app_.settingsFile();
     app_.ensureProgramDir();
     const QString section = QStringLiteral("Window");
     profile.writeString(section, QStringLiteral("LeftXCoord"), formatNumber(ui::pixelsToTwips(x(), d)));

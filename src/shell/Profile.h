@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace orr::shell {
@@ -10,7 +11,11 @@ namespace orr::shell {
 // "key=value" lines are their entries, lines starting with ";" are comments. The file is UTF-8.
 class ProfileFile {
 public:
-    explicit ProfileFile(QString path);
+    // Told when a write fails on the file itself (not for a name or value that cannot be stored),
+    // with the file's path and the reason.
+    using WriteFailure = std::function<void(const QString& path, const QString& reason)>;
+
+    explicit ProfileFile(QString path, WriteFailure onWriteFailure = {});
     const QString& path() const;
 
     // Value of key in section, or `fallback` when the key, the section or the file is missing.
@@ -29,8 +34,15 @@ public:
     // the key, "]" in the section, blanks around either name, an empty key).
     bool writeString(const QString& section, const QString& key, const QString& value);
 
+    // Whether a value written now reads back unchanged: no line break, no blanks at either end,
+    // no more characters than a lookup returns.
+    static bool readsBackUnchanged(const QString& value);
+
 private:
+    bool failed(const QString& reason) const;
+
     QString m_path;
+    WriteFailure m_onWriteFailure;
 };
 
 // The line scan: reads the file line by line; a line belongs to key K when its first characters

@@ -89,7 +89,7 @@ void ReadSettings(App& app)
 void WriteSettings(App& app, const PreferenceFields& f)
 {
     app.ensureProgramDir();
-    ProfileFile profile(app.iniPath());
+    ProfileFile profile = app.settingsFile();
     auto write = [&](const char* section, const char* key, const QString& value) {
         if (!value.isEmpty())
             profile.writeString(QString::fromLatin1(section), QString::fromLatin1(key), value);

@@ -77,7 +77,7 @@ void FavouriteUrlsDialog::confirm()
         app_.settings.FavouriteURLs[i] = item ? item->text() : QString();
     }
     app_.ensureProgramDir();
-    shell::ProfileFile profile(app_.iniPath());
+    shell::ProfileFile profile = app_.settingsFile();
     for (int i = 1; i <= FavouriteURLCount; ++i) {
         profile.writeString(QStringLiteral("FavoriteURLs"), QStringLiteral("URL") + QString::number(i),
                             app_.settings.FavouriteURLs[i]);
