@@ -33,8 +33,9 @@ void addRow(EntityPicker& picker, int row, int firstColumn, std::initializer_lis
     }
 }
 
-// Capital letters on the left, small letters on the right of the same row.
-constexpr int kSmallLettersColumn = 7;
+// Capital letters on the left, small letters on the right of the same row,
+// with one empty column between them.
+constexpr int kSmallLettersColumn = 8;
 
 EntityPicker makeVowels()
 {
