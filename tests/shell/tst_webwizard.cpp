@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page wizard driven through its real screens.
 #include "DialogFixture.h"
+#include "TestSupport.h"
+#include "document/DocumentCommands.h"
 #include "shell/WebWizard.h"
 
 #include <QComboBox>
@@ -57,6 +59,8 @@ private slots:
     void linkSiteListsTheFavourites();
     void browseFillsTheImageName();
     void reopeningStartsAfresh();
+    void helpMenusOpenItOnANewDocument_data();
+    void helpMenusOpenItOnANewDocument();
 };
 
 void TestWebWizard::walkThroughEveryScreen_data()
@@ -293,6 +297,46 @@ void TestWebWizard::reopeningStartsAfresh()
     shell::showWebWizard(f.context());
     QCOMPARE(f.bytes(), QByteArray("<HTML>\r\n\r\n\r\n\r\n\r\n\r\n\r\n</HTML>"));
     QCOMPARE(f.text.caretPosition(), 0);
+}
+
+void TestWebWizard::helpMenusOpenItOnANewDocument_data()
+{
+    QTest::addColumn<bool>("fromDocument");
+    QTest::newRow("document window") << true;
+    QTest::newRow("main window") << false;
+}
+
+void TestWebWizard::helpMenusOpenItOnANewDocument()
+{
+    QFETCH(bool, fromDocument);
+    test::TestProgram p;
+    p.writeIni("[FavoriteURLs]\r\nURL2=http://b.example/\r\n");
+    p.start();
+    document::DocumentWindow* first = p.active();
+    QVERIFY(first);
+    const QByteArray firstText = first->Text1()->allBytes();
+    if (!fromDocument) {
+        document::CloseAllDocuments(p.app());
+        QVERIFY(!p.active());
+    }
+    p.platform.modalScripts.push_back([&](QDialog& d) {
+        QCOMPARE(d.findChild<QComboBox*>("LinkSite")->itemText(1), QStringLiteral("http://b.example/"));
+        button(d, "NextButton")->click();
+        button(d, "Command4")->click();
+        button(d, "Command1")->click();
+    });
+    if (fromDocument)
+        test::trigger(*first, "mnuWebWiz");
+    else
+        test::triggerMain(p.main(), "mnuWebWiz");
+
+    QCOMPARE(p.platform.modalDialogs, QStringList{"WEBWIZ"});
+    QVERIFY(p.active());
+    QVERIFY(p.active() != first);
+    QCOMPARE(p.text()->allBytes(), QByteArray("<HTML>\r\n\r\n\r\n\r\n\r\n\r\n\r\n</HTML>"));
+    QVERIFY(p.app().documents.state(p.active()->entry()).Modified);
+    if (fromDocument)
+        QCOMPARE(first->Text1()->allBytes(), firstText);
 }
 
 QTEST_MAIN(TestWebWizard)
