@@ -140,6 +140,10 @@ WebWizard::WebWizard(const tags::DialogContext& context)
                              "Click Exit to close the wizard, then save your page and look at it in your "
                              "browser. You can go on editing it like any other document."));
 
+    // Each screen reads from the top: explanation, fields, insert button.
+    for (int i = 0; i < screens_->count(); ++i)
+        static_cast<QVBoxLayout*>(screens_->widget(i)->layout())->addStretch(1);
+
     previous_ = makeButton(this, QStringLiteral("Previous"), QStringLiteral("<< &Previous"));
     next_ = makeButton(this, QStringLiteral("NextButton"), QStringLiteral("&Next >>"));
     QPushButton* exit = makeButton(this, QStringLiteral("Command1"), QStringLiteral("&Exit"));
@@ -167,7 +171,6 @@ QWidget* WebWizard::addScreen(const QString& labelName, const QString& explanati
     auto* layout = new QVBoxLayout(screen);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makeLabel(screen, labelName, explanation));
-    layout->addStretch(1);
     screens_->addWidget(screen);
     return screen;
 }

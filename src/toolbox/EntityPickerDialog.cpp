@@ -2,6 +2,7 @@
 #include "toolbox/EntityPickerDialog.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QSet>
@@ -10,8 +11,17 @@ namespace orr::toolbox {
 
 namespace {
 
-constexpr int kButtonSize = 32;
+constexpr int kButtonSize = 34;
 constexpr int kColumnGap = 16;
+// The faces are single signs: a little larger than the dialog's text, in its font.
+constexpr double kFaceScale = 1.25;
+
+// A button caption shows "&" only doubled; a single one marks the access key.
+QString captionFor(const QString& face)
+{
+    QString caption = face;
+    return caption.replace(u'&', QStringLiteral("&&"));
+}
 
 }  // namespace
 
@@ -23,16 +33,20 @@ EntityPickerDialog::EntityPickerDialog(const tags::DialogContext& context, const
     cancelButton()->setObjectName(QStringLiteral("Command2"));
     cancelButton()->setText(QStringLiteral("&Close"));
 
+    QFont faceFont = font();
+    faceFont.setPointSizeF(faceFont.pointSizeF() * kFaceScale);
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     QSet<int> usedColumns;
     int lastColumn = 0;
     for (size_t i = 0; i < picker.buttons.size(); ++i) {
         const EntityButton& entry = picker.buttons[i];
-        auto* button = new QPushButton(entry.face(), this);
+        auto* button = new QPushButton(captionFor(entry.face()), this);
         button->setObjectName(entityButtonName(int(i)));
         button->setAutoDefault(false);
-        button->setMinimumSize(kButtonSize, kButtonSize);
+        button->setFont(faceFont);
+        button->setFixedSize(kButtonSize, kButtonSize);
+        button->setAccessibleName(entry.face());
         button->setEnabled(entry.enabled);
         button->setToolTip(entry.text);
         grid->addWidget(button, entry.row, entry.column);

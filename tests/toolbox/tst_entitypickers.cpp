@@ -37,6 +37,18 @@ bool drawsEveryGlyph(const QString& text, const QFont& font)
     return glyphs > 0;
 }
 
+// What a button caption shows: "&&" is a "&", a single "&" marks the access key.
+QString shownText(const QString& caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size())
+            break;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 QPushButton* button(QDialog& dialog, int element)
 {
     return dialog.findChild<QPushButton*>(toolbox::entityButtonName(element));
@@ -83,11 +95,12 @@ void TestEntityPickers::formShowsEveryButton()
         const EntityButton& entry = picker->buttons[i];
         QPushButton* b = button(dialog, int(i));
         QVERIFY(b);
-        QCOMPARE(b->text(), entry.face());
+        const QString shown = shownText(b->text());
+        QCOMPARE(shown, entry.face());
         QCOMPARE(b->isEnabled(), entry.enabled);
         QVERIFY(b->isVisible());
-        QVERIFY2(drawsEveryGlyph(b->text(), b->font()),
-                 qPrintable(QStringLiteral("no glyph for ") + b->text() + QStringLiteral(" in ") +
+        QVERIFY2(drawsEveryGlyph(shown, b->font()),
+                 qPrintable(QStringLiteral("no glyph for ") + shown + QStringLiteral(" in ") +
                             b->font().family()));
         enabled += b->isEnabled();
     }
@@ -129,7 +142,7 @@ void TestEntityPickers::enabledButtonInsertsAndCloses()
     f.script([&](QDialog& d) {
         QPushButton* b = button(d, element);
         QVERIFY(b);
-        face = b->text();
+        face = shownText(b->text());
         b->click();
         closed = !d.isVisible();
     });
@@ -155,7 +168,7 @@ void TestEntityPickers::tickedBoxKeepsTheDialogOpen()
         d.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
         for (const QString& face : {QStringLiteral("\u00D6"), QStringLiteral("\u00FF")}) {
             for (QPushButton* b : d.findChildren<QPushButton*>(QRegularExpression("^Command1_")))
-                if (b->text() == face)
+                if (shownText(b->text()) == face)
                     b->click();
             open += d.isVisible();
         }
