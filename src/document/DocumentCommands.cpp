@@ -63,7 +63,10 @@ void copyCommand(shell::App& app, DocumentWindow& window)
 void pasteCommand(shell::App& app, DocumentWindow& window)
 {
     ui::TextControl* text = window.Text1();
-    text->replaceSelection(text->encodeText(app.platform().clipboardText()));
+    // With no text to paste the document stays as it was (the selection is not deleted).
+    const QString pasted = app.platform().clipboardText();
+    if (!pasted.isEmpty())
+        text->replaceSelection(text->encodeText(pasted));
     text->giveFocus();
 }
 
