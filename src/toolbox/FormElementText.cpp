@@ -12,7 +12,7 @@ constexpr QStringView kRequiredMessage = u"Please enter required attribute.";
 // NAME="value" with no leading blank, or empty.
 QString pair(QStringView name, const QString& value)
 {
-    return value.isEmpty() ? QString() : name + u"=\"" + value + u'"';
+    return value.isEmpty() ? QString() : name.toString() + QStringLiteral("=\"") + value + u'"';
 }
 
 }  // namespace
@@ -37,14 +37,14 @@ FormStartResult formStart(const FormStartFields& f)
     if (!f.get && !f.post)
         return result;
     const QString method = f.get ? QStringLiteral("GET") : QStringLiteral("POST");
-    result.text = u"<FORM METHOD=\"" + method + u"\" ACTION=\"" + f.action + u"\">" + tags::kCrLf;
+    result.text = QStringLiteral("<FORM METHOD=\"") + method + QStringLiteral("\" ACTION=\"") + f.action + QStringLiteral("\">") + QStringLiteral("\r\n");
     return result;
 }
 
 tags::BuildResult inputLine(InputType type, const InputLineFields& f)
 {
     using tags::BuildResult;
-    const QString typeText = u"TYPE=" + inputTypeNames().at(static_cast<int>(type));
+    const QString typeText = QStringLiteral("TYPE=") + inputTypeNames().at(static_cast<int>(type));
     const QString name = pair(u"NAME", f.name);
     const QString value = pair(u"VALUE", f.value);
     const QString size = pair(u"SIZE", f.size);
@@ -58,8 +58,8 @@ tags::BuildResult inputLine(InputType type, const InputLineFields& f)
     case InputType::Password:
         if (f.name.isEmpty())
             return BuildResult::refuse(type == InputType::Text ? refusal : QStringLiteral("Please enter Name text."));
-        return BuildResult::success(f.formText + u' ' + u"<INPUT " + typeText + u' ' + name + u' ' + value
-                                    + u' ' + size + u' ' + maxLength + u"><BR>" + tags::kCrLf);
+        return BuildResult::success(f.formText + u' ' + QStringLiteral("<INPUT ") + typeText + u' ' + name + u' ' + value
+                                    + u' ' + size + u' ' + maxLength + QStringLiteral("><BR>") + QStringLiteral("\r\n"));
     case InputType::Textarea:
         if (f.name.isEmpty())
             return BuildResult::refuse(refusal);
@@ -67,40 +67,40 @@ tags::BuildResult inputLine(InputType type, const InputLineFields& f)
             return BuildResult::refuse(refusal);
         if (f.columns.isEmpty())
             return BuildResult::refuse(refusal);
-        return BuildResult::success(f.formText + u' ' + u"<TEXTAREA  " + name + u' ' + u"ROWS=" + f.rows + u' '
-                                    + u"COLS=" + f.columns + u'>' + tags::kCrLf + f.value + tags::kCrLf
-                                    + u"</TEXTAREA>");
+        return BuildResult::success(f.formText + u' ' + QStringLiteral("<TEXTAREA  ") + name + u' ' + QStringLiteral("ROWS=") + f.rows + u' '
+                                    + QStringLiteral("COLS=") + f.columns + u'>' + QStringLiteral("\r\n") + f.value + QStringLiteral("\r\n")
+                                    + QStringLiteral("</TEXTAREA>"));
     case InputType::Checkbox:
     case InputType::Radio:
         if (f.name.isEmpty())
             return BuildResult::refuse(refusal);
         if (f.value.isEmpty())
             return BuildResult::refuse(refusal);
-        return BuildResult::success(u"<INPUT " + typeText + u' ' + name + u' ' + value + u' ' + checked + u'>'
-                                    + f.formText + u"<BR>" + tags::kCrLf);
+        return BuildResult::success(QStringLiteral("<INPUT ") + typeText + u' ' + name + u' ' + value + u' ' + checked + u'>'
+                                    + f.formText + QStringLiteral("<BR>") + QStringLiteral("\r\n"));
     case InputType::Select:
         if (f.name.isEmpty())
             return BuildResult::refuse(refusal);
-        return BuildResult::success(f.formText + tags::kCrLf + u"<SELECT" + u" NAME=\"" + f.name + u'"'
+        return BuildResult::success(f.formText + QStringLiteral("\r\n") + QStringLiteral("<SELECT") + QStringLiteral(" NAME=\"") + f.name + u'"'
                                     + tags::quotedAttribute(u"SIZE", f.size)
                                     + (f.multiple ? QStringLiteral(" MULTIPLE") : QString()) + u'>'
-                                    + tags::kCrLf);
+                                    + QStringLiteral("\r\n"));
     case InputType::Image:
         if (f.name.isEmpty())
             return BuildResult::refuse(refusal);
         if (f.src.isEmpty())
             return BuildResult::refuse(refusal);
-        return BuildResult::success(u"<INPUT " + typeText + u' ' + name + u' ' + src + u"><BR>" + tags::kCrLf);
+        return BuildResult::success(QStringLiteral("<INPUT ") + typeText + u' ' + name + u' ' + src + QStringLiteral("><BR>") + QStringLiteral("\r\n"));
     case InputType::Hidden:
         if (f.name.isEmpty())
             return BuildResult::refuse(refusal);
         if (f.value.isEmpty())
             return BuildResult::refuse(refusal);
-        return BuildResult::success(u"<INPUT " + typeText + u' ' + name + u' ' + value + u"><BR>" + tags::kCrLf);
+        return BuildResult::success(QStringLiteral("<INPUT ") + typeText + u' ' + name + u' ' + value + QStringLiteral("><BR>") + QStringLiteral("\r\n"));
     case InputType::Submit:
-        return BuildResult::success(u"<INPUT " + typeText + u' ' + name + u' ' + value + u"><BR>" + tags::kCrLf);
+        return BuildResult::success(QStringLiteral("<INPUT ") + typeText + u' ' + name + u' ' + value + QStringLiteral("><BR>") + QStringLiteral("\r\n"));
     case InputType::Reset:
-        return BuildResult::success(u"<INPUT TYPE=RESET " + value + u'>' + tags::kCrLf);
+        return BuildResult::success(QStringLiteral("<INPUT TYPE=RESET ") + value + u'>' + QStringLiteral("\r\n"));
     }
     return BuildResult::success(QString());
 }
@@ -109,9 +109,9 @@ tags::BuildResult optionLine(const QString& option, const QString& value, bool s
 {
     if (option.isEmpty())
         return tags::BuildResult::refuse(kRequiredMessage.toString(), QStringLiteral("Maxlength"));
-    return tags::BuildResult::success(u"<OPTION" + tags::quotedAttribute(u"VALUE", value)
+    return tags::BuildResult::success(QStringLiteral("<OPTION") + tags::quotedAttribute(u"VALUE", value)
                                       + (selected ? QStringLiteral(" SELECTED") : QString()) + u'>' + option
-                                      + tags::kCrLf);
+                                      + QStringLiteral("\r\n"));
 }
 
 InputTypeLayout inputTypeLayout(InputType type)

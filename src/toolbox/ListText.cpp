@@ -8,7 +8,6 @@
 namespace orr::toolbox {
 
 using tags::BuildResult;
-using tags::kCrLf;
 
 ListTexts listTexts(ListKind kind)
 {
@@ -65,15 +64,15 @@ ListStart numberedStart(int typeOption, const QString& startText)
     QString startAttribute;
     if (leadingNumber(startText) < 1)
         start.message = QStringLiteral("The Netscape Start value must be equal to or greater than 1.");
-    else if (startText != u"1")
-        startAttribute = u" START=" + startText;
-    start.tag = u"<OL" + numberedType(typeOption) + startAttribute + u'>';
+    else if (startText != QStringLiteral("1"))
+        startAttribute = QStringLiteral(" START=") + startText;
+    start.tag = QStringLiteral("<OL") + numberedType(typeOption) + startAttribute + u'>';
     return start;
 }
 
 QString bulletedStart(int typeOption)
 {
-    return u"<UL" + bulletedType(typeOption) + u'>';
+    return QStringLiteral("<UL") + bulletedType(typeOption) + u'>';
 }
 
 QString plainStart(ListKind kind)
@@ -86,7 +85,7 @@ BuildResult firstListItem(ListKind kind, const QString& startTag, const QString&
     const ListTexts texts = listTexts(kind);
     if (item.isEmpty())
         return BuildResult::refuse(texts.emptyItemMessage, QStringLiteral("Text1"));
-    return BuildResult::success(kCrLf + startTag + kCrLf + texts.itemPrefix + item + kCrLf);
+    return BuildResult::success(QStringLiteral("\r\n") + startTag + QStringLiteral("\r\n") + texts.itemPrefix + item + QStringLiteral("\r\n"));
 }
 
 BuildResult nextListItem(ListKind kind, const QString& item)
@@ -94,20 +93,20 @@ BuildResult nextListItem(ListKind kind, const QString& item)
     const ListTexts texts = listTexts(kind);
     if (item.isEmpty())
         return BuildResult::refuse(texts.emptyItemMessage, QStringLiteral("Text1"));
-    return BuildResult::success(texts.itemPrefix + item + kCrLf);
+    return BuildResult::success(texts.itemPrefix + item + QStringLiteral("\r\n"));
 }
 
 QString lastListItem(ListKind kind, const QString& item)
 {
     const ListTexts texts = listTexts(kind);
     if (item.isEmpty())
-        return texts.endTag + kCrLf;
-    return texts.itemPrefix + item + kCrLf + texts.endTag;
+        return texts.endTag + QStringLiteral("\r\n");
+    return texts.itemPrefix + item + QStringLiteral("\r\n") + texts.endTag;
 }
 
 QString descriptiveEntry(const QString& topic, const QString& text)
 {
-    return u"     <DT> " + topic + kCrLf + u"          <DD> " + text + kCrLf;
+    return QStringLiteral("     <DT> ") + topic + QStringLiteral("\r\n") + QStringLiteral("          <DD> ") + text + QStringLiteral("\r\n");
 }
 
 BuildResult nextDescriptiveEntry(const QString& topic, const QString& text)
@@ -125,15 +124,15 @@ BuildResult firstDescriptiveEntry(const QString& topic, const QString& text)
 {
     BuildResult entry = nextDescriptiveEntry(topic, text);
     if (entry.ok())
-        entry.text = kCrLf + u"<DL>" + kCrLf + entry.text;
+        entry.text = QStringLiteral("\r\n") + QStringLiteral("<DL>") + QStringLiteral("\r\n") + entry.text;
     return entry;
 }
 
 QString lastDescriptiveEntry(const QString& topic, const QString& text)
 {
     if (topic.isEmpty() || text.isEmpty())
-        return u"</DL>" + kCrLf;
-    return descriptiveEntry(topic, text) + u"</DL>" + kCrLf;
+        return QStringLiteral("</DL>") + QStringLiteral("\r\n");
+    return descriptiveEntry(topic, text) + QStringLiteral("</DL>") + QStringLiteral("\r\n");
 }
 
 }  // namespace orr::toolbox

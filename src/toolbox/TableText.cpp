@@ -73,7 +73,7 @@ QString cellMarkup(const CellFields& fields)
         + tags::attribute(u"COLSPAN", fields.columnSpan)
         + tags::attribute(u"ALIGN", fields.horizontalAlign)
         + tags::attribute(u"VALIGN", fields.verticalAlign);
-    return u"<" + tag + attributes + u"> " + fields.content + u"</" + tag + u">";
+    return QStringLiteral("<") + tag + attributes + QStringLiteral("> ") + fields.content + QStringLiteral("</") + tag + QStringLiteral(">");
 }
 
 CellPosition nextCell(CellPosition current, int rows, int columns)
@@ -97,23 +97,23 @@ QString tableText(const TableAttributes& a, const TableCells& cells)
         captionAlign = QStringLiteral(" ALIGN=bottom");
     const QString caption = a.caption.isEmpty()
         ? QString()
-        : tags::kCrLf + u"<CAPTION" + captionAlign + u">" + a.caption + u"</CAPTION>";
+        : QStringLiteral("\r\n") + QStringLiteral("<CAPTION") + captionAlign + QStringLiteral(">") + a.caption + QStringLiteral("</CAPTION>");
 
-    QString text = u"<TABLE" + border + tags::attribute(u"CELLSPACING", a.cellSpacing)
+    QString text = QStringLiteral("<TABLE") + border + tags::attribute(u"CELLSPACING", a.cellSpacing)
         + tags::attribute(u"CELLPADDING", a.cellPadding) + tags::quotedAttribute(u"WIDTH", a.width)
-        + tags::quotedAttribute(u"HEIGHT", a.height) + u">" + caption + tags::kCrLf;
+        + tags::quotedAttribute(u"HEIGHT", a.height) + QStringLiteral(">") + caption + QStringLiteral("\r\n");
 
-    const QString rowStart = u"     <TR>" + tags::kCrLf;
-    const QString rowEnd = u"     </TR>" + tags::kCrLf;
+    const QString rowStart = QStringLiteral("     <TR>") + QStringLiteral("\r\n");
+    const QString rowEnd = QStringLiteral("     </TR>") + QStringLiteral("\r\n");
     const QString cellIndent(10, u' ');
     auto cell = cells.filled().begin();
     for (int row = 1; row <= cells.rows(); ++row) {
         text += rowStart;
         for (; cell != cells.filled().end() && cell->first.first == row; ++cell)
-            text += cellIndent + cell->second + tags::kCrLf;
+            text += cellIndent + cell->second + QStringLiteral("\r\n");
         text += rowEnd;
     }
-    text += u"</TABLE>";
+    text += QStringLiteral("</TABLE>");
     return text;
 }
 
