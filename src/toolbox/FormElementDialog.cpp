@@ -154,6 +154,7 @@ QWidget* FormElementDialog::makeAttributeRows()
 QGroupBox* FormElementDialog::makePreview()
 {
     auto* frame = new QGroupBox(QStringLiteral("Preview/Example"), this);
+    frame->setObjectName(QStringLiteral("Preview"));
     auto* layout = new QVBoxLayout(frame);
     previewLabel_ = new QLabel(frame);
     layout->addWidget(previewLabel_);
