@@ -86,24 +86,50 @@ QString decodeWindows1252(const QByteArray& bytes)
     return out;
 }
 
+namespace {
+
+// The Windows-1252 byte of a UTF-16 unit, or -1 when it has none.
+int windows1252Byte(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < 32; ++i) {
+        if (kHighTable[i] == u || (kHighTable[i] == 0 && u == 0x80 + i))
+            return 0x80 + i;
+    }
+    return -1;
+}
+
+}  // namespace
+
 QByteArray encodeWindows1252(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size());
     for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(static_cast<char>(u));
+        const int b = windows1252Byte(ch.unicode());
+        out.append(b < 0 ? '?' : static_cast<char>(b));
+    }
+    return out;
+}
+
+QByteArray encodeForDocument(const QString& text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return text.toUtf8();
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        const int b = windows1252Byte(u);
+        if (b >= 0) {
+            out.append(static_cast<char>(b));
             continue;
         }
-        char b = '?';
-        for (int i = 0; i < 32; ++i) {
-            if (kHighTable[i] == u || (kHighTable[i] == 0 && u == 0x80 + i)) {
-                b = static_cast<char>(0x80 + i);
-                break;
-            }
-        }
-        out.append(b);
+        char32_t point = u;
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            point = QChar::surrogateToUcs4(u, text[++i].unicode());
+        out += "&#" + QByteArray::number(quint32(point)) + ';';
     }
     return out;
 }

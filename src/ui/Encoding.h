@@ -20,5 +20,8 @@ QByteArray encodeWindows1252(const QString& text);
 
 QString decode(const QByteArray& bytes, TextEncoding encoding);
 QByteArray encode(const QString& text, TextEncoding encoding);
+// Text written into a document: in a Windows-1252 document a character it
+// cannot hold becomes a numeric character reference ("&#8594;").
+QByteArray encodeForDocument(const QString& text, TextEncoding encoding);
 
 }  // namespace orr::ui

@@ -39,6 +39,23 @@ private slots:
         QCOMPARE(decodeWindows1252("\x80\x93\xf1"), QString::fromUtf8("\u20ac\u201c\u00f1"));
         QCOMPARE(encodeWindows1252(QString::fromUtf8("\u4e2d")), QByteArray("?"));
     }
+
+    void writtenTextKeepsWhatTheDocumentCannotHold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("windows1252");
+        QTest::newRow("held") << QString::fromUtf8("a\u20ac\u00e9") << QByteArray("a\x80\xe9");
+        QTest::newRow("arrow") << QString::fromUtf8("a\u2192b") << QByteArray("a&#8594;b");
+        QTest::newRow("beyond 16 bits") << QString::fromUtf8("\U0001F600") << QByteArray("&#128512;");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("&#55296;");
+    }
+    void writtenTextKeepsWhatTheDocumentCannotHold()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, windows1252);
+        QCOMPARE(encodeForDocument(text, TextEncoding::Windows1252), windows1252);
+        QCOMPARE(encodeForDocument(text, TextEncoding::Utf8), text.toUtf8());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEncoding)
