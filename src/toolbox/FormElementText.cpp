@@ -19,9 +19,9 @@ QString pair(QStringView name, const QString& value)
 
 QStringList inputTypeNames()
 {
-    return {QStringLiteral("Text"),   QStringLiteral("Textarea"), QStringLiteral("Select"),
+    return {QStringLiteral("Text"),     QStringLiteral("Textarea"), QStringLiteral("Select"),
             QStringLiteral("Password"), QStringLiteral("Checkbox"), QStringLiteral("Radio"),
-            QStringLiteral("Image"),  QStringLiteral("Hidden"),   QStringLiteral("Submit"),
+            QStringLiteral("Image"),    QStringLiteral("Hidden"),   QStringLiteral("Submit"),
             QStringLiteral("Reset")};
 }
 
@@ -37,70 +37,62 @@ FormStartResult formStart(const FormStartFields& f)
     if (!f.get && !f.post)
         return result;
     const QString method = f.get ? QStringLiteral("GET") : QStringLiteral("POST");
-    result.text = QStringLiteral("<FORM METHOD=\"") + method + QStringLiteral("\" ACTION=\"") + f.action + QStringLiteral("\">") + QStringLiteral("\r\n");
+    result.text = QStringLiteral("<FORM METHOD=\"%1\" ACTION=\"%2\">\r\n").arg(method, f.action);
     return result;
 }
 
 tags::BuildResult inputLine(InputType type, const InputLineFields& f)
 {
     using tags::BuildResult;
-    const QString typeText = QStringLiteral("TYPE=") + inputTypeNames().at(static_cast<int>(type));
+    const QString crLf = QStringLiteral("\r\n");
+    const QString input = QStringLiteral("<INPUT TYPE=") + inputTypeNames().at(static_cast<int>(type)) + u' ';
     const QString name = pair(u"NAME", f.name);
     const QString value = pair(u"VALUE", f.value);
     const QString size = pair(u"SIZE", f.size);
     const QString maxLength = pair(u"MAXLENGTH", f.maxLength);
     const QString checked = f.checked ? QStringLiteral("CHECKED") : QString();
     const QString src = pair(u"SRC", f.src);
-    const QString refusal = kRequiredMessage.toString();
+    const QString lineEnd = QStringLiteral("><BR>") + crLf;
+    const BuildResult refused = BuildResult::refuse(kRequiredMessage.toString());
+    // The blanks between attributes stay when an attribute is empty.
+    const auto blanked = [](std::initializer_list<QString> parts) { return QStringList(parts).join(u' '); };
 
     switch (type) {
     case InputType::Text:
     case InputType::Password:
         if (f.name.isEmpty())
-            return BuildResult::refuse(type == InputType::Text ? refusal : QStringLiteral("Please enter Name text."));
-        return BuildResult::success(f.formText + u' ' + QStringLiteral("<INPUT ") + typeText + u' ' + name + u' ' + value
-                                    + u' ' + size + u' ' + maxLength + QStringLiteral("><BR>") + QStringLiteral("\r\n"));
+            return type == InputType::Text ? refused : BuildResult::refuse(QStringLiteral("Please enter Name text."));
+        return BuildResult::success(f.formText + u' ' + input + blanked({name, value, size, maxLength}) + lineEnd);
     case InputType::Textarea:
-        if (f.name.isEmpty())
-            return BuildResult::refuse(refusal);
-        if (f.rows.isEmpty())
-            return BuildResult::refuse(refusal);
-        if (f.columns.isEmpty())
-            return BuildResult::refuse(refusal);
-        return BuildResult::success(f.formText + u' ' + QStringLiteral("<TEXTAREA  ") + name + u' ' + QStringLiteral("ROWS=") + f.rows + u' '
-                                    + QStringLiteral("COLS=") + f.columns + u'>' + QStringLiteral("\r\n") + f.value + QStringLiteral("\r\n")
+        if (f.name.isEmpty() || f.rows.isEmpty() || f.columns.isEmpty())
+            return refused;
+        return BuildResult::success(f.formText + QStringLiteral(" <TEXTAREA  ") + name + QStringLiteral(" ROWS=")
+                                    + f.rows + QStringLiteral(" COLS=") + f.columns + u'>' + crLf + f.value + crLf
                                     + QStringLiteral("</TEXTAREA>"));
     case InputType::Checkbox:
     case InputType::Radio:
-        if (f.name.isEmpty())
-            return BuildResult::refuse(refusal);
-        if (f.value.isEmpty())
-            return BuildResult::refuse(refusal);
-        return BuildResult::success(QStringLiteral("<INPUT ") + typeText + u' ' + name + u' ' + value + u' ' + checked + u'>'
-                                    + f.formText + QStringLiteral("<BR>") + QStringLiteral("\r\n"));
+        if (f.name.isEmpty() || f.value.isEmpty())
+            return refused;
+        return BuildResult::success(input + blanked({name, value, checked}) + u'>' + f.formText
+                                    + QStringLiteral("<BR>") + crLf);
     case InputType::Select:
         if (f.name.isEmpty())
-            return BuildResult::refuse(refusal);
-        return BuildResult::success(f.formText + QStringLiteral("\r\n") + QStringLiteral("<SELECT") + QStringLiteral(" NAME=\"") + f.name + u'"'
+            return refused;
+        return BuildResult::success(f.formText + crLf + QStringLiteral("<SELECT NAME=\"") + f.name + u'"'
                                     + tags::quotedAttribute(u"SIZE", f.size)
-                                    + (f.multiple ? QStringLiteral(" MULTIPLE") : QString()) + u'>'
-                                    + QStringLiteral("\r\n"));
+                                    + (f.multiple ? QStringLiteral(" MULTIPLE") : QString()) + u'>' + crLf);
     case InputType::Image:
-        if (f.name.isEmpty())
-            return BuildResult::refuse(refusal);
-        if (f.src.isEmpty())
-            return BuildResult::refuse(refusal);
-        return BuildResult::success(QStringLiteral("<INPUT ") + typeText + u' ' + name + u' ' + src + QStringLiteral("><BR>") + QStringLiteral("\r\n"));
+        if (f.name.isEmpty() || f.src.isEmpty())
+            return refused;
+        return BuildResult::success(input + blanked({name, src}) + lineEnd);
     case InputType::Hidden:
-        if (f.name.isEmpty())
-            return BuildResult::refuse(refusal);
-        if (f.value.isEmpty())
-            return BuildResult::refuse(refusal);
-        return BuildResult::success(QStringLiteral("<INPUT ") + typeText + u' ' + name + u' ' + value + QStringLiteral("><BR>") + QStringLiteral("\r\n"));
+        if (f.name.isEmpty() || f.value.isEmpty())
+            return refused;
+        return BuildResult::success(input + blanked({name, value}) + lineEnd);
     case InputType::Submit:
-        return BuildResult::success(QStringLiteral("<INPUT ") + typeText + u' ' + name + u' ' + value + QStringLiteral("><BR>") + QStringLiteral("\r\n"));
+        return BuildResult::success(input + blanked({name, value}) + lineEnd);
     case InputType::Reset:
-        return BuildResult::success(QStringLiteral("<INPUT TYPE=RESET ") + value + u'>' + QStringLiteral("\r\n"));
+        return BuildResult::success(QStringLiteral("<INPUT TYPE=RESET ") + value + u'>' + crLf);
     }
     return BuildResult::success(QString());
 }

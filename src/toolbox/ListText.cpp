@@ -85,7 +85,8 @@ BuildResult firstListItem(ListKind kind, const QString& startTag, const QString&
     const ListTexts texts = listTexts(kind);
     if (item.isEmpty())
         return BuildResult::refuse(texts.emptyItemMessage, QStringLiteral("Text1"));
-    return BuildResult::success(QStringLiteral("\r\n") + startTag + QStringLiteral("\r\n") + texts.itemPrefix + item + QStringLiteral("\r\n"));
+    const QString crLf = QStringLiteral("\r\n");
+    return BuildResult::success(crLf + startTag + crLf + texts.itemPrefix + item + crLf);
 }
 
 BuildResult nextListItem(ListKind kind, const QString& item)
@@ -106,7 +107,7 @@ QString lastListItem(ListKind kind, const QString& item)
 
 QString descriptiveEntry(const QString& topic, const QString& text)
 {
-    return QStringLiteral("     <DT> ") + topic + QStringLiteral("\r\n") + QStringLiteral("          <DD> ") + text + QStringLiteral("\r\n");
+    return QStringLiteral("     <DT> ") + topic + QStringLiteral("\r\n          <DD> ") + text + QStringLiteral("\r\n");
 }
 
 BuildResult nextDescriptiveEntry(const QString& topic, const QString& text)
@@ -124,15 +125,15 @@ BuildResult firstDescriptiveEntry(const QString& topic, const QString& text)
 {
     BuildResult entry = nextDescriptiveEntry(topic, text);
     if (entry.ok())
-        entry.text = QStringLiteral("\r\n") + QStringLiteral("<DL>") + QStringLiteral("\r\n") + entry.text;
+        entry.text = QStringLiteral("\r\n<DL>\r\n") + entry.text;
     return entry;
 }
 
 QString lastDescriptiveEntry(const QString& topic, const QString& text)
 {
     if (topic.isEmpty() || text.isEmpty())
-        return QStringLiteral("</DL>") + QStringLiteral("\r\n");
-    return descriptiveEntry(topic, text) + QStringLiteral("</DL>") + QStringLiteral("\r\n");
+        return QStringLiteral("</DL>\r\n");
+    return descriptiveEntry(topic, text) + QStringLiteral("</DL>\r\n");
 }
 
 }  // namespace orr::toolbox

@@ -73,7 +73,7 @@ QString cellMarkup(const CellFields& fields)
         + tags::attribute(u"COLSPAN", fields.columnSpan)
         + tags::attribute(u"ALIGN", fields.horizontalAlign)
         + tags::attribute(u"VALIGN", fields.verticalAlign);
-    return QStringLiteral("<") + tag + attributes + QStringLiteral("> ") + fields.content + QStringLiteral("</") + tag + QStringLiteral(">");
+    return u'<' + tag + attributes + QStringLiteral("> ") + fields.content + QStringLiteral("</") + tag + u'>';
 }
 
 CellPosition nextCell(CellPosition current, int rows, int columns)
@@ -97,20 +97,29 @@ QString tableText(const TableAttributes& a, const TableCells& cells)
         captionAlign = QStringLiteral(" ALIGN=bottom");
     const QString caption = a.caption.isEmpty()
         ? QString()
-        : QStringLiteral("\r\n") + QStringLiteral("<CAPTION") + captionAlign + QStringLiteral(">") + a.caption + QStringLiteral("</CAPTION>");
+        : QStringLiteral("\r\n<CAPTION") + captionAlign + u'>' + a.caption + QStringLiteral("</CAPTION>");
 
     QString text = QStringLiteral("<TABLE") + border + tags::attribute(u"CELLSPACING", a.cellSpacing)
         + tags::attribute(u"CELLPADDING", a.cellPadding) + tags::quotedAttribute(u"WIDTH", a.width)
-        + tags::quotedAttribute(u"HEIGHT", a.height) + QStringLiteral(">") + caption + QStringLiteral("\r\n");
+        + tags::quotedAttribute(u"HEIGHT", a.height) + u'>' + caption + QStringLiteral("\r\n");
 
-    const QString rowStart = QStringLiteral("     <TR>") + QStringLiteral("\r\n");
-    const QString rowEnd = QStringLiteral("     </TR>") + QStringLiteral("\r\n");
+    const QString rowStart = QStringLiteral("     <TR>\r\n");
+    const QString rowEnd = QStringLiteral("     </TR>\r\n");
     const QString cellIndent(10, u' ');
+    const QString lineEnd = QStringLiteral("\r\n");
+    // A full grid of a million cells makes tens of megabytes: size it once.
+    qsizetype size = text.size() + qsizetype(cells.rows()) * (rowStart.size() + rowEnd.size()) + 8;
+    for (const auto& entry : cells.filled())
+        size += cellIndent.size() + entry.second.size() + lineEnd.size();
+    text.reserve(size);
     auto cell = cells.filled().begin();
     for (int row = 1; row <= cells.rows(); ++row) {
         text += rowStart;
-        for (; cell != cells.filled().end() && cell->first.first == row; ++cell)
-            text += cellIndent + cell->second + QStringLiteral("\r\n");
+        for (; cell != cells.filled().end() && cell->first.first == row; ++cell) {
+            text += cellIndent;
+            text += cell->second;
+            text += lineEnd;
+        }
         text += rowEnd;
     }
     text += QStringLiteral("</TABLE>");
