@@ -70,7 +70,7 @@ FormElementDialog::FormElementDialog(const tags::DialogContext& context)
     auto* top = new QHBoxLayout;
     top->addWidget(method);
     top->addWidget(actionFrame, 1);
-    body()->addLayout(top);
+    body()->insertLayout(0, top);
 
     type_ = new QComboBox(this);
     type_->setObjectName(QStringLiteral("Combo1"));
@@ -103,6 +103,7 @@ FormElementDialog::FormElementDialog(const tags::DialogContext& context)
     connect(insertOption_, &QPushButton::clicked, this, &FormElementDialog::insertOption);
     connect(doneSelect_, &QPushButton::clicked, this, &FormElementDialog::endSelect);
     connect(type_, &QComboBox::activated, this, &FormElementDialog::chooseType);
+    resize(820, sizeHint().height());
 }
 
 QWidget* FormElementDialog::makeAttributeRows()
@@ -124,6 +125,8 @@ QWidget* FormElementDialog::makeAttributeRows()
     const std::array<QString, kAttributeRowCount> captions = {
         QStringLiteral("Name:"),     QStringLiteral("Value:"), QStringLiteral("Size:"), QStringLiteral("MaxLength:"),
         QStringLiteral("Checked:"),  QStringLiteral("Src:"),   QStringLiteral("Rows:"), QStringLiteral("Columns:")};
+    for (QLineEdit* edit : {name_, value_, size_, maxLength_, src_, rows_, columns_})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u'M') * 14);
     for (int row = 0; row < kAttributeRowCount; ++row) {
         labels_[row] = new QLabel(captions[row], box);
         labels_[row]->setBuddy(fields_[row].front());

@@ -16,8 +16,10 @@ TableSizeDialog::TableSizeDialog(const tags::DialogContext& context)
     body()->insertWidget(0, new QLabel(QStringLiteral("Enter the number of Rows and Columns in your Table:"), this));
     rows_ = addTextField(QStringLiteral("Text9"), QStringLiteral("# of Rows:"), false);
     columns_ = addTextField(QStringLiteral("Text10"), QStringLiteral("# of Columns:"), false);
-    for (QLineEdit* box : {rows_, columns_})
+    for (QLineEdit* box : {rows_, columns_}) {
         box->setMaxLength(kTableSizeLength);
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(u'0') * 6 + 12);
+    }
 }
 
 tags::BuildResult TableSizeDialog::build()
