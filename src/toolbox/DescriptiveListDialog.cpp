@@ -69,6 +69,7 @@ DescriptiveListDialog::DescriptiveListDialog(const tags::DialogContext& context)
     buttonColumn()->insertWidget(1, next);
     connect(first, &QPushButton::clicked, this, [this] { insertEntry(true); });
     connect(next, &QPushButton::clicked, this, [this] { insertEntry(false); });
+    topic_->setFocus(Qt::OtherFocusReason);
     resize(560, sizeHint().height());
 }
 

@@ -105,6 +105,7 @@ ItemListDialog::ItemListDialog(const tags::DialogContext& context, ListKind kind
 
     // The selection becomes the first item, so the first press turns it into a list.
     item_->setPlainText(context.selectedText());
+    item_->setFocus(Qt::OtherFocusReason);
     resize(560, sizeHint().height());
 }
 

@@ -133,6 +133,8 @@ TableDialog::TableDialog(const tags::DialogContext& context)
     connect(browse, &QPushButton::clicked, this, &TableDialog::browseForImage);
 
     setCurrentCell({1, 1});
+    // Typing starts in the first cell at once.
+    view_->setFocus(Qt::OtherFocusReason);
     resize(900, 720);
 }
 

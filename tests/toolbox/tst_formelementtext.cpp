@@ -49,7 +49,8 @@ private slots:
         QTest::addColumn<QString>("text");
         const QString noMethod = "Choose a Form Method.";
         const QString noAction = "Input a Form Action in the text box.";
-        QTest::newRow("get") << true << false << "/cgi" << QStringList{} << "<FORM METHOD=\"GET\" ACTION=\"/cgi\">\r\n";
+        QTest::newRow("get") << true << false << "/cgi" << QStringList{}
+                             << "<FORM METHOD=\"GET\" ACTION=\"/cgi\">\r\n";
         QTest::newRow("post") << false << true << "a b" << QStringList{} << "<FORM METHOD=\"POST\" ACTION=\"a b\">\r\n";
         QTest::newRow("no method") << false << false << "/cgi" << QStringList{noMethod} << "";
         QTest::newRow("no action") << true << false << "" << QStringList{noAction} << "";

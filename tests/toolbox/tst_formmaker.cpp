@@ -144,7 +144,8 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("get") << "Option3D1" << "a.cgi" << QStringList{} << QByteArray("<FORM METHOD=\"GET\" ACTION=\"a.cgi\">\r\n");
+        QTest::newRow("get") << "Option3D1" << "a.cgi" << QStringList{}
+                             << QByteArray("<FORM METHOD=\"GET\" ACTION=\"a.cgi\">\r\n");
         QTest::newRow("no method") << "" << "a.cgi" << QStringList{"Choose a Form Method."} << QByteArray();
         QTest::newRow("no action") << "Option3D2" << "" << QStringList{"Input a Form Action in the text box."}
                                    << QByteArray();

@@ -278,6 +278,7 @@ private slots:
         QTest::addColumn<int>("columns");
         QTest::newRow("five rows") << "Text9" << "5" << 5 << 3;
         QTest::newRow("one column") << "Text10" << "1" << 3 << 1;
+        QTest::newRow("largest") << "Text10" << "999" << 3 << 999;
         QTest::newRow("cleared") << "Text9" << "" << 3 << 3;
         QTest::newRow("zero") << "Text10" << "0" << 3 << 3;
         QTest::newRow("negative") << "Text9" << "-4" << 3 << 3;
