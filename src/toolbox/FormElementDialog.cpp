@@ -103,6 +103,7 @@ FormElementDialog::FormElementDialog(const tags::DialogContext& context)
     connect(insertOption_, &QPushButton::clicked, this, &FormElementDialog::insertOption);
     connect(doneSelect_, &QPushButton::clicked, this, &FormElementDialog::endSelect);
     connect(type_, &QComboBox::activated, this, &FormElementDialog::chooseType);
+    get_->setFocus(Qt::OtherFocusReason);
     resize(820, sizeHint().height());
 }
 

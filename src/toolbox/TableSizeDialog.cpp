@@ -20,6 +20,7 @@ TableSizeDialog::TableSizeDialog(const tags::DialogContext& context)
         box->setMaxLength(kTableSizeLength);
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance(u'0') * 6 + 12);
     }
+    rows_->setFocus(Qt::OtherFocusReason);
 }
 
 tags::BuildResult TableSizeDialog::build()
