@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace orr::ui {
 
@@ -88,16 +89,16 @@ QString decodeWindows1252(const QByteArray& bytes)
 
 namespace {
 
-// The Windows-1252 byte of a UTF-16 unit, or -1 when it has none.
-int windows1252Byte(char16_t u)
+// The Windows-1252 byte of a UTF-16 unit, if it has one.
+std::optional<char> windows1252Byte(char16_t u)
 {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return u;
+        return static_cast<char>(u);
     for (int i = 0; i < 32; ++i) {
         if (kHighTable[i] == u || (kHighTable[i] == 0 && u == 0x80 + i))
-            return 0x80 + i;
+            return static_cast<char>(0x80 + i);
     }
-    return -1;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -106,30 +107,25 @@ QByteArray encodeWindows1252(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (const QChar ch : text) {
-        const int b = windows1252Byte(ch.unicode());
-        out.append(b < 0 ? '?' : static_cast<char>(b));
-    }
+    for (const QChar ch : text)
+        out.append(windows1252Byte(ch.unicode()).value_or('?'));
     return out;
 }
 
-QByteArray encodeForDocument(const QString& text, TextEncoding encoding)
+QByteArray encodeWindows1252WithReferences(const QString& text)
 {
-    if (encoding == TextEncoding::Utf8)
-        return text.toUtf8();
     QByteArray out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
-        const int b = windows1252Byte(u);
-        if (b >= 0) {
-            out.append(static_cast<char>(b));
+        if (const std::optional<char> b = windows1252Byte(u)) {
+            out.append(*b);
             continue;
         }
-        char32_t point = u;
+        char32_t codePoint = u;
         if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            point = QChar::surrogateToUcs4(u, text[++i].unicode());
-        out += "&#" + QByteArray::number(quint32(point)) + ';';
+            codePoint = QChar::surrogateToUcs4(u, text[++i].unicode());
+        out.append("&#").append(QByteArray::number(uint(codePoint))).append(';');
     }
     return out;
 }
@@ -142,6 +138,11 @@ QString decode(const QByteArray& bytes, TextEncoding encoding)
 QByteArray encode(const QString& text, TextEncoding encoding)
 {
     return encoding == TextEncoding::Utf8 ? text.toUtf8() : encodeWindows1252(text);
+}
+
+QByteArray encodeForDocument(const QString& text, TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf8 ? text.toUtf8() : encodeWindows1252WithReferences(text);
 }
 
 }  // namespace orr::ui

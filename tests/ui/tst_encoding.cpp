@@ -40,16 +40,16 @@ private slots:
         QCOMPARE(encodeWindows1252(QString::fromUtf8("\u4e2d")), QByteArray("?"));
     }
 
-    void writtenTextKeepsWhatTheDocumentCannotHold_data()
+    void documentTextKeepsWhatTheCodePageCannotHold_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("windows1252");
-        QTest::newRow("held") << QString::fromUtf8("a\u20ac\u00e9") << QByteArray("a\x80\xe9");
+        QTest::newRow("held") << QString::fromUtf8("caf\u00e9 \u20ac\u201c") << QByteArray("caf\xe9 \x80\x93");
         QTest::newRow("arrow") << QString::fromUtf8("a\u2192b") << QByteArray("a&#8594;b");
-        QTest::newRow("beyond 16 bits") << QString::fromUtf8("\U0001F600") << QByteArray("&#128512;");
+        QTest::newRow("outside the BMP") << QString::fromUtf8("\U0001F600!") << QByteArray("&#128512;!");
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("&#55296;");
     }
-    void writtenTextKeepsWhatTheDocumentCannotHold()
+    void documentTextKeepsWhatTheCodePageCannotHold()
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, windows1252);
