@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 
+#include <QAccessible>
+
 #include "shell/DialogRegistry.h"
 #include "ui/QtPlatform.h"
 
@@ -182,6 +184,11 @@ private slots:
             QCOMPARE(windows.size(), 1);
             QVERIFY(windows[0]->isVisible());
             QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Orrinta Help"));
+            // Assistive technology sees a window with its title, not a filler.
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(windows[0]);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), QAccessible::Window);
+            QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Orrinta Help"));
             QCOMPARE(shownPage(windows[0]), "qrc:/help/" + page);
             QVERIFY(!windows[0]->findChild<QTextBrowser*>("HelpBrowser")->toPlainText().trimmed().isEmpty());
         }
