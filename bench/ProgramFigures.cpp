@@ -7,11 +7,11 @@
 #include "Screen.h"
 
 #include "document/DocumentWindow.h"
-#include "document/FindCommands.h"
-#include "document/StripperCommand.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
+#include "shell/FindCommands.h"
 #include "shell/MainCommands.h"
+#include "shell/StripperCommand.h"
 #include "ui/TextControl.h"
 
 #include <QDir>
@@ -136,7 +136,7 @@ Figure ProgramFigures::find(const SizeFiles& files, bool matchCase)
         app_->search.findMatchCase = matchCase ? 1 : 0;
         app_->search.findDirection = 1;
         app_->search.findFirstTime = true;
-        const double seconds = secondsUntilShown(*doc.text, [this] { document::FindNextMatch(*app_); });
+        const double seconds = secondsUntilShown(*doc.text, [&] { shell::FindNextMatch(*doc.window, app_->search, app_->platform()); });
         if (seconds < 0 || expected < 0 || doc.text->caretPosition() != expected
             || doc.text->selectionLength() != needle.size())
             return failed(f, QStringLiteral("Find Next did not select the word at the end"));
@@ -168,7 +168,8 @@ Figure ProgramFigures::replaceAll(const SizeFiles& files)
         app_->search.findDirection = 1;
         app_->search.findFirstTime = true;
         const double seconds = secondsUntilShown(*doc.text, [&] {
-            document::replaceAllCommand(*app_, QString::fromLatin1(find), QString::fromLatin1(replacement));
+            shell::replaceAllCommand(*doc.window, app_->search, app_->platform(), QString::fromLatin1(find),
+                                    QString::fromLatin1(replacement));
         });
         const QString report = QStringLiteral("A total of ") + QString::number(expected)
             + QStringLiteral(" replacements were made");
@@ -198,7 +199,7 @@ Figure ProgramFigures::strip(const SizeFiles& files)
             return failed(f, QStringLiteral("sed failed"));
         platform_.filePath = ours;
         platform_.lastMessage.clear();
-        s.measured << secondsOf([this] { document::HtmlStripperCommand(*app_); });
+        s.measured << secondsOf([this] { shell::stripperHandler(*app_)(); });
         platform_.filePath.clear();
         const bool written = QFileInfo(ours).size() > 0
             && platform_.lastMessage.contains(QLatin1String("stripped of its HTML code"));

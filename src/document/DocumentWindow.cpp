@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/DocumentWindow.h"
 
-#include "document/DocumentMenus.h"
+#include "shell/DocumentMenus.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"

@@ -2,7 +2,7 @@
 #include "shell/DialogRegistry.h"
 
 #include "document/DocumentWindow.h"
-#include "document/FindCommands.h"
+#include "shell/FindCommands.h"
 #include "shell/AboutDialog.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
@@ -56,8 +56,8 @@ std::vector<DialogRow> buildRegistry()
         {"WEBWIZ", "Web Wizard", "menus-help.html#web-wizard", notBuilt()},
         {"ABOUT", "About Orrinta...", "about.html", onProgram(showAbout)},
         // Document windows: the modeless search dialogs
-        {"FIND", "Find", "find.html", onProgram(document::findCommand)},
-        {"REPLACE", "Replace", "replace.html", onProgram(document::replaceCommand)},
+        {"FIND", "Find", "find.html", onProgram(findCommand)},
+        {"REPLACE", "Replace", "replace.html", onProgram(replaceCommand)},
         // Tag dialogs
         {"LINKTEXT", "Insert HyperText", "insert-html.html", notBuilt()},
         {"ANCHOR1", "Anchor", "insert-html.html", notBuilt()},

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/MainCommands.h"
 
-#include "document/DocumentCommands.h"
+#include "shell/DocumentCommands.h"
 #include "document/DocumentWindow.h"
-#include "document/FindCommands.h"
-#include "document/StripperCommand.h"
+#include "shell/FindCommands.h"
+#include "shell/StripperCommand.h"
 #include "document/Insertion.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
@@ -31,6 +31,14 @@ void wrapTag(App& app, const char* tag)
 }
 
 }  // namespace
+
+std::function<void()> onActiveDocument(App& app, std::function<void(document::DocumentWindow&)> command)
+{
+    return [&app, command = std::move(command)] {
+        if (document::DocumentWindow* doc = app.ActiveDocument())
+            command(*doc);
+    };
+}
 
 void runToolbarCommand(App& app, const QString& name)
 {
@@ -74,11 +82,11 @@ void runToolbarCommand(App& app, const QString& name)
     } else if (!doc) {
         return;
     } else if (name == QLatin1String("Command3D13")) {
-        document::cutCommand(app, *doc);
+        cutCommand(app.platform(), *doc);
     } else if (name == QLatin1String("Command3D12")) {
-        document::copyCommand(app, *doc);
+        copyCommand(app.platform(), *doc);
     } else if (name == QLatin1String("Command3D14")) {
-        document::pasteCommand(app, *doc);
+        pasteCommand(app.platform(), *doc);
     } else if (name == QLatin1String("Command3D21") || name == QLatin1String("Command3D24")) {
         launcherHandler(app, name.toLatin1().constData())();
     }
@@ -114,22 +122,25 @@ std::function<void()> helpTutorialHandler(App& app)
 
 std::function<void()> findHandler(App& app)
 {
-    return [&app] { document::findCommand(app); };
+    return [&app] { findCommand(app); };
 }
 
 std::function<void()> findNextHandler(App& app)
 {
-    return [&app] { document::findNextCommand(app); };
+    return [&app] { findNextCommand(app); };
 }
 
 std::function<void()> replaceHandler(App& app)
 {
-    return [&app] { document::replaceCommand(app); };
+    return [&app] { replaceCommand(app); };
 }
 
 std::function<void()> stripperHandler(App& app)
 {
-    return [&app] { document::HtmlStripperCommand(app); };
+    return onActiveDocument(app, [&app](document::DocumentWindow& doc) {
+        if (const auto stripped = HtmlStripperCommand(doc, app.platform()))
+            OpenDocumentFile(app, *stripped);
+    });
 }
 
 std::function<void()> launcherHandler(App& app, const char* name)

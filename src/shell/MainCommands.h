@@ -4,9 +4,17 @@
 #include <QString>
 #include <functional>
 
+namespace orr::document {
+class DocumentWindow;
+}
+
 namespace orr::shell {
 
 class App;
+
+// The one place a command finds the active document, once, as it runs:
+// without a document the command does nothing (its buttons are disabled then).
+std::function<void()> onActiveDocument(App& app, std::function<void(document::DocumentWindow&)> command);
 
 // The command behind a toolbar button, by the button's name.
 void runToolbarCommand(App& app, const QString& buttonName);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/MainMenu.h"
 
-#include "document/DocumentCommands.h"
+#include "shell/DocumentCommands.h"
 #include "shell/AboutDialog.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
@@ -22,7 +22,7 @@ QList<QMenu*> buildMainMenu(App& app, MainWindow& window)
     QMenu* file = ui::newMenu(&window, "mnuFile", QStringLiteral("&File"));
     QMenu* newFile = addSubmenu(file, "mnuNewFile", QStringLiteral("&New"));
     addMenuItem(newFile, "mnuClean", QStringLiteral("&Blank Sheet"), {},
-                [&app] { document::NewBlankDocument(app); });
+                [&app] { NewBlankDocument(app); });
     addMenuItem(newFile, "mnuTemplate", QStringLiteral("Starter &Template"), {},
                 [&app] { StarterTemplate(app); });
     addMenuItem(file, "FileOpen", QStringLiteral("&Open..."), {}, [&app] { OpenCommand(app); });

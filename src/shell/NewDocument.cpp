@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/NewDocument.h"
 
-#include "document/DocumentCommands.h"
+#include "shell/DocumentCommands.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
@@ -24,7 +24,7 @@ void StarterTemplate(App& app)
 {
     app.shell.BodyForNewDocument = 1;
     app.shell.BodyAttributes.clear();
-    document::DocumentWindow* doc = document::NewBlankDocument(app);
+    document::DocumentWindow* doc = NewBlankDocument(app);
     ui::TextControl* text = doc->Text1();
     text->giveFocus();
     showTitleDialog(app);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 
-#include "document/DocumentCommands.h"
+#include "shell/DocumentCommands.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -19,18 +19,18 @@ private slots:
     {
         TestProgram p;
         p.start();
-        document::NewBlankDocument(p.app());
-        document::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:3"));
         QCOMPARE(p.app().documents.CurrentEntry, 3);
         p.app().documents.window(1)->subWindow()->close();
         p.app().documents.window(2)->subWindow()->close();
-        document::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
         QCOMPARE(p.active()->entry(), 1);
-        document::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:2"));
-        document::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:4"));
         QCOMPARE(p.app().documents.upperBound(), 4);
     }
@@ -110,9 +110,9 @@ private slots:
     {
         TestProgram p;
         p.start();
-        document::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
         p.text()->setAllBytes("changed");
-        document::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
         p.platform.answers.push_back(ui::Answer::Cancel);
         trigger(*p.active(), "mnuCloseAll");
         // Unmodified windows closed until the modified one refused.
@@ -240,8 +240,8 @@ private slots:
     {
         TestProgram p;
         p.start();
-        document::NewBlankDocument(p.app());
-        document::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
         QMenu* menu = p.active()->findChild<QMenu*>("Windowmenu");
         emit menu->aboutToShow();
         QAction* second = p.active()->findChild<QAction*>("WindowList_2");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 
-#include "document/DocumentCommands.h"
+#include "shell/DocumentCommands.h"
 #include "shell/Profile.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/DocumentMenus.h"
+#include "shell/DocumentMenus.h"
 
-#include "document/DocumentCommands.h"
 #include "document/DocumentWindow.h"
 #include "document/TagMenus.h"
 #include "shell/AboutDialog.h"
 #include "shell/App.h"
+#include "shell/DocumentCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/MainCommands.h"
 #include "shell/MainWindow.h"
@@ -19,7 +19,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-namespace orr::document {
+namespace orr::shell {
+
+using document::DocumentWindow;
 
 using ui::addMenuItem;
 using ui::addSeparator;
@@ -27,30 +29,30 @@ using ui::addSubmenu;
 
 namespace {
 
-QMenu* fileMenu(shell::App& app, DocumentWindow& w)
+QMenu* fileMenu(App& app, DocumentWindow& w)
 {
     QMenu* file = ui::newMenu(&w, "FileMenu", QStringLiteral("&File"));
     QMenu* newFile = addSubmenu(file, "mnuNewFile", QStringLiteral("&New"));
     addMenuItem(newFile, "mnuClean", QStringLiteral("&Blank Sheet"), {}, [&app] { NewBlankDocument(app); });
     addMenuItem(newFile, "mnuTemplate", QStringLiteral("Starter &Template"), {},
-                [&app] { shell::StarterTemplate(app); });
-    addMenuItem(file, "FileOpen", QStringLiteral("&Open..."), {}, [&app] { shell::OpenCommand(app); });
+                [&app] { StarterTemplate(app); });
+    addMenuItem(file, "FileOpen", QStringLiteral("&Open..."), {}, [&app] { OpenCommand(app); });
     addMenuItem(file, "FileInsert", QStringLiteral("&Insert File..."), {},
-                [&app] { shell::InsertFileCommand(app); });
-    addMenuItem(file, "FileSave", QStringLiteral("&Save"), {}, [&app] { shell::SaveCommand(app); });
-    addMenuItem(file, "FileSaveAs", QStringLiteral("Save &As..."), {}, [&app] { shell::SaveAsCommand(app); });
+                [&app] { InsertFileCommand(app); });
+    addMenuItem(file, "FileSave", QStringLiteral("&Save"), {}, [&app] { SaveCommand(app); });
+    addMenuItem(file, "FileSaveAs", QStringLiteral("Save &As..."), {}, [&app] { SaveAsCommand(app); });
     addMenuItem(file, "FileClose", QStringLiteral("&Close"), {}, [&w] {
         if (QMdiSubWindow* sub = w.subWindow())
             sub->close();
     });
-    addMenuItem(file, "FilePrint", QStringLiteral("&Print"), {}, shell::launcherHandler(app, "FilePrint"));
-    shell::addRecentFileEntries(app, file);
+    addMenuItem(file, "FilePrint", QStringLiteral("&Print"), {}, launcherHandler(app, "FilePrint"));
+    addRecentFileEntries(app, file);
     addSeparator(file, "sep3");
-    addMenuItem(file, "FileExit", QStringLiteral("E&xit"), {}, [&app] { shell::ExitCommand(app); });
+    addMenuItem(file, "FileExit", QStringLiteral("E&xit"), {}, [&app] { ExitCommand(app); });
     return file;
 }
 
-QMenu* editMenu(shell::App& app, DocumentWindow& w)
+QMenu* editMenu(App& app, DocumentWindow& w)
 {
     QMenu* edit = ui::newMenu(&w, "EditMenu", QStringLiteral("&Edit"));
     ui::TextControl* text = w.Text1();
@@ -63,30 +65,30 @@ QMenu* editMenu(shell::App& app, DocumentWindow& w)
         redo->setEnabled(text->isRedoAvailable());
     });
     addSeparator(edit, "sepUndo");
-    QAction* cut = addMenuItem(edit, "cut", QStringLiteral("Cu&t"), {}, [&app, &w] { cutCommand(app, w); });
+    QAction* cut = addMenuItem(edit, "cut", QStringLiteral("Cu&t"), {}, [&app, &w] { cutCommand(app.platform(), w); });
     cut->setShortcuts({QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Del"))});
-    QAction* copy = addMenuItem(edit, "copy", QStringLiteral("&Copy"), {}, [&app, &w] { copyCommand(app, w); });
+    QAction* copy = addMenuItem(edit, "copy", QStringLiteral("&Copy"), {}, [&app, &w] { copyCommand(app.platform(), w); });
     copy->setShortcuts({QKeySequence(QStringLiteral("Ctrl+C")), QKeySequence(QStringLiteral("Ctrl+Ins"))});
     QAction* paste =
-        addMenuItem(edit, "paste", QStringLiteral("&Paste"), {}, [&app, &w] { pasteCommand(app, w); });
+        addMenuItem(edit, "paste", QStringLiteral("&Paste"), {}, [&app, &w] { pasteCommand(app.platform(), w); });
     paste->setShortcuts({QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins"))});
     addMenuItem(edit, "mnuDelete", QStringLiteral("&Delete"), QKeySequence(QStringLiteral("Ctrl+D")),
                 [&w] { deleteCommand(w); });
     addSeparator(edit, "sep1");
-    addMenuItem(edit, "mnuSFind", QStringLiteral("&Find..."), {}, shell::findHandler(app));
+    addMenuItem(edit, "mnuSFind", QStringLiteral("&Find..."), {}, findHandler(app));
     addMenuItem(edit, "mnuSFindNext", QStringLiteral("Find &Next"), QKeySequence(QStringLiteral("F3")),
-                shell::findNextHandler(app));
-    addMenuItem(edit, "mnuReplace", QStringLiteral("&Replace..."), {}, shell::replaceHandler(app));
+                findNextHandler(app));
+    addMenuItem(edit, "mnuReplace", QStringLiteral("&Replace..."), {}, replaceHandler(app));
     return edit;
 }
 
-QMenu* optionsMenu(shell::App& app, DocumentWindow& w)
+QMenu* optionsMenu(App& app, DocumentWindow& w)
 {
     QMenu* options = ui::newMenu(&w, "OptionsMenu", QStringLiteral("&Options"));
     QMenu* sub = addSubmenu(options, "Options", QStringLiteral("&Options"));
     addMenuItem(sub, "mnuPrefs", QStringLiteral("&Preferences..."));
     addMenuItem(sub, "mnuToolboxSettings", QStringLiteral("&Toolbox settings..."));
-    addMenuItem(sub, "mnuFavURLs", QStringLiteral("&Favorite URLs..."), {}, shell::favouriteUrlsHandler(app));
+    addMenuItem(sub, "mnuFavURLs", QStringLiteral("&Favorite URLs..."), {}, favouriteUrlsHandler(app));
     addMenuItem(options, "mnuFont", QStringLiteral("&Fonts..."), {}, [&w] { w.chooseFont(); });
     QMenu* size = addSubmenu(options, "fontsize", QStringLiteral("Screen Font&Size"));
     addMenuItem(size, "EnlargeFont", QStringLiteral("&Enlarge Font"), QKeySequence(QStringLiteral("Ctrl+N")),
@@ -96,25 +98,25 @@ QMenu* optionsMenu(shell::App& app, DocumentWindow& w)
     QAction* toolbox = addMenuItem(options, "mnuToolbox", QStringLiteral("&ToolBox"));
     toolbox->setCheckable(true);
     toolbox->setChecked(app.shell.ToolboxOn != 0);
-    addMenuItem(options, "mnuViewINI", QStringLiteral("&View INI File"), {}, [&app] { shell::ViewIniFile(app); });
+    addMenuItem(options, "mnuViewINI", QStringLiteral("&View INI File"), {}, [&app] { ViewIniFile(app); });
     return options;
 }
 
-QMenu* functionsMenu(shell::App& app, DocumentWindow& w)
+QMenu* functionsMenu(App& app, DocumentWindow& w)
 {
     QMenu* functions = ui::newMenu(&w, "FunctionsMenu", QStringLiteral("F&unctions"));
     addMenuItem(functions, "BrowseLink", QStringLiteral("&Link to Browser"), QKeySequence(QStringLiteral("F5")),
-                shell::launcherHandler(app, "BrowseLink"));
+                launcherHandler(app, "BrowseLink"));
     addMenuItem(functions, "HTMLStrip", QStringLiteral("HTML &Stripper"), QKeySequence(QStringLiteral("F6")),
-                shell::stripperHandler(app));
+                stripperHandler(app));
     addMenuItem(functions, "mnuimagemap", QStringLiteral("Open &Image Mapper"), QKeySequence(QStringLiteral("F7")),
-                shell::launcherHandler(app, "mnuimagemap"));
+                launcherHandler(app, "mnuimagemap"));
     addMenuItem(functions, "mnuFTP", QStringLiteral("Open &FTP Client"), QKeySequence(QStringLiteral("F8")),
-                shell::launcherHandler(app, "mnuFTP"));
+                launcherHandler(app, "mnuFTP"));
     return functions;
 }
 
-void fillWindowList(shell::App& app, QMenu* menu)
+void fillWindowList(App& app, QMenu* menu)
 {
     for (QAction* action : menu->actions()) {
         if (action->property("windowListEntry").toBool())
@@ -148,10 +150,10 @@ void fillWindowList(shell::App& app, QMenu* menu)
     }
 }
 
-QMenu* windowMenu(shell::App& app, DocumentWindow& w)
+QMenu* windowMenu(App& app, DocumentWindow& w)
 {
     QMenu* window = ui::newMenu(&w, "Windowmenu", QStringLiteral("&Window"));
-    shell::MainWindow& main = app.mainWindow();
+    MainWindow& main = app.mainWindow();
     addMenuItem(window, "cascademnu", QStringLiteral("&Cascade"), {}, [&main] { main.cascade(); });
     addMenuItem(window, "TileHoriz", QStringLiteral("Tile &Horizontally"), {}, [&main] { main.tileHorizontally(); });
     addMenuItem(window, "TileVert", QStringLiteral("Tile &Vertically"), {}, [&main] { main.tileVertically(); });
@@ -162,27 +164,27 @@ QMenu* windowMenu(shell::App& app, DocumentWindow& w)
     return window;
 }
 
-QMenu* helpMenu(shell::App& app, DocumentWindow& w)
+QMenu* helpMenu(App& app, DocumentWindow& w)
 {
     QMenu* help = ui::newMenu(&w, "HelpMenu", QStringLiteral("&Help"));
-    addMenuItem(help, "Help", QStringLiteral("&Contents..."), {}, shell::helpContentsHandler(app));
+    addMenuItem(help, "Help", QStringLiteral("&Contents..."), {}, helpContentsHandler(app));
     addSeparator(help, "sep9");
     addMenuItem(help, "mnuWebWiz", QStringLiteral("&Web Wizard..."));
-    addMenuItem(help, "mnuTutorial", QStringLiteral("&Tutorial..."), {}, shell::helpTutorialHandler(app));
+    addMenuItem(help, "mnuTutorial", QStringLiteral("&Tutorial..."), {}, helpTutorialHandler(app));
     addSeparator(help, "sep5");
-    addMenuItem(help, "About", QStringLiteral("&About..."), {}, [&app] { shell::showAbout(app); });
+    addMenuItem(help, "About", QStringLiteral("&About..."), {}, [&app] { showAbout(app); });
     return help;
 }
 
 }  // namespace
 
-QList<QMenu*> buildDocumentMenus(shell::App& app, DocumentWindow& w)
+QList<QMenu*> buildDocumentMenus(App& app, DocumentWindow& w)
 {
-    const TagMenuHooks hooks = shell::tagMenuHooks(app, w);
-    QMenu* insert = buildInsertMenu(&w, hooks);
-    QMenu* extensions = buildNetscapeMenu(&w, hooks);
+    const document::TagMenuHooks hooks = tagMenuHooks(app, w);
+    QMenu* insert = document::buildInsertMenu(&w, hooks);
+    QMenu* extensions = document::buildNetscapeMenu(&w, hooks);
     return {fileMenu(app, w),      editMenu(app, w),  insert, optionsMenu(app, w), extensions,
             functionsMenu(app, w), windowMenu(app, w), helpMenu(app, w)};
 }
 
-}  // namespace orr::document
+}  // namespace orr::shell
