@@ -3,7 +3,7 @@
 
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
-#include "shell/FileIo.h"
+#include "ui/FileIo.h"
 #include "shell/MainWindow.h"
 #include "shell/RecentFiles.h"
 #include "ui/TextControl.h"
@@ -85,7 +85,7 @@ bool OpenDocumentFile(App& app, const QString& path)
     bool read;
     {
         BusyCursor busy;
-        read = readWholeFile(path, bytes);
+        read = ui::readWholeFile(path, bytes);
     }
     // Only a file read whole opens: an empty window named after the file
     // would wipe it at the next Save.
@@ -120,23 +120,23 @@ bool SaveDocument(App& app, document::DocumentWindow& window, const QString& pat
 {
     ui::TextControl* text = window.Text1();
     QString error;
-    SaveResult result;
+    ui::SaveResult result;
     {
         BusyCursor busy;
-        result = writeFileAtomically(path, text->characterPointer(), text->byteLength(),
+        result = ui::writeFileAtomically(path, text->characterPointer(), text->byteLength(),
                                      QByteArrayLiteral("\r\n"), &error);
     }
     switch (result) {
-    case SaveResult::OpenFailed:
+    case ui::SaveResult::OpenFailed:
         app.platform().message(QStringLiteral("Read only file.  Use Save As to save the file."), kTitle,
                                ui::Buttons::Ok);
         text->giveFocus();
         return false;
-    case SaveResult::WriteFailed:
+    case ui::SaveResult::WriteFailed:
         app.platform().message(error, kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
         text->giveFocus();
         return false;
-    case SaveResult::Saved:
+    case ui::SaveResult::Saved:
         break;
     }
     window.setCaption(path);
@@ -179,8 +179,8 @@ void InsertFileCommand(App& app)
         return;
     }
     QByteArray bytes;
-    if (!readWholeFile(*chosen, bytes) ||
-        doc->Text1()->byteLength() + bytes.size() > kMaxDocumentBytes) {
+    if (!ui::readWholeFile(*chosen, bytes) ||
+        doc->Text1()->byteLength() + bytes.size() > ui::kMaxDocumentBytes) {
         app.platform().message(QStringLiteral("Error encountered while trying to open file.  File could be "
                                               "too large or not a text file."),
                                QStringLiteral("Open Error"), ui::Buttons::Ok, ui::Icon::Exclamation);

@@ -4,9 +4,9 @@
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
-#include "shell/FileIo.h"
+#include "ui/FileIo.h"
 #include "shell/MainWindow.h"
-#include "shell/Profile.h"
+#include "ui/Profile.h"
 #include "ui/TextControl.h"
 
 #include <QFile>
@@ -85,7 +85,7 @@ std::optional<QString> browserArgument(App& app)
     // A browser cannot show "Untitled:n": it gets the text in a file of its own.
     const QString path = app.previewFilePath(doc->entry());
     ui::TextControl* text = doc->Text1();
-    if (writeFileAtomically(path, text->characterPointer(), text->byteLength(), {}, nullptr) != SaveResult::Saved)
+    if (ui::writeFileAtomically(path, text->characterPointer(), text->byteLength(), {}, nullptr) != ui::SaveResult::Saved)
         return std::nullopt;
     return path;
 }
@@ -104,7 +104,7 @@ void launch(App& app, const Launcher& launcher)
         return;
     }
     const QString key = QString::fromLatin1(launcher.key);
-    const LineScanResult scan = scanKey(app.iniPath(), key);
+    const ui::LineScanResult scan = ui::scanKey(app.iniPath(), key);
     if (!scan.fileFound) {
         app.platform().message(QStringLiteral("INI file not found."), kTitle, ui::Buttons::Ok);
         return;
@@ -127,7 +127,7 @@ void launch(App& app, const Launcher& launcher)
             return;
         }
         app.ensureProgramDir();
-        ProfileFile(app.iniPath()).writeString(QStringLiteral("Applications"), key, *chosen);
+        ui::ProfileFile(app.iniPath()).writeString(QStringLiteral("Applications"), key, *chosen);
         if (!app.platform().startProgram(*chosen, arguments))
             focusText(app);
         return;

@@ -8,7 +8,7 @@
 #include "shell/RecentFiles.h"
 #include "shell/MainCommands.h"
 #include "shell/MainMenu.h"
-#include "shell/Profile.h"
+#include "ui/Profile.h"
 #include "shell/Toolbar.h"
 #include "ui/DateFormat.h"
 #include "ui/TextControl.h"
@@ -345,15 +345,15 @@ void MainWindow::placeWindow(int leftTwips, int topTwips, int widthTwips, int he
 void MainWindow::writePosition()
 {
     const double d = dpi();
-    ProfileFile profile(app_.iniPath());
+    ui::ProfileFile profile(app_.iniPath());
     app_.ensureProgramDir();
     const QString section = QStringLiteral("Window");
-    profile.writeString(section, QStringLiteral("LeftXCoord"), formatNumber(ui::pixelsToTwips(x(), d)));
-    profile.writeString(section, QStringLiteral("LeftYCoord"), formatNumber(ui::pixelsToTwips(y(), d)));
+    profile.writeString(section, QStringLiteral("LeftXCoord"), ui::formatNumber(ui::pixelsToTwips(x(), d)));
+    profile.writeString(section, QStringLiteral("LeftYCoord"), ui::formatNumber(ui::pixelsToTwips(y(), d)));
     profile.writeString(section, QStringLiteral("WindowXSize"),
-                        formatNumber(ui::pixelsToTwips(width(), d)));
+                        ui::formatNumber(ui::pixelsToTwips(width(), d)));
     profile.writeString(section, QStringLiteral("WindowYSize"),
-                        formatNumber(ui::pixelsToTwips(height(), d)));
+                        ui::formatNumber(ui::pixelsToTwips(height(), d)));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

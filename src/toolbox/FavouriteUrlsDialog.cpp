@@ -3,7 +3,7 @@
 
 #include "shell/App.h"
 #include "shell/MainWindow.h"
-#include "shell/Profile.h"
+#include "ui/Profile.h"
 #include "ui/Centre.h"
 
 #include <QHBoxLayout>
@@ -15,7 +15,7 @@
 
 namespace orr::toolbox {
 
-using shell::FavouriteURLCount;
+using ui::FavouriteURLCount;
 
 FavouriteUrlsDialog::FavouriteUrlsDialog(shell::App& app, QWidget* parent)
     : QDialog(parent), app_(app), list1_(new QListWidget(this)), text1_(new QLineEdit(this))
@@ -77,7 +77,7 @@ void FavouriteUrlsDialog::confirm()
         app_.settings.FavouriteURLs[i] = item ? item->text() : QString();
     }
     app_.ensureProgramDir();
-    shell::ProfileFile profile(app_.iniPath());
+    ui::ProfileFile profile(app_.iniPath());
     for (int i = 1; i <= FavouriteURLCount; ++i) {
         profile.writeString(QStringLiteral("FavoriteURLs"), QStringLiteral("URL") + QString::number(i),
                             app_.settings.FavouriteURLs[i]);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/Profile.h"
+#include "ui/Profile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <optional>
 
-using namespace orr::shell;
+using namespace orr::ui;
 
 namespace {
 
@@ -354,7 +354,7 @@ private slots:
     {
         QFETCH(qlonglong, number);
         QFETCH(QString, text);
-        QCOMPARE(orr::shell::formatNumber(number), text);
+        QCOMPARE(orr::ui::formatNumber(number), text);
     }
 
     void readInteger_data()
@@ -388,7 +388,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, fits);
         QFETCH(int, value);
-        const std::optional<int> read = orr::shell::readInteger(text);
+        const std::optional<int> read = orr::ui::readInteger(text);
         QCOMPARE(read.has_value(), fits);
         if (read)
             QCOMPARE(*read, value);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/FileIo.h"
+#include "ui/FileIo.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace orr::shell {
+namespace orr::ui {
 
 bool readWholeFile(const QString& path, QByteArray& bytes)
 {
@@ -70,4 +70,4 @@ SaveResult writeFileAtomically(const QString& path, const char* data, qint64 siz
     return SaveResult::Saved;
 }
 
-}  // namespace orr::shell
+}  // namespace orr::ui

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QString>
 
-namespace orr::shell {
+namespace orr::ui {
 
 // The largest document the program opens: its text box needs about twice the
 // file's size in memory.
@@ -28,4 +28,4 @@ enum class SaveResult { Saved, OpenFailed, WriteFailed };
 SaveResult writeFileAtomically(const QString& path, const char* data, qint64 size,
                                const QByteArray& suffix, QString* errorText);
 
-}  // namespace orr::shell
+}  // namespace orr::ui
