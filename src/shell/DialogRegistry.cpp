@@ -86,7 +86,9 @@ std::vector<DialogRow> buildRegistry()
         {"INTERACT", "Interactive Menu", "insert-html.html", notBuilt()},
         {"OPTIONS", "Options", "menus-options.html#preferences", notBuilt()},
         {"DIRFORM", "Choose Directory", "menus-options.html#preferences", notBuilt()},
-        {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram(toolbox::showFavouriteUrls)},
+        {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram([](App& app) {
+             toolbox::showFavouriteUrls(app.platform(), app.settings, app.iniPath(), &app.mainWindow());
+         })},
         {"VOWELS", "Vowels", "insert-html.html", notBuilt()},
         {"VARIOUSC", "Various Characters", "insert-html.html", notBuilt()},
         {"MATHCHAR", "Math Symbols", "insert-html.html", notBuilt()},

@@ -14,7 +14,6 @@
 #include "shell/NewDocument.h"
 #include "shell/TagHooks.h"
 #include "shell/Toolbar.h"
-#include "toolbox/FavouriteUrlsDialog.h"
 #include "ui/TextControl.h"
 
 namespace orr::shell {
@@ -107,7 +106,7 @@ void ViewIniFile(App& app)
 
 std::function<void()> favouriteUrlsHandler(App& app)
 {
-    return [&app] { toolbox::showFavouriteUrls(app); };
+    return [&app] { openDialog(app, QStringLiteral("FAVURLS")); };
 }
 
 std::function<void()> helpContentsHandler(App& app)

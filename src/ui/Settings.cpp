@@ -99,4 +99,12 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& f)
                         f.startDialog ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
+void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls)
+{
+    QDir().mkpath(QFileInfo(iniPath).absolutePath());
+    ProfileFile profile(iniPath);
+    for (int i = 1; i <= FavouriteURLCount; ++i)
+        profile.writeString(QStringLiteral("FavoriteURLs"), QStringLiteral("URL") + QString::number(i), urls[i]);
+}
+
 }  // namespace orr::ui

@@ -51,4 +51,7 @@ struct PreferenceFields {
 // Writes the fields to the settings file, creating its folder when needed.
 void WriteSettings(const QString& iniPath, const PreferenceFields& fields);
 
+// Writes all favourite URLs, empty ones too, creating the file's folder when needed.
+void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls);
+
 }  // namespace orr::ui
