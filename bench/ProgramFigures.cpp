@@ -218,10 +218,10 @@ bool typeAtEnd(shell::App& app, const OpenDocument& doc, int runs, QList<double>
     caretToEnd(*doc.text);
     for (int k = 0; k < runs * kKeystrokeRunsFactor; ++k) {
         const qint64 before = doc.text->byteLength();
-        app.documents.state(doc.window->entry()).Modified = false;
+        doc.window->setModified(false);
         const double seconds = typeCharacter(*doc.text);
         if (seconds < 0 || doc.text->byteLength() != before + 1
-            || !app.documents.state(doc.window->entry()).Modified)
+            || !doc.window->isModified())
             return false;
         into << seconds;
     }

@@ -22,7 +22,7 @@ DocumentWindow* NewBlankDocument(App& app)
     app.documents.CurrentEntry = n;
     DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
     doc->applyEditorFont();
-    app.documents.state(n).Modified = false;
+    doc->setModified(false);
     return doc;
 }
 

@@ -102,7 +102,7 @@ bool OpenDocumentFile(App& app, const QString& path)
     doc->setCaption(isTemplate ? QStringLiteral("Untitled:") + QString::number(n) : path);
     doc->Text1()->setEncoding(ui::detectEncoding(bytes.constData(), bytes.size()));
     doc->Text1()->setAllBytes(bytes);
-    app.documents.state(n).Modified = false;
+    doc->setModified(false);
     applyConfiguredFont(app);
     return true;
 }
@@ -140,7 +140,7 @@ bool SaveDocument(App& app, document::DocumentWindow& window, const QString& pat
         break;
     }
     window.setCaption(path);
-    app.documents.state(window.entry()).Modified = false;
+    window.setModified(false);
     text->giveFocus();
     return true;
 }

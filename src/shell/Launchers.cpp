@@ -67,7 +67,7 @@ std::optional<QString> browserArgument(App& app)
                                ui::Buttons::Ok);
         return std::nullopt;
     }
-    if (app.documents.state(doc->entry()).Modified) {
+    if (doc->isModified()) {
         const ui::Answer answer = doc->askToSaveChanges();
         if (answer == ui::Answer::Cancel)
             return std::nullopt;

@@ -4,6 +4,7 @@
 #include "shell/DocumentCommands.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/DocumentMenus.h"
 #include "shell/FileCommands.h"
 #include "shell/RecentFiles.h"
 #include "shell/MainCommands.h"
@@ -291,8 +292,10 @@ QList<document::DocumentWindow*> MainWindow::documentWindows() const
 
 document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
 {
-    auto* doc = new document::DocumentWindow(app_, entry);
+    auto* doc = new document::DocumentWindow(app_.platform(), app_.settings, caption(), entry);
     app_.documents.setWindow(entry, doc);
+    doc->setMenus(buildDocumentMenus(app_, *doc));
+    connectDocument(*doc);
     doc->setCaption(QStringLiteral("Untitled:") + QString::number(entry));
     // Every document window shows the current recent files from the start.
     loadRecentFilesInto(app_, *doc);
@@ -304,6 +307,31 @@ document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
     subWindowActivated(sub);
     doc->Text1()->giveFocus();
     return doc;
+}
+
+void MainWindow::connectDocument(document::DocumentWindow& doc)
+{
+    connect(&doc, &document::DocumentWindow::byteCountChanged, this, &MainWindow::showByteCount);
+    connect(&doc, &document::DocumentWindow::textEdited, this, &MainWindow::showClock);
+    connect(&doc, &document::DocumentWindow::textFocused, this, &MainWindow::documentTextFocused);
+    connect(&doc, &document::DocumentWindow::pointerMovedOverText, this, [this] {
+        HideToolTip();
+        showClock();
+    });
+    connect(&doc, &document::DocumentWindow::closeRequested, this, &MainWindow::unloadToolbox);
+    const int entry = doc.entry();
+    connect(&doc, &document::DocumentWindow::closing, this, [this, entry] {
+        app_.documents.state(entry).Free = true;
+        app_.documents.setWindow(entry, nullptr);
+        if (!app_.documents.AnyDocumentOpen()) {
+            app_.shell.ToolboxOn = 0;
+            DisableDocumentButtons();
+        }
+    });
+    doc.setSaveOnClose([this](document::DocumentWindow& window) {
+        const QString name = AskSaveFileName(app_);
+        return !name.isEmpty() && SaveDocument(app_, window, name);
+    });
 }
 
 void MainWindow::subWindowActivated(QMdiSubWindow* window)

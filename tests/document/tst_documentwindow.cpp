@@ -41,7 +41,7 @@ private slots:
         p.start();
         p.text()->setCaretPosition(0);
         QTest::keyClick(p.text(), Qt::Key_X);
-        QVERIFY(p.app().documents.state(1).Modified);
+        QVERIFY(p.app().documents.window(1)->isModified());
         QCOMPARE(p.main().findChild<QLabel*>("Panel3D6")->text(),
                  QString::number(p.text()->byteLength()) + " bytes");
         QCOMPARE(p.main().findChild<QLabel*>("Panel3D3")->text(), QStringLiteral("9:05 PM"));
@@ -103,7 +103,7 @@ private slots:
                  QStringLiteral("Read only file.  Use Save As to save the file."));
         QCOMPARE(p.main().documentWindows().size(), 1);
         QCOMPARE(p.text()->allBytes(), QByteArray("precious"));
-        QVERIFY(p.app().documents.state(1).Modified);
+        QVERIFY(p.app().documents.window(1)->isModified());
     }
 
     void closeAllStopsAtCancel()
@@ -149,9 +149,9 @@ private slots:
         p.platform.clipboard.clear();
         trigger(*p.active(), "paste");
         QCOMPARE(t->allBytes(), QByteArray("one "));
-        p.app().documents.state(1).Modified = false;
+        p.app().documents.window(1)->setModified(false);
         trigger(*p.active(), "mnuDelete");
-        QVERIFY(!p.app().documents.state(1).Modified);
+        QVERIFY(!p.app().documents.window(1)->isModified());
         t->selectRange(0, 1);
         trigger(*p.active(), "mnuDelete");
         QCOMPARE(t->allBytes(), QByteArray("ne "));
@@ -184,12 +184,12 @@ private slots:
             p.text()->selectRange(1, 3);
         else
             p.text()->setCaretPosition(2);
-        p.app().documents.state(1).Modified = false;
+        p.app().documents.window(1)->setModified(false);
         p.main().toolbarButton(button)->click();
         QCOMPARE(p.text()->allBytes(), text);
         QCOMPARE(p.text()->caretPosition(), qint64(caret));
         QVERIFY(!p.text()->hasSelection());
-        QVERIFY(p.app().documents.state(1).Modified);
+        QVERIFY(p.app().documents.window(1)->isModified());
     }
 
     void fontCommands()

@@ -175,7 +175,7 @@ private slots:
         const QByteArray text("<P>one two</P>");
         p.text()->setAllBytes(text);
         p.text()->selectRange(3, 6);
-        p.app().documents.state(p.active()->entry()).Modified = false;
+        p.app().documents.window(p.active()->entry())->setModified(false);
         const QByteArray ini = p.readIni();
 
         Seen seen;
@@ -194,7 +194,7 @@ private slots:
 
         QVERIFY(p.active());
         QCOMPARE(p.text()->allBytes(), text);
-        QVERIFY(!p.app().documents.state(p.active()->entry()).Modified);
+        QVERIFY(!p.app().documents.window(p.active()->entry())->isModified());
         QCOMPARE(p.readIni(), ini);
     }
 };
