@@ -10,7 +10,9 @@
 #include "shell/App.h"
 #include "shell/FileCommands.h"
 #include "shell/FindCommands.h"
+#include "shell/CommandTable.h"
 #include "shell/MainCommands.h"
+#include "shell/Toolbar.h"
 #include "shell/StripperCommand.h"
 #include "ui/TextControl.h"
 
@@ -199,7 +201,7 @@ Figure ProgramFigures::strip(const SizeFiles& files)
             return failed(f, QStringLiteral("sed failed"));
         platform_.filePath = ours;
         platform_.lastMessage.clear();
-        s.measured << secondsOf([this] { shell::stripperHandler(*app_)(); });
+        s.measured << secondsOf([this] { shell::runCommand(*app_, QStringLiteral("Strip")); });
         platform_.filePath.clear();
         const bool written = QFileInfo(ours).size() > 0
             && platform_.lastMessage.contains(QLatin1String("stripped of its HTML code"));
@@ -213,7 +215,7 @@ Figure ProgramFigures::strip(const SizeFiles& files)
 namespace {
 
 // Keystrokes at the end of the text; false when one did not arrive whole.
-bool typeAtEnd(shell::App& app, const OpenDocument& doc, int runs, QList<double>& into)
+bool typeAtEnd(const OpenDocument& doc, int runs, QList<double>& into)
 {
     caretToEnd(*doc.text);
     for (int k = 0; k < runs * kKeystrokeRunsFactor; ++k) {
@@ -275,8 +277,8 @@ QList<Figure> ProgramFigures::typing(const SizeFiles& files)
     };
     {
         OpenDocument small(*app_, files.oneKb);
-        if (!small || !typeAtEnd(*app_, small, runs_, p.baseline) || !ctrlEndFromStart(small, c.baseline)
-            || !typeAtEnd(*app_, small, runs_, k.baseline))
+        if (!small || !typeAtEnd(small, runs_, p.baseline) || !ctrlEndFromStart(small, c.baseline)
+            || !typeAtEnd(small, runs_, k.baseline))
             return failedAll(QStringLiteral("the keys did not arrive"));
     }
     {
@@ -286,13 +288,13 @@ QList<Figure> ProgramFigures::typing(const SizeFiles& files)
             return failedAll(QStringLiteral("Bold did not wrap the selection"));
     }
     OpenDocument doc(*app_, files.plain);
-    if (!doc || !typeAtEnd(*app_, doc, runs_, p.measured))
+    if (!doc || !typeAtEnd(doc, runs_, p.measured))
         return failedAll(QStringLiteral("the keys did not arrive"));
     // The caret's move makes the control wrap everything up to the end at once.
     if (!ctrlEndFromStart(doc, c.measured))
         return failedAll(QStringLiteral("Ctrl+End did not reach the end"));
     waitUntilQuiet(kQuietMaxMs);
-    if (!typeAtEnd(*app_, doc, runs_, k.measured))
+    if (!typeAtEnd(doc, runs_, k.measured))
         return failedAll(QStringLiteral("the keys did not arrive"));
     if (!boldAtEnd(*app_, doc, runs_, b.measured))
         return failedAll(QStringLiteral("Bold did not wrap the selection"));

@@ -4,11 +4,10 @@
 #include "shell/DocumentCommands.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
-#include "shell/DocumentMenus.h"
 #include "shell/FileCommands.h"
 #include "shell/RecentFiles.h"
 #include "shell/MainCommands.h"
-#include "shell/MainMenu.h"
+#include "shell/Menus.h"
 #include "ui/Profile.h"
 #include "shell/Toolbar.h"
 #include "ui/DateFormat.h"
@@ -234,7 +233,7 @@ void MainWindow::DisableDocumentButtons()
     int index = 0;
     for (const ToolbarButton& entry : toolbarButtons()) {
         QToolButton* button = buttons_.at(index++);
-        button->setEnabled(!entry.needsDocument && isToolbarButtonBuilt(entry));
+        button->setEnabled(!toolbarButtonNeedsDocument(entry) && isToolbarButtonBuilt(entry));
     }
 }
 

@@ -12,8 +12,13 @@ class DocumentWindow;
 namespace orr::shell {
 
 class App;
+class MainWindow;
 
-// The eight menus of a document window, left to right.
+// The main window's menus, shown while no document is open.
+QList<QMenu*> buildMainMenu(App& app, MainWindow& window);
+
+// The eight menus of a document window, left to right; their commands work
+// on that window.
 QList<QMenu*> buildDocumentMenus(App& app, document::DocumentWindow& window);
 
 }  // namespace orr::shell
