@@ -106,7 +106,12 @@ std::vector<Command> buildCommands()
         // Help
         programCommand("HelpContents",
                 [](App& app) { app.platform().showHelp({ui::HelpRequest::Kind::Contents, 0, QString()}); }),
-        laterCommand("WebWizard"),
+        // The page wizard writes into a new empty document of its own.
+        programCommand("WebWizard",
+                       [](App& app) {
+                           NewBlankDocument(app);
+                           openDialog(app, QStringLiteral("WEBWIZ"));
+                       }),
         programCommand("HelpTutorial",
                 [](App& app) {
                     app.platform().showHelp({ui::HelpRequest::Kind::Context, ui::kTutorialHelpContext, QString()});
