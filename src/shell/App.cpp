@@ -8,7 +8,6 @@
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
 #include "shell/RecentFiles.h"
-#include "shell/Settings.h"
 #include "shell/StartDialog.h"
 #include "shell/TitleDialog.h"
 #include "ui/TextControl.h"
@@ -33,16 +32,21 @@ QString App::iniPath() const
     return programDir_ + QStringLiteral("/orrint.ini");
 }
 
-ProfileFile App::settingsFile()
+ui::ProfileFile App::settingsFile()
 {
-    return ProfileFile(iniPath(), [this](const QString& path, const QString& reason) {
+    return ui::ProfileFile(iniPath(), settingsWriteFailure());
+}
+
+ui::ProfileFile::WriteFailure App::settingsWriteFailure()
+{
+    return [this](const QString& path, const QString& reason) {
         if (settingsWriteFailureShown_)
             return;
         settingsWriteFailureShown_ = true;
         platform_.message(QStringLiteral("Settings could not be saved in ") + path + QStringLiteral(": ") + reason +
                               QStringLiteral(".\n\nChanges to the settings are lost when Orrinta ends."),
                           QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
-    });
+    };
 }
 
 void App::ensureProgramDir() const
@@ -77,7 +81,7 @@ void App::start(const QStringList& files)
     helpKey_ = std::make_unique<HelpKey>(*this);
     platform_.setHelpTopics(helpTopics());
     shell.BodyForNewDocument = 0;
-    ReadSettings(*this);
+    ui::ReadSettings(settings, iniPath(), programDir_, platform_);
     mainWindow_->placeWindow(settings.MainLeft, settings.MainTop, settings.MainWidth, settings.MainHeight);
     mainWindow_->show();
     // Names given on the command line are relative to where the program started.

@@ -4,8 +4,9 @@
 #include "document/DocumentTable.h"
 #include "document/Search.h"
 #include "shell/AppState.h"
-#include "shell/Profile.h"
+#include "ui/Profile.h"
 #include "tags/TagState.h"
+#include "ui/Settings.h"
 #include "ui/Platform.h"
 
 #include <QDialog>
@@ -39,7 +40,8 @@ public:
     QString iniPath() const;
     // The settings file to write: the first write that fails in a run tells
     // the user, once, that settings are being lost and why.
-    ProfileFile settingsFile();
+    ui::ProfileFile settingsFile();
+    ui::ProfileFile::WriteFailure settingsWriteFailure();
 
     // The start-up sequence; `files` named on the command line open in place
     // of the first document.
@@ -58,7 +60,7 @@ public:
     // A document's text got the focus: the modeless search dialogs come to the front.
     void documentTextFocused();
 
-    Settings settings;
+    ui::Settings settings;
     ShellState shell;
     document::SearchState search;
     document::DocumentTable documents;

@@ -5,7 +5,7 @@
 #include "shell/App.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
-#include "shell/Profile.h"
+#include "ui/Profile.h"
 #include "ui/MenuBuilder.h"
 
 #include <QAction>
@@ -46,7 +46,7 @@ void NoteRecentFile(App& app, const QString& path)
 {
     // A path the settings file would give back otherwise (cut, trimmed or
     // refused) would shift the list for nothing or open another file.
-    if (!ProfileFile::readsBackUnchanged(path))
+    if (!ui::ProfileFile::readsBackUnchanged(path))
         return;
     if (!IsRecentFile(app, path))
         AddRecentFile(app, path);
@@ -65,9 +65,9 @@ bool IsRecentFile(App& app, const QString& path)
 void AddRecentFile(App& app, const QString& path)
 {
     app.ensureProgramDir();
-    if (!ProfileFile::readsBackUnchanged(path))
+    if (!ui::ProfileFile::readsBackUnchanged(path))
         return;
-    ProfileFile profile = app.settingsFile();
+    ui::ProfileFile profile = app.settingsFile();
     for (int i = 3; i >= 1; --i) {
         const QString value = profile.readString(kSection, keyFor(i), kNotUsed);
         if (!isEmptyEntry(value))
@@ -78,7 +78,7 @@ void AddRecentFile(App& app, const QString& path)
 
 void loadRecentFilesInto(App& app, QWidget& window)
 {
-    const ProfileFile profile(app.iniPath());
+    const ui::ProfileFile profile(app.iniPath());
     for (int i = 1; i <= 4; ++i) {
         const QString value = profile.readString(kSection, keyFor(i), kNotUsed);
         if (isEmptyEntry(value))

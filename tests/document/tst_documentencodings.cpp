@@ -114,7 +114,7 @@ private slots:
         clickButton(replace, "Command3");
         QCOMPARE(p.text()->allBytes(), QByteArray("caf\xe9? a?b &#8594;"));
         QCOMPARE(p.platform.messageTexts().last(), kFinished);
-        QVERIFY(!p.app().documents.state(p.active()->entry()).Modified);
+        QVERIFY(!p.active()->isModified());
     }
 
     // F3 searches the active document for the text, in that document's encoding.
