@@ -266,6 +266,15 @@ private slots:
     // place, its safety copy goes to the settings folder meanwhile.
     void saveAFileInAFolderThatMayNotBeWritten()
     {
+        if (::geteuid() == 0) {
+            // Root may write any folder: the save runs as nobody, who must be able to run this program.
+            QProcess check;
+            check.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                                   QStringLiteral("--clear-groups"), QStringLiteral("test"),
+                                                   QStringLiteral("-x"), QCoreApplication::applicationFilePath()});
+            if (!check.waitForFinished(10000) || check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0)
+                QSKIP("running as root, and the user nobody cannot run this test program (or setpriv is missing)");
+        }
         QTemporaryDir base;
         const QString folder = base.filePath(QStringLiteral("shared"));
         QVERIFY(QDir().mkdir(folder));
