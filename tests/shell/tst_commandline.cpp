@@ -206,7 +206,9 @@ private slots:
         run.start(program, {"-session", "notes.htm", "-reverse", "--", "--help"});
         QVERIFY(run.waitForStarted());
         const QString ini = QDir(dir.path()).filePath("orrint.ini");
-        QTRY_VERIFY_WITH_TIMEOUT(readFile(ini).contains("RecentFile4="), 20000);
+        // The last file named is noted last, as the newest.
+        const QByteArray newest = "RecentFile1=" + QDir(dir.path()).filePath("--help").toUtf8() + "\r\n";
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(ini).contains(newest), 20000);
         run.kill();
         run.waitForFinished();
         const QByteArray stored = readFile(ini);
