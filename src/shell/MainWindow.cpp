@@ -8,7 +8,6 @@
 #include "shell/RecentFiles.h"
 #include "shell/MainCommands.h"
 #include "shell/Menus.h"
-#include "ui/Profile.h"
 #include "shell/Toolbar.h"
 #include "ui/DateFormat.h"
 #include "ui/TextControl.h"
@@ -372,15 +371,8 @@ void MainWindow::placeWindow(int leftTwips, int topTwips, int widthTwips, int he
 void MainWindow::writePosition()
 {
     const double d = dpi();
-    ui::ProfileFile profile(app_.iniPath());
-    app_.ensureProgramDir();
-    const QString section = QStringLiteral("Window");
-    profile.writeString(section, QStringLiteral("LeftXCoord"), ui::formatNumber(ui::pixelsToTwips(x(), d)));
-    profile.writeString(section, QStringLiteral("LeftYCoord"), ui::formatNumber(ui::pixelsToTwips(y(), d)));
-    profile.writeString(section, QStringLiteral("WindowXSize"),
-                        ui::formatNumber(ui::pixelsToTwips(width(), d)));
-    profile.writeString(section, QStringLiteral("WindowYSize"),
-                        ui::formatNumber(ui::pixelsToTwips(height(), d)));
+    ui::WriteWindowPlacement(app_.iniPath(), {ui::pixelsToTwips(x(), d), ui::pixelsToTwips(y(), d),
+                                              ui::pixelsToTwips(width(), d), ui::pixelsToTwips(height(), d)});
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
