@@ -135,8 +135,8 @@ Figure ProgramFigures::find(const SizeFiles& files, bool matchCase)
         });
         doc.text->setCaretPosition(0);
         app_->search.findText = needle;
-        app_->search.findMatchCase = matchCase ? 1 : 0;
-        app_->search.findDirection = 1;
+        app_->search.findMatchCase = matchCase;
+        app_->search.findDirection = document::Direction::Down;
         app_->search.findFirstTime = true;
         const double seconds = secondsUntilShown(*doc.text, [&] { shell::FindNextMatch(*doc.window, app_->search, app_->platform()); });
         if (seconds < 0 || expected < 0 || doc.text->caretPosition() != expected
@@ -166,8 +166,8 @@ Figure ProgramFigures::replaceAll(const SizeFiles& files)
         const qint64 hits = length - replaceIntoNewBuffer(doc.text->characterPointer(), length, find, "");
         const qint64 expected = hits / find.size();
         doc.text->setCaretPosition(0);
-        app_->search.findMatchCase = 0;
-        app_->search.findDirection = 1;
+        app_->search.findMatchCase = false;
+        app_->search.findDirection = document::Direction::Down;
         app_->search.findFirstTime = true;
         const double seconds = secondsUntilShown(*doc.text, [&] {
             shell::replaceAllCommand(*doc.window, app_->search, app_->platform(), QString::fromLatin1(find),

@@ -35,11 +35,11 @@ SearchDialog::SearchDialog(SearchState& search, QWidget* parent, const QString& 
     frameLayout->addWidget(down);
 
     // Loading matches the preselected Down button.
-    search_.findDirection = 1;
+    search_.findDirection = Direction::Down;
     connect(matchCase_, &QCheckBox::clicked, this,
-            [this](bool checked) { search_.findMatchCase = checked ? 1 : 0; });
-    connect(up, &QRadioButton::clicked, this, [this] { search_.findDirection = 0; });
-    connect(down, &QRadioButton::clicked, this, [this] { search_.findDirection = 1; });
+            [this](bool checked) { search_.findMatchCase = checked; });
+    connect(up, &QRadioButton::clicked, this, [this] { search_.findDirection = Direction::Up; });
+    connect(down, &QRadioButton::clicked, this, [this] { search_.findDirection = Direction::Down; });
 }
 
 void SearchDialog::setFindText(const QString& text)
@@ -50,7 +50,7 @@ void SearchDialog::setFindText(const QString& text)
 void SearchDialog::reject()
 {
     emit findTextChosen(findText_->text());
-    search_.findMatchCase = matchCase_->isChecked() ? 1 : 0;
+    search_.findMatchCase = matchCase_->isChecked();
     QDialog::reject();
 }
 
