@@ -59,9 +59,9 @@ std::vector<Command> buildCommands()
         programCommand("NewBlankDocument", [](App& app) { NewBlankDocument(app); }),
         programCommand("StarterTemplate", StarterTemplate),
         programCommand("Open", OpenCommand),
-        documentCommand("InsertFile", [](App& app, DocumentWindow&) { InsertFileCommand(app); }),
-        documentCommand("Save", [](App& app, DocumentWindow&) { SaveCommand(app); }),
-        documentCommand("SaveAs", [](App& app, DocumentWindow&) { SaveAsCommand(app); }),
+        documentCommand("InsertFile", InsertFileCommand),
+        documentCommand("Save", SaveCommand),
+        documentCommand("SaveAs", SaveAsCommand),
         documentCommand("Close",
                    [](App&, DocumentWindow& doc) {
                        if (QMdiSubWindow* sub = doc.subWindow())

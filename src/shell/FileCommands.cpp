@@ -160,21 +160,17 @@ bool SaveDocument(App& app, document::DocumentWindow& window, const QString& pat
     return true;
 }
 
-void SaveCommand(App& app)
+void SaveCommand(App& app, document::DocumentWindow& window)
 {
-    document::DocumentWindow* doc = app.ActiveDocument();
-    if (!doc)
-        return;
+    document::DocumentWindow* doc = &window;
     const QString name = doc->isUnnamed() ? AskSaveFileName(app) : doc->caption();
     if (!name.isEmpty())
         SaveDocument(app, *doc, name);
 }
 
-void SaveAsCommand(App& app)
+void SaveAsCommand(App& app, document::DocumentWindow& window)
 {
-    document::DocumentWindow* doc = app.ActiveDocument();
-    if (!doc)
-        return;
+    document::DocumentWindow* doc = &window;
     const QString name = AskSaveFileName(app);
     if (name.isEmpty())
         return;
@@ -182,11 +178,9 @@ void SaveAsCommand(App& app)
         NoteRecentFile(app, name);
 }
 
-void InsertFileCommand(App& app)
+void InsertFileCommand(App& app, document::DocumentWindow& window)
 {
-    document::DocumentWindow* doc = app.ActiveDocument();
-    if (!doc)
-        return;
+    document::DocumentWindow* doc = &window;
     const auto chosen =
         askFile(app, ui::FileDialogRequest::Kind::Open, QStringLiteral("Insert File..."), kFilesFilter);
     if (!chosen) {
