@@ -61,7 +61,7 @@ struct OpenDocument {
     {
         openAndShow(app, path, window);
         if (window)
-            text = window->Text1();
+            text = window->text();
     }
     ~OpenDocument() { closeDocument(window); }
     OpenDocument(const OpenDocument&) = delete;
@@ -110,7 +110,7 @@ Figure ProgramFigures::open(const SizeFiles& files)
             return failed(f, QStringLiteral("the file cannot be read"));
         document::DocumentWindow* doc = nullptr;
         const double seconds = openAndShow(*app_, files.plain, doc);
-        const bool whole = doc && doc->Text1()->byteLength() == size;
+        const bool whole = doc && doc->text()->byteLength() == size;
         closeDocument(doc);
         if (seconds < 0 || !whole)
             return failed(f, QStringLiteral("the document did not open whole"));

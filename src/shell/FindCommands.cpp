@@ -23,9 +23,9 @@ const QString kTitle = QStringLiteral("Orrinta");
 QString selectedText(App& app)
 {
     DocumentWindow* doc = app.ActiveDocument();
-    if (!doc || !doc->Text1()->hasSelection())
+    if (!doc || !doc->text()->hasSelection())
         return QString();
-    return doc->Text1()->decodeText(doc->Text1()->selectedBytes());
+    return doc->text()->decodeText(doc->text()->selectedBytes());
 }
 
 // The dialog's requests go to the document active at the moment.
@@ -80,12 +80,12 @@ Dialog* showModeless(App& app, QPointer<QDialog>& slot)
 
 void storeFindText(document::SearchState& search, const DocumentWindow* doc, const QString& text)
 {
-    search.findText = doc ? doc->Text1()->encodeText(text) : text.toUtf8();
+    search.findText = doc ? doc->text()->encodeText(text) : text.toUtf8();
 }
 
 void FindNextMatch(DocumentWindow& doc, document::SearchState& search, ui::Platform& platform)
 {
-    ui::TextControl* text = doc.Text1();
+    ui::TextControl* text = doc.text();
     const document::FindOutcome outcome = document::findNext(text->characterPointer(), text->byteLength(),
                                                              text->caretPosition(), search, text->encoding());
     if (outcome.found) {
@@ -123,7 +123,7 @@ void replaceCommand(App& app)
 void replaceOnce(DocumentWindow& doc, document::SearchState& search, ui::Platform& platform, const QString& find,
                  const QString& replacement)
 {
-    ui::TextControl* text = doc.Text1();
+    ui::TextControl* text = doc.text();
     if (text->hasSelection()) {
         text->replaceSelection(text->encodeText(replacement));
         return;
@@ -135,7 +135,7 @@ void replaceOnce(DocumentWindow& doc, document::SearchState& search, ui::Platfor
 void replaceAllCommand(DocumentWindow& doc, document::SearchState& search, ui::Platform& platform,
                        const QString& find, const QString& replacement)
 {
-    ui::TextControl* text = doc.Text1();
+    ui::TextControl* text = doc.text();
     storeFindText(search, &doc, find);
     // One pass over the buffer, then one edit: one Undo takes it all back.
     const document::ReplaceAllResult result =

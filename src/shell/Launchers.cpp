@@ -56,14 +56,14 @@ const QString kTitle = QStringLiteral("Orrinta");
 void focusText(App& app)
 {
     if (document::DocumentWindow* doc = app.ActiveDocument())
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
 }
 
 // The browser's document checks; the argument to pass, or nothing to stop.
 std::optional<QString> browserArgument(App& app)
 {
     document::DocumentWindow* doc = app.ActiveDocument();
-    if (!doc || doc->Text1()->byteLength() == 0) {
+    if (!doc || doc->text()->byteLength() == 0) {
         app.platform().message(QStringLiteral("Open a file in order to link to browser."), kTitle,
                                ui::Buttons::Ok);
         return std::nullopt;
@@ -75,7 +75,7 @@ std::optional<QString> browserArgument(App& app)
         if (answer == ui::Answer::Yes) {
             const QString name = AskSaveFileName(app);
             if (name.isEmpty()) {
-                doc->Text1()->giveFocus();
+                doc->text()->giveFocus();
                 return std::nullopt;
             }
             // The browser would show the old file as if it were the text.
@@ -87,7 +87,7 @@ std::optional<QString> browserArgument(App& app)
         return doc->caption();
     // A browser cannot show "Untitled:n": it gets the text in a file of its own.
     const QString path = app.previewFilePath(doc->entry());
-    ui::TextControl* text = doc->Text1();
+    ui::TextControl* text = doc->text();
     if (ui::writeFileSafely(path, text->characterPointer(), text->byteLength(), {}, nullptr) != ui::SaveResult::Saved)
         return std::nullopt;
     return path;

@@ -303,7 +303,7 @@ document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
     sub->showMaximized();
     mdiArea_->setActiveSubWindow(sub);
     subWindowActivated(sub);
-    doc->Text1()->giveFocus();
+    doc->text()->giveFocus();
     return doc;
 }
 
