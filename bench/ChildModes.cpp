@@ -57,9 +57,9 @@ int memory(const QString& dir, const QString& file)
     shell::App app(platform, dir);
     app.start(file.isEmpty() ? QStringList() : QStringList{file});
     document::DocumentWindow* doc = app.ActiveDocument();
-    if (!doc || (!file.isEmpty() && doc->Text1()->byteLength() != QFileInfo(file).size()))
+    if (!doc || (!file.isEmpty() && doc->text()->byteLength() != QFileInfo(file).size()))
         return 1;
-    PaintWatch watch(doc->Text1());
+    PaintWatch watch(doc->text());
     if (!watch.wait())
         return 1;
     idleFor(kSettleMs);
@@ -79,15 +79,15 @@ int huge(const QString& dir, const QString& file, const QString& small, const QS
         document::DocumentWindow* doc = nullptr;
         if (openAndShow(app, small, doc) < 0)
             return 1;
-        caretToEnd(*doc->Text1());
-        editSmall = typeCharacter(*doc->Text1());
+        caretToEnd(*doc->text());
+        editSmall = typeCharacter(*doc->text());
         closeDocument(doc);
     }
     document::DocumentWindow* doc = nullptr;
     const double open = openAndShow(app, file, doc);
-    if (!doc || doc->Text1()->byteLength() != QFileInfo(file).size())
+    if (!doc || doc->text()->byteLength() != QFileInfo(file).size())
         return 1;
-    ui::TextControl& text = *doc->Text1();
+    ui::TextControl& text = *doc->text();
     caretToEnd(text);
     const qint64 before = text.byteLength();
     const double edit = typeCharacter(text);

@@ -61,7 +61,7 @@ struct OpenDocument {
     {
         openAndShow(app, path, window);
         if (window)
-            text = window->Text1();
+            text = window->text();
     }
     ~OpenDocument() { closeDocument(window); }
     OpenDocument(const OpenDocument&) = delete;
@@ -110,7 +110,7 @@ Figure ProgramFigures::open(const SizeFiles& files)
             return failed(f, QStringLiteral("the file cannot be read"));
         document::DocumentWindow* doc = nullptr;
         const double seconds = openAndShow(*app_, files.plain, doc);
-        const bool whole = doc && doc->Text1()->byteLength() == size;
+        const bool whole = doc && doc->text()->byteLength() == size;
         closeDocument(doc);
         if (seconds < 0 || !whole)
             return failed(f, QStringLiteral("the document did not open whole"));
@@ -135,8 +135,8 @@ Figure ProgramFigures::find(const SizeFiles& files, bool matchCase)
         });
         doc.text->setCaretPosition(0);
         app_->search.findText = needle;
-        app_->search.findMatchCase = matchCase ? 1 : 0;
-        app_->search.findDirection = 1;
+        app_->search.findMatchCase = matchCase;
+        app_->search.findDirection = document::Direction::Down;
         app_->search.findFirstTime = true;
         const double seconds = secondsUntilShown(*doc.text, [&] { shell::FindNextMatch(*doc.window, app_->search, app_->platform()); });
         if (seconds < 0 || expected < 0 || doc.text->caretPosition() != expected
@@ -166,8 +166,8 @@ Figure ProgramFigures::replaceAll(const SizeFiles& files)
         const qint64 hits = length - replaceIntoNewBuffer(doc.text->characterPointer(), length, find, "");
         const qint64 expected = hits / find.size();
         doc.text->setCaretPosition(0);
-        app_->search.findMatchCase = 0;
-        app_->search.findDirection = 1;
+        app_->search.findMatchCase = false;
+        app_->search.findDirection = document::Direction::Down;
         app_->search.findFirstTime = true;
         const double seconds = secondsUntilShown(*doc.text, [&] {
             shell::replaceAllCommand(*doc.window, app_->search, app_->platform(), QString::fromLatin1(find),

@@ -82,6 +82,7 @@ void App::start(const QStringList& files)
     platform_.setHelpTopics(helpTopics());
     shell.BodyForNewDocument = 0;
     ui::ReadSettings(settings, iniPath(), programDir_, platform_);
+    recentFiles = ui::ReadRecentFiles(iniPath());
     mainWindow_->placeWindow(settings.MainLeft, settings.MainTop, settings.MainWidth, settings.MainHeight);
     mainWindow_->show();
     // Names given on the command line are relative to where the program started.

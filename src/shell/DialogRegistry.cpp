@@ -155,7 +155,7 @@ void openDialog(App& app, const QString& form)
         if (!doc)
             break;
         const tags::DialogSettings settings = dialogSettings(app);
-        tags::DialogContext context{app.platform(), *doc->Text1(), app.tagState, settings,
+        tags::DialogContext context{app.platform(), *doc->text(), app.tagState, settings,
                                     &app.mainWindow()};
         opener.onDocument(context);
         break;

@@ -66,7 +66,7 @@ void applyConfiguredFont(App& app)
 void focusActiveText(App& app)
 {
     if (document::DocumentWindow* doc = app.ActiveDocument())
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
 }
 
 }  // namespace
@@ -110,8 +110,8 @@ bool OpenDocumentFile(App& app, const QString& path)
     document::DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
     const bool isTemplate = path.right(3).compare(QLatin1String("ORT"), Qt::CaseInsensitive) == 0;
     doc->setCaption(isTemplate ? QStringLiteral("Untitled:") + QString::number(n) : path);
-    doc->Text1()->setEncoding(ui::detectEncoding(bytes.constData(), bytes.size()));
-    doc->Text1()->setAllBytes(bytes);
+    doc->text()->setEncoding(ui::detectEncoding(bytes.constData(), bytes.size()));
+    doc->text()->setAllBytes(bytes);
     doc->setModified(false);
     applyConfiguredFont(app);
     return true;
@@ -128,7 +128,7 @@ QString AskSaveFileName(App& app)
 
 bool SaveDocument(App& app, document::DocumentWindow& window, const QString& path)
 {
-    ui::TextControl* text = window.Text1();
+    ui::TextControl* text = window.text();
     QString error;
     ui::SaveResult result;
     {
@@ -160,21 +160,17 @@ bool SaveDocument(App& app, document::DocumentWindow& window, const QString& pat
     return true;
 }
 
-void SaveCommand(App& app)
+void SaveCommand(App& app, document::DocumentWindow& window)
 {
-    document::DocumentWindow* doc = app.ActiveDocument();
-    if (!doc)
-        return;
+    document::DocumentWindow* doc = &window;
     const QString name = doc->isUnnamed() ? AskSaveFileName(app) : doc->caption();
     if (!name.isEmpty())
         SaveDocument(app, *doc, name);
 }
 
-void SaveAsCommand(App& app)
+void SaveAsCommand(App& app, document::DocumentWindow& window)
 {
-    document::DocumentWindow* doc = app.ActiveDocument();
-    if (!doc)
-        return;
+    document::DocumentWindow* doc = &window;
     const QString name = AskSaveFileName(app);
     if (name.isEmpty())
         return;
@@ -182,37 +178,35 @@ void SaveAsCommand(App& app)
         NoteRecentFile(app, name);
 }
 
-void InsertFileCommand(App& app)
+void InsertFileCommand(App& app, document::DocumentWindow& window)
 {
-    document::DocumentWindow* doc = app.ActiveDocument();
-    if (!doc)
-        return;
+    document::DocumentWindow* doc = &window;
     const auto chosen =
         askFile(app, ui::FileDialogRequest::Kind::Open, QStringLiteral("Insert File..."), kFilesFilter);
     if (!chosen) {
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
         return;
     }
     QByteArray bytes;
     const ui::ReadResult read = ui::readWholeFile(*chosen, bytes);
     if (read == ui::ReadResult::NotOrdinary) {
         app.platform().message(QStringLiteral("Can't open file: ") + *chosen, kTitle, ui::Buttons::Ok);
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
         return;
     }
-    if (read == ui::ReadResult::TooLarge || doc->Text1()->byteLength() + bytes.size() > ui::kMaxDocumentBytes) {
+    if (read == ui::ReadResult::TooLarge || doc->text()->byteLength() + bytes.size() > ui::kMaxDocumentBytes) {
         app.platform().message(tooLargeMessage(*chosen), kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
         return;
     }
     if (read != ui::ReadResult::Read) {
         app.platform().message(QStringLiteral("Error encountered while trying to open file.  File could be "
                                               "too large or not a text file."),
                                QStringLiteral("Open Error"), ui::Buttons::Ok, ui::Icon::Exclamation);
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
         return;
     }
-    doc->Text1()->replaceSelection(bytes);
+    doc->text()->replaceSelection(bytes);
 }
 
 }  // namespace orr::shell

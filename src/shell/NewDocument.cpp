@@ -25,7 +25,7 @@ void StarterTemplate(App& app)
     app.shell.BodyForNewDocument = 1;
     app.shell.BodyAttributes.clear();
     document::DocumentWindow* doc = NewBlankDocument(app);
-    ui::TextControl* text = doc->Text1();
+    ui::TextControl* text = doc->text();
     text->giveFocus();
     showTitleDialog(app);
     const QDateTime now = app.platform().now();
@@ -50,7 +50,7 @@ document::DocumentWindow* createStartupWindow(App& app)
 
 void fillStartupSkeleton(App& app, document::DocumentWindow& window, bool withTitle)
 {
-    ui::TextControl* text = window.Text1();
+    ui::TextControl* text = window.text();
     const QDateTime now = app.platform().now();
     const QString skeleton = withTitle ? startupSkeleton(app.shell.NewDocumentTitle, app.shell.BodyAttributes, now)
                                        : startupSkeletonWithoutTitle(app.shell.BodyAttributes, now);
