@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 
+#include <optional>
+
 namespace orr::shell {
 
 namespace {
@@ -81,11 +83,15 @@ void OpenCommand(App& app)
 
 bool OpenDocumentFile(App& app, const QString& path)
 {
-    QByteArray bytes;
+    // Straight into the editor's document, checked for UTF-8 on the way: the
+    // file is held in memory once.
+    std::optional<ui::TextLoad> load;
     bool read;
     {
         BusyCursor busy;
-        read = readWholeFile(path, bytes);
+        read = readFileInPieces(
+            path, [&load](qint64 size) { load.emplace(size); },
+            [&load](const char* data, qint64 size) { return load->add(data, size); });
     }
     // Only a file read whole opens: an empty window named after the file
     // would wipe it at the next Save.
@@ -100,8 +106,8 @@ bool OpenDocumentFile(App& app, const QString& path)
     document::DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
     const bool isTemplate = path.right(3).compare(QLatin1String("ORT"), Qt::CaseInsensitive) == 0;
     doc->setCaption(isTemplate ? QStringLiteral("Untitled:") + QString::number(n) : path);
-    doc->Text1()->setEncoding(ui::detectEncoding(bytes.constData(), bytes.size()));
-    doc->Text1()->setAllBytes(bytes);
+    doc->Text1()->setEncoding(load->encoding());
+    doc->Text1()->setLoadedText(*load);
     app.documents.state(n).Modified = false;
     applyConfiguredFont(app);
     return true;

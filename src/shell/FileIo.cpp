@@ -7,34 +7,43 @@
 
 namespace orr::shell {
 
-bool readWholeFile(const QString& path, QByteArray& bytes)
+bool readFileInPieces(const QString& path, const std::function<void(qint64 size)>& start,
+                      const PieceSink& take)
 {
+    constexpr qint64 kPiece = qint64(1) << 20;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const qint64 size = file.size();
+    const qint64 size = file.isSequential() ? 0 : file.size();
     if (size > kMaxDocumentBytes)
         return false;
-    if (!file.isSequential()) {
-        bytes.resize(size);
-        qint64 done = 0;
-        while (done < size) {
-            const qint64 got = file.read(bytes.data() + done, size - done);
-            if (got <= 0)
-                return false;
-            done += got;
-        }
-        // A file that grew while we read is read on to its end.
-        if (!file.atEnd()) {
-            const QByteArray rest = file.readAll();
-            if (bytes.size() + rest.size() > kMaxDocumentBytes)
-                return false;
-            bytes += rest;
-        }
-        return file.error() == QFileDevice::NoError;
+    start(size);
+    // One piece in memory at a time; a file that grows while it is read is
+    // read on to its end, as long as it stays within the limit.
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    qint64 done = 0;
+    for (;;) {
+        const qint64 got = file.read(piece.data(), kPiece);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        done += got;
+        if (done > kMaxDocumentBytes || !take(piece.constData(), got))
+            return false;
     }
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError && bytes.size() <= kMaxDocumentBytes;
+    return file.error() == QFileDevice::NoError;
+}
+
+bool readWholeFile(const QString& path, QByteArray& bytes)
+{
+    bytes.clear();
+    return readFileInPieces(
+        path, [&bytes](qint64 size) { bytes.reserve(size); },
+        [&bytes](const char* data, qint64 size) {
+            bytes.append(data, size);
+            return true;
+        });
 }
 
 bool mayBeWritten(const QFileInfo& info)

@@ -5,13 +5,23 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <functional>
+
 namespace orr::shell {
 
 // The largest document the program opens: its text box needs about twice the
 // file's size in memory.
 constexpr qint64 kMaxDocumentBytes = qint64(1) << 30;
 
-// Reads the whole file in one piece; false when it cannot be read whole.
+// Reads the whole file in pieces of a megabyte: `start` learns the size the
+// file has when it opens (0 when it cannot tell, as for a pipe), then `take`
+// gets every piece in order. False when the file cannot be read whole, is
+// larger than kMaxDocumentBytes, or `take` refused a piece.
+using PieceSink = std::function<bool(const char* data, qint64 size)>;
+bool readFileInPieces(const QString& path, const std::function<void(qint64 size)>& start,
+                      const PieceSink& take);
+
+// Reads the whole file into `bytes`; false when it cannot be read whole.
 bool readWholeFile(const QString& path, QByteArray& bytes);
 
 // Whether a file or folder may be written. One that grants writing to no one

@@ -11,23 +11,8 @@
 #include <QUrl>
 #include <QMouseEvent>
 
-#include <cstddef>
 
 namespace orr::ui {
-
-// Scintilla's document loader (SCI_CREATELOADER), an interface QScintilla
-// does not install a header for: the methods in their declared order. Not in
-// an anonymous namespace: the compiler would see that nothing here implements
-// it and turn the calls into pure virtual calls.
-class SciLoader {
-public:
-    virtual int Release() = 0;
-    virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
-    virtual void* ConvertToDocument() = 0;
-
-protected:
-    ~SciLoader() = default;
-};
 
 TextControl::TextControl(QWidget* parent)
     : QsciScintilla(parent)
@@ -62,40 +47,39 @@ void TextControl::setAllBytes(const QByteArray& bytes)
 
 void TextControl::setAllBytes(const char* data, qint64 size)
 {
-    // The text goes into a new document through Scintilla's loader: one copy,
-    // no undo record and no change notification (QScintilla copies every
-    // inserted text for its signal), so a large file costs its size once. No
-    // lexer colours the text, so the document keeps no style bytes, which
-    // halves its memory. Room beyond the text: a buffer only just as large as what goes in is
-    // doubled before the insertion, and with no gap left the first keystroke
-    // would copy the whole text into a larger one.
-    const qint64 room = size + size / 8 + 1;
-    auto* loader = reinterpret_cast<SciLoader*>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(room),
-                                                              static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
-    if (loader && size > 0 && loader->AddData(data, size) != SC_STATUS_OK) {
-        loader->Release();
-        loader = nullptr;
+    // Through Scintilla's loader: one copy, no undo record and no change
+    // notification (QScintilla copies every inserted text for its signal), so
+    // a large text costs its size once.
+    TextLoad load(size, this);
+    if (load.add(data, size) && setLoadedText(load))
+        return;
+    SendScintilla(SCI_CLEARALL);
+    if (size > 0) {
+        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
     }
-    if (loader) {
-        void* document = loader->ConvertToDocument();
-        SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
-        // The control holds its own reference now.
-        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
-        // These belong to the document, and a new one starts from Scintilla's defaults.
-        SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-        setEolMode(QsciScintilla::EolWindows);
-        setUtf8(encoding_ == TextEncoding::Utf8);
-    } else {
-        SendScintilla(SCI_CLEARALL);
-        if (size > 0) {
-            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
-            SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
-        }
-    }
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_GOTOPOS, 0UL);
+    emit textChanged();
+}
+
+bool TextControl::setLoadedText(TextLoad& load)
+{
+    void* document = load.takeDocument();
+    if (!document)
+        return false;
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    // The control holds its own reference now.
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+    // These belong to the document, and a new one starts from Scintilla's defaults.
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    setEolMode(QsciScintilla::EolWindows);
+    setUtf8(encoding_ == TextEncoding::Utf8);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0UL);
     // A new document sends no change notification: the handlers see it here.
     emit textChanged();
+    return true;
 }
 
 QByteArray TextControl::allBytes() const
