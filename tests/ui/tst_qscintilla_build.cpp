@@ -130,6 +130,47 @@ class TestQScintillaBuild : public QObject {
     QCOMPARE(editor.SendScintilla(Sci::SCI_GETCURRENTPOS), static_cast<long>(position + (utf8 ? 6 : 3)));
   }
 
+  // A jump to the end right after a wrapped document is loaded shows the end
+  // at once, wraps only the lines about it (the middle still waits for the
+  // background pass), and stays on the end while the background pass wraps
+  // the lines before it.
+  void jumpPastTheBackgroundWrappingShowsItsTarget() {
+    QsciScintilla editor;
+    editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+    editor.setAnnotationDisplay(QsciScintilla::AnnotationHidden);
+    editor.setWrapMode(QsciScintilla::WrapWord);
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    // Every line wraps at this width.
+    QByteArray line = "<p>";
+    for (int k = 0; k < 8; ++k) line += "word caf\xc3\xa9 and tea ";
+    line += "</p>\r\n";
+    QByteArray text;
+    while (text.size() < 4 * 1024 * 1024) text += line;
+    appendText(editor, text);
+    const long lines = editor.SendScintilla(Sci::SCI_GETLINECOUNT);
+    // Display lines before a document line: the wrapped heights of the lines above it.
+    const auto displayLine = [&](long documentLine) {
+      return editor.SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(documentLine));
+    };
+
+    editor.SendScintilla(Sci::SCI_DOCUMENTEND);
+    const long caret = editor.SendScintilla(Sci::SCI_GETCURRENTPOS);
+    QCOMPARE(caret, static_cast<long>(text.size()));
+    const auto caretOnScreen = [&] {
+      const long y = editor.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, caret);
+      return y >= 0 && y < editor.viewport()->height();
+    };
+    QVERIFY(caretOnScreen());
+    // The lines about the target are wrapped (each takes several display lines).
+    QVERIFY(displayLine(lines - 2) - displayLine(lines - 3) > 1);
+    if (kPatched) QVERIFY(displayLine(lines - 1) < 2 * lines);
+
+    QTRY_VERIFY_WITH_TIMEOUT(displayLine(lines - 1) > 3 * lines, 60000);
+    QVERIFY(caretOnScreen());
+  }
+
   // Without an assistive technology the notifiers convert nothing: edits
   // leave no character index behind (the conversions would allocate one).
   void notifiersIdleWithoutAssistiveTechnology() {
