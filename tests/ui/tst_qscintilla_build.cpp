@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTest>
 
 #if defined(ORRINTA_QSCINTILLA_FROM_SOURCE) && !defined(QSCINTILLA_ACCESSIBILITY_ON_DEMAND)
@@ -169,6 +171,39 @@ class TestQScintillaBuild : public QObject {
 
     QTRY_VERIFY_WITH_TIMEOUT(displayLine(lines - 1) > 3 * lines, 60000);
     QVERIFY(caretOnScreen());
+  }
+
+  // Far into a line of many megabytes the characters still sit where the
+  // font puts them: in a fixed-pitch font, 60 characters of one wrapped row
+  // span 60 advances (positions held in too coarse a type drifted by tens of
+  // pixels there, and the row's text ran past the window edge).
+  void positionsStayExactFarIntoALongLine() {
+    QsciScintilla editor;
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPointSize(10);
+    if (!QFontInfo(font).fixedPitch()) QSKIP("no fixed-pitch font installed");
+    editor.setFont(font);
+    editor.setAnnotationDisplay(QsciScintilla::AnnotationHidden);
+    editor.setWrapMode(QsciScintilla::WrapWord);
+    editor.resize(900, 300);
+    QByteArray text;
+    const QByteArray word = "abcdefghij ";
+    while (text.size() < 12 * 1024 * 1024) text += word;
+    appendText(editor, text);
+    editor.SendScintilla(Sci::SCI_DOCUMENTEND);
+
+    const auto rowOf = [&](long position) {
+      return editor.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, position);
+    };
+    // 60 characters on one row, a few rows above the end.
+    long start = text.size() - 100 * word.size();
+    while (rowOf(start + 60) != rowOf(start) && start < text.size() - 61) start += word.size();
+    const long end = start + 60;
+    QCOMPARE(rowOf(end), rowOf(start));
+    const double advance = QFontMetricsF(editor.font()).horizontalAdvance(QLatin1Char('a'));
+    const long span = editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, end) -
+                      editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, start);
+    QVERIFY2(qAbs(span - 60 * advance) <= 1, qPrintable(QStringLiteral("%1 px for 60 advances of %2 px").arg(span).arg(advance)));
   }
 
   // Without an assistive technology the notifiers convert nothing: edits
