@@ -132,10 +132,17 @@ class TestQScintillaBuild : public QObject {
     QCOMPARE(editor.SendScintilla(Sci::SCI_GETCURRENTPOS), static_cast<long>(position + (utf8 ? 6 : 3)));
   }
 
-  // A jump to the end right after a wrapped document is loaded shows the end
-  // at once, wraps only the lines about it (the middle still waits for the
-  // background pass), and stays on the end while the background pass wraps
-  // the lines before it.
+  // A jump near the end right after a wrapped document is loaded (Ctrl+End,
+  // or a selection set as Find sets it) shows its target at once, wraps only
+  // the lines about it (the middle still waits for the background pass), and
+  // stays on the target while the background pass wraps the lines before it.
+  void jumpPastTheBackgroundWrappingShowsItsTarget_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<int>("linesBeforeEnd");
+    QTest::newRow("Ctrl+End") << true << 0;
+    QTest::newRow("selection near the end") << false << 40;
+  }
+
   void jumpPastTheBackgroundWrappingShowsItsTarget() {
     QsciScintilla editor;
     editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
@@ -157,16 +164,25 @@ class TestQScintillaBuild : public QObject {
       return editor.SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(documentLine));
     };
 
-    editor.SendScintilla(Sci::SCI_DOCUMENTEND);
+    QFETCH(bool, byKey);
+    QFETCH(int, linesBeforeEnd);
+    const long target = text.size() - linesBeforeEnd * line.size();
+    if (byKey)
+      editor.SendScintilla(Sci::SCI_DOCUMENTEND);
+    else
+      editor.SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(target - 4), target);
     const long caret = editor.SendScintilla(Sci::SCI_GETCURRENTPOS);
-    QCOMPARE(caret, static_cast<long>(text.size()));
+    QCOMPARE(caret, target);
+    const long targetLine = editor.SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
     const auto caretOnScreen = [&] {
       const long y = editor.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, caret);
       return y >= 0 && y < editor.viewport()->height();
     };
+    // The paint wraps the lines it shows: the target must still be among them.
+    editor.viewport()->repaint();
     QVERIFY(caretOnScreen());
     // The lines about the target are wrapped (each takes several display lines).
-    QVERIFY(displayLine(lines - 2) - displayLine(lines - 3) > 1);
+    QVERIFY(displayLine(targetLine - 1) - displayLine(targetLine - 2) > 1);
     if (kPatched) QVERIFY(displayLine(lines - 1) < 2 * lines);
 
     QTRY_VERIFY_WITH_TIMEOUT(displayLine(lines - 1) > 3 * lines, 60000);
