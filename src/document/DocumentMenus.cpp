@@ -11,6 +11,7 @@
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
 #include "shell/RecentFiles.h"
+#include "shell/TagHooks.h"
 #include "ui/MenuBuilder.h"
 #include "ui/TextControl.h"
 
@@ -166,27 +167,18 @@ QMenu* helpMenu(shell::App& app, DocumentWindow& w)
     QMenu* help = ui::newMenu(&w, "HelpMenu", QStringLiteral("&Help"));
     addMenuItem(help, "Help", QStringLiteral("&Contents..."), {}, shell::helpContentsHandler(app));
     addSeparator(help, "sep9");
-    addMenuItem(help, "mnuWebWiz", QStringLiteral("&Web Wizard..."));
+    addMenuItem(help, "mnuWebWiz", QStringLiteral("&Web Wizard..."), {}, shell::webWizardHandler(app));
     addMenuItem(help, "mnuTutorial", QStringLiteral("&Tutorial..."), {}, shell::helpTutorialHandler(app));
     addSeparator(help, "sep5");
     addMenuItem(help, "About", QStringLiteral("&About..."), {}, [&app] { shell::showAbout(app); });
     return help;
 }
 
-TagMenuHooks tagMenuHooks(shell::App& app, DocumentWindow& w)
-{
-    TagMenuHooks hooks;
-    // A command of a window's own menu writes into that window's text.
-    hooks.target = [&w]() -> ui::TextSelection* { return w.Text1(); };
-    hooks.clock = [&app] { return app.platform().now(); };
-    return hooks;
-}
-
 }  // namespace
 
 QList<QMenu*> buildDocumentMenus(shell::App& app, DocumentWindow& w)
 {
-    const TagMenuHooks hooks = tagMenuHooks(app, w);
+    const TagMenuHooks hooks = shell::tagMenuHooks(app, w);
     QMenu* insert = buildInsertMenu(&w, hooks);
     QMenu* extensions = buildNetscapeMenu(&w, hooks);
     return {fileMenu(app, w),      editMenu(app, w),  insert, optionsMenu(app, w), extensions,

@@ -47,27 +47,27 @@ void TextControl::setAllBytes(const QByteArray& bytes)
 
 void TextControl::setAllBytes(const char* data, qint64 size)
 {
+#ifdef ORRINTA_QSCINTILLA_FROM_SOURCE
     // Through Scintilla's loader: one copy, no undo record and no change
     // notification (QScintilla copies every inserted text for its signal), so
     // a large text costs its size once.
     TextLoad load(size, this);
     if (load.add(data, size) && setLoadedText(load))
         return;
-    SendScintilla(SCI_CLEARALL);
-    if (size > 0) {
-        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
-        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
-    }
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_GOTOPOS, 0UL);
-    emit textChanged();
+#endif
+    insertWholeText(data, size);
 }
 
 bool TextControl::setLoadedText(TextLoad& load)
 {
-    void* document = load.takeDocument();
-    if (!document)
+    if (load.failed())
         return false;
+    void* document = load.takeDocument();
+    if (!document) {
+        // Without the loader's interface (a system QScintilla).
+        insertWholeText(load.gathered().constData(), load.gathered().size());
+        return true;
+    }
     SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
     // The control holds its own reference now.
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
@@ -80,6 +80,19 @@ bool TextControl::setLoadedText(TextLoad& load)
     // A new document sends no change notification: the handlers see it here.
     emit textChanged();
     return true;
+}
+
+void TextControl::insertWholeText(const char* data, qint64 size)
+{
+    // The slower way: an insertion into the current document.
+    SendScintilla(SCI_CLEARALL);
+    if (size > 0) {
+        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + size / 8 + 1));
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
+    }
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_GOTOPOS, 0UL);
+    emit textChanged();
 }
 
 QByteArray TextControl::allBytes() const

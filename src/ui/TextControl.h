@@ -81,6 +81,7 @@ protected:
 
 private:
     void applyFont();
+    void insertWholeText(const char* data, qint64 size);
 
     TextEncoding encoding_ = TextEncoding::Utf8;
     QFont font_;

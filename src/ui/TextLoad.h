@@ -3,6 +3,7 @@
 
 #include "ui/Encoding.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <memory>
@@ -10,8 +11,6 @@
 class QsciScintillaBase;
 
 namespace orr::ui {
-
-class SciLoader;
 
 // A document's text taken in pieces straight into a new editor document,
 // before any window shows it: the bytes are copied once, into the editor's
@@ -29,18 +28,24 @@ public:
 
     // False when the editor could not take the piece (out of memory).
     bool add(const char* data, qint64 size);
+    bool failed() const { return failed_; }
     qint64 size() const { return size_; }
     TextEncoding encoding() const { return utf8_.valid() ? TextEncoding::Utf8 : TextEncoding::Windows1252; }
 
     // The finished document (one reference, now the caller's); null when
-    // the load failed or was taken already.
+    // the load failed, was taken already, or had no loader to make one.
     void* takeDocument();
+    // Without Scintilla's loader interface (a system QScintilla) the text
+    // gathers here instead, to be inserted the ordinary way.
+    const QByteArray& gathered() const { return gathered_; }
 
 private:
     std::unique_ptr<QsciScintillaBase> host_;
-    SciLoader* loader_ = nullptr;
+    void* loader_ = nullptr;
+    QByteArray gathered_;
     Utf8Check utf8_;
     qint64 size_ = 0;
+    bool failed_ = false;
 };
 
 }  // namespace orr::ui
