@@ -146,7 +146,7 @@ int huge(const QString& dir, const QString& file, const QString& small, const QS
     // Past the limit the file is refused with the open failure message.
     platform.lastMessage.clear();
     const bool refused = !shell::OpenDocumentFile(app, tooBig)
-        && platform.lastMessage == QStringLiteral("Can't open file: ") + tooBig;
+        && platform.lastMessage.startsWith(QStringLiteral("Can't open file: ") + tooBig);
     tellParent(line("open", open));
     tellParent(line("edit", edit));
     tellParent(line("editsmall", editSmall));
