@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 
+#include <optional>
+
 namespace orr::shell {
 
 namespace {
@@ -87,11 +89,15 @@ void OpenCommand(App& app)
 
 bool OpenDocumentFile(App& app, const QString& path)
 {
-    QByteArray bytes;
+    // Straight into the editor's document, checked for UTF-8 on the way: the
+    // file is held in memory once.
+    std::optional<ui::TextLoad> load;
     ui::ReadResult read;
     {
         BusyCursor busy;
-        read = ui::readWholeFile(path, bytes);
+        read = ui::readFileInPieces(
+            path, [&load](qint64 size) { load.emplace(size); },
+            [&load](const char* data, qint64 size) { return load->add(data, size); });
     }
     // Only a file read whole opens: an empty window named after the file
     // would wipe it at the next Save.
@@ -110,8 +116,8 @@ bool OpenDocumentFile(App& app, const QString& path)
     document::DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
     const bool isTemplate = path.right(3).compare(QLatin1String("ORT"), Qt::CaseInsensitive) == 0;
     doc->setCaption(isTemplate ? QStringLiteral("Untitled:") + QString::number(n) : path);
-    doc->text()->setEncoding(ui::detectEncoding(bytes.constData(), bytes.size()));
-    doc->text()->setAllBytes(bytes);
+    doc->text()->setEncoding(load->encoding());
+    doc->text()->setLoadedText(*load);
     doc->setModified(false);
     applyConfiguredFont(app);
     return true;
