@@ -75,8 +75,30 @@ TagDialog::TagDialog(const DialogContext& context, const QString& formName, cons
 
 int TagDialog::run()
 {
+    moveButtonsToTheEndOfTheTabOrder();
     ui::centreOnScreen(this);
     return context_.platform.runModal(*this);
+}
+
+void TagDialog::moveButtonsToTheEndOfTheTabOrder()
+{
+    // The base makes its buttons before a dialog adds its fields, so they
+    // would come first; Tab walks the fields, then the button column.
+    QList<QWidget*> buttons;
+    for (int i = 0; i < buttons_->count(); ++i) {
+        if (QWidget* button = buttons_->itemAt(i)->widget())
+            buttons << button;
+    }
+    buttons << helpButton_;
+    QWidget* last = this;
+    while (last->nextInFocusChain() != this)
+        last = last->nextInFocusChain();
+    for (QWidget* button : buttons) {
+        if (button == last)
+            continue;
+        QWidget::setTabOrder(last, button);
+        last = button;
+    }
 }
 
 void TagDialog::confirm()
