@@ -9,11 +9,14 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace orr::tags {
 
@@ -28,6 +31,28 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
     button->setDefault(false);
     return button;
 }
+
+// Runs an action on Enter and keeps the key from the widget it watches.
+class EnterKeyFilter : public QObject {
+public:
+    EnterKeyFilter(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                action_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
 
 }  // namespace
 
@@ -188,8 +213,10 @@ void TagDialog::confirmOnEnter(QLineEdit* field)
 
 void TagDialog::confirmOnEnter(QComboBox* field)
 {
-    if (field->lineEdit())
-        confirmOnEnter(field->lineEdit());
+    // An editable combo box hands an unused Enter back to its line edit, which
+    // would then report it a second time: take the key before either sees it.
+    if (QLineEdit* edit = field->lineEdit())
+        edit->installEventFilter(new EnterKeyFilter(edit, [this] { confirm(); }));
 }
 
 }  // namespace orr::tags
