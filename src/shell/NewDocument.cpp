@@ -4,6 +4,7 @@
 #include "document/DocumentCommands.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/BodyColours.h"
 #include "shell/MainWindow.h"
 #include "shell/Skeleton.h"
 #include "shell/TitleDialog.h"
@@ -31,7 +32,7 @@ void StarterTemplate(App& app)
     const QDateTime now = app.platform().now();
     text->setAllBytes(text->encodeText(starterSkeletonHead(app.shell.NewDocumentTitle, now)));
     text->setCaretPosition(text->byteLength());
-    // The body dialog comes with later work; the BODY tag then has no attributes.
+    askBodyForNewDocument(app);
     text->replaceSelection(text->encodeText(skeletonTail(app.shell.BodyAttributes)));
     app.documents.state(app.documents.CurrentEntry).Modified = false;
     placeCaretInBody(*text);
