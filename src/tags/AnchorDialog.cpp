@@ -9,14 +9,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace orr::tags {
 
 namespace {
 
-// The help texts keep their runs of blanks: they were laid out to break
-// lines in a fixed-width label.
+// The help texts' long runs of blanks were laid out to push the words after
+// them onto the next line of a fixed-width label; a label that wraps by
+// itself shows each run as one blank.
 const QString kOpeningHelp = QStringLiteral(
     "Use: To link from a specific location in \"source\" document A (your document) to a specific                     "
     "point in a \"destination\" document B.                                                                             "
@@ -34,6 +36,12 @@ const QString kSourceHelp = QStringLiteral(
 
 const QString kDestinationHelp = QStringLiteral(
     "In the above box, enter the anchor name that will serve as a bookmark in the destination document");
+
+QString shownHelp(const QString& text)
+{
+    static const QRegularExpression kLayoutBlanks(QStringLiteral(" {5,}"));
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(kLayoutBlanks, QStringLiteral(" "));
+}
 
 class AnchorDialog : public TagDialog {
 public:
@@ -63,7 +71,7 @@ public:
         source_ = new QLineEdit(this);
         source_->setObjectName(QStringLiteral("Source"));
         source_->setEnabled(false);
-        source_->setMinimumWidth(380);
+        source_->setMinimumWidth(440);
         sourceCaption_ = makeCaption(QStringLiteral("Panel3D2"), QString(), this, source_);
         rows()->addRow(sourceCaption_);
         rows()->addRow(source_);
@@ -77,8 +85,8 @@ public:
 
         auto* helpFrame = new QGroupBox(QStringLiteral("Help:"), this);
         helpFrame->setObjectName(QStringLiteral("Frame3D2"));
-        help_ = makeCaption(QStringLiteral("Label1"), kOpeningHelp, helpFrame);
-        help_->setMinimumHeight(help_->fontMetrics().lineSpacing() * 7);
+        help_ = makeCaption(QStringLiteral("Label1"), shownHelp(kOpeningHelp), helpFrame);
+        help_->setMinimumHeight(help_->fontMetrics().lineSpacing() * 10);
         help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         auto* helpLayout = new QVBoxLayout(helpFrame);
         helpLayout->addWidget(help_);
@@ -121,7 +129,7 @@ private:
         graphic_->setEnabled(true);
         source_->setText(context().selectedText());
         source_->setFocus(Qt::OtherFocusReason);
-        help_->setText(kSourceHelp);
+        help_->setText(shownHelp(kSourceHelp));
         target_->setEnabled(true);
         target_->setText(QStringLiteral("http://www...document.html#[destination anchor name]"));
     }
@@ -136,7 +144,7 @@ private:
         target_->setEnabled(true);
         const QString selected = context().selectedText();
         target_->setText(selected.isEmpty() ? QStringLiteral("[destination anchor text]") : selected);
-        help_->setText(kDestinationHelp);
+        help_->setText(shownHelp(kDestinationHelp));
         target_->setFocus(Qt::OtherFocusReason);
     }
 

@@ -35,6 +35,7 @@ public:
         QPushButton* insert = addButton(QStringLiteral("Command2"), QStringLiteral("&Insert"));
         buttonColumn()->removeWidget(insert);
         buttonColumn()->insertWidget(1, insert);
+        QWidget::setTabOrder(confirmButton(), insert);
         connect(insert, &QPushButton::clicked, this, [this] {
             if (apply(buildImageAttributes(fields(), this->context().state)))
                 accept();

@@ -89,29 +89,24 @@ TagDialog::TagDialog(const DialogContext& context, const QString& formName, cons
 
 int TagDialog::run()
 {
-    moveButtonsToTheEndOfTheTabOrder();
+    focusFirstField();
     ui::centreOnScreen(this);
     return context_.platform.runModal(*this);
 }
 
-void TagDialog::moveButtonsToTheEndOfTheTabOrder()
+void TagDialog::focusFirstField()
 {
-    // The base makes its buttons before a dialog adds its fields, so they
-    // would come first; Tab walks the fields, then the button column.
-    QList<QWidget*> buttons;
-    for (int i = 0; i < buttons_->count(); ++i) {
-        if (QWidget* button = buttons_->itemAt(i)->widget())
-            buttons << button;
-    }
-    buttons << helpButton_;
-    QWidget* last = this;
-    while (last->nextInFocusChain() != this)
-        last = last->nextInFocusChain();
-    for (QWidget* button : buttons) {
-        if (button == last)
-            continue;
-        QWidget::setTabOrder(last, button);
-        last = button;
+    // The base makes its buttons before a dialog adds its fields, so Tab
+    // already walks the fields and then the buttons, round and round; but
+    // the dialog would open on its confirm button. It opens on its first
+    // field instead, unless the dialog chose one itself.
+    if (focusWidget())
+        return;
+    for (QWidget* w = helpButton_->nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this) && !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
 }
 

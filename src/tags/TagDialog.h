@@ -65,7 +65,7 @@ protected:
     void showMessage(const QString& text);
 
 private:
-    void moveButtonsToTheEndOfTheTabOrder();
+    void focusFirstField();
 
     DialogContext context_;
     QFormLayout* rows_;
