@@ -219,8 +219,17 @@ private slots:
         QCOMPARE(f.bytes(), QByteArray("<IMG SRC=\"b.gif\">"));
     }
 
-    void videoCancelKeepsTheClipAndEnterOnTheCheckBoxConfirms()
+    void videoEnter_data()
     {
+        QTest::addColumn<QString>("field");
+        for (const char* name : {"Text1", "Text2", "Combo1", "Combo2", "Check3D1"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    // Enter in each listed field of the video dialog confirms it; Cancel on a
+    // second visit keeps the clip.
+    void videoEnter()
+    {
+        QFETCH(QString, field);
         DialogFixture f;
         f.script([&](QDialog& d) {
             click(d, "Command4");
@@ -230,9 +239,14 @@ private slots:
         });
         f.script([&](QDialog& v) {
             fill(v, QStringLiteral("Text1"), QStringLiteral("a.avi"));
-            auto* controls = child<QCheckBox>(v, "Check3D1");
-            controls->setFocus();
-            QTest::keyClick(controls, Qt::Key_Return);
+            if (field == u"Check3D1") {
+                auto* controls = child<QCheckBox>(v, "Check3D1");
+                controls->setFocus();
+                QTest::keyClick(controls, Qt::Key_Return);
+            } else {
+                pressEnter(v, field);
+            }
+            QVERIFY(!v.isVisible());
         });
         f.script([&](QDialog& v) {
             fill(v, QStringLiteral("Text1"), QStringLiteral("other.avi"));
