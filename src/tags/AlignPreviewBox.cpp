@@ -11,7 +11,7 @@ namespace orr::tags {
 
 namespace {
 
-// The drawing area, in pixels.
+// The drawing area, in pixels; it grows with the frame.
 constexpr int kAreaWidth = 330;
 constexpr int kAreaHeight = 100;
 constexpr int kRedTop = 8;
@@ -24,7 +24,9 @@ const QSize kNewSize(26, 26);
 AlignPreviewBox::AlignPreviewBox(QWidget* parent) : QWidget(parent)
 {
     auto* area = new QWidget(this);
-    area->setFixedSize(kAreaWidth, kAreaHeight);
+    area_ = area;
+    area->setMinimumSize(kAreaWidth, kAreaHeight);
+    area->setMaximumHeight(kAreaHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area);
@@ -52,7 +54,6 @@ AlignPreviewBox::AlignPreviewBox(QWidget* parent) : QWidget(parent)
     paint(leftEdge_, Qt::blue, kNewSize);
     leftEdge_->move(4, kRedTop);
     paint(rightEdge_, Qt::blue, kNewSize);
-    rightEdge_->move(kAreaWidth - kNewSize.width() - 4, kRedTop);
     sample_ = new QLabel(area);
     sample_->setObjectName(QStringLiteral("Toplabel"));
     sample_->hide();
@@ -90,13 +91,14 @@ void AlignPreviewBox::showAlignment(const AlignPreview& preview)
     const double dpi = logicalDpiY();
     const int textTop = preview.textTopTwips < 0 ? kRedTop : ui::twipsToPixels(preview.textTopTwips, dpi);
     const int textLeft = kRedLeft + kRedSize.width() + 6;
+    const int areaWidth = area_->width();
+    rightEdge_->move(areaWidth - kNewSize.width() - 4, kRedTop);
     if (preview.placement == P::Wrapped) {
         const int margin = kNewSize.width() + 12;
         sample_->setWordWrap(true);
         sample_->setFixedWidth(120);
         sample_->adjustSize();
-        sample_->move(preview.newBox == B::LeftEdge ? margin : kAreaWidth - margin - sample_->width(),
-                      textTop);
+        sample_->move(preview.newBox == B::LeftEdge ? margin : areaWidth - margin - sample_->width(), textTop);
     } else {
         sample_->setWordWrap(false);
         sample_->setMinimumWidth(0);

@@ -21,7 +21,7 @@ public:
     QLabel* description() const { return description_; }
 
 private:
-
+    QWidget* area_;
     QFrame* red_;
     QFrame* afterText_;
     QFrame* leftEdge_;
