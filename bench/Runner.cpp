@@ -7,6 +7,7 @@
 #include "Figure.h"
 #include "Generator.h"
 #include "ProgramFigures.h"
+#include "TableFigures.h"
 
 #include "shell/FileIo.h"
 
@@ -158,6 +159,8 @@ int runSizes(const Options& options, const QTemporaryDir& dir, Printer& print)
         QFile::remove(files.plain);
         QFile::remove(files.replace);
     }
+    for (const Figure& f : tableFigures(options.runs))
+        print(f);
     print.note(QStringLiteral("The targets are set for 100 MB; on smaller pages the fixed costs of a window "
                               "and a paint weigh more."));
     return 0;
