@@ -9,7 +9,7 @@
 #include "ProgramFigures.h"
 #include "TableFigures.h"
 
-#include "shell/FileIo.h"
+#include "ui/FileIo.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,7 +192,7 @@ int runHuge(const QTemporaryDir& dir, Printer& print)
     // A sparse file one byte past the limit: nothing needs to be written.
     {
         QFile big(tooBig);
-        if (!big.open(QIODevice::WriteOnly) || !big.resize(shell::kMaxDocumentBytes + 1)) {
+        if (!big.open(QIODevice::WriteOnly) || !big.resize(ui::kMaxDocumentBytes + 1)) {
             print.note(QStringLiteral("cannot write ") + tooBig);
             return 1;
         }
@@ -235,7 +235,7 @@ int runHuge(const QTemporaryDir& dir, Printer& print)
     print(mem);
     const bool refused = childValue(run, QStringLiteral("refused")) == 1;
     print.note(QStringLiteral("a file of %1 bytes (1 GiB + 1) is refused with \"Can't open file: \": %2")
-                   .arg(shell::kMaxDocumentBytes + 1)
+                   .arg(ui::kMaxDocumentBytes + 1)
                    .arg(refused ? QStringLiteral("ok") : QStringLiteral("failed")));
     return refused ? 0 : 1;
 }

@@ -2,10 +2,10 @@
 #include "shell/DialogRegistry.h"
 
 #include "document/DocumentWindow.h"
-#include "document/FindCommands.h"
 #include "shell/AboutDialog.h"
 #include "shell/App.h"
 #include "shell/BodyColours.h"
+#include "shell/FindCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/StartDialog.h"
 #include "shell/TitleDialog.h"
@@ -66,8 +66,8 @@ std::vector<DialogRow> buildRegistry()
         {"WEBWIZ", "Web Wizard", "web-wizard.html", onDocument(showWebWizard)},
         {"ABOUT", "About Orrinta...", "about.html", onProgram(showAbout)},
         // Document windows: the modeless search dialogs
-        {"FIND", "Find", "find.html", onProgram(document::findCommand)},
-        {"REPLACE", "Replace", "replace.html", onProgram(document::replaceCommand)},
+        {"FIND", "Find", "find.html", onProgram(findCommand)},
+        {"REPLACE", "Replace", "replace.html", onProgram(replaceCommand)},
         // Tag dialogs
         {"LINKTEXT", "Insert HyperText", "links.html#hypertext", onDocument(tags::showLinkTextDialog)},
         {"ANCHOR1", "Anchor", "links.html#anchor", onDocument(tags::showAnchorDialog)},
@@ -96,7 +96,9 @@ std::vector<DialogRow> buildRegistry()
         {"INTERACT", "Interactive Menu", "lists.html#directory", onDocument(toolbox::showInteractiveMenu)},
         {"OPTIONS", "Options", "menus-options.html#preferences", notBuilt()},
         {"DIRFORM", "Choose Directory", "menus-options.html#preferences", notBuilt()},
-        {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram(toolbox::showFavouriteUrls)},
+        {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram([](App& app) {
+             toolbox::showFavouriteUrls(app.platform(), app.settings, app.iniPath(), &app.mainWindow());
+         })},
         {"VOWELS", "Vowels", "special-characters.html#vowels", onDocument(toolbox::showVowels)},
         {"VARIOUSC", "Various Characters", "special-characters.html#various",
          onDocument(toolbox::showVariousChars)},

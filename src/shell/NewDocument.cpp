@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/NewDocument.h"
 
-#include "document/DocumentCommands.h"
+#include "shell/DocumentCommands.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
 #include "shell/BodyColours.h"
@@ -25,7 +25,7 @@ void StarterTemplate(App& app)
 {
     app.shell.BodyForNewDocument = 1;
     app.shell.BodyAttributes.clear();
-    document::DocumentWindow* doc = document::NewBlankDocument(app);
+    document::DocumentWindow* doc = NewBlankDocument(app);
     ui::TextControl* text = doc->Text1();
     text->giveFocus();
     showTitleDialog(app);
@@ -34,7 +34,7 @@ void StarterTemplate(App& app)
     text->setCaretPosition(text->byteLength());
     askBodyForNewDocument(app);
     text->replaceSelection(text->encodeText(skeletonTail(app.shell.BodyAttributes)));
-    app.documents.state(app.documents.CurrentEntry).Modified = false;
+    doc->setModified(false);
     placeCaretInBody(*text);
     app.shell.BodyForNewDocument = 0;
 }
@@ -54,7 +54,7 @@ void fillStartupSkeleton(App& app, document::DocumentWindow& window, bool withTi
                                        : startupSkeletonWithoutTitle(app.shell.BodyAttributes, now);
     text->setAllBytes(text->encodeText(skeleton));
     window.applyEditorFont();
-    app.documents.state(window.entry()).Modified = false;
+    window.setModified(false);
     text->giveFocus();
     placeCaretInBody(*text);
 }

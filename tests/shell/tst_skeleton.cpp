@@ -68,7 +68,7 @@ private slots:
         const QByteArray expected = shell::starterSkeleton(title, "", p.platform.clock).toUtf8();
         QCOMPARE(p.text()->allBytes(), expected);
         QCOMPARE(p.text()->caretPosition(), expected.size() - 22);
-        QVERIFY(!p.app().documents.state(2).Modified);
+        QVERIFY(!p.app().documents.window(2)->isModified());
         QCOMPARE(p.app().shell.BodyForNewDocument, 0);
         // Typing goes to the first empty line of the body.
         QTest::keyClick(p.text(), Qt::Key_X);
@@ -95,7 +95,7 @@ private slots:
             shell::starterSkeleton("Document Title should be typed here", attributes, p.platform.clock).toUtf8();
         QCOMPARE(p.text()->allBytes(), expected);
         QCOMPARE(p.text()->caretPosition(), expected.size() - 22);
-        QVERIFY(!p.app().documents.state(p.active()->entry()).Modified);
+        QVERIFY(!p.active()->isModified());
         QCOMPARE(p.app().shell.BodyAttributes, attributes);
 
         p.platform.modalScripts.push_back([](QDialog& d) {
@@ -105,7 +105,7 @@ private slots:
         trigger(*p.active(), "mnuBackBGcolor");
         const QByteArray body = "<BODY BACKGROUND=\"back.gif\" BGCOLOR=\"#FF0000\">";
         QVERIFY(p.text()->allBytes().contains("<BODY TEXT=\"#000000\"" + body.mid(5)));
-        QVERIFY(p.app().documents.state(p.active()->entry()).Modified);
+        QVERIFY(p.active()->isModified());
     }
 
     void freshSkeletonClosesWithoutAsking()

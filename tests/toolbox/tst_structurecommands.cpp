@@ -38,7 +38,7 @@ private slots:
                              "table while using Table Maker if you wish."});
         QCOMPARE(p.text()->allBytes(), QByteArray("<TABLE>\r\n     <TR>\r\n          \xC3\xA9\r\n     </TR>\r\n"
                                                   "</TABLE>"));
-        QVERIFY(p.app().documents.state(p.active()->entry()).Modified);
+        QVERIFY(p.active()->isModified());
     }
 
     void buttonsAndItemsOpenTheirDialogs_data()
