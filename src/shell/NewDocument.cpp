@@ -34,6 +34,9 @@ void StarterTemplate(App& app)
     text->setCaretPosition(text->byteLength());
     askBodyForNewDocument(app);
     text->replaceSelection(text->encodeText(skeletonTail(app.shell.BodyAttributes)));
+    // The skeleton is where the document starts, not an edit: the first Undo
+    // takes back the user's own.
+    text->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     doc->setModified(false);
     placeCaretInBody(*text);
     app.shell.BodyForNewDocument = 0;
