@@ -12,6 +12,7 @@
 
 using namespace orr;
 using orr::test::DialogFixture;
+using orr::test::fill;
 
 namespace {
 
@@ -95,6 +96,20 @@ private slots:
         QCOMPARE(f.platform.messages[0].title, QStringLiteral("Orrinta"));
         QCOMPARE(seen, (QStringList{"open", "httpsite"}));
         QCOMPARE(f.bytes(), QByteArray("ab"));
+    }
+
+    // Values go in as typed; a single-byte document gets references for what it cannot hold.
+    void typedValuesInAWindows1252Document()
+    {
+        DialogFixture f;
+        f.text.setEncoding(ui::TextEncoding::Windows1252);
+        f.script([&](QDialog& d) {
+            fill(d, QStringLiteral("Ltext1"), QStringLiteral("caf\u00e9 \u2192 <b>&amp;"));
+            fill(d, QStringLiteral("httpsite"), QStringLiteral("a\"b.html"));
+            child<QPushButton>(d, "LtextOK")->click();
+        });
+        tags::showLinkTextDialog(f.context());
+        QCOMPARE(f.bytes(), QByteArray("<A HREF=\"a\"b.html\">caf\xE9 &#8594; <b>&amp;</A>"));
     }
 
     void anchorWithoutAMode()
