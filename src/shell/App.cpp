@@ -2,6 +2,7 @@
 #include "shell/App.h"
 
 #include "document/DocumentWindow.h"
+#include "shell/BodyColours.h"
 #include "shell/DialogRegistry.h"
 #include "shell/FileCommands.h"
 #include "shell/HelpKey.h"
@@ -104,7 +105,7 @@ void App::start(const QStringList& files)
             showStartDialog(*this);
             if (shell.BodyForNewDocument == 1) {
                 showTitleDialog(*this);
-                // The body dialog comes with later work: no BODY attributes yet.
+                askBodyForNewDocument(*this);
                 fillStartupSkeleton(*this, *createStartupWindow(*this), true);
                 shell.BodyForNewDocument = 0;
             } else {

@@ -4,12 +4,15 @@
 #include "document/DocumentWindow.h"
 #include "shell/AboutDialog.h"
 #include "shell/App.h"
+#include "shell/BodyColours.h"
 #include "shell/FindCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/StartDialog.h"
 #include "shell/TitleDialog.h"
 #include "shell/WebWizard.h"
 #include "tags/DialogContext.h"
+#include "tags/ImageDialogs.h"
+#include "tags/LinkDialogs.h"
 #include "toolbox/DescriptiveListDialog.h"
 #include "toolbox/EntityPickerDialog.h"
 #include "toolbox/FavouriteUrlsDialog.h"
@@ -66,13 +69,13 @@ std::vector<DialogRow> buildRegistry()
         {"FIND", "Find", "find.html", onProgram(findCommand)},
         {"REPLACE", "Replace", "replace.html", onProgram(replaceCommand)},
         // Tag dialogs
-        {"LINKTEXT", "Insert HyperText", "insert-html.html", notBuilt()},
-        {"ANCHOR1", "Anchor", "insert-html.html", notBuilt()},
-        {"MAILTO", "MailTo:", "html-extensions.html", notBuilt()},
-        {"LINKGRPH", "Insert Inline Image", "insert-html.html", notBuilt()},
-        {"VIDEO", "Video", "insert-html.html", notBuilt()},
+        {"LINKTEXT", "Insert HyperText", "links.html#hypertext", onDocument(tags::showLinkTextDialog)},
+        {"ANCHOR1", "Anchor", "links.html#anchor", onDocument(tags::showAnchorDialog)},
+        {"MAILTO", "MailTo:", "links.html#mailto", onDocument(tags::showMailtoDialog)},
+        {"LINKGRPH", "Insert Inline Image", "image.html#image", onDocument(tags::showImageDialog)},
+        {"VIDEO", "Video", "image.html#video", onDocument(tags::showVideoDialog)},
         {"USEMAP", "UseMap - Client Side ImageMap", "html-extensions.html", notBuilt()},
-        {"BGCOLOR", "Background/BGColor", "html-extensions.html", notBuilt()},
+        {"BGCOLOR", "Background/BGColor", "body-colours.html", onProgram(bodyColoursCommand)},
         {"BGSOUND", "Background Sound", "html-extensions.html", notBuilt()},
         {"EMBED", "Insert Embedded Item", "insert-html.html", notBuilt()},
         {"APPLET", "Java Applet", "html-extensions.html", notBuilt()},
@@ -105,7 +108,8 @@ std::vector<DialogRow> buildRegistry()
     };
 }
 
-// The settings values the dialogs show, as they stand now.
+}  // namespace
+
 tags::DialogSettings dialogSettings(const App& app)
 {
     tags::DialogSettings settings;
@@ -114,8 +118,6 @@ tags::DialogSettings dialogSettings(const App& app)
         settings.favouriteUrls[n] = app.settings.FavouriteURLs[n];
     return settings;
 }
-
-}  // namespace
 
 const std::vector<DialogRow>& dialogRegistry()
 {

@@ -4,6 +4,7 @@
 #include "shell/DocumentCommands.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/BodyColours.h"
 #include "shell/MainWindow.h"
 #include "shell/Skeleton.h"
 #include "shell/TitleDialog.h"
@@ -31,7 +32,7 @@ void StarterTemplate(App& app)
     const QDateTime now = app.platform().now();
     text->setAllBytes(text->encodeText(starterSkeletonHead(app.shell.NewDocumentTitle, now)));
     text->setCaretPosition(text->byteLength());
-    // The body dialog comes with later work; the BODY tag then has no attributes.
+    askBodyForNewDocument(app);
     text->replaceSelection(text->encodeText(skeletonTail(app.shell.BodyAttributes)));
     // The skeleton is where the document starts, not an edit: the first Undo
     // takes back the user's own.
