@@ -27,7 +27,7 @@ void runBodyDialog(App& app, ui::TextControl& text)
 void bodyColoursCommand(App& app)
 {
     if (document::DocumentWindow* doc = app.ActiveDocument())
-        runBodyDialog(app, *doc->Text1());
+        runBodyDialog(app, *doc->text());
 }
 
 void askBodyForNewDocument(App& app)

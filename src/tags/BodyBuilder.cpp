@@ -34,13 +34,15 @@ QString noBodyTagMessage()
 std::optional<qint64> locateBodyAttributes(const char* text, qint64 length, qint64 caret,
                                            document::SearchState& search, ui::TextEncoding enc)
 {
+    // Find Next afterwards looks for "<BODY" too, upwards.
+    search.findString = QString::fromLatin1(kBodyStart);
     search.findText = kBodyStart.toByteArray();
     // A "<BODY" right at the caret that an earlier Find selected still counts.
     search.findFirstTime = true;
-    search.findDirection = 1;
+    search.findDirection = document::Direction::Down;
     const document::FindOutcome down = document::findNext(text, length, caret, search, enc);
     const qint64 from = down.found ? down.matchStart : caret;
-    search.findDirection = 0;
+    search.findDirection = document::Direction::Up;
     const document::FindOutcome up = document::findNext(text, length, from, search, enc);
     const qint64 start = up.found ? up.matchStart : down.matchStart;
     if (start < 0)

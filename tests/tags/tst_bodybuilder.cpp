@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(at.value_or(-1), qint64(expected));
         // A later Find Next looks for "<BODY" upwards.
         QCOMPARE(search.findText, QByteArray("<BODY"));
-        QCOMPARE(search.findDirection, 0);
+        QCOMPARE(search.findDirection, orr::document::Direction::Up);
     }
 
     void locateAfterAFindSelectedTheTag()

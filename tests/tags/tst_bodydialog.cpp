@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(f.text.caretPosition(), 26 + written.size());
         QVERIFY(!f.text.hasSelection());
         QCOMPARE(search.findText, QByteArray("<BODY"));
-        QCOMPARE(search.findDirection, 0);
+        QCOMPARE(search.findDirection, document::Direction::Up);
     }
 
     void enterElsewhereDoesNotConfirm_data()
