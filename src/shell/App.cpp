@@ -101,7 +101,7 @@ void App::start(const QStringList& files)
         }
     }
     if (!opened) {
-        if (settings.StartDialogSetting == QLatin1String("on")) {
+        if (settings.startDialogOn()) {
             showStartDialog(*this);
             if (shell.BodyForNewDocument == 1) {
                 showTitleDialog(*this);
