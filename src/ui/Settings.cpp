@@ -149,18 +149,17 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
     static_cast<DirectorySettings&>(s) = ReadDirectorySettings(profile, dir);
     static_cast<ProgramSettings&>(s) = ReadProgramSettings(profile, dir);
 
-    readInto(s.MainLeft, read(profile, keys::MainLeft, dir));
-    readInto(s.MainTop, read(profile, keys::MainTop, dir));
-    readInto(s.MainWidth, read(profile, keys::MainWidth, dir));
-    readInto(s.MainHeight, read(profile, keys::MainHeight, dir));
+    const WindowPlacement placement =
+        ReadWindowPlacement(profile, dir, {s.MainLeft, s.MainTop, s.MainWidth, s.MainHeight});
+    s.MainLeft = placement.left;
+    s.MainTop = placement.top;
+    s.MainWidth = placement.width;
+    s.MainHeight = placement.height;
 
     static_cast<StartDialogSettings&>(s) = ReadStartDialogSettings(profile, dir);
     static_cast<ToolboxSettings&>(s) = ReadToolboxSettings(profile, dir, s);
 
-    for (int i = 1; i <= FavouriteURLCount; ++i) {
-        s.FavouriteURLs[i] = profile.readString(keys::FavouriteUrl.sectionName(),
-                                                keys::numbered(keys::FavouriteUrl, i), QString());
-    }
+    s.FavouriteURLs = ReadFavouriteURLs(profile);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
@@ -190,12 +189,30 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& f, ProfileFil
     writeStartDialog(profile, f.startDialog);
 }
 
+FavouriteURLList ReadFavouriteURLs(const ProfileFile& profile)
+{
+    FavouriteURLList urls;
+    for (int i = 1; i <= FavouriteURLCount; ++i)
+        urls[i] = profile.readString(keys::FavouriteUrl.sectionName(), keys::numbered(keys::FavouriteUrl, i), QString());
+    return urls;
+}
+
 void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls,
                         ProfileFile::WriteFailure onWriteFailure)
 {
     ProfileFile profile = profileForWriting(iniPath, std::move(onWriteFailure));
     for (int i = 1; i <= FavouriteURLCount; ++i)
         profile.writeString(keys::FavouriteUrl.sectionName(), keys::numbered(keys::FavouriteUrl, i), urls[i]);
+}
+
+WindowPlacement ReadWindowPlacement(const ProfileFile& profile, const QString& programDir, WindowPlacement kept)
+{
+    // The default text is the program directory, which reads as 0.
+    readInto(kept.left, read(profile, keys::MainLeft, programDir));
+    readInto(kept.top, read(profile, keys::MainTop, programDir));
+    readInto(kept.width, read(profile, keys::MainWidth, programDir));
+    readInto(kept.height, read(profile, keys::MainHeight, programDir));
+    return kept;
 }
 
 void WriteWindowPlacement(const QString& iniPath, const WindowPlacement& placement,

@@ -97,6 +97,9 @@ struct PreferenceFields {
 void WriteSettings(const QString& iniPath, const PreferenceFields& fields,
                    ProfileFile::WriteFailure onWriteFailure = {});
 
+using FavouriteURLList = std::array<QString, FavouriteURLCount + 1>;
+// Numbered from 1; a missing entry is empty.
+FavouriteURLList ReadFavouriteURLs(const ProfileFile& profile);
 // Writes all favourite URLs, empty ones too, creating the file's folder when needed.
 void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls,
                         ProfileFile::WriteFailure onWriteFailure = {});
@@ -108,6 +111,8 @@ struct WindowPlacement {
     int width = 0;
     int height = 0;
 };
+// Missing or unreadable keys read as 0 (too large: what `kept` holds).
+WindowPlacement ReadWindowPlacement(const ProfileFile& profile, const QString& programDir, WindowPlacement kept = {});
 void WriteWindowPlacement(const QString& iniPath, const WindowPlacement& placement,
                           ProfileFile::WriteFailure onWriteFailure = {});
 

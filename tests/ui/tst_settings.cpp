@@ -28,6 +28,8 @@ const std::vector<std::pair<const char*, GroupWrite>>& groupWrites()
          [](const QString& p, ProfileFile::WriteFailure f) { WriteProgramSettings(p, {"/b", "/ftp", "/map"}, f); }},
         {"start dialog", [](const QString& p, ProfileFile::WriteFailure f) { WriteStartDialogSettings(p, true, f); }},
         {"toolbox", [](const QString& p, ProfileFile::WriteFailure f) { WriteToolboxSettings(p, {-60, 1065}, f); }},
+        {"window placement",
+         [](const QString& p, ProfileFile::WriteFailure f) { WriteWindowPlacement(p, {-15, 0, 9600, 7200}, f); }},
     };
     return writes;
 }
@@ -48,7 +50,9 @@ private slots:
                                             "[Directory]\r\nWorkingDirectory=/w\r\nImageDirectory=/img\r\n"
                                             "[Applications]\r\nBrowser=/b\r\nImageMapper=/map\r\nFTPclient=/ftp\r\n"
                                             "[Miscellaneous]\r\nDocumentStartBox=on\r\n"
-                                            "[Window]\r\nToolboxLeft=-60\r\nToolboxTop= 1065\r\n"));
+                                            "[Window]\r\nToolboxLeft=-60\r\nToolboxTop= 1065\r\n"
+                                            "LeftXCoord=-15\r\nLeftYCoord= 0\r\nWindowXSize= 9600\r\n"
+                                            "WindowYSize= 7200\r\n"));
 
         const ProfileFile profile(path);
         const FontSettings fonts = ReadFontSettings(profile);
@@ -65,6 +69,11 @@ private slots:
         const ToolboxSettings toolbox = ReadToolboxSettings(profile, ProgramDir);
         QCOMPARE(toolbox.ToolboxLeftSetting, -60);
         QCOMPARE(toolbox.ToolboxTopSetting, 1065);
+        const WindowPlacement placement = ReadWindowPlacement(profile, ProgramDir);
+        QCOMPARE(placement.left, -15);
+        QCOMPARE(placement.top, 0);
+        QCOMPARE(placement.width, 9600);
+        QCOMPARE(placement.height, 7200);
     }
 
     void missingKeysFallBack()
