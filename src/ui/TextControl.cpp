@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TextControl.h"
 
+#include "ui/HtmlColouring.h"
+
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
@@ -62,9 +64,14 @@ void TextControl::setAllBytes(const char* data, qint64 size)
     // doubled before the insertion, and with no gap left the first keystroke
     // would copy the whole text into a larger one.
     const qint64 room = size + size / 8 + 1;
+    // Up to the colouring limit the document keeps a style byte per byte, so
+    // colouring can be switched on and off at any time; above it, colouring
+    // would cost more than a frame on a jump, and the style bytes are saved.
+    hasStyleBytes_ = size <= kColouringLimit;
 #ifdef ORRINTA_QSCINTILLA_FROM_SOURCE
-    auto* loader = reinterpret_cast<ILoader*>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(room),
-                                                            static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
+    auto* loader = reinterpret_cast<ILoader*>(
+        SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(room),
+                      static_cast<long>(hasStyleBytes_ ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE)));
     if (loader && size > 0 && loader->AddData(data, size) != SC_STATUS_OK) {
         loader->Release();
         loader = nullptr;
@@ -82,6 +89,7 @@ void TextControl::setAllBytes(const char* data, qint64 size)
 #endif
     {
         // Without the loader's interface (a system QScintilla): the slower way.
+        hasStyleBytes_ = true;
         SendScintilla(SCI_CLEARALL);
         if (size > 0) {
             SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(room));
@@ -90,8 +98,32 @@ void TextControl::setAllBytes(const char* data, qint64 size)
     }
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0UL);
+    showColouring();
     // A new document sends no change notification: the handlers see it here.
     emit textChanged();
+}
+
+void TextControl::setSyntaxColouring(bool on)
+{
+    if (colouringWanted_ == on)
+        return;
+    colouringWanted_ = on;
+    showColouring();
+}
+
+bool TextControl::syntaxColouringShown() const
+{
+    return colouringWanted_ && hasStyleBytes_;
+}
+
+void TextControl::showColouring()
+{
+    const bool shown = syntaxColouringShown();
+    if (shown)
+        applyHtmlColouring(*this, font_);
+    else if (colourShown_)
+        removeHtmlColouring(*this);
+    colourShown_ = shown;
 }
 
 QByteArray TextControl::allBytes() const
@@ -232,6 +264,9 @@ void TextControl::setFontItalic(bool italic)
 void TextControl::applyFont()
 {
     setFont(font_);
+    // Setting the font resets every style: the colours go on again in it.
+    if (colourShown_)
+        applyHtmlColouring(*this, font_);
 }
 
 void TextControl::releaseKeys(const QList<QKeySequence>& keys)

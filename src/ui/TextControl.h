@@ -64,6 +64,13 @@ public:
     // Drops the editor's own bindings of these keys, so menu shortcuts reach the menus.
     void releaseKeys(const QList<QKeySequence>& keys);
 
+    // HTML colouring, for documents up to the colouring limit; a larger one
+    // is loaded without style bytes and stays plain.
+    static constexpr qint64 kColouringLimit = 64 * 1024 * 1024;
+    void setSyntaxColouring(bool on);
+    bool syntaxColouringWanted() const { return colouringWanted_; }
+    bool syntaxColouringShown() const;
+
 signals:
     void focusGained();
     void mouseMoved();
@@ -77,9 +84,13 @@ protected:
 
 private:
     void applyFont();
+    void showColouring();
 
     TextEncoding encoding_ = TextEncoding::Utf8;
     QFont font_;
+    bool colouringWanted_ = false;
+    bool hasStyleBytes_ = true;
+    bool colourShown_ = false;
 };
 
 }  // namespace orr::ui
