@@ -54,6 +54,10 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
     s.StartDialogSetting =
         profile.readString(QStringLiteral("Miscellaneous"), QStringLiteral("DocumentStartBox"), dir);
 
+    s.SyntaxColouring = profile.readString(QStringLiteral("Miscellaneous"), QStringLiteral("SyntaxColouring"),
+                                           QStringLiteral("on"))
+                            .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+
     readInto(s.ToolboxLeftSetting, profile.readString(window, QStringLiteral("ToolboxLeft"), dir));
     readInto(s.ToolboxTopSetting, profile.readString(window, QStringLiteral("ToolboxTop"), dir));
 
@@ -97,6 +101,13 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& f)
     write("Applications", "FTPClient", f.ftpClient);
     profile.writeString(QStringLiteral("Miscellaneous"), QStringLiteral("DocumentStartBox"),
                         f.startDialog ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+bool WriteSyntaxColouring(const QString& iniPath, bool on)
+{
+    QDir().mkpath(QFileInfo(iniPath).absolutePath());
+    return ProfileFile(iniPath).writeString(QStringLiteral("Miscellaneous"), QStringLiteral("SyntaxColouring"),
+                                            on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
 void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls)

@@ -25,6 +25,8 @@ struct Settings {
     int MainWidth = 0;
     int MainHeight = 0;
     QString StartDialogSetting;
+    // HTML colouring of the documents; a missing key means on.
+    bool SyntaxColouring = true;
     int ToolboxLeftSetting = 0;
     int ToolboxTopSetting = 0;
     // Numbered from 1: element 0 is never used.
@@ -50,6 +52,8 @@ struct PreferenceFields {
 
 // Writes the fields to the settings file, creating its folder when needed.
 void WriteSettings(const QString& iniPath, const PreferenceFields& fields);
+// The colouring switch, kept as "on" or "off" in [Miscellaneous].
+bool WriteSyntaxColouring(const QString& iniPath, bool on);
 
 // Writes all favourite URLs, empty ones too, creating the file's folder when needed.
 void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TextControl.h"
 
+#include "ui/CaretColumn.h"
 #include "ui/HtmlColouring.h"
 
 #include <Qsci/qscicommand.h>
@@ -24,9 +25,13 @@
 namespace orr::ui {
 
 TextControl::TextControl(QWidget* parent)
-    : QsciScintilla(parent)
+    : QsciScintilla(parent), caretColumn_(new CaretColumn(*this))
 {
     setObjectName(QStringLiteral("Text1"));
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT))
+            emit caretMoved();
+    });
     setEolMode(QsciScintilla::EolWindows);
     setWrapMode(QsciScintilla::WrapWord);
     // QsciScintilla shows annotations by default; with wrapping on, Scintilla
@@ -98,9 +103,18 @@ void TextControl::setAllBytes(const char* data, qint64 size)
     }
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0UL);
+    caretColumn_->forget();
     showColouring();
+    if (colouringWanted_ && !hasStyleBytes_)
+        emit colouringHeldBack();
+    emit caretMoved();
     // A new document sends no change notification: the handlers see it here.
     emit textChanged();
+}
+
+CaretColumn::Place TextControl::caretPlace()
+{
+    return caretColumn_->place();
 }
 
 void TextControl::setSyntaxColouring(bool on)
@@ -146,6 +160,8 @@ void TextControl::setEncoding(TextEncoding encoding)
 {
     encoding_ = encoding;
     setUtf8(encoding == TextEncoding::Utf8);
+    caretColumn_->forget();
+    emit caretMoved();
 }
 
 QByteArray TextControl::selectedBytes() const
@@ -198,6 +214,7 @@ void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& 
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     replaceRange(start, end, bytes);
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+    caretColumn_->forget();
     emit textChanged();
 }
 

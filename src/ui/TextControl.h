@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/CaretColumn.h"
 #include "ui/Encoding.h"
 #include "ui/TextSelection.h"
 
@@ -66,12 +67,19 @@ public:
 
     // HTML colouring, for documents up to the colouring limit; a larger one
     // is loaded without style bytes and stays plain.
-    static constexpr qint64 kColouringLimit = 64 * 1024 * 1024;
+    static constexpr qint64 kColouringLimit = 1024 * 1024;
     void setSyntaxColouring(bool on);
     bool syntaxColouringWanted() const { return colouringWanted_; }
     bool syntaxColouringShown() const;
 
+    // The caret's line and column from 1, in characters.
+    CaretColumn::Place caretPlace();
+
 signals:
+    // The caret moved, or the text at it changed.
+    void caretMoved();
+    // Colouring is wanted, but the document just loaded is too large for it.
+    void colouringHeldBack();
     void focusGained();
     void mouseMoved();
 
@@ -91,6 +99,7 @@ private:
     bool colouringWanted_ = false;
     bool hasStyleBytes_ = true;
     bool colourShown_ = false;
+    CaretColumn* caretColumn_;
 };
 
 }  // namespace orr::ui
