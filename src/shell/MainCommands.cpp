@@ -22,7 +22,7 @@ void ViewIniFile(App& app)
 {
     OpenDocumentFile(app, app.iniPath());
     if (document::DocumentWindow* doc = app.ActiveDocument())
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
 }
 
 void ToggleSyntaxColouring(App& app)
@@ -32,7 +32,7 @@ void ToggleSyntaxColouring(App& app)
     app.ensureProgramDir();
     ui::WriteSyntaxColouring(app.iniPath(), on);
     for (document::DocumentWindow* doc : app.mainWindow().documentWindows()) {
-        doc->Text1()->setSyntaxColouring(on);
+        doc->text()->setSyntaxColouring(on);
         if (QAction* item = doc->action(QStringLiteral("mnuSyntaxColouring")))
             item->setChecked(on);
     }

@@ -127,7 +127,7 @@ void applyHtmlColouring(QsciScintillaBase& editor, const QFont& font)
         const auto style = static_cast<unsigned long>(entry.style);
         editor.SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, style, family.constData());
         editor.SendScintilla(QsciScintillaBase::SCI_STYLESETSIZEFRACTIONAL, style,
-                             long(font.pointSizeF() * QsciScintillaBase::SC_FONT_SIZE_MULTIPLIER));
+                             long(font.pointSizeF() * int(QsciScintillaBase::SC_FONT_SIZE_MULTIPLIER)));
         editor.SendScintilla(QsciScintillaBase::SCI_STYLESETBOLD, style, long(font.bold()));
         editor.SendScintilla(QsciScintillaBase::SCI_STYLESETITALIC, style, long(font.italic()));
         editor.SendScintilla(QsciScintillaBase::SCI_STYLESETFORE, style, scintillaColour(entry.colour));

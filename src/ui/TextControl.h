@@ -3,6 +3,8 @@
 
 #include "ui/CaretColumn.h"
 #include "ui/Encoding.h"
+#include "ui/HtmlColouring.h"
+#include "ui/TextLoad.h"
 #include "ui/TextSelection.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -23,6 +25,9 @@ public:
     // Replaces the whole text; the caret goes to the start, undo starts afresh.
     void setAllBytes(const QByteArray& bytes);
     void setAllBytes(const char* data, qint64 size);
+    // The same with a text loaded in pieces, kept in the current encoding;
+    // false (and nothing changed) when the load failed.
+    bool setLoadedText(TextLoad& load);
     QByteArray allBytes() const;
     // The control's own buffer, valid until the next change.
     const char* characterPointer() const;
@@ -67,7 +72,7 @@ public:
 
     // HTML colouring, for documents up to the colouring limit; a larger one
     // is loaded without style bytes and stays plain.
-    static constexpr qint64 kColouringLimit = 1024 * 1024;
+    static constexpr qint64 kColouringLimit = ui::kColouringLimit;
     void setSyntaxColouring(bool on);
     bool syntaxColouringWanted() const { return colouringWanted_; }
     bool syntaxColouringShown() const;
@@ -85,6 +90,8 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -92,7 +99,10 @@ protected:
 
 private:
     void applyFont();
+    void insertWholeText(const char* data, qint64 size);
     void showColouring();
+    // What every way of replacing the whole text ends with.
+    void wholeTextReplaced();
 
     TextEncoding encoding_ = TextEncoding::Utf8;
     QFont font_;

@@ -46,7 +46,7 @@ private slots:
             trigger(*p.active(), QStringLiteral("mnuSyntaxColouring"));
             for (document::DocumentWindow* doc : p.main().documentWindows()) {
                 QVERIFY(!doc->action(QStringLiteral("mnuSyntaxColouring"))->isChecked());
-                QVERIFY(!doc->Text1()->syntaxColouringShown());
+                QVERIFY(!doc->text()->syntaxColouringShown());
             }
             QCOMPARE(styleAt(text, 1), 0);
             QVERIFY(p.readIni().contains("[Miscellaneous]\r\nSyntaxColouring=off\r\n"));
