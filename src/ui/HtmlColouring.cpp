@@ -133,8 +133,8 @@ void applyHtmlColouring(QsciScintillaBase& editor, const QFont& font)
         editor.SendScintilla(QsciScintillaBase::SCI_STYLESETFORE, style, scintillaColour(entry.colour));
         editor.SendScintilla(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(0xffffff));
     }
-    // Colour afresh from the start, lazily.
-    editor.SendScintilla(QsciScintillaBase::SCI_CLEARDOCUMENTSTYLE);
+    // Colour afresh from the start, lazily: everything counts as not yet coloured.
+    editor.SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
 }
 
 void removeHtmlColouring(QsciScintillaBase& editor)

@@ -39,8 +39,9 @@ private slots:
             QCOMPARE(item->text(), QStringLiteral("Syntax &Colouring"));
             QVERIFY(p.text()->syntaxColouringShown());
             ui::TextControl* text = p.text();
-            text->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
-            QVERIFY(styleAt(text, 1) != 0);  // inside "<HTML>"
+            // Coloured as it is drawn, without being asked.
+            p.main().show();
+            QTRY_VERIFY(styleAt(text, 1) != 0);  // inside "<HTML>"
             shell::NewBlankDocument(p.app());
             QCOMPARE(p.main().documentWindows().size(), 2);
             trigger(*p.active(), QStringLiteral("mnuSyntaxColouring"));
