@@ -376,13 +376,14 @@ QList<Figure> ProgramFigures::oneLine(const SizeFiles& files)
 QList<Figure> ProgramFigures::colouring(const SizeFiles& files)
 {
     SizeFiles page = files;
-    page.megabytes = int(ui::kColouringLimit / (1024 * 1024));
     Figure open = figure("open, coloured", page, 1.5);
     Figure jump = figure("Ctrl+End, coloured", page, 0);
     jump.limitSeconds = kFrameSeconds;
     Figure keystroke = figure("keystroke, coloured", page, 0);
     keystroke.limitSeconds = kFrameSeconds;
     Figure replace = figure("replace all, coloured", page, 1.5);
+    for (Figure* f : {&open, &jump, &keystroke, &replace})
+        f->sizeMb = QString::number(double(ui::kColouringLimit) / (1024 * 1024));
     if (colouringTaken_)
         return {};
     colouringTaken_ = true;

@@ -11,7 +11,7 @@ namespace orr::ui {
 // Documents up to this size keep style bytes and are coloured. Colouring a
 // larger one would cost a jump right after opening more than a frame, since
 // Scintilla colours every line before the one it shows.
-inline constexpr qint64 kColouringLimit = 1024 * 1024;
+inline constexpr qint64 kColouringLimit = 512 * 1024;
 
 // HTML colouring by Scintilla's own HTML lexer: tags, attributes, quoted
 // values, comments, entities and embedded scripts, in calm colours on the
