@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,31 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
     button->setDefault(false);
     return button;
 }
+
+// An editable combo box hands one Return to its line edit twice (the key
+// press, then again forwarded from the box), so its returnPressed would
+// confirm twice and write the text twice. This takes the key press itself,
+// before either delivery.
+class ReturnKeyFilter : public QObject {
+public:
+    explicit ReturnKeyFilter(TagDialog* dialog) : QObject(dialog), dialog_(dialog) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                dialog_->confirm();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TagDialog* dialog_;
+};
 
 }  // namespace
 
@@ -167,7 +193,7 @@ void TagDialog::confirmOnEnter(QLineEdit* field)
 void TagDialog::confirmOnEnter(QComboBox* field)
 {
     if (field->lineEdit())
-        confirmOnEnter(field->lineEdit());
+        field->lineEdit()->installEventFilter(new ReturnKeyFilter(this));
 }
 
 }  // namespace orr::tags
