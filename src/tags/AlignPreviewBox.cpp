@@ -58,6 +58,8 @@ void AlignPreviewBox::paintEvent(QPaintEvent*)
 
     const bool wrapped = entry_ == u"Left" || entry_ == u"Right";
     if (wrapped) {
+        // A taller box, with the text in a narrow column beside it, shows the wrapping.
+        blue.setHeight(red.height() * 2 / 3);
         if (entry_ == u"Left") {
             blue.moveLeft(margin);
             text.moveLeft(blue.right() + 8);
@@ -66,7 +68,7 @@ void AlignPreviewBox::paintEvent(QPaintEvent*)
             text.moveLeft(margin);
         }
         lowered(575);
-        text.setRight(std::max(text.left(), (entry_ == u"Left" ? width() - margin : blue.left() - 8)));
+        text.setWidth(metrics.horizontalAdvance(QStringLiteral("This is neighboring")) + 4);
         text.setHeight(metrics.height() * 3);
     } else {
         blue.moveLeft(text.right() + 6);
