@@ -2,13 +2,13 @@
 #include "tags/TagDialog.h"
 
 #include "ui/Centre.h"
+#include "ui/HelpButton.h"
 #include "ui/Platform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,22 +66,11 @@ TagDialog::TagDialog(const DialogContext& context, const QString& formName, cons
       buttons_(new QVBoxLayout),
       confirmButton_(makeButton(this, QStringLiteral("OKButton"), confirmCaption)),
       cancelButton_(makeButton(this, QStringLiteral("CancelButton"), QStringLiteral("&Cancel"))),
-      helpButton_(new QToolButton(this))
+      helpButton_(ui::makeHelpButton(this, context.platform))
 {
     setObjectName(formName);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose, false);
-
-    helpButton_->setObjectName(QStringLiteral("Command3D1"));
-    helpButton_->setIcon(QIcon(QStringLiteral(":/icons/help.svg")));
-    helpButton_->setIconSize(QSize(24, 24));
-    helpButton_->setAutoRaise(true);
-    helpButton_->setAccessibleName(QStringLiteral("Help"));
-    helpButton_->setToolTip(QStringLiteral("Help"));
-    // The picture button does what F1 does: the dialog's own help page.
-    connect(helpButton_, &QToolButton::clicked, this, [this] {
-        context_.platform.showHelp({ui::HelpRequest::Kind::Topic, 0, objectName()});
-    });
 
     rows_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     body_->addLayout(rows_);

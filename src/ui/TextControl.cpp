@@ -13,21 +13,13 @@
 
 #include <cstddef>
 
+#ifdef ORRINTA_QSCINTILLA_FROM_SOURCE
+// Scintilla's own loader interface (SCI_CREATELOADER), from the source tree
+// the editor is built from: the object it returns is one of its documents.
+#include <ILoader.h>
+#endif
+
 namespace orr::ui {
-
-// Scintilla's document loader (SCI_CREATELOADER), an interface QScintilla
-// does not install a header for: the methods in their declared order. Not in
-// an anonymous namespace: the compiler would see that nothing here implements
-// it and turn the calls into pure virtual calls.
-class SciLoader {
-public:
-    virtual int Release() = 0;
-    virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
-    virtual void* ConvertToDocument() = 0;
-
-protected:
-    ~SciLoader() = default;
-};
 
 TextControl::TextControl(QWidget* parent)
     : QsciScintilla(parent)
@@ -70,8 +62,9 @@ void TextControl::setAllBytes(const char* data, qint64 size)
     // doubled before the insertion, and with no gap left the first keystroke
     // would copy the whole text into a larger one.
     const qint64 room = size + size / 8 + 1;
-    auto* loader = reinterpret_cast<SciLoader*>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(room),
-                                                              static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
+#ifdef ORRINTA_QSCINTILLA_FROM_SOURCE
+    auto* loader = reinterpret_cast<ILoader*>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(room),
+                                                            static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
     if (loader && size > 0 && loader->AddData(data, size) != SC_STATUS_OK) {
         loader->Release();
         loader = nullptr;
@@ -85,10 +78,13 @@ void TextControl::setAllBytes(const char* data, qint64 size)
         SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
         setEolMode(QsciScintilla::EolWindows);
         setUtf8(encoding_ == TextEncoding::Utf8);
-    } else {
+    } else
+#endif
+    {
+        // Without the loader's interface (a system QScintilla): the slower way.
         SendScintilla(SCI_CLEARALL);
         if (size > 0) {
-            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
+            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(room));
             SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
         }
     }
