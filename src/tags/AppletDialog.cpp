@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tags/AlignPreviewBox.h"
+#include "tags/AppletAlignPreview.h"
 #include "tags/ListChoiceText.h"
 #include "tags/MultimediaBuilders.h"
 #include "tags/MultimediaDialogs.h"
@@ -74,7 +74,7 @@ public:
         auto* frame = new QGroupBox(QStringLiteral("Align Preview:"), this);
         frame->setObjectName(QStringLiteral("Frame3D2"));
         auto* frameLayout = new QVBoxLayout(frame);
-        preview_ = new AlignPreviewBox(QStringLiteral("Applet"), frame);
+        preview_ = new AppletAlignPreview(QStringLiteral("Applet"), frame);
         frameLayout->addWidget(preview_);
         body()->addWidget(frame);
         redLegend_ = label("Label10", "Red box is an existing image or object on the same line.");
@@ -130,7 +130,7 @@ private:
     QLineEdit* vspace_;
     QLineEdit* hspace_;
     QComboBox* align_;
-    AlignPreviewBox* preview_;
+    AppletAlignPreview* preview_;
     QLabel* redLegend_;
     QLabel* blueLegend_;
     QLabel* description_;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tags/AlignPreviewBox.h"
+#include "tags/AppletAlignPreview.h"
 
 #include "ui/Twips.h"
 
@@ -7,13 +7,13 @@
 
 namespace orr::tags {
 
-AlignPreviewBox::AlignPreviewBox(const QString& newBoxText, QWidget* parent)
+AppletAlignPreview::AppletAlignPreview(const QString& newBoxText, QWidget* parent)
     : QWidget(parent), newBoxText_(newBoxText)
 {
     setMinimumSize(sizeHint());
 }
 
-void AlignPreviewBox::showAlignment(const QString& entry)
+void AppletAlignPreview::showAlignment(const QString& entry)
 {
     entry_ = entry == u"None" ? QString() : entry;
     const bool wrapped = entry_ == u"Left" || entry_ == u"Right";
@@ -23,7 +23,7 @@ void AlignPreviewBox::showAlignment(const QString& entry)
     update();
 }
 
-void AlignPreviewBox::paintEvent(QPaintEvent*)
+void AppletAlignPreview::paintEvent(QPaintEvent*)
 {
     if (entry_.isEmpty())
         return;

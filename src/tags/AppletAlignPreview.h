@@ -8,11 +8,11 @@ namespace orr::tags {
 
 // The alignment preview of the applet dialog: a red box for an item already
 // on the line, the neighbouring text, and a blue box carrying `newBoxText`
-// placed the way the chosen alignment places it.
-class AlignPreviewBox : public QWidget {
+// placed the way the chosen alignment places it, drawn in one piece.
+class AppletAlignPreview : public QWidget {
     Q_OBJECT
 public:
-    AlignPreviewBox(const QString& newBoxText, QWidget* parent);
+    AppletAlignPreview(const QString& newBoxText, QWidget* parent);
 
     // An entry of the alignment list; empty or "None" shows nothing.
     void showAlignment(const QString& entry);
