@@ -75,6 +75,14 @@ public:
         // for the program run but must be chosen again here.
         context.state.MapStarted = 0;
         setMinimumWidth(420);
+        // Room for the most coordinate fields from the start, so the dialog
+        // keeps its size and place when a shape shows its fields.
+        for (QLineEdit* field : coordinates_)
+            rows()->setRowVisible(field, true);
+        setMinimumHeight(sizeHint().height());
+        for (QLineEdit* field : coordinates_)
+            rows()->setRowVisible(field, false);
+        body()->addStretch(1);
     }
 
 protected:
@@ -125,7 +133,6 @@ private:
                 captions_[i]->setText(layout.captions[i]);
             rows()->setRowVisible(coordinates_[i], shown);
         }
-        adjustSize();
     }
 
     QLineEdit* mapName_;
