@@ -167,7 +167,7 @@ QMenu* helpMenu(shell::App& app, DocumentWindow& w)
     QMenu* help = ui::newMenu(&w, "HelpMenu", QStringLiteral("&Help"));
     addMenuItem(help, "Help", QStringLiteral("&Contents..."), {}, shell::helpContentsHandler(app));
     addSeparator(help, "sep9");
-    addMenuItem(help, "mnuWebWiz", QStringLiteral("&Web Wizard..."));
+    addMenuItem(help, "mnuWebWiz", QStringLiteral("&Web Wizard..."), {}, shell::webWizardHandler(app));
     addMenuItem(help, "mnuTutorial", QStringLiteral("&Tutorial..."), {}, shell::helpTutorialHandler(app));
     addSeparator(help, "sep5");
     addMenuItem(help, "About", QStringLiteral("&About..."), {}, [&app] { shell::showAbout(app); });

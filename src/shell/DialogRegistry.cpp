@@ -8,10 +8,12 @@
 #include "shell/MainWindow.h"
 #include "shell/StartDialog.h"
 #include "shell/TitleDialog.h"
+#include "shell/WebWizard.h"
 #include "tags/DialogContext.h"
 #include "tags/FontRuleDialogs.h"
 #include "tags/ImageMapDialog.h"
 #include "tags/MultimediaDialogs.h"
+#include "toolbox/EntityPickerDialog.h"
 #include "toolbox/FavouriteUrlsDialog.h"
 #include "ui/TextControl.h"
 
@@ -56,7 +58,7 @@ std::vector<DialogRow> buildRegistry()
         // The shell: start-up, page wizard, about box
         {"START", "Starting your document", "start-dialog.html", onProgram(showStartDialog)},
         {"TITLE", "Title of HTML Document", "title-dialog.html", onProgram(showTitleDialog)},
-        {"WEBWIZ", "Web Wizard", "menus-help.html#web-wizard", notBuilt()},
+        {"WEBWIZ", "Web Wizard", "web-wizard.html", onDocument(showWebWizard)},
         {"ABOUT", "About Orrinta...", "about.html", onProgram(showAbout)},
         // Document windows: the modeless search dialogs
         {"FIND", "Find", "find.html", onProgram(document::findCommand)},
@@ -90,9 +92,11 @@ std::vector<DialogRow> buildRegistry()
         {"OPTIONS", "Options", "menus-options.html#preferences", notBuilt()},
         {"DIRFORM", "Choose Directory", "menus-options.html#preferences", notBuilt()},
         {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram(toolbox::showFavouriteUrls)},
-        {"VOWELS", "Vowels", "insert-html.html", notBuilt()},
-        {"VARIOUSC", "Various Characters", "insert-html.html", notBuilt()},
-        {"MATHCHAR", "Math Symbols", "insert-html.html", notBuilt()},
+        {"VOWELS", "Vowels", "special-characters.html#vowels", onDocument(toolbox::showVowels)},
+        {"VARIOUSC", "Various Characters", "special-characters.html#various",
+         onDocument(toolbox::showVariousChars)},
+        {"MATHCHAR", "Math Symbols", "special-characters.html#math",
+         onDocument(toolbox::showMathChars)},
     };
 }
 

@@ -102,6 +102,16 @@ std::function<void()> favouriteUrlsHandler(App& app)
     return [&app] { toolbox::showFavouriteUrls(app); };
 }
 
+std::function<void()> webWizardHandler(App& app)
+{
+    if (!isDialogBuilt(QStringLiteral("WEBWIZ")))
+        return {};
+    return [&app] {
+        document::NewBlankDocument(app);
+        openDialog(app, QStringLiteral("WEBWIZ"));
+    };
+}
+
 std::function<void()> helpContentsHandler(App& app)
 {
     return [&app] { app.platform().showHelp({ui::HelpRequest::Kind::Contents, 0, QString()}); };

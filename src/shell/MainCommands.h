@@ -24,6 +24,8 @@ std::function<void()> findHandler(App& app);
 std::function<void()> findNextHandler(App& app);
 std::function<void()> replaceHandler(App& app);
 std::function<void()> stripperHandler(App& app);
+// The page wizard writes into a new empty document of its own.
+std::function<void()> webWizardHandler(App& app);
 // The four launchers, by the name of the menu item or toolbar button.
 std::function<void()> launcherHandler(App& app, const char* name);
 

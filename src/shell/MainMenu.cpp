@@ -41,7 +41,7 @@ QList<QMenu*> buildMainMenu(App& app, MainWindow& window)
     QMenu* help = ui::newMenu(&window, "HelpMenu", QStringLiteral("&Help"));
     addMenuItem(help, "Help", QStringLiteral("&Contents..."), {}, helpContentsHandler(app));
     addSeparator(help, "sep10");
-    addMenuItem(help, "mnuWebWiz", QStringLiteral("&Web Wizard..."));
+    addMenuItem(help, "mnuWebWiz", QStringLiteral("&Web Wizard..."), {}, webWizardHandler(app));
     addMenuItem(help, "mnuTutorial", QStringLiteral("&Tutorial..."), {}, helpTutorialHandler(app));
     addSeparator(help, "sep5");
     addMenuItem(help, "About", QStringLiteral("&About..."), {}, [&app] { showAbout(app); });
