@@ -8,7 +8,6 @@
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
 #include "shell/RecentFiles.h"
-#include "shell/Settings.h"
 #include "shell/StartDialog.h"
 #include "shell/TitleDialog.h"
 #include "ui/TextControl.h"
@@ -65,7 +64,7 @@ void App::start(const QStringList& files)
     helpKey_ = std::make_unique<HelpKey>(*this);
     platform_.setHelpTopics(helpTopics());
     shell.BodyForNewDocument = 0;
-    ReadSettings(*this);
+    ui::ReadSettings(settings, iniPath(), programDir_, platform_);
     mainWindow_->placeWindow(settings.MainLeft, settings.MainTop, settings.MainWidth, settings.MainHeight);
     mainWindow_->show();
     // Names given on the command line are relative to where the program started.

@@ -2,7 +2,7 @@
 // The page wizard driven through its real screens.
 #include "DialogFixture.h"
 #include "TestSupport.h"
-#include "document/DocumentCommands.h"
+#include "shell/DocumentCommands.h"
 #include "shell/WebWizard.h"
 
 #include <QComboBox>
@@ -316,7 +316,7 @@ void TestWebWizard::helpMenusOpenItOnANewDocument()
     QVERIFY(first);
     const QByteArray firstText = first->Text1()->allBytes();
     if (!fromDocument) {
-        document::CloseAllDocuments(p.app());
+        shell::CloseAllDocuments(p.app());
         QVERIFY(!p.active());
     }
     p.platform.modalScripts.push_back([&](QDialog& d) {
@@ -334,7 +334,7 @@ void TestWebWizard::helpMenusOpenItOnANewDocument()
     QVERIFY(p.active());
     QVERIFY(p.active() != first);
     QCOMPARE(p.text()->allBytes(), QByteArray("<HTML>\r\n\r\n\r\n\r\n\r\n\r\n\r\n</HTML>"));
-    QVERIFY(p.app().documents.state(p.active()->entry()).Modified);
+    QVERIFY(p.app().documents.window(p.active()->entry())->isModified());
     if (fromDocument)
         QCOMPARE(first->Text1()->allBytes(), firstText);
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-namespace orr::shell {
+namespace orr::ui {
 
 // The program's settings file in the profile ("INI") format: "[Section]" lines open sections,
 // "key=value" lines are their entries, lines starting with ";" are comments. The file is UTF-8.
@@ -52,4 +52,4 @@ QString formatNumber(long long n);
 // previous value).
 std::optional<int> readInteger(const QString& text);
 
-}  // namespace orr::shell
+}  // namespace orr::ui

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/FileIo.h"
+#include "ui/FileIo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace orr::shell {
+namespace orr::ui {
 
 namespace {
 
@@ -326,4 +326,4 @@ SaveResult writeFileSafely(const QString& path, const char* data, qint64 size, c
     return writeInPlace(target, data, size, suffix, folderWritable ? folder : backupDir, errorText);
 }
 
-}  // namespace orr::shell
+}  // namespace orr::ui

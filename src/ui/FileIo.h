@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QString>
 
-namespace orr::shell {
+namespace orr::ui {
 
 // The largest document the program opens: its text box needs about twice the
 // file's size in memory.
@@ -36,4 +36,4 @@ enum class SaveResult { Saved, ReadOnly, Failed };
 SaveResult writeFileSafely(const QString& path, const char* data, qint64 size, const QByteArray& suffix,
                            QString* errorText, const QString& backupDir = {});
 
-}  // namespace orr::shell
+}  // namespace orr::ui

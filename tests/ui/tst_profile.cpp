@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/Profile.h"
+#include "Files.h"
+#include "ui/Profile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,22 +8,11 @@
 #include <QtTest>
 #include <optional>
 
-using namespace orr::shell;
+using namespace orr::ui;
+using orr::test::readFile;
+using orr::test::writeFile;
 
 namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A small settings file with what a hand-edited file may hold: a comment, a blank line, a header
 // ending in a lone LF, blanks around "=", a line that is not UTF-8, and no line end at the end.
@@ -104,7 +94,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("orrint.ini");
         if (existing)
-            writeBytes(path, bytes);
+            writeFile(path, bytes);
         const ProfileFile profile(path);
         QCOMPARE(profile.readString(section, key, "FB"), expected);
     }
@@ -191,10 +181,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("orrint.ini");
         if (existing)
-            writeBytes(path, before);
+            writeFile(path, before);
         ProfileFile profile(path);
         QVERIFY(profile.writeString(section, key, value));
-        QCOMPARE(readBytes(path), after);
+        QCOMPARE(readFile(path), after);
         QCOMPARE(profile.readString(section, key, "FB"), value.trimmed());
     }
 
@@ -217,17 +207,17 @@ private slots:
         QFETCH(QString, value);
         QTemporaryDir dir;
         const QString path = dir.filePath("orrint.ini");
-        writeBytes(path, Fixture);
+        writeFile(path, Fixture);
         ProfileFile profile(path);
         QVERIFY(!profile.writeString(section, key, value));
-        QCOMPARE(readBytes(path), Fixture);
+        QCOMPARE(readFile(path), Fixture);
     }
 
     void writeKeepsPermissions()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("orrint.ini");
-        writeBytes(path, Fixture);
+        writeFile(path, Fixture);
         const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
             | QFileDevice::WriteUser | QFileDevice::ReadGroup;
         QVERIFY(QFile::setPermissions(path, mode));
@@ -239,10 +229,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("orrint.ini");
-        writeBytes(path, Fixture);
+        writeFile(path, Fixture);
         QVERIFY(QFile::setPermissions(path, ReadOnly));
         QVERIFY(!ProfileFile(path).writeString("Font", "Fontname", "Courier"));
-        QCOMPARE(readBytes(path), Fixture);
+        QCOMPARE(readFile(path), Fixture);
         // The "User" bits tell what the running user may do, which for root includes writing.
         const auto userBits = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
         QCOMPARE(QFile::permissions(path) & ~userBits, ReadOnly & ~userBits);
@@ -254,14 +244,14 @@ private slots:
         const QString folder = dir.filePath("ro");
         QVERIFY(QDir().mkdir(folder));
         const QString existing = folder + "/orrint.ini";
-        writeBytes(existing, Fixture);
+        writeFile(existing, Fixture);
         QVERIFY(QFile::setPermissions(folder, FolderReadOnly));
         const QString missing = folder + "/new.ini";
 
         QVERIFY(!ProfileFile(existing).writeString("Font", "Fontname", "Courier"));
         QVERIFY(!ProfileFile(missing).writeString("Font", "Fontname", "Courier"));
 
-        QCOMPARE(readBytes(existing), Fixture);
+        QCOMPARE(readFile(existing), Fixture);
         QVERIFY(!QFileInfo::exists(missing));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"orrint.ini"});
@@ -281,7 +271,7 @@ private slots:
         QVERIFY(QDir().mkdir(dir.filePath("real")));
         const QString target = dir.filePath("real/settings.ini");
         const QString link = dir.filePath("orrint.ini");
-        writeBytes(target, "[A]\r\nk=1\r\n");
+        writeFile(target, "[A]\r\nk=1\r\n");
         QVERIFY(QFile::link(target, link));
 
         ProfileFile profile(link);
@@ -289,7 +279,7 @@ private slots:
 
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(QFileInfo(link).symLinkTarget(), target);
-        QCOMPARE(readBytes(target), QByteArray("[A]\r\nk=2\r\n"));
+        QCOMPARE(readFile(target), QByteArray("[A]\r\nk=2\r\n"));
         QCOMPARE(profile.readString("A", "k", "FB"), QString("2"));
     }
 
@@ -333,7 +323,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("orrint.ini");
         if (existing)
-            writeBytes(path, bytes);
+            writeFile(path, bytes);
         const LineScanResult result = scanKey(path, key);
         QCOMPARE(result.fileFound, found);
         QCOMPARE(result.value.has_value(), !value.isNull());
@@ -354,7 +344,7 @@ private slots:
     {
         QFETCH(qlonglong, number);
         QFETCH(QString, text);
-        QCOMPARE(orr::shell::formatNumber(number), text);
+        QCOMPARE(orr::ui::formatNumber(number), text);
     }
 
     void readInteger_data()
@@ -388,7 +378,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, fits);
         QFETCH(int, value);
-        const std::optional<int> read = orr::shell::readInteger(text);
+        const std::optional<int> read = orr::ui::readInteger(text);
         QCOMPARE(read.has_value(), fits);
         if (read)
             QCOMPARE(*read, value);

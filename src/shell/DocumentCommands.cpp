@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/DocumentCommands.h"
+#include "shell/DocumentCommands.h"
 
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
@@ -10,9 +10,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-namespace orr::document {
+namespace orr::shell {
 
-DocumentWindow* NewBlankDocument(shell::App& app)
+using document::DocumentWindow;
+
+DocumentWindow* NewBlankDocument(App& app)
 {
     if (!app.documents.AnyDocumentOpen())
         app.mainWindow().EnableDocumentButtons();
@@ -20,11 +22,11 @@ DocumentWindow* NewBlankDocument(shell::App& app)
     app.documents.CurrentEntry = n;
     DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
     doc->applyEditorFont();
-    app.documents.state(n).Modified = false;
+    doc->setModified(false);
     return doc;
 }
 
-void CloseAllDocuments(shell::App& app)
+void CloseAllDocuments(App& app)
 {
     QMdiArea* mdi = app.mainWindow().mdiArea();
     for (;;) {
@@ -45,25 +47,25 @@ void CloseAllDocuments(shell::App& app)
     }
 }
 
-void cutCommand(shell::App& app, DocumentWindow& window)
+void cutCommand(ui::Platform& platform, DocumentWindow& window)
 {
     ui::TextControl* text = window.Text1();
-    app.platform().setClipboardText(text->decodeText(text->selectedBytes()));
+    platform.setClipboardText(text->decodeText(text->selectedBytes()));
     text->replaceSelection({});
     text->giveFocus();
 }
 
-void copyCommand(shell::App& app, DocumentWindow& window)
+void copyCommand(ui::Platform& platform, DocumentWindow& window)
 {
     ui::TextControl* text = window.Text1();
-    app.platform().setClipboardText(text->decodeText(text->selectedBytes()));
+    platform.setClipboardText(text->decodeText(text->selectedBytes()));
     text->giveFocus();
 }
 
-void pasteCommand(shell::App& app, DocumentWindow& window)
+void pasteCommand(ui::Platform& platform, DocumentWindow& window)
 {
     ui::TextControl* text = window.Text1();
-    text->replaceSelection(text->encodeText(app.platform().clipboardText()));
+    text->replaceSelection(text->encodeText(platform.clipboardText()));
     text->giveFocus();
 }
 
@@ -76,4 +78,4 @@ void deleteCommand(DocumentWindow& window)
     text->giveFocus();
 }
 
-}  // namespace orr::document
+}  // namespace orr::shell

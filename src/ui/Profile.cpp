@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/Profile.h"
+#include "ui/Profile.h"
 
-#include "shell/FileIo.h"
+#include "ui/FileIo.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace orr::shell {
+namespace orr::ui {
 
 namespace {
 
@@ -372,4 +372,4 @@ std::optional<int> readInteger(const QString& text)
     return static_cast<int>(value);
 }
 
-}  // namespace orr::shell
+}  // namespace orr::ui

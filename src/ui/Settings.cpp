@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/Settings.h"
+#include "ui/Settings.h"
 
-#include "document/DocumentWindow.h"
-#include "shell/App.h"
-#include "shell/Profile.h"
-#include "ui/TextControl.h"
+#include "ui/Platform.h"
+#include "ui/Profile.h"
 #include "ui/Twips.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace orr::shell {
+namespace orr::ui {
 
 namespace {
 
@@ -22,26 +22,20 @@ void readInto(int& target, const QString& text)
 
 }  // namespace
 
-void ReadSettings(App& app)
+void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir, Platform& platform)
 {
-    const ProfileFile profile(app.iniPath());
-    const QString dir = app.programDir();
-    Settings& s = app.settings;
-    document::DocumentWindow* active = app.ActiveDocument();
+    const ProfileFile profile(iniPath);
+    const QString& dir = programDir;
 
     s.WorkingDir = dir;
     s.ImageDir = dir;
 
     s.EditorFontName = profile.readString(QStringLiteral("Font"), QStringLiteral("Fontname"),
                                           QStringLiteral("MS Sans Serif"));
-    if (active)
-        active->Text1()->setFontName(s.EditorFontName);
     int fontSize = s.EditorFontSize;
     readInto(fontSize, profile.readString(QStringLiteral("Font"), QStringLiteral("Fontsize"),
                                           QStringLiteral("10")));
     s.EditorFontSize = fontSize;
-    if (active)
-        active->Text1()->setFontSize(s.EditorFontSize);
 
     s.WorkingDir = profile.readString(QStringLiteral("Directory"), QStringLiteral("WorkingDirectory"), dir);
     s.ImageDir = profile.readString(QStringLiteral("Directory"), QStringLiteral("ImageDirectory"), dir);
@@ -72,24 +66,24 @@ void ReadSettings(App& app)
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     if (s.MainWidth == 0)
-        s.MainWidth = ui::pixelsToTwips(screenSize.width(), dpi);
+        s.MainWidth = pixelsToTwips(screenSize.width(), dpi);
     if (s.MainHeight == 0)
-        s.MainHeight = ui::pixelsToTwips(screenSize.height(), dpi);
+        s.MainHeight = pixelsToTwips(screenSize.height(), dpi);
 
     const QString title = QStringLiteral("Orrinta");
     if (s.WorkingDir.isEmpty()) {
-        app.platform().message(QStringLiteral("Working Directory statements not found in INI file."),
+        platform.message(QStringLiteral("Working Directory statements not found in INI file."),
                                title, ui::Buttons::Ok);
     } else if (s.ImageDir.isEmpty()) {
-        app.platform().message(QStringLiteral("Image Directory statements not found in INI file."),
+        platform.message(QStringLiteral("Image Directory statements not found in INI file."),
                                title, ui::Buttons::Ok);
     }
 }
 
-void WriteSettings(App& app, const PreferenceFields& f)
+void WriteSettings(const QString& iniPath, const PreferenceFields& f)
 {
-    app.ensureProgramDir();
-    ProfileFile profile(app.iniPath());
+    QDir().mkpath(QFileInfo(iniPath).absolutePath());
+    ProfileFile profile(iniPath);
     auto write = [&](const char* section, const char* key, const QString& value) {
         if (!value.isEmpty())
             profile.writeString(QString::fromLatin1(section), QString::fromLatin1(key), value);
@@ -105,4 +99,12 @@ void WriteSettings(App& app, const PreferenceFields& f)
                         f.startDialog ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
-}  // namespace orr::shell
+void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls)
+{
+    QDir().mkpath(QFileInfo(iniPath).absolutePath());
+    ProfileFile profile(iniPath);
+    for (int i = 1; i <= FavouriteURLCount; ++i)
+        profile.writeString(QStringLiteral("FavoriteURLs"), QStringLiteral("URL") + QString::number(i), urls[i]);
+}
+
+}  // namespace orr::ui
