@@ -97,7 +97,8 @@ std::vector<DialogRow> buildRegistry()
         {"OPTIONS", "Options", "menus-options.html#preferences", notBuilt()},
         {"DIRFORM", "Choose Directory", "menus-options.html#preferences", notBuilt()},
         {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram([](App& app) {
-             toolbox::showFavouriteUrls(app.platform(), app.settings, app.iniPath(), &app.mainWindow());
+             toolbox::showFavouriteUrls(app.platform(), app.settings, app.iniPath(), &app.mainWindow(),
+                                        app.settingsWriteFailure());
          })},
         {"VOWELS", "Vowels", "special-characters.html#vowels", onDocument(toolbox::showVowels)},
         {"VARIOUSC", "Various Characters", "special-characters.html#various",
