@@ -4,6 +4,7 @@
 #include "document/DocumentWindow.h"
 #include "shell/AboutDialog.h"
 #include "shell/App.h"
+#include "shell/BodyColours.h"
 #include "shell/FindCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/StartDialog.h"
@@ -13,6 +14,8 @@
 #include "tags/FontRuleDialogs.h"
 #include "tags/ImageMapDialog.h"
 #include "tags/MultimediaDialogs.h"
+#include "tags/ImageDialogs.h"
+#include "tags/LinkDialogs.h"
 #include "toolbox/DescriptiveListDialog.h"
 #include "toolbox/EntityPickerDialog.h"
 #include "toolbox/FavouriteUrlsDialog.h"
@@ -69,13 +72,13 @@ std::vector<DialogRow> buildRegistry()
         {"FIND", "Find", "find.html", onProgram(findCommand)},
         {"REPLACE", "Replace", "replace.html", onProgram(replaceCommand)},
         // Tag dialogs
-        {"LINKTEXT", "Insert HyperText", "insert-html.html", notBuilt()},
-        {"ANCHOR1", "Anchor", "insert-html.html", notBuilt()},
-        {"MAILTO", "MailTo:", "html-extensions.html", notBuilt()},
-        {"LINKGRPH", "Insert Inline Image", "insert-html.html", notBuilt()},
-        {"VIDEO", "Video", "insert-html.html", notBuilt()},
+        {"LINKTEXT", "Insert HyperText", "links.html#hypertext", onDocument(tags::showLinkTextDialog)},
+        {"ANCHOR1", "Anchor", "links.html#anchor", onDocument(tags::showAnchorDialog)},
+        {"MAILTO", "MailTo:", "links.html#mailto", onDocument(tags::showMailtoDialog)},
+        {"LINKGRPH", "Insert Inline Image", "image.html#image", onDocument(tags::showImageDialog)},
+        {"VIDEO", "Video", "image.html#video", onDocument(tags::showVideoDialog)},
         {"USEMAP", "UseMap - Client Side ImageMap", "image-map.html", onDocument(tags::showImageMapDialog)},
-        {"BGCOLOR", "Background/BGColor", "html-extensions.html", notBuilt()},
+        {"BGCOLOR", "Background/BGColor", "body-colours.html", onProgram(bodyColoursCommand)},
         {"BGSOUND", "Background Sound", "multimedia.html#bgsound", onDocument(tags::showBgSoundDialog)},
         {"EMBED", "Insert Embedded Item", "multimedia.html#embed", onDocument(tags::showEmbedDialog)},
         {"APPLET", "Java Applet", "multimedia.html#applet", onDocument(tags::showAppletDialog)},
@@ -108,7 +111,8 @@ std::vector<DialogRow> buildRegistry()
     };
 }
 
-// The settings values the dialogs show, as they stand now.
+}  // namespace
+
 tags::DialogSettings dialogSettings(const App& app)
 {
     tags::DialogSettings settings;
@@ -117,8 +121,6 @@ tags::DialogSettings dialogSettings(const App& app)
         settings.favouriteUrls[n] = app.settings.FavouriteURLs[n];
     return settings;
 }
-
-}  // namespace
 
 const std::vector<DialogRow>& dialogRegistry()
 {
@@ -158,7 +160,7 @@ void openDialog(App& app, const QString& form)
         if (!doc)
             break;
         const tags::DialogSettings settings = dialogSettings(app);
-        tags::DialogContext context{app.platform(), *doc->Text1(), app.tagState, settings,
+        tags::DialogContext context{app.platform(), *doc->text(), app.tagState, settings,
                                     &app.mainWindow()};
         opener.onDocument(context);
         break;

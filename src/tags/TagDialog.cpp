@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace orr::tags {
 
 namespace {
@@ -30,13 +32,10 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
     return button;
 }
 
-// An editable combo box hands one Return to its line edit twice (the key
-// press, then again forwarded from the box), so its returnPressed would
-// confirm twice and write the text twice. This takes the key press itself,
-// before either delivery.
-class ReturnKeyFilter : public QObject {
+// Runs an action on Enter and keeps the key from the widget it watches.
+class EnterKeyFilter : public QObject {
 public:
-    explicit ReturnKeyFilter(TagDialog* dialog) : QObject(dialog), dialog_(dialog) {}
+    EnterKeyFilter(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -44,7 +43,7 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                dialog_->confirm();
+                action_();
                 return true;
             }
         }
@@ -52,7 +51,7 @@ protected:
     }
 
 private:
-    TagDialog* dialog_;
+    std::function<void()> action_;
 };
 
 }  // namespace
@@ -90,8 +89,25 @@ TagDialog::TagDialog(const DialogContext& context, const QString& formName, cons
 
 int TagDialog::run()
 {
+    focusFirstField();
     ui::centreOnScreen(this);
     return context_.platform.runModal(*this);
+}
+
+void TagDialog::focusFirstField()
+{
+    // The base makes its buttons before a dialog adds its fields, so Tab
+    // already walks the fields and then the buttons, round and round; but
+    // the dialog would open on its confirm button. It opens on its first
+    // field instead, unless the dialog chose one itself.
+    if (focusWidget())
+        return;
+    for (QWidget* w = helpButton_->nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this) && !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void TagDialog::confirm()
@@ -181,8 +197,10 @@ void TagDialog::confirmOnEnter(QLineEdit* field)
 
 void TagDialog::confirmOnEnter(QComboBox* field)
 {
-    if (field->lineEdit())
-        field->lineEdit()->installEventFilter(new ReturnKeyFilter(this));
+    // An editable combo box hands an unused Enter back to its line edit, which
+    // would then report it a second time: take the key before either sees it.
+    if (QLineEdit* edit = field->lineEdit())
+        edit->installEventFilter(new EnterKeyFilter(edit, [this] { confirm(); }));
 }
 
 }  // namespace orr::tags
