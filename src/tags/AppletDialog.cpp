@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tags/AppletAlignPreview.h"
-#include "tags/ListChoiceText.h"
+#include "tags/AlignPreviewBox.h"
+#include "tags/ImageBuilder.h"
 #include "tags/MultimediaBuilders.h"
 #include "tags/MultimediaDialogs.h"
 #include "tags/TagDialog.h"
@@ -15,16 +15,6 @@
 namespace orr::tags {
 
 namespace {
-
-const QStringList& alignEntries()
-{
-    static const QStringList entries{
-        QStringLiteral("None"),    QStringLiteral("Top"),     QStringLiteral("Middle"),
-        QStringLiteral("Bottom(Default)"), QStringLiteral("Left"), QStringLiteral("Right"),
-        QStringLiteral("Texttop"), QStringLiteral("Absmiddle"), QStringLiteral("Baseline"),
-        QStringLiteral("Absbottom")};
-    return entries;
-}
 
 // What the preview's description says for an alignment entry.
 QString appletAlignDescription(const QString& entry)
@@ -66,7 +56,7 @@ public:
         width_ = field("Text3", "Label3", "Width:");
         vspace_ = field("Text6", "Label6", "Vspace:");
         hspace_ = field("Text7", "Label7", "Hspace:");
-        align_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Align:"), alignEntries());
+        align_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Align:"), imageAlignEntries());
         rows()->labelForField(align_)->setObjectName(QStringLiteral("Label8"));
         // Only choosing from the list sets the alignment; typed text is ignored.
         connect(align_, &QComboBox::activated, this, [this](int index) { chooseAlignment(align_->itemText(index)); });
@@ -74,13 +64,9 @@ public:
         auto* frame = new QGroupBox(QStringLiteral("Align Preview:"), this);
         frame->setObjectName(QStringLiteral("Frame3D2"));
         auto* frameLayout = new QVBoxLayout(frame);
-        preview_ = new AppletAlignPreview(QStringLiteral("Applet"), frame);
+        preview_ = new AlignPreviewBox(frame, QStringLiteral("Blue box is Java Applet."), QStringLiteral("Applet"));
         frameLayout->addWidget(preview_);
         body()->addWidget(frame);
-        redLegend_ = label("Label10", "Red box is an existing image or object on the same line.");
-        blueLegend_ = label("Label11", "Blue box is Java Applet.");
-        description_ = label("Label12", "");
-        description_->setWordWrap(true);
 
         context.state.AppletAlign.clear();
         chooseAlignment(QString());
@@ -103,23 +89,14 @@ private:
         return edit;
     }
 
-    QLabel* label(const char* name, const char* text)
-    {
-        auto* caption = new QLabel(QString::fromLatin1(text), this);
-        caption->setObjectName(QString::fromLatin1(name));
-        body()->addWidget(caption);
-        return caption;
-    }
-
+    // The image dialog's alignment rule and preview, with the applet's own descriptions.
     void chooseAlignment(const QString& entry)
     {
-        context().state.AppletAlign = alignmentAttribute(entry);
-        const bool shown = !entry.isEmpty() && entry != u"None";
-        preview_->showAlignment(entry);
-        redLegend_->setVisible(shown);
-        blueLegend_->setVisible(shown);
-        description_->setText(appletAlignDescription(entry));
-        description_->setVisible(!description_->text().isEmpty());
+        context().state.AppletAlign = imageAlignAttribute(entry);
+        AlignPreview preview = alignPreview(entry);
+        if (!preview.description.isEmpty())
+            preview.description = appletAlignDescription(entry);
+        preview_->showAlignment(preview);
     }
 
     QLineEdit* code_;
@@ -130,10 +107,7 @@ private:
     QLineEdit* vspace_;
     QLineEdit* hspace_;
     QComboBox* align_;
-    AppletAlignPreview* preview_;
-    QLabel* redLegend_;
-    QLabel* blueLegend_;
-    QLabel* description_;
+    AlignPreviewBox* preview_;
 };
 
 }  // namespace

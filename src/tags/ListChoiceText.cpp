@@ -3,15 +3,6 @@
 
 namespace orr::tags {
 
-QString alignmentAttribute(const QString& entry)
-{
-    if (entry.isEmpty() || entry == u"None")
-        return {};
-    if (entry == u"Bottom(Default)")
-        return QStringLiteral(" ALIGN=Bottom");
-    return QStringLiteral(" ALIGN=") + entry;
-}
-
 QString loopAttributeChosen(const QString& entry)
 {
     if (entry.isEmpty() || entry == u"None")

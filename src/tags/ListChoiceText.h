@@ -5,13 +5,8 @@
 
 namespace orr::tags {
 
-// The attribute texts that follow the drop-down lists of the alignment and
-// loop boxes. They are computed when the user picks or types, and read by the
-// builder later.
-
-// An alignment picked from the list: "None" gives nothing, "Bottom(Default)"
-// " ALIGN=Bottom", any other entry " ALIGN=" and the entry as listed.
-QString alignmentAttribute(const QString& entry);
+// The LOOP text of the sound and marquee loop boxes, computed when the user
+// picks or types and read by the builder later.
 
 // A loop count picked from the list: "None" gives nothing, any other entry
 // " LOOP=" and the entry.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tags/FieldPieces.h"
+#include "tags/ImageBuilder.h"
 #include "tags/ListChoiceText.h"
 #include "tags/ListEntries.h"
 #include "tags/MultimediaBuilders.h"
@@ -58,8 +59,9 @@ public:
                                 QStringLiteral("Bottom(Default)")},
                                true, false);
         rows()->labelForField(align_)->setObjectName(QStringLiteral("Label9"));
+        // The image alignment's rule: "None" nothing, "Bottom(Default)" ALIGN=Bottom.
         connect(align_, &QComboBox::activated, this,
-                [this](int index) { alignText_ = alignmentAttribute(align_->itemText(index)); });
+                [this](int index) { alignText_ = imageAlignAttribute(align_->itemText(index)); });
 
         auto* direction = new QGroupBox(QStringLiteral("Direction:"), this);
         direction->setObjectName(QStringLiteral("Frame3D1"));

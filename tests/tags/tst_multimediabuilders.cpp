@@ -16,24 +16,18 @@ private slots:
     void listTexts_data()
     {
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("align");
         QTest::addColumn<QString>("loopChosen");
         QTest::addColumn<QString>("behavior");
-        QTest::newRow("None") << "None" << "" << "" << " BEHAVIOR=None";
-        QTest::newRow("default bottom") << "Bottom(Default)" << " ALIGN=Bottom" << " LOOP=Bottom(Default)"
-                                        << " BEHAVIOR=Bottom(Default)";
-        QTest::newRow("default scroll") << "Scroll(Default)" << " ALIGN=Scroll(Default)"
-                                        << " LOOP=Scroll(Default)" << " BEHAVIOR=Scroll";
-        QTest::newRow("case kept") << "Texttop" << " ALIGN=Texttop" << " LOOP=Texttop" << " BEHAVIOR=Texttop";
-        QTest::newRow("Infinite") << "Infinite" << " ALIGN=Infinite" << " LOOP=Infinite" << " BEHAVIOR=Infinite";
+        QTest::newRow("None") << "None" << "" << " BEHAVIOR=None";
+        QTest::newRow("default scroll") << "Scroll(Default)" << " LOOP=Scroll(Default)" << " BEHAVIOR=Scroll";
+        QTest::newRow("case kept") << "Slide" << " LOOP=Slide" << " BEHAVIOR=Slide";
+        QTest::newRow("Infinite") << "Infinite" << " LOOP=Infinite" << " BEHAVIOR=Infinite";
     }
     void listTexts()
     {
         QFETCH(QString, entry);
-        QFETCH(QString, align);
         QFETCH(QString, loopChosen);
         QFETCH(QString, behavior);
-        QCOMPARE(alignmentAttribute(entry), align);
         QCOMPARE(loopAttributeChosen(entry), loopChosen);
         QCOMPARE(marqueeBehaviorAttribute(entry), behavior);
     }
