@@ -42,9 +42,4 @@ inline void typeInto(QDialog& dialog, const char* comboName, const QString& text
     QTest::keyClicks(combo->lineEdit(), text);
 }
 
-inline QString focusName(QDialog& dialog)
-{
-    return dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
-}
-
 }  // namespace orr::test

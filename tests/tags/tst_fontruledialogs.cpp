@@ -32,7 +32,7 @@ private slots:
                        QPoint(ui::twipsToPixels(2730, d.logicalDpiX()), ui::twipsToPixels(3315, d.logicalDpiY()));
             d.activateWindow();
             pressEnter(d, "Text1");  // no face yet
-            QCOMPARE(focusName(d), QStringLiteral("Text2"));
+            QCOMPARE(focusedField(d), QStringLiteral("Text2"));
             for (int i = 0; i < 3; ++i)
                 click(d, "Command1");
             QCOMPARE(child<QLineEdit>(d, "Text2")->text(), QStringLiteral("Arial,Times New Roman"));

@@ -27,7 +27,7 @@ private slots:
         f.script([&](QDialog& d) {
             d.activateWindow();
             click(d, "Command2");  // no file yet
-            QCOMPARE(focusName(d), QStringLiteral("Text1"));
+            QCOMPARE(focusedField(d), QStringLiteral("Text1"));
             click(d, "Command1");
             QCOMPARE(child<QLineEdit>(d, "Text1")->text(), QStringLiteral("Ding.WAV"));
             QCOMPARE(child<QComboBox>(d, "Combo1")->count(), 11);
@@ -76,7 +76,7 @@ private slots:
             d.activateWindow();
             fill(d, "Text2", "320");
             pressEnter(d, "Text2");  // no file: the focus stays where it was
-            QCOMPARE(focusName(d), QStringLiteral("Text2"));
+            QCOMPARE(focusedField(d), QStringLiteral("Text2"));
             fill(d, "Text1", "movie.avi");
             pressEnter(d, "Text3");
         });
@@ -96,7 +96,7 @@ private slots:
             QVERIFY(!child<QLabel>(d, "Label12")->isVisible());
             fill(d, "Text5", "classes");
             pressEnter(d, "Text5");
-            QCOMPARE(focusName(d), QStringLiteral("Text1"));
+            QCOMPARE(focusedField(d), QStringLiteral("Text1"));
             choose(d, "Combo1", "Left");
             QVERIFY(child<QLabel>(d, "Label10")->isVisible());
             QVERIFY(child<QLabel>(d, "Label11")->isVisible());
@@ -176,7 +176,7 @@ private slots:
             click(d, "Option3D1");
             fill(d, "Text8", "6");
             click(d, "Command1");
-            QCOMPARE(focusName(d), QStringLiteral("Text1"));
+            QCOMPARE(focusedField(d), QStringLiteral("Text1"));
             auto* text = child<QPlainTextEdit>(d, "Text1");
             QTest::keyClicks(text, "a");
             QTest::keyClick(text, Qt::Key_Return);  // a new line in the text, not a confirm
