@@ -157,6 +157,9 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
     s.MainHeight = placement.height;
 
     static_cast<StartDialogSettings&>(s) = ReadStartDialogSettings(profile, dir);
+
+    s.SyntaxColouring = read(profile, keys::SyntaxColouring, QStringLiteral("on"))
+                            .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
     static_cast<ToolboxSettings&>(s) = ReadToolboxSettings(profile, dir, s);
 
     s.FavouriteURLs = ReadFavouriteURLs(profile);
@@ -195,6 +198,13 @@ FavouriteURLList ReadFavouriteURLs(const ProfileFile& profile)
     for (int i = 1; i <= FavouriteURLCount; ++i)
         urls[i] = profile.readString(keys::FavouriteUrl.sectionName(), keys::numbered(keys::FavouriteUrl, i), QString());
     return urls;
+}
+
+bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure)
+{
+    return profileForWriting(iniPath, std::move(onWriteFailure))
+        .writeString(keys::SyntaxColouring.sectionName(), keys::SyntaxColouring.keyName(),
+                     on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
 void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls,

@@ -71,6 +71,8 @@ struct Settings : FontSettings, DirectorySettings, ProgramSettings, StartDialogS
     int MainTop = 0;
     int MainWidth = 0;
     int MainHeight = 0;
+    // HTML colouring of the documents; a missing key means on.
+    bool SyntaxColouring = true;
     // Numbered from 1: element 0 is never used.
     std::array<QString, FavouriteURLCount + 1> FavouriteURLs;
 };
@@ -96,6 +98,8 @@ struct PreferenceFields {
 // `onWriteFailure` hears of a write the file refused.
 void WriteSettings(const QString& iniPath, const PreferenceFields& fields,
                    ProfileFile::WriteFailure onWriteFailure = {});
+// The colouring switch, kept as "on" or "off".
+bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 
 using FavouriteURLList = std::array<QString, FavouriteURLCount + 1>;
 // Numbered from 1; a missing entry is empty.
