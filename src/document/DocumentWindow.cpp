@@ -5,6 +5,7 @@
 #include "ui/Platform.h"
 #include "ui/Settings.h"
 #include "ui/TextControl.h"
+#include "ui/TextLoad.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,7 @@ DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& setti
       entry_(entry), text_(new ui::TextControl(this))
 {
     setObjectName(QStringLiteral("MDICHILD"));
-    setWindowTitle(QStringLiteral("Untitled:1"));
+    setPath(QString());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_);
@@ -66,6 +67,24 @@ bool DocumentWindow::isUnnamed() const
     return caption().left(8) == QLatin1String("Untitled");
 }
 
+void DocumentWindow::setPath(const QString& path)
+{
+    setCaption(path.isEmpty() ? QStringLiteral("Untitled:") + QString::number(entry_) : path);
+}
+
+bool DocumentWindow::takeLoadedText(ui::TextLoad& load, const QString& path)
+{
+    const ui::TextEncoding previous = text_->encoding();
+    text_->setEncoding(load.encoding());
+    if (!text_->setLoadedText(load)) {
+        text_->setEncoding(previous);
+        return false;
+    }
+    setPath(path);
+    setModified(false);
+    return true;
+}
+
 bool DocumentWindow::saveTo(const QString& path, const QString& safetyCopyDir)
 {
     const QString title = QStringLiteral("Orrinta");
@@ -89,7 +108,7 @@ bool DocumentWindow::saveTo(const QString& path, const QString& safetyCopyDir)
     case ui::SaveResult::Saved:
         break;
     }
-    setCaption(path);
+    setPath(path);
     setModified(false);
     text_->giveFocus();
     return true;

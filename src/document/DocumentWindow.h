@@ -12,6 +12,7 @@ class QMenu;
 namespace orr::ui {
 class Platform;
 class TextControl;
+class TextLoad;
 struct Settings;
 enum class Answer;
 }  // namespace orr::ui
@@ -41,6 +42,13 @@ public:
     bool isUnnamed() const;
     // The file the text is saved to; empty while the window is unnamed.
     QString path() const { return isUnnamed() ? QString() : caption(); }
+    // Named after its file, or "Untitled:" and the entry number for an empty path.
+    void setPath(const QString& path);
+
+    // Takes a loaded file's text and encoding, unmodified, named after
+    // `path` (unnamed when it is empty); false, and nothing changed, when the
+    // load had failed.
+    bool takeLoadedText(ui::TextLoad& load, const QString& path);
 
     bool isModified() const { return modified_; }
     void setModified(bool modified);

@@ -115,10 +115,8 @@ bool OpenDocumentFile(App& app, const QString& path)
     const int n = app.documents.FindFreeEntry();
     document::DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
     const bool isTemplate = path.right(3).compare(QLatin1String("ORT"), Qt::CaseInsensitive) == 0;
-    doc->setCaption(isTemplate ? QStringLiteral("Untitled:") + QString::number(n) : path);
-    doc->text()->setEncoding(load->encoding());
-    doc->text()->setLoadedText(*load);
-    doc->setModified(false);
+    // A template opens unnamed, so Save asks for a new name.
+    doc->takeLoadedText(*load, isTemplate ? QString() : path);
     applyConfiguredFont(app);
     return true;
 }

@@ -307,7 +307,6 @@ document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
     app_.documents.setWindow(entry, doc);
     doc->setMenus(buildDocumentMenus(app_, *doc));
     connectDocument(*doc);
-    doc->setCaption(QStringLiteral("Untitled:") + QString::number(entry));
     // Every document window shows the current recent files from the start.
     loadRecentFilesInto(app_, *doc);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(doc);
