@@ -308,7 +308,7 @@ document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
     doc->setMenus(buildDocumentMenus(app_, *doc));
     connectDocument(*doc);
     // Every document window shows the current recent files from the start.
-    loadRecentFilesInto(app_, *doc);
+    loadRecentFilesInto(app_.recentFiles, *doc);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(QIcon(QStringLiteral(":/icons/orrinta.svg")));
