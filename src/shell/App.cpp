@@ -10,6 +10,7 @@
 #include "shell/RecentFiles.h"
 #include "shell/StartDialog.h"
 #include "shell/TitleDialog.h"
+#include "shell/ToolboxHost.h"
 #include "ui/TextControl.h"
 
 #include <QDir>
@@ -49,6 +50,13 @@ QString App::previewFilePath(int entry)
     return previewDir_->filePath(QStringLiteral("Untitled-") + QString::number(entry) + QStringLiteral(".htm"));
 }
 
+void App::readSettings()
+{
+    ui::ReadSettings(settings, iniPath(), programDir_, platform_);
+    if (document::DocumentWindow* doc = ActiveDocument())
+        doc->applyEditorFont();
+}
+
 void App::documentTextFocused()
 {
     // Only raised, never activated: the text keeps the focus.
@@ -61,10 +69,12 @@ void App::documentTextFocused()
 void App::start(const QStringList& files)
 {
     mainWindow_ = std::make_unique<MainWindow>(*this);
+    // Loaded hidden; the first document window to show it is still to come.
+    toolbox_ = std::make_unique<ToolboxHost>(*this);
     helpKey_ = std::make_unique<HelpKey>(*this);
     platform_.setHelpTopics(helpTopics());
     shell.BodyForNewDocument = 0;
-    ui::ReadSettings(settings, iniPath(), programDir_, platform_);
+    readSettings();
     mainWindow_->placeWindow(settings.MainLeft, settings.MainTop, settings.MainWidth, settings.MainHeight);
     mainWindow_->show();
     // Names given on the command line are relative to where the program started.

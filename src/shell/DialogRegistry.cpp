@@ -6,8 +6,10 @@
 #include "shell/App.h"
 #include "shell/FindCommands.h"
 #include "shell/MainWindow.h"
+#include "shell/SettingsDialogs.h"
 #include "shell/StartDialog.h"
 #include "shell/TitleDialog.h"
+#include "shell/ToolboxHost.h"
 #include "shell/WebWizard.h"
 #include "tags/DialogContext.h"
 #include "toolbox/DescriptiveListDialog.h"
@@ -81,8 +83,12 @@ std::vector<DialogRow> buildRegistry()
         {"FONT", "Font", "html-extensions.html", notBuilt()},
         {"HR", "<HR> - Netscape", "html-extensions.html", notBuilt()},
         // Toolbox and structure dialogs
-        {"TOOLBOX", "ToolBox", "menus-options.html#toolbox", notBuilt()},
-        {"TOOLOPTI", "Toolbox Options", "menus-options.html#toolbox-settings", notBuilt()},
+        // The toolbox is no dialog but a palette inside the document window: its opener switches it.
+        {"TOOLBOX", "ToolBox", "menus-options.html#toolbox", onProgram([](App& app) {
+             if (document::DocumentWindow* doc = app.ActiveDocument())
+                 app.toolbox().toggle(*doc);
+         })},
+        {"TOOLOPTI", "Toolbox Options", "menus-options.html#toolbox-settings", onProgram(showToolboxOptions)},
         {"TABLESIZ", "Table Size", "table-maker.html", onDocument(toolbox::showTableSize)},
         {"TABLE", "Table Maker", "table-maker.html", onDocument(toolbox::showTable)},
         {"FORMELEM", "Form Maker", "form-maker.html", onDocument(toolbox::showFormElements)},
@@ -91,8 +97,8 @@ std::vector<DialogRow> buildRegistry()
         {"DESCRIPT", "Descriptive List", "lists.html#descriptive", onDocument(toolbox::showDescriptiveList)},
         {"DIRECTRY", "Directory List", "lists.html#directory", onDocument(toolbox::showDirectoryList)},
         {"INTERACT", "Interactive Menu", "lists.html#directory", onDocument(toolbox::showInteractiveMenu)},
-        {"OPTIONS", "Options", "menus-options.html#preferences", notBuilt()},
-        {"DIRFORM", "Choose Directory", "menus-options.html#preferences", notBuilt()},
+        {"OPTIONS", "Options", "menus-options.html#preferences", onProgram(showPreferences)},
+        {"DIRFORM", "Choose Directory", "menus-options.html#choose-directory", onProgram(showDirectoryChooser)},
         {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram([](App& app) {
              toolbox::showFavouriteUrls(app.platform(), app.settings, app.iniPath(), &app.mainWindow());
          })},

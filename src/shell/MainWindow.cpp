@@ -10,6 +10,7 @@
 #include "shell/Menus.h"
 #include "ui/Profile.h"
 #include "shell/Toolbar.h"
+#include "shell/ToolboxHost.h"
 #include "ui/DateFormat.h"
 #include "ui/TextControl.h"
 #include "ui/Twips.h"
@@ -266,9 +267,14 @@ void MainWindow::documentTextFocused()
     app_.documentTextFocused();
 }
 
+void MainWindow::showStatusText(const QString& text)
+{
+    panel3D2_->setText(text);
+}
+
 void MainWindow::unloadToolbox()
 {
-    // The toolbox window comes with later work; nothing to unload yet.
+    app_.toolbox().unload();
 }
 
 document::DocumentWindow* MainWindow::activeDocument() const
@@ -317,13 +323,14 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
         HideToolTip();
         showClock();
     });
-    connect(&doc, &document::DocumentWindow::closeRequested, this, &MainWindow::unloadToolbox);
+    connect(&doc, &document::DocumentWindow::closeRequested, this,
+            [this, window = &doc] { app_.toolbox().documentCloseRequested(*window); });
     const int entry = doc.entry();
     connect(&doc, &document::DocumentWindow::closing, this, [this, entry] {
         app_.documents.state(entry).Free = true;
         app_.documents.setWindow(entry, nullptr);
         if (!app_.documents.AnyDocumentOpen()) {
-            app_.shell.ToolboxOn = 0;
+            app_.toolbox().lastDocumentClosed();
             DisableDocumentButtons();
         }
     });
@@ -342,6 +349,7 @@ void MainWindow::subWindowActivated(QMdiSubWindow* window)
         !app_.documents.state(doc->entry()).Free) {
         showMenus(doc->menus());
         doc->activated();
+        app_.toolbox().documentActivated(*doc);
         return;
     }
     if (!app_.documents.AnyDocumentOpen())

@@ -42,6 +42,8 @@ public:
     void showClock();
     void showByteCount(qint64 bytes);
     void documentTextFocused();
+    // The status text panel: what the toolbox button under the pointer does.
+    void showStatusText(const QString& text);
     void unloadToolbox();
     void placeWindow(int leftTwips, int topTwips, int widthTwips, int heightTwips);
     void writePosition();

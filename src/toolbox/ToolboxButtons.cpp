@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolbox/ToolboxButtons.h"
 
+#include "ui/Profile.h"
+
 #include <QList>
 
 namespace orr::toolbox {
@@ -29,6 +31,19 @@ void loadToolboxButtons(const QByteArray& fileContents, CustomButtons& buttons)
         buttons.captions[slot] = rest.mid(equals + 1, comma - equals - 1);
         ++entry;
     }
+}
+
+CustomButtons storedToolboxButtons(const ui::ProfileFile& profile)
+{
+    CustomButtons stored;
+    for (int k = 0; k < kCustomButtonCount; ++k) {
+        const QString value =
+            profile.readString(QString::fromLatin1(kToolboxButtonsSection), customButtonKey(k), QString());
+        const qsizetype comma = value.indexOf(QLatin1Char(','));
+        stored.captions[std::size_t(k)] = comma < 0 ? value : value.left(comma);
+        stored.texts[std::size_t(k)] = comma < 0 ? QString() : value.mid(comma + 1);
+    }
+    return stored;
 }
 
 QString customButtonEntry(const QString& caption, const QString& text)

@@ -111,6 +111,7 @@ struct ParsedLine {
     Kind kind = Kind::Other;
     QByteArrayView name;       // section name or key, trimmed
     qsizetype valueStart = 0;  // entry: offset of the value in the line's content
+    qsizetype afterEquals = 0; // entry: offset just after its "="
     QByteArrayView value;      // entry: the value, trimmed
 };
 
@@ -133,6 +134,7 @@ ParsedLine parseLine(QByteArrayView text)
         return parsed;
     parsed.kind = ParsedLine::Kind::Entry;
     parsed.name = trimBlanks(text.sliced(start, equals - start));
+    parsed.afterEquals = equals + 1;
     parsed.valueStart = skipBlanks(text, equals + 1);
     parsed.value = trimBlanks(text.sliced(parsed.valueStart));
     return parsed;
@@ -284,7 +286,11 @@ bool ProfileFile::writeString(const QString& section, const QString& key, const 
     if (where.entry >= 0) {
         Line& line = lines[where.entry];
         const bool crlf = line.body.endsWith('\r');
-        line.body.truncate(parseLine(content(line)).valueStart);
+        const ParsedLine parsed = parseLine(content(line));
+        // A value that brings its own leading blank (a number) replaces the
+        // old ones, so rewriting it does not add one more blank each time.
+        const bool ownBlank = !valueBytes.isEmpty() && isBlank(valueBytes.front());
+        line.body.truncate(ownBlank ? parsed.afterEquals : parsed.valueStart);
         line.body += valueBytes;
         if (crlf)
             line.body += '\r';

@@ -20,7 +20,7 @@ public:
     QString readString(const QString& section, const QString& key, const QString& fallback) const;
 
     // Replaces the value of the first matching entry where it stands (its key spelling, the blanks
-    // around "=" and its line end are kept), or adds "key=value" after the section's last entry,
+    // around "=" and its line end are kept; a value starting with a blank brings its own), or adds "key=value" after the section's last entry,
     // or adds the section at the end of the file (creating it). Every other line is kept byte for
     // byte; new lines end in CR LF. The file is replaced atomically and keeps its permissions.
     // Returns false, leaving the file as it was, when it could not be read or written, when the

@@ -122,6 +122,10 @@ private slots:
         QTest::newRow("replace last line without end") << true << Fixture << "Window" << "LeftXCoord" << " 1065"
                                                        << left;
 
+        QTest::newRow("a number rewritten keeps one blank")
+            << true << QByteArray("[Window]\r\nToolboxLeft= 300\r\nToolboxTop =\t-15\r\n") << "Window"
+            << "ToolboxLeft" << " 900" << QByteArray("[Window]\r\nToolboxLeft= 900\r\nToolboxTop =\t-15\r\n");
+
         QByteArray equals = Fixture;
         equals.replace("Fontname=Arial", "Fontname=a=b");
         QTest::newRow("value holds =") << true << Fixture << "Font" << "Fontname" << "a=b" << equals;
