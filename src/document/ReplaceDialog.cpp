@@ -3,6 +3,8 @@
 
 #include "ui/Centre.h"
 
+#include <limits>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +27,7 @@ ReplaceDialog::ReplaceDialog(SearchState& search, QWidget* parent)
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setBuddy(text2_);
     text2_->setObjectName(QStringLiteral("Text2"));
+    text2_->setMaxLength(std::numeric_limits<int>::max());
     command1_->setObjectName(QStringLiteral("Command1"));
     command2_->setObjectName(QStringLiteral("Command2"));
     command3_->setObjectName(QStringLiteral("Command3"));

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <limits>
+
 namespace orr::document {
 
 SearchDialog::SearchDialog(SearchState& search, QWidget* parent, const QString& name, const QString& caption)
@@ -23,6 +25,9 @@ SearchDialog::SearchDialog(SearchState& search, QWidget* parent, const QString& 
     setMouseTracking(true);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setMinimumWidth(260);
+    // A line edit holds 32767 characters unless told otherwise; the selected
+    // text it is given may be longer.
+    text1_->setMaxLength(std::numeric_limits<int>::max());
     chkCase_->setObjectName(QStringLiteral("chkCase"));
     frame1_->setObjectName(QStringLiteral("Frame1"));
     auto* up = new QRadioButton(QStringLiteral("&Up"), frame1_);

@@ -33,6 +33,23 @@ QString App::iniPath() const
     return programDir_ + QStringLiteral("/orrint.ini");
 }
 
+ui::ProfileFile App::settingsFile()
+{
+    return ui::ProfileFile(iniPath(), settingsWriteFailure());
+}
+
+ui::ProfileFile::WriteFailure App::settingsWriteFailure()
+{
+    return [this](const QString& path, const QString& reason) {
+        if (settingsWriteFailureShown_)
+            return;
+        settingsWriteFailureShown_ = true;
+        platform_.message(QStringLiteral("Settings could not be saved in ") + path + QStringLiteral(": ") + reason +
+                              QStringLiteral(".\n\nChanges to the settings are lost when Orrinta ends."),
+                          QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
+    };
+}
+
 void App::ensureProgramDir() const
 {
     QDir().mkpath(programDir_);

@@ -4,6 +4,7 @@
 #include "document/DocumentTable.h"
 #include "document/Search.h"
 #include "shell/AppState.h"
+#include "ui/Profile.h"
 #include "tags/TagState.h"
 #include "ui/Settings.h"
 #include "ui/Platform.h"
@@ -38,6 +39,10 @@ public:
     const QString& programDir() const { return programDir_; }
     // The settings file: the program directory followed by "/orrint.ini".
     QString iniPath() const;
+    // The settings file to write: the first write that fails in a run tells
+    // the user, once, that settings are being lost and why.
+    ui::ProfileFile settingsFile();
+    ui::ProfileFile::WriteFailure settingsWriteFailure();
 
     // The start-up sequence; `files` named on the command line open in place
     // of the first document.
@@ -70,6 +75,7 @@ public:
 private:
     ui::Platform& platform_;
     QString programDir_;
+    bool settingsWriteFailureShown_ = false;
     // Outlives the main window, whose windows hold the palette.
     std::unique_ptr<ToolboxHost> toolbox_;
     std::unique_ptr<MainWindow> mainWindow_;

@@ -100,7 +100,8 @@ std::vector<DialogRow> buildRegistry()
         {"OPTIONS", "Options", "menus-options.html#preferences", onProgram(showPreferences)},
         {"DIRFORM", "Choose Directory", "menus-options.html#choose-directory", onProgram(showDirectoryChooser)},
         {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram([](App& app) {
-             toolbox::showFavouriteUrls(app.platform(), app.settings, app.iniPath(), &app.mainWindow());
+             toolbox::showFavouriteUrls(app.platform(), app.settings, app.iniPath(), &app.mainWindow(),
+                                        app.settingsWriteFailure());
          })},
         {"VOWELS", "Vowels", "special-characters.html#vowels", onDocument(toolbox::showVowels)},
         {"VARIOUSC", "Various Characters", "special-characters.html#various",

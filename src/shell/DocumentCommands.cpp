@@ -65,7 +65,10 @@ void copyCommand(ui::Platform& platform, DocumentWindow& window)
 void pasteCommand(ui::Platform& platform, DocumentWindow& window)
 {
     ui::TextControl* text = window.Text1();
-    text->replaceSelection(text->encodeText(platform.clipboardText()));
+    // With no text to paste the document stays as it was (the selection is not deleted).
+    const QString pasted = platform.clipboardText();
+    if (!pasted.isEmpty())
+        text->replaceSelection(text->encodeText(pasted));
     text->giveFocus();
 }
 

@@ -78,14 +78,30 @@ Dialog* showModeless(App& app, QPointer<QDialog>& slot)
 
 }  // namespace
 
+namespace {
+
+// FindText's bytes for this document; a text the document cannot hold has none.
+void encodeFindTextFor(document::SearchState& search, const ui::TextControl& text)
+{
+    if (search.findString.isEmpty())
+        return;
+    search.findText = ui::encodeExactly(search.findString, text.encoding()).value_or(QByteArray());
+}
+
+}  // namespace
+
 void storeFindText(document::SearchState& search, const DocumentWindow* doc, const QString& text)
 {
-    search.findText = doc ? doc->Text1()->encodeText(text) : text.toUtf8();
+    search.findString = text;
+    search.findText = text.toUtf8();
+    if (doc)
+        encodeFindTextFor(search, *doc->Text1());
 }
 
 void FindNextMatch(DocumentWindow& doc, document::SearchState& search, ui::Platform& platform)
 {
     ui::TextControl* text = doc.Text1();
+    encodeFindTextFor(search, *text);
     const document::FindOutcome outcome = document::findNext(text->characterPointer(), text->byteLength(),
                                                              text->caretPosition(), search, text->encoding());
     if (outcome.found) {
@@ -107,7 +123,7 @@ void findCommand(App& app)
 void findNextCommand(App& app)
 {
     DocumentWindow* doc = app.ActiveDocument();
-    if (!app.search.findText.isEmpty()) {
+    if (!app.search.findText.isEmpty() || !app.search.findString.isEmpty()) {
         if (doc)
             FindNextMatch(*doc, app.search, app.platform());
     } else {

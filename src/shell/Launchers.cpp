@@ -130,7 +130,7 @@ void launch(App& app, const Launcher& launcher)
             return;
         }
         app.ensureProgramDir();
-        ui::ProfileFile(app.iniPath()).writeString(QStringLiteral("Applications"), key, *chosen);
+        app.settingsFile().writeString(QStringLiteral("Applications"), key, *chosen);
         if (!app.platform().startProgram(*chosen, arguments))
             focusText(app);
         return;

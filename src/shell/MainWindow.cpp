@@ -13,6 +13,7 @@
 #include "shell/ToolboxHost.h"
 #include "ui/DateFormat.h"
 #include "ui/TextControl.h"
+#include "ui/ScreenFit.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
@@ -373,14 +374,22 @@ void MainWindow::showMenus(const QList<QMenu*>& menus)
 void MainWindow::placeWindow(int leftTwips, int topTwips, int widthTwips, int heightTwips)
 {
     const double d = dpi();
-    move(ui::twipsToPixels(leftTwips, d), ui::twipsToPixels(topTwips, d));
-    resize(ui::twipsToPixels(widthTwips, d), ui::twipsToPixels(heightTwips, d));
+    const QRect stored(ui::twipsToPixels(leftTwips, d), ui::twipsToPixels(topTwips, d),
+                       ui::twipsToPixels(widthTwips, d), ui::twipsToPixels(heightTwips, d));
+    // A screen that has gone (or a hand-edited position) would leave the
+    // window where no one can see it.
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    const QRect placed = ui::fitOntoScreens(stored, screens);
+    move(placed.topLeft());
+    resize(placed.size());
 }
 
 void MainWindow::writePosition()
 {
     const double d = dpi();
-    ui::ProfileFile profile(app_.iniPath());
+    ui::ProfileFile profile = app_.settingsFile();
     app_.ensureProgramDir();
     const QString section = QStringLiteral("Window");
     profile.writeString(section, QStringLiteral("LeftXCoord"), ui::formatNumber(ui::pixelsToTwips(x(), d)));

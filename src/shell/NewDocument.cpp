@@ -33,6 +33,9 @@ void StarterTemplate(App& app)
     text->setCaretPosition(text->byteLength());
     // The body dialog comes with later work; the BODY tag then has no attributes.
     text->replaceSelection(text->encodeText(skeletonTail(app.shell.BodyAttributes)));
+    // The skeleton is where the document starts, not an edit: the first Undo
+    // takes back the user's own.
+    text->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     doc->setModified(false);
     placeCaretInBody(*text);
     app.shell.BodyForNewDocument = 0;

@@ -44,6 +44,10 @@ QAction* entry(QWidget& window, int i)
 
 void NoteRecentFile(App& app, const QString& path)
 {
+    // A path the settings file would give back otherwise (cut, trimmed or
+    // refused) would shift the list for nothing or open another file.
+    if (!ui::ProfileFile::readsBackUnchanged(path))
+        return;
     if (!IsRecentFile(app, path))
         AddRecentFile(app, path);
     LoadRecentFiles(app);
@@ -61,7 +65,9 @@ bool IsRecentFile(App& app, const QString& path)
 void AddRecentFile(App& app, const QString& path)
 {
     app.ensureProgramDir();
-    ui::ProfileFile profile(app.iniPath());
+    if (!ui::ProfileFile::readsBackUnchanged(path))
+        return;
+    ui::ProfileFile profile = app.settingsFile();
     for (int i = 3; i >= 1; --i) {
         const QString value = profile.readString(kSection, keyFor(i), kNotUsed);
         if (!isEmptyEntry(value))

@@ -19,7 +19,7 @@ void showPreferences(App& app)
         toolbox::editPreferences(app.platform(), &app.mainWindow(), toolbox::preferenceFieldsFrom(app.settings));
     if (!edited)
         return;
-    ui::WriteSettings(app.iniPath(), *edited);
+    ui::WriteSettings(app.iniPath(), *edited, app.settingsWriteFailure());
     app.readSettings();
 }
 
@@ -33,7 +33,7 @@ void showToolboxOptions(App& app)
     const auto entries = toolbox::toolboxEntriesToWrite(*rows);
     if (!entries.isEmpty()) {
         app.ensureProgramDir();
-        ui::ProfileFile profile(app.iniPath());
+        ui::ProfileFile profile = app.settingsFile();
         for (const auto& [key, value] : entries)
             profile.writeString(QString::fromLatin1(toolbox::kToolboxButtonsSection), key, value);
     }

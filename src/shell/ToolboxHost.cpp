@@ -129,7 +129,7 @@ void ToolboxHost::writePosition()
     const int left = ui::pixelsToTwips(window_->x(), dpi);
     const int top = ui::pixelsToTwips(window_->y(), dpi);
     app_.ensureProgramDir();
-    ui::ProfileFile profile(app_.iniPath());
+    ui::ProfileFile profile = app_.settingsFile();
     const QString section = QStringLiteral("Window");
     profile.writeString(section, QStringLiteral("ToolboxLeft"), ui::formatNumber(left));
     profile.writeString(section, QStringLiteral("ToolboxTop"), ui::formatNumber(top));

@@ -16,8 +16,10 @@ namespace orr::toolbox {
 
 using ui::FavouriteURLCount;
 
-FavouriteUrlsDialog::FavouriteUrlsDialog(ui::Settings& settings, QString iniPath, QWidget* parent)
-    : QDialog(parent), settings_(settings), iniPath_(std::move(iniPath)), list1_(new QListWidget(this)), text1_(new QLineEdit(this))
+FavouriteUrlsDialog::FavouriteUrlsDialog(ui::Settings& settings, QString iniPath, QWidget* parent,
+                                         ui::ProfileFile::WriteFailure onWriteFailure)
+    : QDialog(parent), settings_(settings), iniPath_(std::move(iniPath)), onWriteFailure_(std::move(onWriteFailure)),
+      list1_(new QListWidget(this)), text1_(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("FAVURLS"));
     setWindowTitle(QStringLiteral("Favorite URL Settings"));
@@ -75,13 +77,14 @@ void FavouriteUrlsDialog::confirm()
         QListWidgetItem* item = list1_->item(i - 1);
         settings_.FavouriteURLs[i] = item ? item->text() : QString();
     }
-    ui::WriteFavouriteURLs(iniPath_, settings_.FavouriteURLs);
+    ui::WriteFavouriteURLs(iniPath_, settings_.FavouriteURLs, onWriteFailure_);
     accept();
 }
 
-void showFavouriteUrls(ui::Platform& platform, ui::Settings& settings, const QString& iniPath, QWidget* parent)
+void showFavouriteUrls(ui::Platform& platform, ui::Settings& settings, const QString& iniPath, QWidget* parent,
+                       ui::ProfileFile::WriteFailure onWriteFailure)
 {
-    FavouriteUrlsDialog dialog(settings, iniPath, parent);
+    FavouriteUrlsDialog dialog(settings, iniPath, parent, std::move(onWriteFailure));
     platform.runModal(dialog);
 }
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 
 namespace orr::ui {
 
@@ -89,16 +88,16 @@ QString decodeWindows1252(const QByteArray& bytes)
 
 namespace {
 
-// The Windows-1252 byte of a UTF-16 unit, if it has one.
-std::optional<char> windows1252Byte(char16_t u)
+// The Windows-1252 byte of a UTF-16 unit, or -1 when it has none.
+int windows1252Byte(char16_t u)
 {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return static_cast<char>(u);
+        return u;
     for (int i = 0; i < 32; ++i) {
         if (kHighTable[i] == u || (kHighTable[i] == 0 && u == 0x80 + i))
-            return static_cast<char>(0x80 + i);
+            return 0x80 + i;
     }
-    return std::nullopt;
+    return -1;
 }
 
 }  // namespace
@@ -107,27 +106,37 @@ QByteArray encodeWindows1252(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (const QChar ch : text)
-        out.append(windows1252Byte(ch.unicode()).value_or('?'));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        const int b = windows1252Byte(u);
+        if (b >= 0) {
+            out.append(static_cast<char>(b));
+            continue;
+        }
+        char32_t code = u;
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(u, text.at(++i).unicode());
+        else if (QChar::isSurrogate(u))
+            code = 0xFFFD;  // half a pair stands for no character
+        out.append("&#").append(QByteArray::number(static_cast<uint>(code))).append(';');
+    }
     return out;
 }
 
-QByteArray encodeWindows1252WithReferences(const QString& text)
+bool fitsWindows1252(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        if (const std::optional<char> b = windows1252Byte(u)) {
-            out.append(*b);
-            continue;
-        }
-        char32_t codePoint = u;
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            codePoint = QChar::surrogateToUcs4(u, text[++i].unicode());
-        out.append("&#").append(QByteArray::number(uint(codePoint))).append(';');
+    for (const QChar ch : text) {
+        if (windows1252Byte(ch.unicode()) < 0)
+            return false;
     }
-    return out;
+    return true;
+}
+
+std::optional<QByteArray> encodeExactly(const QString& text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1252 && !fitsWindows1252(text))
+        return std::nullopt;
+    return encode(text, encoding);
 }
 
 QString decode(const QByteArray& bytes, TextEncoding encoding)
@@ -138,11 +147,6 @@ QString decode(const QByteArray& bytes, TextEncoding encoding)
 QByteArray encode(const QString& text, TextEncoding encoding)
 {
     return encoding == TextEncoding::Utf8 ? text.toUtf8() : encodeWindows1252(text);
-}
-
-QByteArray encodeForDocument(const QString& text, TextEncoding encoding)
-{
-    return encoding == TextEncoding::Utf8 ? text.toUtf8() : encodeWindows1252WithReferences(text);
 }
 
 }  // namespace orr::ui

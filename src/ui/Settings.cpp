@@ -80,10 +80,10 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
     }
 }
 
-void WriteSettings(const QString& iniPath, const PreferenceFields& f)
+void WriteSettings(const QString& iniPath, const PreferenceFields& f, ProfileFile::WriteFailure onWriteFailure)
 {
     QDir().mkpath(QFileInfo(iniPath).absolutePath());
-    ProfileFile profile(iniPath);
+    ProfileFile profile(iniPath, std::move(onWriteFailure));
     auto write = [&](const char* section, const char* key, const QString& value) {
         if (!value.isEmpty())
             profile.writeString(QString::fromLatin1(section), QString::fromLatin1(key), value);
@@ -99,10 +99,11 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& f)
                         f.startDialog ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
-void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls)
+void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls,
+                        ProfileFile::WriteFailure onWriteFailure)
 {
     QDir().mkpath(QFileInfo(iniPath).absolutePath());
-    ProfileFile profile(iniPath);
+    ProfileFile profile(iniPath, std::move(onWriteFailure));
     for (int i = 1; i <= FavouriteURLCount; ++i)
         profile.writeString(QStringLiteral("FavoriteURLs"), QStringLiteral("URL") + QString::number(i), urls[i]);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/Profile.h"
+
 #include <QString>
 #include <array>
 
@@ -50,10 +52,13 @@ struct PreferenceFields {
     bool operator==(const PreferenceFields&) const = default;
 };
 
-// Writes the fields to the settings file, creating its folder when needed.
-void WriteSettings(const QString& iniPath, const PreferenceFields& fields);
+// Writes the fields to the settings file, creating its folder when needed;
+// `onWriteFailure` hears of a write the file refused.
+void WriteSettings(const QString& iniPath, const PreferenceFields& fields,
+                   ProfileFile::WriteFailure onWriteFailure = {});
 
 // Writes all favourite URLs, empty ones too, creating the file's folder when needed.
-void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls);
+void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls,
+                        ProfileFile::WriteFailure onWriteFailure = {});
 
 }  // namespace orr::ui

@@ -7,6 +7,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QMouseEvent>
@@ -254,6 +256,37 @@ void TextControl::focusInEvent(QFocusEvent* event)
 {
     QsciScintilla::focusInEvent(event);
     emit focusGained();
+}
+
+void TextControl::keyPressEvent(QKeyEvent* event)
+{
+    // Scintilla would write '?' for a character a single-byte document
+    // cannot hold: it goes in through the document's own encoding instead.
+    const QString typed = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    if (encoding_ == TextEncoding::Windows1252 && !command && !isReadOnly() && !typed.isEmpty() &&
+        typed.at(0).unicode() >= 0x20 && typed.at(0).unicode() != 0x7F && !fitsWindows1252(typed)) {
+        replaceSelection(encodeText(typed));
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
+}
+
+void TextControl::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    if (encoding_ == TextEncoding::Windows1252 && !isReadOnly() && !committed.isEmpty() &&
+        !fitsWindows1252(committed)) {
+        QInputMethodEvent rest(event->preeditString(), event->attributes());
+        QsciScintilla::inputMethodEvent(&rest);
+        replaceSelection(encodeText(committed));
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
+    QsciScintilla::inputMethodEvent(event);
 }
 
 namespace {

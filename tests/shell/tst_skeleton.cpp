@@ -103,6 +103,33 @@ private slots:
         triggerMain(p.main(), "About");
         QCOMPARE(p.platform.modalDialogs, (QStringList{"ABOUT", "ABOUT"}));
     }
+
+    // The skeleton a new document starts with is no undo step.
+    void undoAfterANewDocumentTakesBackOnlyTheUsersEdit_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("menu") << "mnuTemplate";
+        QTest::newRow("toolbar") << "Command3D22";
+    }
+    void undoAfterANewDocumentTakesBackOnlyTheUsersEdit()
+    {
+        QFETCH(QString, command);
+        TestProgram p;
+        p.start();
+        if (command.startsWith(QLatin1String("mnu")))
+            trigger(*p.active(), command);
+        else
+            p.main().toolbarButton(command)->click();
+        QCOMPARE(p.active()->entry(), 2);
+        const QByteArray skeleton = p.text()->allBytes();
+        QVERIFY(skeleton.contains("</HTML>"));
+        QVERIFY(!p.text()->isUndoAvailable());
+        p.text()->replaceSelection("typed");
+        trigger(*p.active(), "mnuUndo");
+        QCOMPARE(p.text()->allBytes(), skeleton);
+        trigger(*p.active(), "mnuUndo");
+        QCOMPARE(p.text()->allBytes(), skeleton);
+    }
 };
 
 QTEST_MAIN(TestSkeleton)
