@@ -61,7 +61,7 @@ struct OpenDocument {
     {
         openAndShow(app, path, window);
         if (window)
-            text = window->Text1();
+            text = window->text();
     }
     ~OpenDocument() { closeDocument(window); }
     OpenDocument(const OpenDocument&) = delete;
@@ -96,6 +96,11 @@ void ProgramFigures::run(const SizeFiles& files)
     report_(save(files));
     for (const Figure& f : typing(files))
         report_(f);
+    report_(jumpAfterOpening(files));
+    for (const Figure& f : oneLine(files))
+        report_(f);
+    for (const Figure& f : colouring(files))
+        report_(f);
 }
 
 Figure ProgramFigures::open(const SizeFiles& files)
@@ -110,7 +115,7 @@ Figure ProgramFigures::open(const SizeFiles& files)
             return failed(f, QStringLiteral("the file cannot be read"));
         document::DocumentWindow* doc = nullptr;
         const double seconds = openAndShow(*app_, files.plain, doc);
-        const bool whole = doc && doc->Text1()->byteLength() == size;
+        const bool whole = doc && doc->text()->byteLength() == size;
         closeDocument(doc);
         if (seconds < 0 || !whole)
             return failed(f, QStringLiteral("the document did not open whole"));
@@ -135,8 +140,8 @@ Figure ProgramFigures::find(const SizeFiles& files, bool matchCase)
         });
         doc.text->setCaretPosition(0);
         app_->search.findText = needle;
-        app_->search.findMatchCase = matchCase ? 1 : 0;
-        app_->search.findDirection = 1;
+        app_->search.findMatchCase = matchCase;
+        app_->search.findDirection = document::Direction::Down;
         app_->search.findFirstTime = true;
         const double seconds = secondsUntilShown(*doc.text, [&] { shell::FindNextMatch(*doc.window, app_->search, app_->platform()); });
         if (seconds < 0 || expected < 0 || doc.text->caretPosition() != expected
@@ -149,8 +154,8 @@ Figure ProgramFigures::find(const SizeFiles& files, bool matchCase)
 
 Figure ProgramFigures::replaceAll(const SizeFiles& files)
 {
-    Figure f = figure("replace all", files, 5);
-    f.limitSeconds = 3;
+    Figure f = figure("replace all", files, 10);
+    f.limitSeconds = 1;
     OpenDocument doc(*app_, files.replace);
     if (!doc)
         return failed(f, QStringLiteral("the document did not open"));
@@ -166,8 +171,8 @@ Figure ProgramFigures::replaceAll(const SizeFiles& files)
         const qint64 hits = length - replaceIntoNewBuffer(doc.text->characterPointer(), length, find, "");
         const qint64 expected = hits / find.size();
         doc.text->setCaretPosition(0);
-        app_->search.findMatchCase = 0;
-        app_->search.findDirection = 1;
+        app_->search.findMatchCase = false;
+        app_->search.findDirection = document::Direction::Down;
         app_->search.findFirstTime = true;
         const double seconds = secondsUntilShown(*doc.text, [&] {
             shell::replaceAllCommand(*doc.window, app_->search, app_->platform(), QString::fromLatin1(find),
@@ -268,17 +273,15 @@ bool boldAtEnd(shell::App& app, const OpenDocument& doc, int runs, QList<double>
 QList<Figure> ProgramFigures::typing(const SizeFiles& files)
 {
     Figure pending = figure("keystroke, wrapping", files, 1.5);
-    Figure ctrlEnd = figure("Ctrl+End, wrapping", files, 1.5);
     Figure keystroke = figure("keystroke", files, 1.5);
     Figure bold = figure("tag button (Bold)", files, 1.5);
-    Samples p, c, k, b;
+    Samples p, k, b;
     const auto failedAll = [&](const QString& why) {
-        return QList<Figure>{failed(pending, why), failed(ctrlEnd, why), failed(keystroke, why), failed(bold, why)};
+        return QList<Figure>{failed(pending, why), failed(keystroke, why), failed(bold, why)};
     };
     {
         OpenDocument small(*app_, files.oneKb);
-        if (!small || !typeAtEnd(small, runs_, p.baseline) || !ctrlEndFromStart(small, c.baseline)
-            || !typeAtEnd(small, runs_, k.baseline))
+        if (!small || !typeAtEnd(small, runs_, p.baseline) || !typeAtEnd(small, runs_, k.baseline))
             return failedAll(QStringLiteral("the keys did not arrive"));
     }
     {
@@ -290,15 +293,91 @@ QList<Figure> ProgramFigures::typing(const SizeFiles& files)
     OpenDocument doc(*app_, files.plain);
     if (!doc || !typeAtEnd(doc, runs_, p.measured))
         return failedAll(QStringLiteral("the keys did not arrive"));
-    // The caret's move makes the control wrap everything up to the end at once.
-    if (!ctrlEndFromStart(doc, c.measured))
-        return failedAll(QStringLiteral("Ctrl+End did not reach the end"));
     waitUntilQuiet(kQuietMaxMs);
     if (!typeAtEnd(doc, runs_, k.measured))
         return failedAll(QStringLiteral("the keys did not arrive"));
     if (!boldAtEnd(*app_, doc, runs_, b.measured))
         return failedAll(QStringLiteral("Bold did not wrap the selection"));
-    return {done(pending, p), done(ctrlEnd, c), done(keystroke, k), done(bold, b)};
+    return {done(pending, p), done(keystroke, k), done(bold, b)};
+}
+
+// Ctrl+End as the first thing after opening, while the lines past the first
+// screens are not wrapped yet; the baseline is the same in a small document.
+Figure ProgramFigures::jumpAfterOpening(const SizeFiles& files)
+{
+    Figure f = figure("Ctrl+End, right after open", files, 0);
+    f.limitSeconds = kFrameSeconds;
+    Samples s;
+    for (int k = 0; k < runs_; ++k) {
+        {
+            OpenDocument small(*app_, files.oneKb);
+            if (!small || !ctrlEndFromStart(small, s.baseline))
+                return failed(f, QStringLiteral("Ctrl+End did not reach the end"));
+        }
+        OpenDocument doc(*app_, files.plain);
+        if (!doc || !ctrlEndFromStart(doc, s.measured))
+            return failed(f, QStringLiteral("Ctrl+End did not reach the end"));
+    }
+    return done(f, s);
+}
+
+// The page with no line break at all. Opening it is held against opening
+// the ordinary page of the same size, a keystroke and Ctrl+End against one
+// frame (baselines: the small document).
+QList<Figure> ProgramFigures::oneLine(const SizeFiles& files)
+{
+    Figure open = figure("open, one line", files, 2);
+    Figure keystroke = figure("keystroke, one line", files, 0);
+    keystroke.limitSeconds = kFrameSeconds;
+    Figure ctrlEnd = figure("Ctrl+End, one line", files, 0);
+    ctrlEnd.limitSeconds = kFrameSeconds;
+    const auto failedAll = [&](const QString& why) {
+        return QList<Figure>{failed(open, why), failed(keystroke, why), failed(ctrlEnd, why)};
+    };
+    const qint64 size = QFileInfo(files.oneLine).size();
+    Samples o, k, c;
+    {
+        OpenDocument small(*app_, files.oneKb);
+        if (!small || !typeAtEnd(small, 1, k.baseline) || !ctrlEndFromStart(small, c.baseline))
+            return failedAll(QStringLiteral("the keys did not arrive"));
+    }
+    for (int run = 0; run < kOneLineRuns; ++run) {
+        document::DocumentWindow* doc = nullptr;
+        const double plain = openAndShow(*app_, files.plain, doc);
+        closeDocument(doc);
+        doc = nullptr;
+        const double seconds = openAndShow(*app_, files.oneLine, doc);
+        const bool whole = doc && doc->text()->byteLength() == size;
+        closeDocument(doc);
+        if (plain < 0 || seconds < 0 || !whole)
+            return failedAll(QStringLiteral("the document did not open whole"));
+        o.baseline << plain;
+        o.measured << seconds;
+    }
+    OpenDocument doc(*app_, files.oneLine);
+    if (!doc)
+        return failedAll(QStringLiteral("the document did not open"));
+    for (int run = 0; run < kOneLineRuns; ++run) {
+        if (!ctrlEndFromStart(doc, c.measured))
+            return failedAll(QStringLiteral("Ctrl+End did not reach the end"));
+    }
+    if (!typeAtEnd(doc, 1, k.measured))
+        return failedAll(QStringLiteral("the keys did not arrive"));
+    return {done(open, o), done(keystroke, k), done(ctrlEnd, c)};
+}
+
+// The figures of HTML colouring: open, keystroke, Ctrl+End and Replace All
+// on the same pages with the colouring on, each against the same figure
+// without it. They are taken here once the text control colours HTML.
+QList<Figure> ProgramFigures::colouring(const SizeFiles& files)
+{
+    QList<Figure> figures;
+    for (const char* name : {"open, coloured", "keystroke, coloured", "Ctrl+End, coloured", "replace all, coloured"}) {
+        Figure f = figure(name, files, 0);
+        f.notYet = QStringLiteral("the text control does not colour HTML yet");
+        figures << f;
+    }
+    return figures;
 }
 
 Figure ProgramFigures::save(const SizeFiles& files)

@@ -299,8 +299,8 @@ FindOutcome findNext(const char* text, qint64 length, qint64 caret, SearchState&
     // after a match was selected the next search starts past its first byte.
     const qint64 offset = (!state.findFirstTime && state.findLastPos == caret) ? 1 : 0;
     const qint64 start = caret + offset;
-    const bool matchCase = state.findMatchCase != 0;
-    const qint64 hit = state.findDirection == 1
+    const bool matchCase = state.findMatchCase;
+    const qint64 hit = state.findDirection == Direction::Down
         ? findForward(text, length, state.findText, start, matchCase, enc)
         : findBackward(text, length, state.findText, start - 2, matchCase, enc);
     state.findLastPos = hit >= 0 ? hit : caret;

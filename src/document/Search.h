@@ -58,12 +58,14 @@ qint64 findForward(const char* text, qint64 length, QByteArrayView needle, qint6
 qint64 findBackward(const char* text, qint64 length, QByteArrayView needle, qint64 lastStart,
                     bool matchCase, ui::TextEncoding enc);
 
+enum class Direction { Up, Down };
+
 // The search globals shared by Find, Find Next, Replace and Replace All.
 struct SearchState {
     QString findString;      // FindText as typed: encoded afresh for each document searched
     QByteArray findText;     // FindText, in the searched document's encoding
-    int findMatchCase = 0;   // 1 exact, 0 ignore case
-    int findDirection = 0;   // 1 down, anything else up
+    bool findMatchCase = false;
+    Direction findDirection = Direction::Up;
     bool findFirstTime = false;
     qint64 findLastPos = 0;
     int findEnded = 0;

@@ -2,6 +2,7 @@
 #include "shell/App.h"
 
 #include "document/DocumentWindow.h"
+#include "shell/BodyColours.h"
 #include "shell/DialogRegistry.h"
 #include "shell/FileCommands.h"
 #include "shell/HelpKey.h"
@@ -92,6 +93,7 @@ void App::start(const QStringList& files)
     platform_.setHelpTopics(helpTopics());
     shell.BodyForNewDocument = 0;
     readSettings();
+    recentFiles = ui::ReadRecentFiles(iniPath());
     mainWindow_->placeWindow(settings.MainLeft, settings.MainTop, settings.MainWidth, settings.MainHeight);
     mainWindow_->show();
     // Names given on the command line are relative to where the program started.
@@ -113,7 +115,7 @@ void App::start(const QStringList& files)
             showStartDialog(*this);
             if (shell.BodyForNewDocument == 1) {
                 showTitleDialog(*this);
-                // The body dialog comes with later work: no BODY attributes yet.
+                askBodyForNewDocument(*this);
                 fillStartupSkeleton(*this, *createStartupWindow(*this), true);
                 shell.BodyForNewDocument = 0;
             } else {

@@ -63,6 +63,7 @@ public:
     void documentTextFocused();
 
     ui::Settings settings;
+    ui::RecentFiles recentFiles;
     ShellState shell;
     document::SearchState search;
     document::DocumentTable documents;

@@ -4,6 +4,7 @@
 #include "document/DocumentWindow.h"
 #include "shell/AboutDialog.h"
 #include "shell/App.h"
+#include "shell/BodyColours.h"
 #include "shell/FindCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsDialogs.h"
@@ -12,6 +13,8 @@
 #include "shell/ToolboxHost.h"
 #include "shell/WebWizard.h"
 #include "tags/DialogContext.h"
+#include "tags/ImageDialogs.h"
+#include "tags/LinkDialogs.h"
 #include "toolbox/DescriptiveListDialog.h"
 #include "toolbox/EntityPickerDialog.h"
 #include "toolbox/FavouriteUrlsDialog.h"
@@ -68,13 +71,13 @@ std::vector<DialogRow> buildRegistry()
         {"FIND", "Find", "find.html", onProgram(findCommand)},
         {"REPLACE", "Replace", "replace.html", onProgram(replaceCommand)},
         // Tag dialogs
-        {"LINKTEXT", "Insert HyperText", "insert-html.html", notBuilt()},
-        {"ANCHOR1", "Anchor", "insert-html.html", notBuilt()},
-        {"MAILTO", "MailTo:", "html-extensions.html", notBuilt()},
-        {"LINKGRPH", "Insert Inline Image", "insert-html.html", notBuilt()},
-        {"VIDEO", "Video", "insert-html.html", notBuilt()},
+        {"LINKTEXT", "Insert HyperText", "links.html#hypertext", onDocument(tags::showLinkTextDialog)},
+        {"ANCHOR1", "Anchor", "links.html#anchor", onDocument(tags::showAnchorDialog)},
+        {"MAILTO", "MailTo:", "links.html#mailto", onDocument(tags::showMailtoDialog)},
+        {"LINKGRPH", "Insert Inline Image", "image.html#image", onDocument(tags::showImageDialog)},
+        {"VIDEO", "Video", "image.html#video", onDocument(tags::showVideoDialog)},
         {"USEMAP", "UseMap - Client Side ImageMap", "html-extensions.html", notBuilt()},
-        {"BGCOLOR", "Background/BGColor", "html-extensions.html", notBuilt()},
+        {"BGCOLOR", "Background/BGColor", "body-colours.html", onProgram(bodyColoursCommand)},
         {"BGSOUND", "Background Sound", "html-extensions.html", notBuilt()},
         {"EMBED", "Insert Embedded Item", "insert-html.html", notBuilt()},
         {"APPLET", "Java Applet", "html-extensions.html", notBuilt()},
@@ -111,7 +114,8 @@ std::vector<DialogRow> buildRegistry()
     };
 }
 
-// The settings values the dialogs show, as they stand now.
+}  // namespace
+
 tags::DialogSettings dialogSettings(const App& app)
 {
     tags::DialogSettings settings;
@@ -120,8 +124,6 @@ tags::DialogSettings dialogSettings(const App& app)
         settings.favouriteUrls[n] = app.settings.FavouriteURLs[n];
     return settings;
 }
-
-}  // namespace
 
 const std::vector<DialogRow>& dialogRegistry()
 {
@@ -161,7 +163,7 @@ void openDialog(App& app, const QString& form)
         if (!doc)
             break;
         const tags::DialogSettings settings = dialogSettings(app);
-        tags::DialogContext context{app.platform(), *doc->Text1(), app.tagState, settings,
+        tags::DialogContext context{app.platform(), *doc->text(), app.tagState, settings,
                                     &app.mainWindow()};
         opener.onDocument(context);
         break;

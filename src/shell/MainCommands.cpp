@@ -19,7 +19,7 @@ void ViewIniFile(App& app)
 {
     OpenDocumentFile(app, app.iniPath());
     if (document::DocumentWindow* doc = app.ActiveDocument())
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
 }
 
 }  // namespace orr::shell

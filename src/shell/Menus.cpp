@@ -129,7 +129,7 @@ QList<QMenu*> buildDocumentMenus(App& app, DocumentWindow& w)
 {
     const QList<QMenu*> menus = buildFromTable(app, w, &w);
     // What only a document window's menus do as they open.
-    ui::TextControl* text = w.Text1();
+    ui::TextControl* text = w.text();
     QMenu* edit = w.findChild<QMenu*>(QStringLiteral("EditMenu"));
     QAction* undo = w.action(QStringLiteral("mnuUndo"));
     QAction* redo = w.action(QStringLiteral("mnuRedo"));

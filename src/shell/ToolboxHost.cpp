@@ -65,7 +65,7 @@ void ToolboxHost::showIn(document::DocumentWindow& doc)
                        ui::twipsToPixels(app_.settings.ToolboxTopSetting, dpi));
     }
     box.placeIn(&doc, place);
-    box.setTarget(doc.Text1());
+    box.setTarget(doc.text());
     placed_ = true;
 }
 

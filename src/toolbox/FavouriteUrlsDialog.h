@@ -29,8 +29,8 @@ private:
     ui::Settings& settings_;
     QString iniPath_;
     ui::ProfileFile::WriteFailure onWriteFailure_;
-    QListWidget* list1_;
-    QLineEdit* text1_;
+    QListWidget* urlList_;
+    QLineEdit* urlText_;
 };
 
 void showFavouriteUrls(ui::Platform& platform, ui::Settings& settings, const QString& iniPath, QWidget* parent,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -69,6 +70,58 @@ bool isValidUtf8(const char* data, std::size_t size)
 TextEncoding detectEncoding(const char* data, std::size_t size)
 {
     return isValidUtf8(data, size) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+namespace {
+
+// The length of the character a lead byte starts; 1 for anything that cannot
+// start a longer one (the check itself rejects what is invalid).
+std::size_t sequenceLength(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 1;
+}
+
+}  // namespace
+
+void Utf8Check::add(const char* data, std::size_t size)
+{
+    if (!valid_ || size == 0)
+        return;
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    if (pending_ > 0) {
+        const std::size_t take = std::min(sequenceLength(partial_[0]) - pending_, size);
+        std::memcpy(partial_ + pending_, p, take);
+        pending_ += take;
+        p += take;
+        size -= take;
+        if (pending_ < sequenceLength(partial_[0]))
+            return;
+        valid_ = isValidUtf8(reinterpret_cast<const char*>(partial_), pending_);
+        pending_ = 0;
+        if (!valid_)
+            return;
+    }
+    // A character cut off by the end of this piece waits for the next one.
+    std::size_t whole = size;
+    for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+        const unsigned char c = p[size - back];
+        if (c < 0x80)
+            break;
+        if (c >= 0xC0) {
+            if (sequenceLength(c) > back)
+                whole = size - back;
+            break;
+        }
+    }
+    valid_ = isValidUtf8(reinterpret_cast<const char*>(p), whole);
+    pending_ = size - whole;
+    std::memcpy(partial_, p + whole, pending_);
 }
 
 QString decodeWindows1252(const QByteArray& bytes)

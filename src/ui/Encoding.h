@@ -15,6 +15,21 @@ enum class TextEncoding { Utf8, Windows1252 };
 bool isValidUtf8(const char* data, std::size_t size);
 TextEncoding detectEncoding(const char* data, std::size_t size);
 
+// The same check over a text that arrives in pieces: a character may be split
+// between two pieces.
+class Utf8Check {
+public:
+    void add(const char* data, std::size_t size);
+    // Whether everything added so far, taken as a whole text, is valid UTF-8.
+    bool valid() const { return valid_ && pending_ == 0; }
+
+private:
+    bool valid_ = true;
+    // The start of a character whose remaining bytes have not come yet.
+    unsigned char partial_[4] = {};
+    std::size_t pending_ = 0;
+};
+
 QString decodeWindows1252(const QByteArray& bytes);
 // Text written into a Windows-1252 document: a character it cannot hold
 // becomes an HTML numeric character reference ("&#8594;").

@@ -61,4 +61,29 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& fields,
 void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls,
                         ProfileFile::WriteFailure onWriteFailure = {});
 
+// The main window's place on the screen, in twips.
+struct WindowPlacement {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+void WriteWindowPlacement(const QString& iniPath, const WindowPlacement& placement,
+                          ProfileFile::WriteFailure onWriteFailure = {});
+
+constexpr int RecentFileCount = 4;
+
+// The recent-file list as stored, newest first; the menus only show it.
+struct RecentFiles {
+    // Numbered from 1: element 0 is never used; an unused entry is empty.
+    std::array<QString, RecentFileCount + 1> paths;
+
+    bool contains(const QString& path) const;
+};
+RecentFiles ReadRecentFiles(const QString& iniPath);
+// Moves the stored entries one place down (the fourth drops out) and stores
+// the path first, creating the file's folder when needed.
+// A path that would not read back unchanged is not noted at all.
+void WriteNewRecentFile(const QString& iniPath, const QString& path, ProfileFile::WriteFailure onWriteFailure = {});
+
 }  // namespace orr::ui

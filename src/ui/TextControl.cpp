@@ -13,13 +13,6 @@
 #include <QUrl>
 #include <QMouseEvent>
 
-#include <cstddef>
-
-#ifdef ORRINTA_QSCINTILLA_FROM_SOURCE
-// Scintilla's own loader interface (SCI_CREATELOADER), from the source tree
-// the editor is built from: the object it returns is one of its documents.
-#include <ILoader.h>
-#endif
 
 namespace orr::ui {
 
@@ -56,43 +49,51 @@ void TextControl::setAllBytes(const QByteArray& bytes)
 
 void TextControl::setAllBytes(const char* data, qint64 size)
 {
-    // The text goes into a new document through Scintilla's loader: one copy,
-    // no undo record and no change notification (QScintilla copies every
-    // inserted text for its signal), so a large file costs its size once. No
-    // lexer colours the text, so the document keeps no style bytes, which
-    // halves its memory. Room beyond the text: a buffer only just as large as what goes in is
-    // doubled before the insertion, and with no gap left the first keystroke
-    // would copy the whole text into a larger one.
-    const qint64 room = size + size / 8 + 1;
 #ifdef ORRINTA_QSCINTILLA_FROM_SOURCE
-    auto* loader = reinterpret_cast<ILoader*>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(room),
-                                                            static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
-    if (loader && size > 0 && loader->AddData(data, size) != SC_STATUS_OK) {
-        loader->Release();
-        loader = nullptr;
-    }
-    if (loader) {
-        void* document = loader->ConvertToDocument();
-        SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
-        // The control holds its own reference now.
-        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
-        // These belong to the document, and a new one starts from Scintilla's defaults.
-        SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-        setEolMode(QsciScintilla::EolWindows);
-        setUtf8(encoding_ == TextEncoding::Utf8);
-    } else
+    // Through Scintilla's loader: one copy, no undo record and no change
+    // notification (QScintilla copies every inserted text for its signal), so
+    // a large text costs its size once.
+    TextLoad load(size, this);
+    if (load.add(data, size) && setLoadedText(load))
+        return;
 #endif
-    {
-        // Without the loader's interface (a system QScintilla): the slower way.
-        SendScintilla(SCI_CLEARALL);
-        if (size > 0) {
-            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(room));
-            SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
-        }
+    insertWholeText(data, size);
+}
+
+bool TextControl::setLoadedText(TextLoad& load)
+{
+    if (load.failed())
+        return false;
+    void* document = load.takeDocument();
+    if (!document) {
+        // Without the loader's interface (a system QScintilla).
+        insertWholeText(load.gathered().constData(), load.gathered().size());
+        return true;
     }
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    // The control holds its own reference now.
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+    // These belong to the document, and a new one starts from Scintilla's defaults.
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    setEolMode(QsciScintilla::EolWindows);
+    setUtf8(encoding_ == TextEncoding::Utf8);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0UL);
     // A new document sends no change notification: the handlers see it here.
+    emit textChanged();
+    return true;
+}
+
+void TextControl::insertWholeText(const char* data, qint64 size)
+{
+    // The slower way: an insertion into the current document.
+    SendScintilla(SCI_CLEARALL);
+    if (size > 0) {
+        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + size / 8 + 1));
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
+    }
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_GOTOPOS, 0UL);
     emit textChanged();
 }
 

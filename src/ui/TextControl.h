@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/Encoding.h"
+#include "ui/TextLoad.h"
 #include "ui/TextSelection.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -22,6 +23,9 @@ public:
     // Replaces the whole text; the caret goes to the start, undo starts afresh.
     void setAllBytes(const QByteArray& bytes);
     void setAllBytes(const char* data, qint64 size);
+    // The same with a text loaded in pieces, kept in the current encoding;
+    // false (and nothing changed) when the load failed.
+    bool setLoadedText(TextLoad& load);
     QByteArray allBytes() const;
     // The control's own buffer, valid until the next change.
     const char* characterPointer() const;
@@ -79,6 +83,7 @@ protected:
 
 private:
     void applyFont();
+    void insertWholeText(const char* data, qint64 size);
 
     TextEncoding encoding_ = TextEncoding::Utf8;
     QFont font_;

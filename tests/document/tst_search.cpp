@@ -302,8 +302,9 @@ private slots:
 
         SearchState state;
         state.findText = find;
-        state.findMatchCase = matchCase;
-        state.findDirection = direction;
+        state.findMatchCase = matchCase != 0;
+        // The routines tell only Down from every other direction.
+        state.findDirection = direction == 1 ? Direction::Down : Direction::Up;
         state.findFirstTime = firstTime;
         state.findLastPos = lastPos;
         state.findEnded = 1;

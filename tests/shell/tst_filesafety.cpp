@@ -62,7 +62,7 @@ int runChild()
     for (const QString& text : p.platform.messageTexts())
         out << "message: " << text << '\n';
     for (document::DocumentWindow* window : p.main().documentWindows())
-        out << "window: " << window->caption() << " " << window->Text1()->byteLength() << '\n';
+        out << "window: " << window->caption() << " " << window->text()->byteLength() << '\n';
     return 0;
 }
 

@@ -202,7 +202,7 @@ private slots:
         ui::QtPlatform platform;
         shell::App app(platform, home.path());
         app.start();
-        pressF1(app.ActiveDocument()->Text1());
+        pressF1(app.ActiveDocument()->text());
         QList<QWidget*> windows = helpWindows();
         QCOMPARE(windows.size(), 1);
         QCOMPARE(shownPage(windows[0]), QStringLiteral("qrc:/help/document-window.html"));

@@ -75,6 +75,39 @@ private slots:
         QVERIFY(p.text()->allBytes().endsWith("<BODY>\r\nx\r\n\r\n\r\n</BODY>\r\n</HTML>"));
     }
 
+    // New asks for the body after the title; its attributes reach the BODY
+    // tag. Afterwards the same dialog from the menu writes into the document.
+    void newDocumentAsksForTheBody()
+    {
+        TestProgram p;
+        p.start();
+        p.platform.modalScripts.push_back([](QDialog& d) { click(d, "Command1"); });
+        p.platform.modalScripts.push_back([](QDialog& d) {
+            QCOMPARE(d.objectName(), QStringLiteral("BGCOLOR"));
+            d.findChild<QLineEdit*>("Text1")->setText("FF0000");
+            d.findChild<QLineEdit*>("Text9")->setText("back.gif");
+            click(d, "Command2");
+        });
+        p.main().toolbarButton("Command3D22")->click();
+        QCOMPARE(p.platform.modalDialogs, (QStringList{"TITLE", "BGCOLOR"}));
+        const QString attributes = QStringLiteral(" BACKGROUND=\"back.gif\" BGCOLOR=\"#FF0000\"");
+        const QByteArray expected =
+            shell::starterSkeleton("Document Title should be typed here", attributes, p.platform.clock).toUtf8();
+        QCOMPARE(p.text()->allBytes(), expected);
+        QCOMPARE(p.text()->caretPosition(), expected.size() - 22);
+        QVERIFY(!p.active()->isModified());
+        QCOMPARE(p.app().shell.BodyAttributes, attributes);
+
+        p.platform.modalScripts.push_back([](QDialog& d) {
+            d.findChild<QLineEdit*>("Text2")->setText("000000");
+            click(d, "Command2");
+        });
+        trigger(*p.active(), "mnuBackBGcolor");
+        const QByteArray body = "<BODY BACKGROUND=\"back.gif\" BGCOLOR=\"#FF0000\">";
+        QVERIFY(p.text()->allBytes().contains("<BODY TEXT=\"#000000\"" + body.mid(5)));
+        QVERIFY(p.active()->isModified());
+    }
+
     void freshSkeletonClosesWithoutAsking()
     {
         TestProgram p;

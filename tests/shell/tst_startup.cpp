@@ -74,11 +74,18 @@ private slots:
             d.findChild<QLineEdit*>("Text1")->setText("My <Page> & more");
             click(d, "Command1");
         });
+        // The body colours come after the title, before the window exists.
+        p.platform.modalScripts.push_back([&p](QDialog& d) {
+            QCOMPARE(d.objectName(), QStringLiteral("BGCOLOR"));
+            QVERIFY(p.main().documentWindows().isEmpty());
+            d.findChild<QLineEdit*>("Text1")->setText("FFFFFF");
+            click(d, "Command2");
+        });
         p.start();
-        QCOMPARE(p.platform.modalDialogs, (QStringList{"START", "TITLE"}));
+        QCOMPARE(p.platform.modalDialogs, (QStringList{"START", "TITLE", "BGCOLOR"}));
         QCOMPARE(p.app().shell.BodyForNewDocument, 0);
         const QByteArray expected =
-            shell::startupSkeleton("My <Page> & more", QString(), p.platform.clock).toUtf8();
+            shell::startupSkeleton("My <Page> & more", " BGCOLOR=\"#FFFFFF\"", p.platform.clock).toUtf8();
         QCOMPARE(p.text()->allBytes(), expected);
         QVERIFY(!expected.contains("created using"));
         QCOMPARE(p.text()->caretPosition(), expected.size() - 22);

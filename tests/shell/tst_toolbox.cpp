@@ -137,8 +137,8 @@ private slots:
         p.text()->setAllBytes("abcd");
         p.text()->selectRange(1, 3);
         boxButton(p, QStringLiteral("Command17_0"))->click();
-        QCOMPARE(first->Text1()->allBytes(), QByteArray("a<B>bc</B>d"));
-        QCOMPARE(second->Text1()->allBytes(), QByteArray());
+        QCOMPARE(first->text()->allBytes(), QByteArray("a<B>bc</B>d"));
+        QCOMPARE(second->text()->allBytes(), QByteArray());
     }
 
     // Closing the window that holds it writes its place and hands it to the

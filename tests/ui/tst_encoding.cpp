@@ -22,12 +22,28 @@ private slots:
         QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << false;
         QTest::newRow("truncated at end") << QByteArray("abcdefgh\xe2\x82") << false;
         QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+        QTest::newRow("characters of every length") << QByteArray("a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80z") << true;
+        QTest::newRow("lead byte then ASCII") << QByteArray("\xe2\x82" "ab") << false;
+        QTest::newRow("continuation past the character") << QByteArray("\xc3\xa9\xa9") << false;
+        QTest::newRow("truncated four-byte at end") << QByteArray("\xf0\x9f\x98") << false;
     }
     void utf8Validity()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, valid);
         QCOMPARE(isValidUtf8(bytes.constData(), bytes.size()), valid);
+        // Files are checked as they are read: every cut into two pieces, and
+        // byte by byte, must give the same answer as the whole text.
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            Utf8Check check;
+            check.add(bytes.constData(), cut);
+            check.add(bytes.constData() + cut, bytes.size() - cut);
+            QVERIFY2(check.valid() == valid, qPrintable(QStringLiteral("cut at %1").arg(cut)));
+        }
+        Utf8Check bytewise;
+        for (const char c : bytes)
+            bytewise.add(&c, 1);
+        QCOMPARE(bytewise.valid(), valid);
     }
 
     void windows1252RoundTripsEveryByte()
