@@ -8,6 +8,7 @@
 #include "toolbox/PreferencesDialog.h"
 #include "toolbox/ToolboxOptionsDialog.h"
 #include "ui/Profile.h"
+#include "ui/SettingKeys.h"
 #include "ui/Settings.h"
 
 namespace orr::shell {
@@ -35,7 +36,7 @@ void showToolboxOptions(App& app)
         app.ensureProgramDir();
         ui::ProfileFile profile = app.settingsFile();
         for (const auto& [key, value] : entries)
-            profile.writeString(QString::fromLatin1(toolbox::kToolboxButtonsSection), key, value);
+            profile.writeString(ui::settingKeys::ToolboxButton.sectionName(), key, value);
     }
     app.toolbox().reloadButtons();
 }

@@ -8,6 +8,7 @@
 #include "toolbox/ToolboxWindow.h"
 #include "ui/Platform.h"
 #include "ui/Profile.h"
+#include "ui/SettingKeys.h"
 #include "ui/TextControl.h"
 #include "ui/Twips.h"
 
@@ -130,9 +131,9 @@ void ToolboxHost::writePosition()
     const int top = ui::pixelsToTwips(window_->y(), dpi);
     app_.ensureProgramDir();
     ui::ProfileFile profile = app_.settingsFile();
-    const QString section = QStringLiteral("Window");
-    profile.writeString(section, QStringLiteral("ToolboxLeft"), ui::formatNumber(left));
-    profile.writeString(section, QStringLiteral("ToolboxTop"), ui::formatNumber(top));
+    namespace keys = ui::settingKeys;
+    profile.writeString(keys::ToolboxLeft.sectionName(), keys::ToolboxLeft.keyName(), ui::formatNumber(left));
+    profile.writeString(keys::ToolboxTop.sectionName(), keys::ToolboxTop.keyName(), ui::formatNumber(top));
     // The next showing in this run starts there too.
     app_.settings.ToolboxLeftSetting = left;
     app_.settings.ToolboxTopSetting = top;

@@ -34,8 +34,6 @@ void loadToolboxButtons(const QByteArray& fileContents, CustomButtons& buttons);
 // one is all caption). What the customisation dialog shows.
 CustomButtons storedToolboxButtons(const ui::ProfileFile& profile);
 
-inline constexpr const char* kToolboxButtonsSection = "ToolBox Buttons";
-
 // The stored value of a row of the customisation dialog: caption + "," + text.
 QString customButtonEntry(const QString& caption, const QString& text);
 QString customButtonKey(int index);
