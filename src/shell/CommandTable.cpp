@@ -83,6 +83,7 @@ std::vector<Command> buildCommands()
         documentCommand("ReduceFont", [](App&, DocumentWindow& doc) { doc.reduceFont(); }),
         documentCommand("ToggleToolbox", [](App& app, DocumentWindow& doc) { app.toolbox().toggle(doc); }),
         programCommand("ViewIniFile", ViewIniFile),
+        programCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
         // Functions
         documentCommand("Browse", [](App& app, DocumentWindow&) { LaunchBrowser(app); }),
         documentCommand("Strip",
