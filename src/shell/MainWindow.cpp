@@ -9,6 +9,7 @@
 #include "shell/MainCommands.h"
 #include "shell/Menus.h"
 #include "shell/Toolbar.h"
+#include "shell/ToolboxHost.h"
 #include "ui/DateFormat.h"
 #include "ui/TextControl.h"
 #include "ui/ScreenFit.h"
@@ -278,9 +279,14 @@ void MainWindow::documentTextFocused()
     app_.documentTextFocused();
 }
 
+void MainWindow::showStatusText(const QString& text)
+{
+    messagePanel_->setText(text);
+}
+
 void MainWindow::unloadToolbox()
 {
-    // The toolbox window comes with later work; nothing to unload yet.
+    app_.toolbox().unload();
 }
 
 document::DocumentWindow* MainWindow::activeDocument() const
@@ -328,7 +334,8 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
         HideToolTip();
         showClock();
     });
-    connect(&doc, &document::DocumentWindow::closeRequested, this, &MainWindow::unloadToolbox);
+    connect(&doc, &document::DocumentWindow::closeRequested, this,
+            [this, window = &doc] { app_.toolbox().documentCloseRequested(*window); });
     connect(&doc, &document::DocumentWindow::caretMoved, this, [this, &doc] {
         if (activeDocument() == &doc)
             showCaretPlace(doc);
@@ -342,7 +349,7 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
         app_.documents.state(entry).Free = true;
         app_.documents.setWindow(entry, nullptr);
         if (!app_.documents.AnyDocumentOpen()) {
-            app_.shell.ToolboxOn = 0;
+            app_.toolbox().lastDocumentClosed();
             DisableDocumentButtons();
         }
     });
@@ -362,6 +369,7 @@ void MainWindow::subWindowActivated(QMdiSubWindow* window)
         showMenus(doc->menus());
         doc->activated();
         showCaretPlace(*doc);
+        app_.toolbox().documentActivated(*doc);
         return;
     }
     if (!app_.documents.AnyDocumentOpen()) {

@@ -92,6 +92,8 @@ struct PreferenceFields {
     QString imageMapper;
     QString ftpClient;
     bool startDialog = false;
+
+    bool operator==(const PreferenceFields&) const = default;
 };
 
 // Writes the fields to the settings file, creating its folder when needed;
