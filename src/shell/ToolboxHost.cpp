@@ -8,7 +8,7 @@
 #include "toolbox/ToolboxWindow.h"
 #include "ui/Platform.h"
 #include "ui/Profile.h"
-#include "ui/SettingKeys.h"
+#include "ui/Settings.h"
 #include "ui/TextControl.h"
 #include "ui/Twips.h"
 
@@ -129,14 +129,11 @@ void ToolboxHost::writePosition()
     const double dpi = app_.mainWindow().dpi();
     const int left = ui::pixelsToTwips(window_->x(), dpi);
     const int top = ui::pixelsToTwips(window_->y(), dpi);
+    const ui::ToolboxSettings position{left, top};
     app_.ensureProgramDir();
-    ui::ProfileFile profile = app_.settingsFile();
-    namespace keys = ui::settingKeys;
-    profile.writeString(keys::ToolboxLeft.sectionName(), keys::ToolboxLeft.keyName(), ui::formatNumber(left));
-    profile.writeString(keys::ToolboxTop.sectionName(), keys::ToolboxTop.keyName(), ui::formatNumber(top));
+    ui::WriteToolboxSettings(app_.iniPath(), position, app_.settingsWriteFailure());
     // The next showing in this run starts there too.
-    app_.settings.ToolboxLeftSetting = left;
-    app_.settings.ToolboxTopSetting = top;
+    static_cast<ui::ToolboxSettings&>(app_.settings) = position;
 }
 
 void ToolboxHost::reloadButtons()
