@@ -212,8 +212,14 @@ void MainWindow::placeToolTip()
     const int left = button->x() + button->width() / 2;
     const int top = toolTipIndex_ <= 21 ? button->y() + button->height() + gap
                                        : button->y() - height - gap;
-    toolTip_->setText(QString::fromLatin1(tip.text));
-    toolTip_->setGeometry(left, top, ui::twipsToPixels(tip.width, d), height);
+    const QString text = QString::fromLatin1(tip.text);
+    toolTip_->setText(text);
+    // The stored widths were made for another font: a text that would not fit
+    // scrolls out of its box, so the box grows to hold it.
+    const QMargins margins = toolTip_->textMargins() + toolTip_->contentsMargins();
+    const int fitting = toolTip_->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 10;
+    toolTip_->setGeometry(left, top, qMax(ui::twipsToPixels(tip.width, d), fitting), height);
+    toolTip_->setCursorPosition(0);
     toolTip_->raise();
     toolTip_->show();
 }
