@@ -14,6 +14,7 @@
 #include "shell/MainCommands.h"
 #include "shell/Toolbar.h"
 #include "shell/StripperCommand.h"
+#include "ui/HtmlColouring.h"
 #include "ui/TextControl.h"
 
 #include <QDir>
@@ -63,6 +64,8 @@ struct OpenDocument {
         if (window)
             text = window->text();
     }
+    // Takes over a window opened by the caller.
+    explicit OpenDocument(document::DocumentWindow* opened) : window(opened), text(opened ? opened->text() : nullptr) {}
     ~OpenDocument() { closeDocument(window); }
     OpenDocument(const OpenDocument&) = delete;
     OpenDocument& operator=(const OpenDocument&) = delete;
@@ -366,18 +369,75 @@ QList<Figure> ProgramFigures::oneLine(const SizeFiles& files)
     return {done(open, o), done(keystroke, k), done(ctrlEnd, c)};
 }
 
-// The figures of HTML colouring: open, keystroke, Ctrl+End and Replace All
-// on the same pages with the colouring on, each against the same figure
-// without it. They are taken here once the text control colours HTML.
+// The figures of HTML colouring: open, Ctrl+End right after opening, a
+// keystroke and Replace All, on the largest page that is still coloured
+// (larger ones are shown plain), each against the same with colouring off.
+// Taken once, with the first size.
 QList<Figure> ProgramFigures::colouring(const SizeFiles& files)
 {
-    QList<Figure> figures;
-    for (const char* name : {"open, coloured", "keystroke, coloured", "Ctrl+End, coloured", "replace all, coloured"}) {
-        Figure f = figure(name, files, 0);
-        f.notYet = QStringLiteral("the text control does not colour HTML yet");
-        figures << f;
+    SizeFiles page = files;
+    Figure open = figure("open, coloured", page, 1.5);
+    Figure jump = figure("Ctrl+End, coloured", page, 0);
+    jump.limitSeconds = kFrameSeconds;
+    Figure keystroke = figure("keystroke, coloured", page, 0);
+    keystroke.limitSeconds = kFrameSeconds;
+    Figure replace = figure("replace all, coloured", page, 1.5);
+    for (Figure* f : {&open, &jump, &keystroke, &replace})
+        f->sizeMb = QString::number(double(ui::kColouringLimit) / (1024 * 1024));
+    if (colouringTaken_)
+        return {};
+    colouringTaken_ = true;
+    const auto failedAll = [&](const QString& why) {
+        return QList<Figure>{failed(open, why), failed(jump, why), failed(keystroke, why), failed(replace, why)};
+    };
+    // The generator may run one line past its size: stay clear of the limit.
+    DocumentShape shape;
+    shape.size = ui::kColouringLimit - 64 * 1024;
+    shape.repeatedWord = kRepeatedWord;
+    const QString path = QDir(workDir_).filePath(QStringLiteral("coloured.htm"));
+    if (!writeDocumentFile(shape, path))
+        return failedAll(QStringLiteral("the page could not be written"));
+    Samples o, j, k, r;
+    const bool before = app_->settings.SyntaxColouring;
+    for (int run = 0; run < runs_; ++run) {
+        for (const bool coloured : {false, true}) {
+            app_->settings.SyntaxColouring = coloured;
+            document::DocumentWindow* window = nullptr;
+            const double seconds = openAndShow(*app_, path, window);
+            if (seconds < 0 || !window || window->text()->syntaxColouringShown() != coloured) {
+                closeDocument(window);
+                app_->settings.SyntaxColouring = before;
+                return failedAll(QStringLiteral("the page did not open as asked"));
+            }
+            (coloured ? o.measured : o.baseline) << seconds;
+            OpenDocument doc(window);
+            const bool ok = ctrlEndFromStart(doc, coloured ? j.measured : j.baseline)
+                            && typeAtEnd(doc, 1, coloured ? k.measured : k.baseline);
+            if (ok) {
+                doc.text->setCaretPosition(0);
+                platform_.lastMessage.clear();
+                app_->search.findMatchCase = false;
+                app_->search.findDirection = document::Direction::Down;
+                app_->search.findFirstTime = true;
+                (coloured ? r.measured : r.baseline) << secondsUntilShown(*doc.text, [&] {
+                    shell::replaceAllCommand(*doc.window, app_->search, app_->platform(),
+                                             QString::fromLatin1(kRepeatedWord), QString::fromLatin1(kOtherWord));
+                });
+                doc.window->setModified(false);
+                if (!platform_.lastMessage.contains(QStringLiteral("A total of"))) {
+                    app_->settings.SyntaxColouring = before;
+                    return failedAll(QStringLiteral("Replace All changed nothing"));
+                }
+            }
+            if (!ok) {
+                app_->settings.SyntaxColouring = before;
+                return failedAll(QStringLiteral("the keys did not arrive"));
+            }
+        }
     }
-    return figures;
+    app_->settings.SyntaxColouring = before;
+    QFile::remove(path);
+    return {done(open, o), done(jump, j), done(keystroke, k), done(replace, r)};
 }
 
 Figure ProgramFigures::save(const SizeFiles& files)

@@ -74,6 +74,9 @@ signals:
     void textEdited();
     void textFocused();
     void pointerMovedOverText();
+    void caretMoved();
+    // A line for the status text panel.
+    void notice(const QString& text);
     // Closing was asked for: what lives inside the window goes first.
     void closeRequested();
     // The window closes for good.

@@ -88,6 +88,7 @@ std::vector<Command> buildCommands()
         documentCommand("ReduceFont", [](App&, DocumentWindow& doc) { doc.reduceFont(); }),
         laterCommand("ToggleToolbox"),
         programCommand("ViewIniFile", ViewIniFile),
+        programCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
         // Functions
         documentCommand("Browse", [](App& app, DocumentWindow&) { LaunchBrowser(app); }),
         documentCommand("Strip",

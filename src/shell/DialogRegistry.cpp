@@ -11,6 +11,9 @@
 #include "shell/TitleDialog.h"
 #include "shell/WebWizard.h"
 #include "tags/DialogContext.h"
+#include "tags/FontRuleDialogs.h"
+#include "tags/ImageMapDialog.h"
+#include "tags/MultimediaDialogs.h"
 #include "tags/ImageDialogs.h"
 #include "tags/LinkDialogs.h"
 #include "toolbox/DescriptiveListDialog.h"
@@ -74,15 +77,15 @@ std::vector<DialogRow> buildRegistry()
         {"MAILTO", "MailTo:", "links.html#mailto", onDocument(tags::showMailtoDialog)},
         {"LINKGRPH", "Insert Inline Image", "image.html#image", onDocument(tags::showImageDialog)},
         {"VIDEO", "Video", "image.html#video", onDocument(tags::showVideoDialog)},
-        {"USEMAP", "UseMap - Client Side ImageMap", "html-extensions.html", notBuilt()},
+        {"USEMAP", "UseMap - Client Side ImageMap", "image-map.html", onDocument(tags::showImageMapDialog)},
         {"BGCOLOR", "Background/BGColor", "body-colours.html", onProgram(bodyColoursCommand)},
-        {"BGSOUND", "Background Sound", "html-extensions.html", notBuilt()},
-        {"EMBED", "Insert Embedded Item", "insert-html.html", notBuilt()},
-        {"APPLET", "Java Applet", "html-extensions.html", notBuilt()},
-        {"PARAMETR", "Applet Parameter", "html-extensions.html", notBuilt()},
-        {"MARQUEE", "Marquee", "html-extensions.html", notBuilt()},
-        {"FONT", "Font", "html-extensions.html", notBuilt()},
-        {"HR", "<HR> - Netscape", "html-extensions.html", notBuilt()},
+        {"BGSOUND", "Background Sound", "multimedia.html#bgsound", onDocument(tags::showBgSoundDialog)},
+        {"EMBED", "Insert Embedded Item", "multimedia.html#embed", onDocument(tags::showEmbedDialog)},
+        {"APPLET", "Java Applet", "multimedia.html#applet", onDocument(tags::showAppletDialog)},
+        {"PARAMETR", "Applet Parameter", "multimedia.html#parameter", onDocument(tags::showParamDialog)},
+        {"MARQUEE", "Marquee", "multimedia.html#marquee", onDocument(tags::showMarqueeDialog)},
+        {"FONT", "Font", "font-and-rule.html#font", onDocument(tags::showFontDialog)},
+        {"HR", "<HR> - Netscape", "font-and-rule.html#rule", onDocument(tags::showRuleDialog)},
         // Toolbox and structure dialogs
         {"TOOLBOX", "ToolBox", "menus-options.html#toolbox", notBuilt()},
         {"TOOLOPTI", "Toolbox Options", "menus-options.html#toolbox-settings", notBuilt()},

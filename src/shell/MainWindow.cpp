@@ -169,6 +169,9 @@ void MainWindow::buildStatusBar(QWidget* picture)
     messagePanel_ = panel("Panel3D2", 105, 4590);
     clockPanel_ = panel("Panel3D3", 4800, 855);
     byteCountPanel_ = panel("Panel3D6", 5760, 1095);
+    // Beside the three panels of old: the caret's place and the encoding.
+    caretPanel_ = panel("CaretPanel", 6960, 1800);
+    encodingPanel_ = panel("EncodingPanel", 8865, 1500);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -261,6 +264,15 @@ void MainWindow::showByteCount(qint64 bytes)
     byteCountPanel_->setText(QString::number(bytes) + QStringLiteral(" bytes"));
 }
 
+void MainWindow::showCaretPlace(document::DocumentWindow& doc)
+{
+    ui::TextControl* text = doc.text();
+    const ui::CaretColumn::Place place = text->caretPlace();
+    caretPanel_->setText(QStringLiteral("Ln %1, Col %2").arg(place.line).arg(place.column));
+    encodingPanel_->setText(text->encoding() == ui::TextEncoding::Utf8 ? QStringLiteral("UTF-8")
+                                                                       : QStringLiteral("Windows-1252"));
+}
+
 void MainWindow::documentTextFocused()
 {
     app_.documentTextFocused();
@@ -318,6 +330,14 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
         showClock();
     });
     connect(&doc, &document::DocumentWindow::closeRequested, this, &MainWindow::unloadToolbox);
+    connect(&doc, &document::DocumentWindow::caretMoved, this, [this, &doc] {
+        if (activeDocument() == &doc)
+            showCaretPlace(doc);
+    });
+    connect(&doc, &document::DocumentWindow::notice, this, [this, &doc](const QString& text) {
+        if (activeDocument() == &doc)
+            messagePanel_->setText(text);
+    });
     const int entry = doc.entry();
     connect(&doc, &document::DocumentWindow::closing, this, [this, entry] {
         app_.documents.state(entry).Free = true;
@@ -342,10 +362,14 @@ void MainWindow::subWindowActivated(QMdiSubWindow* window)
         !app_.documents.state(doc->entry()).Free) {
         showMenus(doc->menus());
         doc->activated();
+        showCaretPlace(*doc);
         return;
     }
-    if (!app_.documents.AnyDocumentOpen())
+    if (!app_.documents.AnyDocumentOpen()) {
         showMenus(mainMenus_);
+        caretPanel_->clear();
+        encodingPanel_->clear();
+    }
 }
 
 void MainWindow::showMenus(const QList<QMenu*>& menus)

@@ -41,6 +41,8 @@ public:
     void DisableDocumentButtons();
     void showClock();
     void showByteCount(qint64 bytes);
+    // The caret's line and column and the encoding of the document.
+    void showCaretPlace(document::DocumentWindow& doc);
     void documentTextFocused();
     void unloadToolbox();
     void placeWindow(int leftTwips, int topTwips, int widthTwips, int heightTwips);
@@ -82,6 +84,8 @@ private:
     QLabel* messagePanel_ = nullptr;
     QLabel* clockPanel_ = nullptr;
     QLabel* byteCountPanel_ = nullptr;
+    QLabel* caretPanel_ = nullptr;
+    QLabel* encodingPanel_ = nullptr;
     QList<QToolButton*> buttons_;
     QList<QMenu*> mainMenus_;
     int toolTipIndex_ = 1;

@@ -137,6 +137,9 @@ QList<QMenu*> buildDocumentMenus(App& app, DocumentWindow& w)
         undo->setEnabled(text->isUndoAvailable());
         redo->setEnabled(text->isRedoAvailable());
     });
+    QAction* colouring = w.action(QStringLiteral("mnuSyntaxColouring"));
+    colouring->setCheckable(true);
+    colouring->setChecked(app.settings.SyntaxColouring);
     QAction* toolbox = w.action(QStringLiteral("mnuToolbox"));
     toolbox->setCheckable(true);
     toolbox->setChecked(app.shell.ToolboxOn != 0);

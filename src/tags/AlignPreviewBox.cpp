@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orr::tags {
 
@@ -21,7 +22,12 @@ const QSize kNewSize(26, 26);
 
 }  // namespace
 
-AlignPreviewBox::AlignPreviewBox(QWidget* parent) : QWidget(parent)
+AlignPreviewBox::AlignPreviewBox(QWidget* parent, const QString& newItemLegend, const QString& newItemText)
+    : QWidget(parent),
+      newSize_(newItemText.isEmpty()
+                   ? kNewSize
+                   : QSize(std::max(kNewSize.width(), fontMetrics().horizontalAdvance(newItemText) + 10),
+                           kNewSize.height()))
 {
     auto* area = new QWidget(this);
     area_ = area;
@@ -50,17 +56,23 @@ AlignPreviewBox::AlignPreviewBox(QWidget* parent) : QWidget(parent)
     };
     paint(red_, Qt::red, kRedSize);
     red_->move(kRedLeft, kRedTop);
-    paint(afterText_, Qt::blue, kNewSize);
-    paint(leftEdge_, Qt::blue, kNewSize);
+    for (QFrame* blue : {afterText_, leftEdge_, rightEdge_}) {
+        paint(blue, Qt::blue, newSize_);
+        if (newItemText.isEmpty())
+            continue;
+        auto* caption = new QLabel(newItemText, blue);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setStyleSheet(QStringLiteral("color: white"));
+        caption->resize(newSize_);
+    }
     leftEdge_->move(4, kRedTop);
-    paint(rightEdge_, Qt::blue, kNewSize);
     sample_ = new QLabel(area);
     sample_->setObjectName(QStringLiteral("Toplabel"));
     sample_->hide();
 
     redLegend_ = new QLabel(QStringLiteral("Red box is an existing image or object on the same line."), this);
     redLegend_->setObjectName(QStringLiteral("Label10"));
-    blueLegend_ = new QLabel(QStringLiteral("Blue box is new inserted image."), this);
+    blueLegend_ = new QLabel(newItemLegend, this);
     blueLegend_->setObjectName(QStringLiteral("Label11"));
     description_ = new QLabel(this);
     description_->setObjectName(QStringLiteral("Label12"));
@@ -92,9 +104,9 @@ void AlignPreviewBox::showAlignment(const AlignPreview& preview)
     const int textTop = preview.textTopTwips < 0 ? kRedTop : ui::twipsToPixels(preview.textTopTwips, dpi);
     const int textLeft = kRedLeft + kRedSize.width() + 6;
     const int areaWidth = area_->width();
-    rightEdge_->move(areaWidth - kNewSize.width() - 4, kRedTop);
+    rightEdge_->move(areaWidth - newSize_.width() - 4, kRedTop);
     if (preview.placement == P::Wrapped) {
-        const int margin = kNewSize.width() + 12;
+        const int margin = newSize_.width() + 12;
         sample_->setWordWrap(true);
         sample_->setFixedWidth(120);
         sample_->adjustSize();
@@ -107,7 +119,7 @@ void AlignPreviewBox::showAlignment(const AlignPreview& preview)
         sample_->move(textLeft, textTop);
     }
     const int textBottom = sample_->y() + sample_->height();
-    const int newHeight = kNewSize.height();
+    const int newHeight = newSize_.height();
     int newTop = kRedTop;
     switch (preview.placement) {
     case P::TopsWithRed: newTop = kRedTop; break;

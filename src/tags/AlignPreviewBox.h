@@ -10,11 +10,15 @@ class QLabel;
 
 namespace orr::tags {
 
-// The image dialog's alignment preview: a red box for an image already on
-// the line, a blue one for the new image, and a line of neighbouring text.
+// The alignment preview of the image and applet dialogs: a red box for an
+// item already on the line, a blue one for the new item, and a line of
+// neighbouring text. `newItemLegend` explains the blue box; `newItemText`,
+// when given, is written on it.
 class AlignPreviewBox : public QWidget {
 public:
-    explicit AlignPreviewBox(QWidget* parent);
+    explicit AlignPreviewBox(QWidget* parent,
+                             const QString& newItemLegend = QStringLiteral("Blue box is new inserted image."),
+                             const QString& newItemText = QString());
 
     void showAlignment(const AlignPreview& preview);
 
@@ -30,6 +34,7 @@ private:
     QLabel* redLegend_;
     QLabel* blueLegend_;
     QLabel* description_;
+    QSize newSize_;
 };
 
 }  // namespace orr::tags

@@ -35,6 +35,8 @@ inline constexpr SettingKey MainHeight{"Window", "WindowYSize"};
 inline constexpr SettingKey ToolboxLeft{"Window", "ToolboxLeft"};
 inline constexpr SettingKey ToolboxTop{"Window", "ToolboxTop"};
 inline constexpr SettingKey StartDialog{"Miscellaneous", "DocumentStartBox"};
+// HTML colouring of the documents, "on" or "off"; missing means on.
+inline constexpr SettingKey SyntaxColouring{"Miscellaneous", "SyntaxColouring"};
 
 // Numbered entries: the key is the prefix followed by the number from 1.
 inline constexpr SettingKey FavouriteUrl{"FavoriteURLs", "URL"};

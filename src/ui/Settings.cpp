@@ -55,6 +55,9 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
 
     s.StartDialogSetting = read(keys::StartDialog, dir);
 
+    s.SyntaxColouring = read(keys::SyntaxColouring, QStringLiteral("on")).compare(QLatin1String("off"),
+                                                                                 Qt::CaseInsensitive) != 0;
+
     readInto(s.ToolboxLeftSetting, read(keys::ToolboxLeft, dir));
     readInto(s.ToolboxTopSetting, read(keys::ToolboxTop, dir));
 
@@ -98,6 +101,14 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& f, ProfileFil
     write(keys::FtpClientFromPreferences, f.ftpClient);
     profile.writeString(keys::StartDialog.sectionName(), keys::StartDialog.keyName(),
                         f.startDialog ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure)
+{
+    QDir().mkpath(QFileInfo(iniPath).absolutePath());
+    return ProfileFile(iniPath, std::move(onWriteFailure))
+        .writeString(keys::SyntaxColouring.sectionName(), keys::SyntaxColouring.keyName(),
+                     on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
 void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls,

@@ -27,6 +27,8 @@ struct Settings {
     int MainWidth = 0;
     int MainHeight = 0;
     QString StartDialogSetting;
+    // HTML colouring of the documents; a missing key means on.
+    bool SyntaxColouring = true;
     int ToolboxLeftSetting = 0;
     int ToolboxTopSetting = 0;
     // Numbered from 1: element 0 is never used.
@@ -54,6 +56,8 @@ struct PreferenceFields {
 // `onWriteFailure` hears of a write the file refused.
 void WriteSettings(const QString& iniPath, const PreferenceFields& fields,
                    ProfileFile::WriteFailure onWriteFailure = {});
+// The colouring switch, kept as "on" or "off".
+bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 
 // Writes all favourite URLs, empty ones too, creating the file's folder when needed.
 void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls,

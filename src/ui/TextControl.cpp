@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TextControl.h"
 
+#include "ui/CaretColumn.h"
+#include "ui/HtmlColouring.h"
+
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
@@ -17,9 +20,13 @@
 namespace orr::ui {
 
 TextControl::TextControl(QWidget* parent)
-    : QsciScintilla(parent)
+    : QsciScintilla(parent), caretColumn_(new CaretColumn(*this))
 {
     setObjectName(QStringLiteral("Text1"));
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT))
+            emit caretMoved();
+    });
     setEolMode(QsciScintilla::EolWindows);
     setWrapMode(QsciScintilla::WrapWord);
     // QsciScintilla shows annotations by default; with wrapping on, Scintilla
@@ -77,11 +84,22 @@ bool TextControl::setLoadedText(TextLoad& load)
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     setEolMode(QsciScintilla::EolWindows);
     setUtf8(encoding_ == TextEncoding::Utf8);
+    hasStyleBytes_ = load.keepsStyleBytes();
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0UL);
+    wholeTextReplaced();
+    return true;
+}
+
+void TextControl::wholeTextReplaced()
+{
+    caretColumn_->forget();
+    showColouring();
+    if (colouringWanted_ && !hasStyleBytes_)
+        emit colouringHeldBack();
+    emit caretMoved();
     // A new document sends no change notification: the handlers see it here.
     emit textChanged();
-    return true;
 }
 
 void TextControl::insertWholeText(const char* data, qint64 size)
@@ -94,7 +112,36 @@ void TextControl::insertWholeText(const char* data, qint64 size)
     }
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0UL);
-    emit textChanged();
+    // The document keeps or lacks its style bytes as it was made.
+    wholeTextReplaced();
+}
+
+CaretColumn::Place TextControl::caretPlace()
+{
+    return caretColumn_->place();
+}
+
+void TextControl::setSyntaxColouring(bool on)
+{
+    if (colouringWanted_ == on)
+        return;
+    colouringWanted_ = on;
+    showColouring();
+}
+
+bool TextControl::syntaxColouringShown() const
+{
+    return colouringWanted_ && hasStyleBytes_;
+}
+
+void TextControl::showColouring()
+{
+    const bool shown = syntaxColouringShown();
+    if (shown)
+        applyHtmlColouring(*this, font_);
+    else if (colourShown_)
+        removeHtmlColouring(*this);
+    colourShown_ = shown;
 }
 
 QByteArray TextControl::allBytes() const
@@ -117,6 +164,8 @@ void TextControl::setEncoding(TextEncoding encoding)
 {
     encoding_ = encoding;
     setUtf8(encoding == TextEncoding::Utf8);
+    caretColumn_->forget();
+    emit caretMoved();
 }
 
 QByteArray TextControl::selectedBytes() const
@@ -169,6 +218,7 @@ void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& 
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     replaceRange(start, end, bytes);
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+    caretColumn_->forget();
     emit textChanged();
 }
 
@@ -235,6 +285,9 @@ void TextControl::setFontItalic(bool italic)
 void TextControl::applyFont()
 {
     setFont(font_);
+    // Setting the font resets every style: the colours go on again in it.
+    if (colourShown_)
+        applyHtmlColouring(*this, font_);
 }
 
 void TextControl::releaseKeys(const QList<QKeySequence>& keys)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/CaretColumn.h"
 #include "ui/Encoding.h"
+#include "ui/HtmlColouring.h"
 #include "ui/TextLoad.h"
 #include "ui/TextSelection.h"
 
@@ -68,7 +70,21 @@ public:
     // Drops the editor's own bindings of these keys, so menu shortcuts reach the menus.
     void releaseKeys(const QList<QKeySequence>& keys);
 
+    // HTML colouring, for documents up to the colouring limit; a larger one
+    // is loaded without style bytes and stays plain.
+    static constexpr qint64 kColouringLimit = ui::kColouringLimit;
+    void setSyntaxColouring(bool on);
+    bool syntaxColouringWanted() const { return colouringWanted_; }
+    bool syntaxColouringShown() const;
+
+    // The caret's line and column from 1, in characters.
+    CaretColumn::Place caretPlace();
+
 signals:
+    // The caret moved, or the text at it changed.
+    void caretMoved();
+    // Colouring is wanted, but the document just loaded is too large for it.
+    void colouringHeldBack();
     void focusGained();
     void mouseMoved();
 
@@ -84,9 +100,16 @@ protected:
 private:
     void applyFont();
     void insertWholeText(const char* data, qint64 size);
+    void showColouring();
+    // What every way of replacing the whole text ends with.
+    void wholeTextReplaced();
 
     TextEncoding encoding_ = TextEncoding::Utf8;
     QFont font_;
+    bool colouringWanted_ = false;
+    bool hasStyleBytes_ = true;
+    bool colourShown_ = false;
+    CaretColumn* caretColumn_;
 };
 
 }  // namespace orr::ui

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TextLoad.h"
 
+#include "ui/HtmlColouring.h"
+
 #include <Qsci/qsciscintillabase.h>
 
 #include <cstddef>
@@ -38,11 +40,14 @@ TextLoad::TextLoad(qint64 expectedSize, QsciScintillaBase* creator)
         host_ = std::make_unique<QsciScintillaBase>();
         creator = host_.get();
     }
-    // No lexer colours the text, so the document keeps no style bytes, which
-    // halves its memory.
-    loader_ = reinterpret_cast<ILoader*>(
-        creator->SendScintilla(QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(room),
-                               static_cast<long>(QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE)));
+    // Up to the colouring limit the document keeps a style byte per byte, so
+    // that colouring can be switched on and off at any time. Above it no
+    // lexer colours the text, and without style bytes its memory is halved.
+    keepsStyleBytes_ = expectedSize <= kColouringLimit;
+    loader_ = reinterpret_cast<ILoader*>(creator->SendScintilla(
+        QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(room),
+        static_cast<long>(keepsStyleBytes_ ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
+                                           : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE)));
     failed_ = loader_ == nullptr;
 #else
     Q_UNUSED(creator);

@@ -29,6 +29,8 @@ public:
     // False when the editor could not take the piece (out of memory).
     bool add(const char* data, qint64 size);
     bool failed() const { return failed_; }
+    // Whether the document made keeps style bytes, which colouring needs.
+    bool keepsStyleBytes() const { return keepsStyleBytes_; }
     qint64 size() const { return size_; }
     TextEncoding encoding() const { return utf8_.valid() ? TextEncoding::Utf8 : TextEncoding::Windows1252; }
 
@@ -46,6 +48,7 @@ private:
     Utf8Check utf8_;
     qint64 size_ = 0;
     bool failed_ = false;
+    bool keepsStyleBytes_ = true;
 };
 
 }  // namespace orr::ui
