@@ -368,6 +368,41 @@ class TestQScintillaBuild : public QObject {
     QCOMPARE(edited.viewport()->grab().toImage(), afresh.viewport()->grab().toImage());
   }
 
+  // Characters counted between two positions, as many as stepping one
+  // character at a time finds wholly between them, over texts longer than the pieces the count
+  // reads: characters across a piece boundary, invalid bytes, ends inside a
+  // character.
+  void charactersCountAsSteppedThrough_data() {
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("back");  // bytes before the end where the count stops
+
+    QTest::newRow("plain text") << QByteArray("<p>tea</p> ") << 0 << 0;
+    QTest::newRow("two to four bytes") << QByteArray("caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x98\x80.") << 1 << 0;
+    QTest::newRow("invalid bytes") << QByteArray("a\xc3 \xa9\xff\xe2\x86 \xf0\x9f\x98") << 2 << 1;
+    QTest::newRow("ends inside a character") << QByteArray("\xe2\x86\x92\xf0\x9f\x98\x80") << 5 << 2;
+  }
+
+  void charactersCountAsSteppedThrough() {
+    QFETCH(QByteArray, unit);
+    QFETCH(int, from);
+    QFETCH(int, back);
+    QsciScintilla editor;
+    editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+    QByteArray text;
+    while (text.size() < 200 * 1024) text += unit;
+    appendText(editor, text);
+    const long to = text.size() - back;
+    // The characters wholly between the two.
+    long stepped = 0;
+    for (long p = 0; p < to;) {
+      const long next = editor.SendScintilla(Sci::SCI_POSITIONRELATIVE, static_cast<unsigned long>(p), 1L);
+      if (p >= from && next <= to) ++stepped;
+      p = next;
+    }
+    QCOMPARE(editor.SendScintilla(Sci::SCI_COUNTCHARACTERS, static_cast<unsigned long>(from), to), stepped);
+  }
+
   // Without an assistive technology the notifiers convert nothing: edits
   // leave no character index behind (the conversions would allocate one).
   void notifiersIdleWithoutAssistiveTechnology() {
