@@ -13,21 +13,20 @@
 
 #include <cstddef>
 
-namespace orr::ui {
-
 // Scintilla's document loader (SCI_CREATELOADER), an interface QScintilla
-// does not install a header for: the methods in their declared order. Not in
-// an anonymous namespace: the compiler would see that nothing here implements
-// it and turn the calls into pure virtual calls.
-class SciLoader {
+// does not install a header for. Declared here exactly as Scintilla declares
+// it, in the global namespace and under its own name, so that it is the same
+// class: a look-alike of another name would be called through an object that
+// is not of its type (undefined behaviour, and a report under the sanitizers).
+class ILoader {
 public:
     virtual int Release() = 0;
+    // Returns a status code from SC_STATUS_*
     virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
     virtual void* ConvertToDocument() = 0;
-
-protected:
-    ~SciLoader() = default;
 };
+
+namespace orr::ui {
 
 TextControl::TextControl(QWidget* parent)
     : QsciScintilla(parent)
@@ -70,7 +69,7 @@ void TextControl::setAllBytes(const char* data, qint64 size)
     // doubled before the insertion, and with no gap left the first keystroke
     // would copy the whole text into a larger one.
     const qint64 room = size + size / 8 + 1;
-    auto* loader = reinterpret_cast<SciLoader*>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(room),
+    auto* loader = reinterpret_cast<::ILoader*>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(room),
                                                               static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
     if (loader && size > 0 && loader->AddData(data, size) != SC_STATUS_OK) {
         loader->Release();
