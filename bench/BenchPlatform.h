@@ -25,6 +25,7 @@ public:
     void setClipboardText(const QString& text) override { clipboard_ = text; }
     bool startProgram(const QString&, const QStringList&) override { return false; }
     void showHelp(const ui::HelpRequest&) override {}
+    void setHelpTopics(ui::HelpTopics) override {}
     QDateTime now() override { return QDateTime::currentDateTime(); }
     int runModal(QDialog& dialog) override;
 

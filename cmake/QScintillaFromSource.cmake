@@ -86,4 +86,7 @@ target_compile_options(orrinta_qscintilla PRIVATE -w)
 target_include_directories(orrinta_qscintilla
   PUBLIC ${_qsci_qt}
   PRIVATE ${_qsci_core}/include ${_qsci_core}/lexlib ${_qsci_core}/src)
+# Scintilla's own interfaces, such as the document loader of SCI_CREATELOADER,
+# which QScintilla does not install a header for.
+target_include_directories(orrinta_qscintilla INTERFACE ${_qsci_core}/include)
 target_link_libraries(orrinta_qscintilla PUBLIC Qt6::Widgets)

@@ -20,6 +20,10 @@ desktop=$prefix/share/applications/orrinta.desktop
 [ -f "$desktop" ] || fail "share/applications/orrinta.desktop missing"
 grep -qx 'Exec=orrinta %F' "$desktop" || fail "the .desktop file does not pass files with %F"
 grep -qx 'Icon=orrinta' "$desktop" || fail "the .desktop file names another icon"
+for type in text/html application/xhtml+xml text/plain; do
+  grep -q "^MimeType=.*$type;" "$desktop" || fail "the .desktop file does not declare $type"
+done
+report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
 icon=$prefix/share/icons/hicolor/scalable/apps/orrinta.svg
 [ -f "$icon" ] || fail "share/icons/hicolor/scalable/apps/orrinta.svg missing"
 grep -q '<svg' "$icon" || fail "the icon is not an SVG file"

@@ -3,8 +3,9 @@
 # Installs the Debian packages the build and the tests need, only when missing.
 set -euo pipefail
 # dpkg-dev and patch: the build fetches and patches QScintilla's Debian source.
+# desktop-file-utils: the install check validates the desktop entry.
 packages=(build-essential cmake qt6-base-dev libqscintilla2-qt6-dev libqt6svg6 qt6-qpa-plugins
-          dpkg-dev patch xvfb xauth imagemagick)
+          dpkg-dev patch xvfb xauth imagemagick desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -11,6 +11,7 @@
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
 #include "shell/RecentFiles.h"
+#include "shell/TagHooks.h"
 #include "ui/MenuBuilder.h"
 #include "ui/TextControl.h"
 
@@ -173,20 +174,11 @@ QMenu* helpMenu(shell::App& app, DocumentWindow& w)
     return help;
 }
 
-TagMenuHooks tagMenuHooks(shell::App& app, DocumentWindow& w)
-{
-    TagMenuHooks hooks;
-    // A command of a window's own menu writes into that window's text.
-    hooks.target = [&w]() -> ui::TextSelection* { return w.Text1(); };
-    hooks.clock = [&app] { return app.platform().now(); };
-    return hooks;
-}
-
 }  // namespace
 
 QList<QMenu*> buildDocumentMenus(shell::App& app, DocumentWindow& w)
 {
-    const TagMenuHooks hooks = tagMenuHooks(app, w);
+    const TagMenuHooks hooks = shell::tagMenuHooks(app, w);
     QMenu* insert = buildInsertMenu(&w, hooks);
     QMenu* extensions = buildNetscapeMenu(&w, hooks);
     return {fileMenu(app, w),      editMenu(app, w),  insert, optionsMenu(app, w), extensions,

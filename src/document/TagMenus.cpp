@@ -21,21 +21,6 @@ bool dialogEnabled(const TagAction& action, const TagMenuHooks& hooks)
     return hooks.dialogAvailable && hooks.openDialog && hooks.dialogAvailable(action.dialog);
 }
 
-void runRow(const TagMenuRow& row, const TagMenuHooks& hooks)
-{
-    if (row.action.form == TagForm::Dialog) {
-        if (!dialogEnabled(row.action, hooks))
-            return;
-        if (!row.action.notice.isEmpty() && hooks.showNotice)
-            hooks.showNotice(row.action.notice);
-        hooks.openDialog(row.action.dialog);
-        return;
-    }
-    ui::TextSelection* target = hooks.target ? hooks.target() : nullptr;
-    if (target)
-        applyTagAction(row.action, *target, hooks.clock);
-}
-
 QMenu* buildMenu(const QString& rootName, QWidget* parent, const TagMenuHooks& hooks)
 {
     const TagMenuRow* root = findTagMenuRow(rootName);
@@ -73,7 +58,7 @@ QMenu* buildMenu(const QString& rootName, QWidget* parent, const TagMenuHooks& h
                 action->setEnabled(dialogEnabled(row.action, *shared));
             // The rows live as long as the program, so the pointer stays valid.
             QObject::connect(action, &QAction::triggered, action,
-                             [r = &row, shared] { runRow(*r, *shared); });
+                             [r = &row, shared] { runTagRow(*r, *shared); });
             break;
         }
         }
@@ -82,6 +67,21 @@ QMenu* buildMenu(const QString& rootName, QWidget* parent, const TagMenuHooks& h
 }
 
 }  // namespace
+
+void runTagRow(const TagMenuRow& row, const TagMenuHooks& hooks)
+{
+    if (row.action.form == TagForm::Dialog) {
+        if (!dialogEnabled(row.action, hooks))
+            return;
+        if (!row.action.notice.isEmpty() && hooks.showNotice)
+            hooks.showNotice(row.action.notice);
+        hooks.openDialog(row.action.dialog);
+        return;
+    }
+    ui::TextSelection* target = hooks.target ? hooks.target() : nullptr;
+    if (target)
+        applyTagAction(row.action, *target, hooks.clock);
+}
 
 QByteArray dateAndTimeText(const QDateTime& when)
 {

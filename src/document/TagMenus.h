@@ -40,6 +40,11 @@ QByteArray dateAndTimeText(const QDateTime& when);
 void applyTagAction(const TagAction& action, ui::TextSelection& target,
                     const std::function<QDateTime()>& clock = {});
 
+// Runs a row as choosing its menu item does: a dialog row opens its dialog
+// (after its notice) when the hooks make it available; any other row writes
+// into the hooks' target.
+void runTagRow(const TagMenuRow& row, const TagMenuHooks& hooks);
+
 // The two menus, parented to `parent`, each with all its submenus and items.
 QMenu* buildInsertMenu(QWidget* parent, const TagMenuHooks& hooks);
 QMenu* buildNetscapeMenu(QWidget* parent, const TagMenuHooks& hooks);

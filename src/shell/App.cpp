@@ -2,6 +2,7 @@
 #include "shell/App.h"
 
 #include "document/DocumentWindow.h"
+#include "shell/DialogRegistry.h"
 #include "shell/FileCommands.h"
 #include "shell/HelpKey.h"
 #include "shell/MainWindow.h"
@@ -62,6 +63,7 @@ void App::start(const QStringList& files)
 {
     mainWindow_ = std::make_unique<MainWindow>(*this);
     helpKey_ = std::make_unique<HelpKey>(*this);
+    platform_.setHelpTopics(helpTopics());
     shell.BodyForNewDocument = 0;
     ReadSettings(*this);
     mainWindow_->placeWindow(settings.MainLeft, settings.MainTop, settings.MainWidth, settings.MainHeight);

@@ -4,6 +4,7 @@
 #include "document/DocumentTable.h"
 #include "document/Search.h"
 #include "shell/AppState.h"
+#include "tags/TagState.h"
 #include "ui/Platform.h"
 
 #include <QDialog>
@@ -57,6 +58,8 @@ public:
     ShellState shell;
     document::SearchState search;
     document::DocumentTable documents;
+    // What the tag dialogs keep between openings.
+    tags::TagState tagState;
     // The modeless search dialogs while they are loaded.
     QPointer<QDialog> FIND;
     QPointer<QDialog> REPLACE;

@@ -51,6 +51,12 @@ std::optional<QString> askFile(App& app, ui::FileDialogRequest::Kind kind, const
     return app.platform().fileDialog(request);
 }
 
+QString tooLargeMessage(const QString& path)
+{
+    return QStringLiteral("Can't open file: ") + path + QStringLiteral("\n\nThe file is too large: a document can hold ") +
+           QString::number(kMaxDocumentBytes >> 20) + QStringLiteral(" MB at most.");
+}
+
 void applyConfiguredFont(App& app)
 {
     if (document::DocumentWindow* doc = app.ActiveDocument())
@@ -74,22 +80,26 @@ void OpenCommand(App& app)
         return;
     }
     app.shell.LastDialogFile = *chosen;
-    OpenDocumentFile(app, *chosen);
-    NoteRecentFile(app, *chosen);
+    if (OpenDocumentFile(app, *chosen))
+        NoteRecentFile(app, *chosen);
     focusActiveText(app);
 }
 
 bool OpenDocumentFile(App& app, const QString& path)
 {
     QByteArray bytes;
-    bool read;
+    ReadResult read;
     {
         BusyCursor busy;
         read = readWholeFile(path, bytes);
     }
     // Only a file read whole opens: an empty window named after the file
     // would wipe it at the next Save.
-    if (!read) {
+    if (read == ReadResult::TooLarge) {
+        app.platform().message(tooLargeMessage(path), kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
+        return false;
+    }
+    if (read != ReadResult::Read) {
         app.platform().message(QStringLiteral("Can't open file: ") + path, kTitle, ui::Buttons::Ok);
         return false;
     }
@@ -123,17 +133,22 @@ bool SaveDocument(App& app, document::DocumentWindow& window, const QString& pat
     SaveResult result;
     {
         BusyCursor busy;
-        result = writeFileAtomically(path, text->characterPointer(), text->byteLength(),
-                                     QByteArrayLiteral("\r\n"), &error);
+        // A file that must be overwritten in place in a folder we may not
+        // write keeps its safety copy in the settings folder meanwhile.
+        app.ensureProgramDir();
+        result = writeFileSafely(path, text->characterPointer(), text->byteLength(), QByteArrayLiteral("\r\n"),
+                                 &error, app.programDir());
     }
     switch (result) {
-    case SaveResult::OpenFailed:
+    case SaveResult::ReadOnly:
         app.platform().message(QStringLiteral("Read only file.  Use Save As to save the file."), kTitle,
                                ui::Buttons::Ok);
         text->giveFocus();
         return false;
-    case SaveResult::WriteFailed:
-        app.platform().message(error, kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
+    case SaveResult::Failed:
+        app.platform().message(QStringLiteral("Can't save file: ") + path + QStringLiteral("\n\n") + error +
+                                   QStringLiteral("\n\nThe file was not saved."),
+                               kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
         text->giveFocus();
         return false;
     case SaveResult::Saved:
@@ -163,8 +178,8 @@ void SaveAsCommand(App& app)
     const QString name = AskSaveFileName(app);
     if (name.isEmpty())
         return;
-    SaveDocument(app, *doc, name);
-    NoteRecentFile(app, name);
+    if (SaveDocument(app, *doc, name))
+        NoteRecentFile(app, name);
 }
 
 void InsertFileCommand(App& app)
@@ -179,8 +194,18 @@ void InsertFileCommand(App& app)
         return;
     }
     QByteArray bytes;
-    if (!readWholeFile(*chosen, bytes) ||
-        doc->Text1()->byteLength() + bytes.size() > kMaxDocumentBytes) {
+    const ReadResult read = readWholeFile(*chosen, bytes);
+    if (read == ReadResult::NotOrdinary) {
+        app.platform().message(QStringLiteral("Can't open file: ") + *chosen, kTitle, ui::Buttons::Ok);
+        doc->Text1()->giveFocus();
+        return;
+    }
+    if (read == ReadResult::TooLarge || doc->Text1()->byteLength() + bytes.size() > kMaxDocumentBytes) {
+        app.platform().message(tooLargeMessage(*chosen), kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
+        doc->Text1()->giveFocus();
+        return;
+    }
+    if (read != ReadResult::Read) {
         app.platform().message(QStringLiteral("Error encountered while trying to open file.  File could be "
                                               "too large or not a text file."),
                                QStringLiteral("Open Error"), ui::Buttons::Ok, ui::Icon::Exclamation);

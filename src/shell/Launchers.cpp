@@ -77,7 +77,9 @@ std::optional<QString> browserArgument(App& app)
                 doc->Text1()->giveFocus();
                 return std::nullopt;
             }
-            SaveDocument(app, *doc, name);
+            // The browser would show the old file as if it were the text.
+            if (!SaveDocument(app, *doc, name))
+                return std::nullopt;
         }
     }
     if (!doc->isUnnamed())
@@ -85,7 +87,7 @@ std::optional<QString> browserArgument(App& app)
     // A browser cannot show "Untitled:n": it gets the text in a file of its own.
     const QString path = app.previewFilePath(doc->entry());
     ui::TextControl* text = doc->Text1();
-    if (writeFileAtomically(path, text->characterPointer(), text->byteLength(), {}, nullptr) != SaveResult::Saved)
+    if (writeFileSafely(path, text->characterPointer(), text->byteLength(), {}, nullptr) != SaveResult::Saved)
         return std::nullopt;
     return path;
 }

@@ -8,9 +8,12 @@
 #include "document/Insertion.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
+#include "shell/DialogRegistry.h"
 #include "shell/Launchers.h"
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
+#include "shell/TagHooks.h"
+#include "shell/Toolbar.h"
 #include "toolbox/FavouriteUrlsDialog.h"
 #include "ui/TextControl.h"
 
@@ -31,14 +34,27 @@ void wrapTag(App& app, const char* tag)
 
 void runToolbarCommand(App& app, const QString& name)
 {
+    if (const ToolbarButton* button = findToolbarButton(name)) {
+        if (button->tagRow) {
+            const document::TagMenuRow* row = document::findTagMenuRow(QString::fromLatin1(button->tagRow));
+            document::DocumentWindow* doc = app.ActiveDocument();
+            if (row && doc)
+                document::runTagRow(*row, tagMenuHooks(app, *doc));
+            return;
+        }
+        if (button->dialog) {
+            openDialog(app, QString::fromLatin1(button->dialog));
+            return;
+        }
+    }
     struct Wrap {
         const char* button;
         const char* tag;
     };
+    // Unlike the heading items of the menus, these wrap without backing off.
     static constexpr Wrap kWraps[] = {
-        {"Command3D9", "B"},   {"Command3D10", "I"}, {"Command3D11", "U"}, {"Command3D28", "P"},
-        {"Command3D1", "H1"},  {"Command3D2", "H2"}, {"Command3D3", "H3"}, {"Command3D4", "H4"},
-        {"Command3D5", "H5"},  {"Command3D6", "H6"},
+        {"Command3D1", "H1"}, {"Command3D2", "H2"}, {"Command3D3", "H3"},
+        {"Command3D4", "H4"}, {"Command3D5", "H5"}, {"Command3D6", "H6"},
     };
     for (const Wrap& wrap : kWraps) {
         if (name == QLatin1String(wrap.button)) {
@@ -65,8 +81,6 @@ void runToolbarCommand(App& app, const QString& name)
         document::pasteCommand(app, *doc);
     } else if (name == QLatin1String("Command3D21") || name == QLatin1String("Command3D24")) {
         launcherHandler(app, name.toLatin1().constData())();
-    } else if (name == QLatin1String("Command3D27")) {
-        document::insertAndFocus(*doc->Text1(), QByteArrayLiteral("<BR>"));
     }
 }
 

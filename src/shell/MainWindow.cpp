@@ -52,13 +52,6 @@ MainWindow::MainWindow(App& app)
     setWindowIcon(QIcon(QStringLiteral(":/icons/orrinta.svg")));
     menuBar()->setNativeMenuBar(false);
     setAcceptDrops(true);
-    // Commands whose windows come with later work: shown, but never pretending to work.
-    unavailable_ = {QStringLiteral("Command3D20"),
-                    QStringLiteral("Command3D29"), QStringLiteral("Command3D30"),
-                    QStringLiteral("Command3D16"), QStringLiteral("Command3D17"),
-                    QStringLiteral("Command3D18"), QStringLiteral("Command3D8"),
-                    QStringLiteral("Command3D15"), QStringLiteral("Command3D26")};
-
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -140,7 +133,7 @@ void MainWindow::buildToolbar(QWidget* picture)
         button->installEventFilter(this);
         connect(button, &QToolButton::clicked, this, [this, name] { toolbarCommand(name); });
         buttons_ << button;
-        button->setEnabled(buttonAvailable(name));
+        button->setEnabled(isToolbarButtonBuilt(entry));
     }
 
     txtToolTip_ = new QLineEdit(picture);
@@ -228,15 +221,11 @@ void MainWindow::HideToolTip()
     timer1_->stop();
 }
 
-bool MainWindow::buttonAvailable(const QString& name) const
-{
-    return !unavailable_.contains(name);
-}
-
 void MainWindow::EnableDocumentButtons()
 {
-    for (QToolButton* button : buttons_)
-        button->setEnabled(buttonAvailable(button->objectName()));
+    int index = 0;
+    for (const ToolbarButton& entry : toolbarButtons())
+        buttons_.at(index++)->setEnabled(isToolbarButtonBuilt(entry));
 }
 
 void MainWindow::DisableDocumentButtons()
@@ -244,7 +233,7 @@ void MainWindow::DisableDocumentButtons()
     int index = 0;
     for (const ToolbarButton& entry : toolbarButtons()) {
         QToolButton* button = buttons_.at(index++);
-        button->setEnabled(!entry.needsDocument && buttonAvailable(button->objectName()));
+        button->setEnabled(!entry.needsDocument && isToolbarButtonBuilt(entry));
     }
 }
 

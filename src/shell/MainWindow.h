@@ -3,7 +3,6 @@
 
 #include <QList>
 #include <QMainWindow>
-#include <QSet>
 
 class QLabel;
 class QLineEdit;
@@ -71,7 +70,6 @@ private:
     void subWindowActivated(QMdiSubWindow* window);
     void showMenus(const QList<QMenu*>& menus);
     void placeToolTip();
-    bool buttonAvailable(const QString& name) const;
 
     App& app_;
     QMdiArea* mdi_ = nullptr;
@@ -85,8 +83,6 @@ private:
     QList<QToolButton*> buttons_;
     QList<QMenu*> mainMenus_;
     int ToolTipIndex = 1;
-    // Buttons whose commands come with later work; they stay disabled.
-    QSet<QString> unavailable_;
 };
 
 }  // namespace orr::shell

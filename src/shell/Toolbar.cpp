@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Toolbar.h"
 
+#include "document/TagMenuTable.h"
+#include "shell/DialogRegistry.h"
+
 #include <array>
 
 namespace orr::shell {
@@ -16,14 +19,14 @@ const std::vector<ToolbarButton>& toolbarButtons()
         {"Command3D13", 1680, true, 5, ":/icons/cut.svg", "Cut", true},
         {"Command3D12", 2040, true, 6, ":/icons/copy.svg", "Copy", true},
         {"Command3D14", 2400, true, 7, ":/icons/paste.svg", "Paste", true},
-        {"Command3D20", 2865, true, 8, ":/icons/list-bulleted.svg", "UL", true},
-        {"Command3D29", 3240, true, 9, ":/icons/list-numbered.svg", "OL", true},
-        {"Command3D30", 3600, true, 10, ":/icons/list-descriptive.svg", "DL", true},
-        {"Command3D9", 4080, true, 11, ":/icons/bold.svg", "B", true},
-        {"Command3D10", 4440, true, 12, ":/icons/italic.svg", "I", true},
-        {"Command3D11", 4800, true, 13, ":/icons/underline.svg", "U", true},
-        {"Command3D28", 5280, true, 14, nullptr, "<P>", true},
-        {"Command3D27", 5760, true, 15, nullptr, "<BR>", true},
+        {"Command3D20", 2865, true, 8, ":/icons/list-bulleted.svg", "UL", true, "BulletList"},
+        {"Command3D29", 3240, true, 9, ":/icons/list-numbered.svg", "OL", true, "NumList"},
+        {"Command3D30", 3600, true, 10, ":/icons/list-descriptive.svg", "DL", true, "DescriptList"},
+        {"Command3D9", 4080, true, 11, ":/icons/bold.svg", "B", true, "Bold"},
+        {"Command3D10", 4440, true, 12, ":/icons/italic.svg", "I", true, "Italic"},
+        {"Command3D11", 4800, true, 13, ":/icons/underline.svg", "U", true, "Underline"},
+        {"Command3D28", 5280, true, 14, nullptr, "<P>", true, "P"},
+        {"Command3D27", 5760, true, 15, nullptr, "<BR>", true, "mnuBR"},
         {"Command3D1", 6360, true, 16, ":/icons/h1.svg", "H1", true},
         {"Command3D2", 6720, true, 17, ":/icons/h2.svg", "H2", true},
         {"Command3D3", 7080, true, 18, ":/icons/h3.svg", "H3", true},
@@ -31,17 +34,37 @@ const std::vector<ToolbarButton>& toolbarButtons()
         {"Command3D5", 7800, true, 20, ":/icons/h5.svg", "H5", true},
         {"Command3D6", 8160, true, 21, ":/icons/h6.svg", "H6", true},
         // Lower row
-        {"Command3D16", 120, false, 22, ":/icons/hypertext.svg", "Link", true},
-        {"Command3D17", 840, false, 23, ":/icons/image.svg", "Image", true},
-        {"Command3D18", 1560, false, 24, nullptr, "Anchor", true},
-        {"Command3D8", 2280, false, 25, nullptr, "Table", true},
-        {"Command3D15", 3000, false, 26, nullptr, "Form", true},
-        {"Command3D26", 3720, false, 27, nullptr, "Toolbox", true},
+        {"Command3D16", 120, false, 22, ":/icons/hypertext.svg", "Link", true, "Hypertext"},
+        {"Command3D17", 840, false, 23, ":/icons/image.svg", "Image", true, "Graphics"},
+        {"Command3D18", 1560, false, 24, nullptr, "Anchor", true, "Anchor"},
+        {"Command3D8", 2280, false, 25, nullptr, "Table", true, "mnuTableMaker"},
+        {"Command3D15", 3000, false, 26, nullptr, "Form", true, "mnuFormMaker"},
+        {"Command3D26", 3720, false, 27, nullptr, "Toolbox", true, nullptr, "TOOLBOX"},
         {"Command3D21", 4440, false, 28, nullptr, "View", true},
         {"Command3D7", 5160, false, 29, nullptr, "FTP", false},
         {"Command3D19", 5880, false, 30, nullptr, "Mapper", false},
     };
     return buttons;
+}
+
+const ToolbarButton* findToolbarButton(const QString& name)
+{
+    for (const ToolbarButton& button : toolbarButtons()) {
+        if (name == QLatin1String(button.name))
+            return &button;
+    }
+    return nullptr;
+}
+
+bool isToolbarButtonBuilt(const ToolbarButton& button)
+{
+    QString dialog = button.dialog ? QString::fromLatin1(button.dialog) : QString();
+    if (button.tagRow) {
+        const document::TagMenuRow* row = document::findTagMenuRow(QString::fromLatin1(button.tagRow));
+        if (row && row->action.form == document::TagForm::Dialog)
+            dialog = row->action.dialog;
+    }
+    return dialog.isEmpty() || isDialogBuilt(dialog);
 }
 
 ToolTipText toolTipText(int tip)

@@ -5,64 +5,20 @@
 
 namespace orr::ui {
 
-namespace {
-
-// Windows and dialogs without a page of their own point to the page or
-// section that describes them; a new dialog with its own page adds a row.
-constexpr HelpTopic kTopics[] = {
-    {"HTMLMDI", "main-window.html"},
-    {"MDICHILD", "document-window.html"},
-    {"FIND", "find.html"},
-    {"REPLACE", "replace.html"},
-    {"START", "start-dialog.html"},
-    {"TITLE", "title-dialog.html"},
-    {"ABOUT", "about.html"},
-    {"FAVURLS", "favorite-urls.html"},
-    {"WEBWIZ", "menus-help.html#web-wizard"},
-    {"OPTIONS", "menus-options.html#preferences"},
-    {"DIRFORM", "menus-options.html#preferences"},
-    {"TOOLOPTI", "menus-options.html#toolbox-settings"},
-    {"TOOLBOX", "menus-options.html#toolbox"},
-    {"LINKTEXT", "insert-html.html"},
-    {"ANCHOR1", "insert-html.html"},
-    {"LINKGRPH", "insert-html.html"},
-    {"VIDEO", "insert-html.html"},
-    {"EMBED", "insert-html.html"},
-    {"BULLETED", "insert-html.html"},
-    {"NUMBERED", "insert-html.html"},
-    {"DESCRIPT", "insert-html.html"},
-    {"DIRECTRY", "insert-html.html"},
-    {"INTERACT", "insert-html.html"},
-    {"TABLESIZ", "insert-html.html"},
-    {"TABLE", "insert-html.html"},
-    {"FORMELEM", "insert-html.html"},
-    {"VOWELS", "insert-html.html"},
-    {"VARIOUSC", "insert-html.html"},
-    {"MATHCHAR", "insert-html.html"},
-    {"BGCOLOR", "html-extensions.html"},
-    {"MAILTO", "html-extensions.html"},
-    {"USEMAP", "html-extensions.html"},
-    {"HR", "html-extensions.html"},
-    {"BGSOUND", "html-extensions.html"},
-    {"FONT", "html-extensions.html"},
-    {"MARQUEE", "html-extensions.html"},
-    {"APPLET", "html-extensions.html"},
-    {"PARAMETR", "html-extensions.html"},
-    {"HelpWindow", "index.html"},
-};
-
-}  // namespace
-
-std::span<const HelpTopic> helpTopics()
+QString HelpTopics::pageForTopic(const QString& objectName) const
 {
-    return kTopics;
+    return pages_.value(objectName, QString::fromLatin1(kHelpContentsPage));
 }
 
-QString helpPageForTopic(const QString& objectName)
+QString HelpTopics::pageForRequest(const HelpRequest& request) const
 {
-    for (const HelpTopic& topic : kTopics) {
-        if (objectName == QLatin1String(topic.objectName))
-            return QString::fromLatin1(topic.page);
+    switch (request.kind) {
+    case HelpRequest::Kind::Context:
+        return helpPageForContext(request.context);
+    case HelpRequest::Kind::Topic:
+        return pageForTopic(request.topic);
+    case HelpRequest::Kind::Contents:
+        break;
     }
     return QString::fromLatin1(kHelpContentsPage);
 }
@@ -71,19 +27,6 @@ QString helpPageForContext(int context)
 {
     if (context == kTutorialHelpContext)
         return QStringLiteral("tutorial.html");
-    return QString::fromLatin1(kHelpContentsPage);
-}
-
-QString helpPageForRequest(const HelpRequest& request)
-{
-    switch (request.kind) {
-    case HelpRequest::Kind::Context:
-        return helpPageForContext(request.context);
-    case HelpRequest::Kind::Topic:
-        return helpPageForTopic(request.topic);
-    case HelpRequest::Kind::Contents:
-        break;
-    }
     return QString::fromLatin1(kHelpContentsPage);
 }
 

@@ -1,35 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
-#include <span>
 
 namespace orr::ui {
 
 struct HelpRequest;
 
-// One row of the F1 table: the object name of a window or dialog and the
-// help page (optionally with "#anchor") that describes it.
-struct HelpTopic {
-    const char* objectName;
-    const char* page;
-};
-
 inline constexpr const char* kHelpContentsPage = "index.html";
 inline constexpr int kTutorialHelpContext = 10;
 
-// Every known topic, in table order.
-std::span<const HelpTopic> helpTopics();
+// Which help page (optionally with "#anchor") describes which window or
+// dialog, by its object name. The program owns the table and hands it to the
+// platform, which knows no window names of its own.
+class HelpTopics {
+public:
+    void add(const QString& objectName, const QString& page) { pages_.insert(objectName, page); }
 
-// The page for the window whose object name is given; the contents page
-// for a window without its own topic.
-QString helpPageForTopic(const QString& objectName);
+    // The contents page for a window without a topic of its own.
+    QString pageForTopic(const QString& objectName) const;
+    // The page a help request asks for.
+    QString pageForRequest(const HelpRequest& request) const;
+
+private:
+    QHash<QString, QString> pages_;
+};
 
 // The page for a help context number (10 is the tutorial); the contents
 // page for any other number.
 QString helpPageForContext(int context);
-
-// The page a help request asks for.
-QString helpPageForRequest(const HelpRequest& request);
 
 }  // namespace orr::ui

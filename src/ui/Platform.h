@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/HelpTopics.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
@@ -64,6 +66,8 @@ public:
     // Returns false when the program could not be started.
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
     virtual void showHelp(const HelpRequest& request) = 0;
+    // The program hands down at start which page describes which window.
+    virtual void setHelpTopics(HelpTopics topics) = 0;
 
     virtual QDateTime now() = 0;
 

@@ -123,7 +123,7 @@ void QtPlatform::showHelp(const HelpRequest& request)
         // Help left open must not keep the program running once the main window has closed.
         help_->setAttribute(Qt::WA_QuitOnClose, false);
     }
-    help_->showPage(helpPageForRequest(request));
+    help_->showPage(helpTopics_.pageForRequest(request));
 }
 
 QDateTime QtPlatform::now()

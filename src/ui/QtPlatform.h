@@ -23,11 +23,13 @@ public:
     void setClipboardText(const QString& text) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void showHelp(const HelpRequest& request) override;
+    void setHelpTopics(HelpTopics topics) override { helpTopics_ = std::move(topics); }
     QDateTime now() override;
     int runModal(QDialog& dialog) override;
 
 private:
     std::unique_ptr<class HelpWindow> help_;
+    HelpTopics helpTopics_;
 };
 
 }  // namespace orr::ui

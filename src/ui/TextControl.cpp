@@ -13,18 +13,11 @@
 
 #include <cstddef>
 
-// Scintilla's document loader (SCI_CREATELOADER), an interface QScintilla
-// does not install a header for. Declared here exactly as Scintilla declares
-// it, in the global namespace and under its own name, so that it is the same
-// class: a look-alike of another name would be called through an object that
-// is not of its type (undefined behaviour, and a report under the sanitizers).
-class ILoader {
-public:
-    virtual int Release() = 0;
-    // Returns a status code from SC_STATUS_*
-    virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
-    virtual void* ConvertToDocument() = 0;
-};
+#ifdef ORRINTA_QSCINTILLA_FROM_SOURCE
+// Scintilla's own loader interface (SCI_CREATELOADER), from the source tree
+// the editor is built from: the object it returns is one of its documents.
+#include <ILoader.h>
+#endif
 
 namespace orr::ui {
 
@@ -69,8 +62,9 @@ void TextControl::setAllBytes(const char* data, qint64 size)
     // doubled before the insertion, and with no gap left the first keystroke
     // would copy the whole text into a larger one.
     const qint64 room = size + size / 8 + 1;
-    auto* loader = reinterpret_cast<::ILoader*>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(room),
-                                                              static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
+#ifdef ORRINTA_QSCINTILLA_FROM_SOURCE
+    auto* loader = reinterpret_cast<ILoader*>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(room),
+                                                            static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
     if (loader && size > 0 && loader->AddData(data, size) != SC_STATUS_OK) {
         loader->Release();
         loader = nullptr;
@@ -84,10 +78,13 @@ void TextControl::setAllBytes(const char* data, qint64 size)
         SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
         setEolMode(QsciScintilla::EolWindows);
         setUtf8(encoding_ == TextEncoding::Utf8);
-    } else {
+    } else
+#endif
+    {
+        // Without the loader's interface (a system QScintilla): the slower way.
         SendScintilla(SCI_CLEARALL);
         if (size > 0) {
-            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + 1));
+            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(room));
             SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
         }
     }

@@ -99,8 +99,7 @@ private slots:
         p.platform.answers.push_back(ui::Answer::Yes);
         p.platform.fileAnswers.push_back(p.path("no-such-dir/out.htm"));
         trigger(*p.active(), "FileClose");
-        QCOMPARE(p.platform.messageTexts().last(),
-                 QStringLiteral("Read only file.  Use Save As to save the file."));
+        QVERIFY(p.platform.messageTexts().last().endsWith(QStringLiteral("The file was not saved.")));
         QCOMPARE(p.main().documentWindows().size(), 1);
         QCOMPARE(p.text()->allBytes(), QByteArray("precious"));
         QVERIFY(p.app().documents.state(1).Modified);

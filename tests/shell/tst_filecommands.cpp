@@ -168,13 +168,14 @@ private slots:
         QVERIFY(p.app().documents.state(p.active()->entry()).Modified);
     }
 
-    void saveIntoAFolderThatMayNotBeWritten()
+    void saveIntoAFolderThatIsMissing()
     {
         TestProgram p;
         p.start();
         p.text()->setAllBytes("text");
         QVERIFY(!shell::SaveDocument(p.app(), *p.active(), p.path("no/such/dir/x.htm")));
-        QCOMPARE(p.platform.messageTexts(), QStringList{"Read only file.  Use Save As to save the file."});
+        QCOMPARE(p.platform.messageTexts(), QStringList{"Can't save file: " + p.path("no/such/dir/x.htm") +
+                                                        "\n\nNo such file or directory\n\nThe file was not saved."});
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
         QVERIFY(p.app().documents.state(1).Modified);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 
+#include "shell/DialogRegistry.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
@@ -174,6 +175,7 @@ private slots:
         QFETCH(QString, page);
         {
             ui::QtPlatform platform;
+            platform.setHelpTopics(shell::helpTopics());
             platform.showHelp({ui::HelpRequest::Kind::Contents, 0, QString()});
             platform.showHelp({ui::HelpRequest::Kind(kind), context, topic});
             const QList<QWidget*> windows = helpWindows();

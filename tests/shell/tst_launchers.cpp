@@ -324,18 +324,20 @@ private slots:
     void browserOnModifiedDocument_data()
     {
         QTest::addColumn<ui::Answer>("answer");
-        QTest::addColumn<bool>("saveAsAnswered");
+        QTest::addColumn<QString>("saveAs");       // the name given to Save As, "" when cancelled
         QTest::addColumn<QString>("startedWith");  // "" when nothing starts
-        QTest::newRow("yes, save as") << ui::Answer::Yes << true << "saved.htm";
-        QTest::newRow("yes, then cancel save as") << ui::Answer::Yes << false << "";
-        QTest::newRow("no") << ui::Answer::No << false << "page.htm";
-        QTest::newRow("cancel") << ui::Answer::Cancel << false << "";
+        QTest::newRow("yes, save as") << ui::Answer::Yes << "saved.htm" << "saved.htm";
+        QTest::newRow("yes, then cancel save as") << ui::Answer::Yes << "" << "";
+        QTest::newRow("yes, save as fails") << ui::Answer::Yes << "missing/saved.htm" << "";
+        QTest::newRow("no") << ui::Answer::No << "" << "page.htm";
+        QTest::newRow("cancel") << ui::Answer::Cancel << "" << "";
     }
     void browserOnModifiedDocument()
     {
         QFETCH(ui::Answer, answer);
-        QFETCH(bool, saveAsAnswered);
+        QFETCH(QString, saveAs);
         QFETCH(QString, startedWith);
+        const bool saveAsAnswered = saveAs == QLatin1String("saved.htm");
         TestProgram p;
         const QString page = p.path("page.htm");
         writeFile(page, "<P>old</P>");
@@ -346,11 +348,11 @@ private slots:
         p.text()->setAllBytes("<P>new</P>");
         QVERIFY(p.app().documents.state(p.active()->entry()).Modified);
         p.platform.answers.push_back(answer);
-        if (saveAsAnswered)
-            p.platform.fileAnswers.push_back(p.path("saved.htm"));
+        if (!saveAs.isEmpty())
+            p.platform.fileAnswers.push_back(p.path(saveAs));
         launch(p, "BrowseLink");
 
-        QCOMPARE(p.platform.messages.size(), 1);
+        QCOMPARE(p.platform.messages.size(), saveAs.startsWith(QLatin1String("missing")) ? 2 : 1);
         const FakePlatform::Message& m = p.platform.messages[0];
         QCOMPARE(m.text, "The text in [" + page + "] has changed.\n\rDo you want to save the changes?");
         QCOMPARE(m.title, QStringLiteral("Orrinta 5.0a"));

@@ -106,7 +106,8 @@ private slots:
         QTest::newRow("cancelled save as") << QStringList{"open a.htm", "saveas"} << QStringList{"a.htm"};
         QTest::newRow("save as") << QStringList{"open a.htm", "saveas s.htm"} << QStringList{"s.htm", "a.htm"};
         QTest::newRow("failed save as") << QStringList{"open a.htm", "saveas missing/s.htm"}
-                                        << QStringList{"missing/s.htm", "a.htm"};
+                                        << QStringList{"a.htm"};
+        QTest::newRow("failed open") << QStringList{"open a.htm", "open missing.htm"} << QStringList{"a.htm"};
         QTest::newRow("save as onto a listed file") << QStringList{"open a.htm", "open b.htm", "saveas a.htm"}
                                                     << QStringList{"b.htm", "a.htm"};
     }
@@ -124,7 +125,8 @@ private slots:
             if (verb == QLatin1String("open")) {
                 p.platform.fileAnswers.push_back(p.path(arg));
                 trigger(*p.active(), "FileOpen");
-                QCOMPARE(p.active()->caption(), p.path(arg));
+                if (!arg.startsWith(QLatin1String("missing")))
+                    QCOMPARE(p.active()->caption(), p.path(arg));
             } else if (verb == QLatin1String("menu")) {
                 const QString path = p.active()->action("mnuRecentFile_" + arg)->data().toString();
                 trigger(*p.active(), "mnuRecentFile_" + arg);
@@ -136,7 +138,10 @@ private slots:
             }
         }
         if (steps.last().startsWith(QLatin1String("saveas missing")))
-            QCOMPARE(p.platform.messageTexts(), QStringList{"Read only file.  Use Save As to save the file."});
+            QCOMPARE(p.platform.messageTexts(), QStringList{"Can't save file: " + p.path("missing/s.htm") +
+                                                            "\n\nNo such file or directory\n\nThe file was not saved."});
+        else if (steps.last().startsWith(QLatin1String("open missing")))
+            QCOMPARE(p.platform.messageTexts(), QStringList{"Can't open file: " + p.path("missing.htm")});
         else
             QVERIFY(p.platform.messages.isEmpty());
         expected = inDir(p, expected);

@@ -41,6 +41,8 @@ public:
     QStringList modalDialogs;  // object names, in order
     QList<Started> started;
     QList<ui::HelpRequest> helpRequests;
+    // As the program handed them down; pageForRequest tells what a request shows.
+    ui::HelpTopics helpTopics;
     QString clipboard;
     bool startSucceeds = true;
     QDateTime clock = QDateTime(QDate(1997, 3, 7), QTime(21, 5));
@@ -54,6 +56,7 @@ public:
     void setClipboardText(const QString& text) override { clipboard = text; }
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void showHelp(const ui::HelpRequest& request) override { helpRequests << request; }
+    void setHelpTopics(ui::HelpTopics topics) override { helpTopics = std::move(topics); }
     QDateTime now() override { return clock; }
     int runModal(QDialog& dialog) override;
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "HelpPages.h"
 #include "ui/HelpTopics.h"
 #include "ui/HelpWindow.h"
 #include "ui/Platform.h"
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 using namespace orr::ui;
+using orr::test::checkHelpReference;
 
 namespace {
 
@@ -20,25 +22,6 @@ QString readHelpFile(const QString& file)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll());
-}
-
-// Empty when the reference "file#anchor", relative to the help folder,
-// names an existing resource and, if given, an anchor in it; otherwise
-// what is wrong.
-QString checkReference(const QString& reference)
-{
-    const QString file = reference.section(QLatin1Char('#'), 0, 0);
-    const QString anchor = reference.section(QLatin1Char('#'), 1);
-    if (file.isEmpty())
-        return QStringLiteral("no file: ") + reference;
-    QFile resource(QStringLiteral(":") + QDir::cleanPath(QStringLiteral("/help/") + file));
-    if (!resource.open(QIODevice::ReadOnly))
-        return QStringLiteral("missing: ") + reference;
-    const QString text = QString::fromUtf8(resource.readAll());
-    if (!anchor.isEmpty() && !text.contains(QStringLiteral("name=\"%1\"").arg(anchor))
-        && !text.contains(QStringLiteral("id=\"%1\"").arg(anchor)))
-        return QStringLiteral("missing anchor: ") + reference;
-    return {};
 }
 
 QStringList linksOf(const QString& html)
@@ -63,18 +46,13 @@ QStringList helpPages()
 class TestHelpTopics : public QObject {
     Q_OBJECT
 private slots:
+    // The platform shows what the program's table says for a topic.
     void topicPage_data()
     {
         QTest::addColumn<QString>("objectName");
         QTest::addColumn<QString>("page");
-        QTest::newRow("main window") << "HTMLMDI" << "main-window.html";
-        QTest::newRow("document") << "MDICHILD" << "document-window.html";
-        QTest::newRow("find") << "FIND" << "find.html";
-        QTest::newRow("replace") << "REPLACE" << "replace.html";
-        QTest::newRow("start") << "START" << "start-dialog.html";
-        QTest::newRow("title") << "TITLE" << "title-dialog.html";
-        QTest::newRow("about") << "ABOUT" << "about.html";
-        QTest::newRow("favourites") << "FAVURLS" << "favorite-urls.html";
+        QTest::newRow("listed") << "FIND" << "find.html";
+        QTest::newRow("with anchor") << "OPTIONS" << "menus-options.html#preferences";
         QTest::newRow("unknown") << "NOSUCHFORM" << "index.html";
         QTest::newRow("empty") << "" << "index.html";
         QTest::newRow("case matters") << "find" << "index.html";
@@ -83,11 +61,14 @@ private slots:
     {
         QFETCH(QString, objectName);
         QFETCH(QString, page);
-        QCOMPARE(helpPageForTopic(objectName), page);
+        HelpTopics topics;
+        topics.add(QStringLiteral("FIND"), QStringLiteral("find.html"));
+        topics.add(QStringLiteral("OPTIONS"), QStringLiteral("menus-options.html#preferences"));
+        QCOMPARE(topics.pageForTopic(objectName), page);
         HelpRequest request;
         request.kind = HelpRequest::Kind::Topic;
         request.topic = objectName;
-        QCOMPARE(helpPageForRequest(request), page);
+        QCOMPARE(topics.pageForRequest(request), page);
     }
 
     void contextPage_data()
@@ -107,7 +88,7 @@ private slots:
         HelpRequest request;
         request.kind = HelpRequest::Kind::Context;
         request.context = context;
-        QCOMPARE(helpPageForRequest(request), page);
+        QCOMPARE(HelpTopics().pageForRequest(request), page);
     }
 
     void contentsRequest()
@@ -115,20 +96,12 @@ private slots:
         HelpRequest request;
         request.kind = HelpRequest::Kind::Contents;
         request.topic = QStringLiteral("FIND");  // ignored for the contents
-        QCOMPARE(helpPageForRequest(request), QStringLiteral("index.html"));
+        QCOMPARE(HelpTopics().pageForRequest(request), QStringLiteral("index.html"));
     }
 
-    void everyTopicPageExists()
+    void tutorialPageExists()
     {
-        QStringList names;
-        for (const HelpTopic& topic : helpTopics()) {
-            const QString name = QString::fromLatin1(topic.objectName);
-            QVERIFY2(!names.contains(name), qPrintable(QStringLiteral("listed twice: ") + name));
-            names << name;
-            const QString problem = checkReference(QString::fromLatin1(topic.page));
-            QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
-        }
-        QVERIFY(checkReference(helpPageForContext(kTutorialHelpContext)).isEmpty());
+        QVERIFY(checkHelpReference(helpPageForContext(kTutorialHelpContext)).isEmpty());
     }
 
     void contentsLinksEveryPage()
@@ -152,7 +125,7 @@ private slots:
                 QVERIFY2(!link.contains(QLatin1Char(':')),
                          qPrintable(page + QStringLiteral(": not a relative link: ") + link));
                 const QString target = link.startsWith(QLatin1Char('#')) ? page + link : link;
-                const QString problem = checkReference(target);
+                const QString problem = checkHelpReference(target);
                 QVERIFY2(problem.isEmpty(), qPrintable(page + QStringLiteral(": ") + problem));
             }
         }
@@ -171,7 +144,7 @@ private slots:
         for (QPushButton* button : {back, forward, contents})
             QVERIFY(!button->accessibleName().isEmpty());
 
-        window.showPage(helpPageForTopic(QStringLiteral("FIND")));
+        window.showPage(QStringLiteral("find.html"));
         QVERIFY(window.isVisible());
         QVERIFY(window.isWindow());
         QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/find.html")));

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/DialogRegistry.h"
+
+#include "document/DocumentWindow.h"
+#include "document/FindCommands.h"
+#include "shell/AboutDialog.h"
+#include "shell/App.h"
+#include "shell/MainWindow.h"
+#include "shell/StartDialog.h"
+#include "shell/TitleDialog.h"
+#include "tags/DialogContext.h"
+#include "toolbox/FavouriteUrlsDialog.h"
+#include "ui/TextControl.h"
+
+#include <utility>
+
+namespace orr::shell {
+
+DialogOpener notBuilt()
+{
+    return {};
+}
+
+DialogOpener onDocument(std::function<void(tags::DialogContext&)> open)
+{
+    return {DialogOpener::Kind::OnDocument, std::move(open), {}};
+}
+
+DialogOpener onProgram(std::function<void(App&)> open)
+{
+    return {DialogOpener::Kind::OnProgram, {}, std::move(open)};
+}
+
+namespace {
+
+// Windows that are no dialogs but have a help topic of their own.
+struct WindowTopic {
+    const char* objectName;
+    const char* page;
+};
+constexpr WindowTopic kWindowTopics[] = {
+    {"HTMLMDI", "main-window.html"},
+    {"MDICHILD", "document-window.html"},
+};
+
+std::vector<DialogRow> buildRegistry()
+{
+    // A dialog without a page of its own points to the page or section that
+    // describes it. A tag or toolbox dialog, once built, opens with
+    // onDocument(its opener taking the tags::DialogContext&); the menu items
+    // and toolbar buttons naming it enable themselves from this table.
+    return {
+        // The shell: start-up, page wizard, about box
+        {"START", "Starting your document", "start-dialog.html", onProgram(showStartDialog)},
+        {"TITLE", "Title of HTML Document", "title-dialog.html", onProgram(showTitleDialog)},
+        {"WEBWIZ", "Web Wizard", "menus-help.html#web-wizard", notBuilt()},
+        {"ABOUT", "About Orrinta...", "about.html", onProgram(showAbout)},
+        // Document windows: the modeless search dialogs
+        {"FIND", "Find", "find.html", onProgram(document::findCommand)},
+        {"REPLACE", "Replace", "replace.html", onProgram(document::replaceCommand)},
+        // Tag dialogs
+        {"LINKTEXT", "Insert HyperText", "insert-html.html", notBuilt()},
+        {"ANCHOR1", "Anchor", "insert-html.html", notBuilt()},
+        {"MAILTO", "MailTo:", "html-extensions.html", notBuilt()},
+        {"LINKGRPH", "Insert Inline Image", "insert-html.html", notBuilt()},
+        {"VIDEO", "Video", "insert-html.html", notBuilt()},
+        {"USEMAP", "UseMap - Client Side ImageMap", "html-extensions.html", notBuilt()},
+        {"BGCOLOR", "Background/BGColor", "html-extensions.html", notBuilt()},
+        {"BGSOUND", "Background Sound", "html-extensions.html", notBuilt()},
+        {"EMBED", "Insert Embedded Item", "insert-html.html", notBuilt()},
+        {"APPLET", "Java Applet", "html-extensions.html", notBuilt()},
+        {"PARAMETR", "Applet Parameter", "html-extensions.html", notBuilt()},
+        {"MARQUEE", "Marquee", "html-extensions.html", notBuilt()},
+        {"FONT", "Font", "html-extensions.html", notBuilt()},
+        {"HR", "<HR> - Netscape", "html-extensions.html", notBuilt()},
+        // Toolbox and structure dialogs
+        {"TOOLBOX", "ToolBox", "menus-options.html#toolbox", notBuilt()},
+        {"TOOLOPTI", "Toolbox Options", "menus-options.html#toolbox-settings", notBuilt()},
+        {"TABLESIZ", "Table Size", "insert-html.html", notBuilt()},
+        {"TABLE", "Table Maker", "insert-html.html", notBuilt()},
+        {"FORMELEM", "Form Maker", "insert-html.html", notBuilt()},
+        {"NUMBERED", "Numbered (Ordered) List", "insert-html.html", notBuilt()},
+        {"BULLETED", "Bulleted (Unordered) List", "insert-html.html", notBuilt()},
+        {"DESCRIPT", "Descriptive List", "insert-html.html", notBuilt()},
+        {"DIRECTRY", "Directory List", "insert-html.html", notBuilt()},
+        {"INTERACT", "Interactive Menu", "insert-html.html", notBuilt()},
+        {"OPTIONS", "Options", "menus-options.html#preferences", notBuilt()},
+        {"DIRFORM", "Choose Directory", "menus-options.html#preferences", notBuilt()},
+        {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram(toolbox::showFavouriteUrls)},
+        {"VOWELS", "Vowels", "insert-html.html", notBuilt()},
+        {"VARIOUSC", "Various Characters", "insert-html.html", notBuilt()},
+        {"MATHCHAR", "Math Symbols", "insert-html.html", notBuilt()},
+    };
+}
+
+// The settings values the dialogs show, as they stand now.
+tags::DialogSettings dialogSettings(const App& app)
+{
+    tags::DialogSettings settings;
+    settings.imageDir = app.settings.ImageDir;
+    for (int n = 1; n <= tags::kFavouriteUrlCount; ++n)
+        settings.favouriteUrls[n] = app.settings.FavouriteURLs[n];
+    return settings;
+}
+
+}  // namespace
+
+const std::vector<DialogRow>& dialogRegistry()
+{
+    static const std::vector<DialogRow> rows = buildRegistry();
+    return rows;
+}
+
+const DialogRow* findDialog(const QString& form)
+{
+    for (const DialogRow& row : dialogRegistry()) {
+        if (row.form == form)
+            return &row;
+    }
+    return nullptr;
+}
+
+bool isDialogBuilt(const QString& form)
+{
+    const DialogRow* row = findDialog(form);
+    return row && row->built();
+}
+
+void openDialog(App& app, const QString& form)
+{
+    const DialogRow* row = findDialog(form);
+    if (!row)
+        return;
+    const DialogOpener& opener = row->opener;
+    switch (opener.kind) {
+    case DialogOpener::Kind::NotBuilt:
+        break;
+    case DialogOpener::Kind::OnProgram:
+        opener.onProgram(app);
+        break;
+    case DialogOpener::Kind::OnDocument: {
+        document::DocumentWindow* doc = app.ActiveDocument();
+        if (!doc)
+            break;
+        const tags::DialogSettings settings = dialogSettings(app);
+        tags::DialogContext context{app.platform(), *doc->Text1(), app.tagState, settings,
+                                    &app.mainWindow()};
+        opener.onDocument(context);
+        break;
+    }
+    }
+}
+
+ui::HelpTopics helpTopics()
+{
+    ui::HelpTopics topics;
+    for (const WindowTopic& window : kWindowTopics)
+        topics.add(QString::fromLatin1(window.objectName), QString::fromLatin1(window.page));
+    for (const DialogRow& row : dialogRegistry())
+        topics.add(row.form, row.helpPage);
+    return topics;
+}
+
+}  // namespace orr::shell

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/HelpTopics.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace orr::tags {
+struct DialogContext;
+}
+
+namespace orr::shell {
+
+class App;
+
+// How a dialog opens. Tag and toolbox dialogs take only what the context
+// hands them; the few that need more of the program get it through a lambda
+// written here in the shell.
+struct DialogOpener {
+    enum class Kind {
+        NotBuilt,    // comes with later work: its menu items and buttons stay disabled
+        OnDocument,  // writes into the active document, so it needs one
+        OnProgram,   // reads or writes program state beyond one document
+    };
+    Kind kind = Kind::NotBuilt;
+    std::function<void(tags::DialogContext&)> onDocument;
+    std::function<void(App&)> onProgram;
+};
+
+DialogOpener notBuilt();
+DialogOpener onDocument(std::function<void(tags::DialogContext&)> open);
+DialogOpener onProgram(std::function<void(App&)> open);
+
+// One dialog form of the program.
+struct DialogRow {
+    QString form;      // the dialog's objectName, also its F1 topic
+    QString caption;   // its title bar text
+    QString helpPage;  // a page under qrc:/help/, optionally with "#anchor"
+    DialogOpener opener;
+
+    bool built() const { return opener.kind != DialogOpener::Kind::NotBuilt; }
+    bool needsDocument() const { return opener.kind == DialogOpener::Kind::OnDocument; }
+};
+
+// Every dialog form, built or not, in the order of the program's subsystems.
+const std::vector<DialogRow>& dialogRegistry();
+
+// nullptr for a name that is no dialog form.
+const DialogRow* findDialog(const QString& form);
+bool isDialogBuilt(const QString& form);
+
+// Opens the dialog. Does nothing for a dialog that is not built, or that
+// needs a document while none is open.
+void openDialog(App& app, const QString& form);
+
+// The help pages of every dialog and window of the program, for the platform.
+ui::HelpTopics helpTopics();
+
+}  // namespace orr::shell

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/TagDialog.h"
+
+#include "ui/Centre.h"
+#include "ui/HelpButton.h"
+#include "ui/Platform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orr::tags {
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    // Enter belongs to the listed fields; a default button would take it from every field.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+}  // namespace
+
+TagDialog::TagDialog(const DialogContext& context, const QString& formName, const QString& caption,
+                     const QString& confirmCaption)
+    : QDialog(context.parent),
+      context_(context),
+      rows_(new QFormLayout),
+      body_(new QVBoxLayout),
+      buttons_(new QVBoxLayout),
+      confirmButton_(makeButton(this, QStringLiteral("OKButton"), confirmCaption)),
+      cancelButton_(makeButton(this, QStringLiteral("CancelButton"), QStringLiteral("&Cancel"))),
+      helpButton_(ui::makeHelpButton(this, context.platform))
+{
+    setObjectName(formName);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    rows_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    body_->addLayout(rows_);
+    buttons_->addWidget(confirmButton_);
+    buttons_->addWidget(cancelButton_);
+    auto* outer = new QHBoxLayout(this);
+    outer->addLayout(body_, 1);
+    auto* column = new QVBoxLayout;
+    column->addLayout(buttons_);
+    column->addStretch(1);
+    column->addWidget(helpButton_, 0, Qt::AlignRight);
+    outer->addLayout(column);
+
+    connect(confirmButton_, &QPushButton::clicked, this, &TagDialog::confirm);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int TagDialog::run()
+{
+    ui::centreOnScreen(this);
+    return context_.platform.runModal(*this);
+}
+
+void TagDialog::confirm()
+{
+    if (apply(build()))
+        afterInsert();
+}
+
+void TagDialog::afterInsert()
+{
+    accept();
+}
+
+void TagDialog::write(const QString& text)
+{
+    context_.insert(text);
+}
+
+bool TagDialog::apply(const BuildResult& result)
+{
+    if (result.failure) {
+        showMessage(result.failure->message);
+        if (!result.failure->focusField.isEmpty()) {
+            if (auto* field = findChild<QWidget*>(result.failure->focusField))
+                field->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+    write(result.text);
+    return true;
+}
+
+void TagDialog::showMessage(const QString& text)
+{
+    context_.platform.message(text, QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::None);
+}
+
+QLineEdit* TagDialog::addTextField(const QString& objectName, const QString& label, bool enterConfirms)
+{
+    auto* field = new QLineEdit(this);
+    field->setObjectName(objectName);
+    auto* caption = new QLabel(label, this);
+    caption->setBuddy(field);
+    rows_->addRow(caption, field);
+    if (enterConfirms)
+        confirmOnEnter(field);
+    return field;
+}
+
+QComboBox* TagDialog::addComboField(const QString& objectName, const QString& label, const QStringList& items,
+                                    bool editable, bool enterConfirms)
+{
+    auto* field = new QComboBox(this);
+    field->setObjectName(objectName);
+    field->setEditable(editable);
+    field->setInsertPolicy(QComboBox::NoInsert);
+    field->addItems(items);
+    if (editable)
+        field->setEditText(QString());
+    auto* caption = new QLabel(label, this);
+    caption->setBuddy(field);
+    rows_->addRow(caption, field);
+    if (editable && enterConfirms)
+        confirmOnEnter(field);
+    return field;
+}
+
+QCheckBox* TagDialog::addCheckBox(const QString& objectName, const QString& caption)
+{
+    auto* box = new QCheckBox(caption, this);
+    box->setObjectName(objectName);
+    rows_->addRow(box);
+    return box;
+}
+
+QPushButton* TagDialog::addButton(const QString& objectName, const QString& caption)
+{
+    auto* button = makeButton(this, objectName, caption);
+    buttons_->addWidget(button);
+    return button;
+}
+
+void TagDialog::confirmOnEnter(QLineEdit* field)
+{
+    connect(field, &QLineEdit::returnPressed, this, &TagDialog::confirm);
+}
+
+void TagDialog::confirmOnEnter(QComboBox* field)
+{
+    if (field->lineEdit())
+        confirmOnEnter(field->lineEdit());
+}
+
+}  // namespace orr::tags

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "tags/BuildResult.h"
+#include "tags/DialogContext.h"
+
+#include <QDialog>
+#include <QFormLayout>
+#include <QVBoxLayout>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace orr::tags {
+
+// The shape every tag dialog shares: its fields in rows at the left, the
+// confirm button, "&Cancel" and the help picture button at the right. The
+// confirm button and Enter in the listed fields read the fields, run the
+// builder and either write its text into the document or show why not and
+// stay open.
+class TagDialog : public QDialog {
+    Q_OBJECT
+public:
+    TagDialog(const DialogContext& context, const QString& formName, const QString& caption,
+              const QString& confirmCaption = QStringLiteral("&OK"));
+
+    // Centred and modal, through the platform.
+    int run();
+
+    const DialogContext& context() const { return context_; }
+    QPushButton* confirmButton() const { return confirmButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+    QToolButton* helpButton() const { return helpButton_; }
+
+public slots:
+    void confirm();
+
+protected:
+    // Reads the fields into the builder's struct and calls the builder.
+    virtual BuildResult build() = 0;
+    // After a successful write: closes. Dialogs that stay open override.
+    virtual void afterInsert();
+    virtual void write(const QString& text);
+    // A failure shows its message and moves the focus; true when written.
+    bool apply(const BuildResult& result);
+
+    QFormLayout* rows() const { return rows_; }
+    QVBoxLayout* body() const { return body_; }
+    QVBoxLayout* buttonColumn() const { return buttons_; }
+
+    QLineEdit* addTextField(const QString& objectName, const QString& label, bool enterConfirms = true);
+    QComboBox* addComboField(const QString& objectName, const QString& label, const QStringList& items,
+                             bool editable = true, bool enterConfirms = true);
+    QCheckBox* addCheckBox(const QString& objectName, const QString& caption);
+    // A further button in the column below Cancel.
+    QPushButton* addButton(const QString& objectName, const QString& caption);
+    void confirmOnEnter(QLineEdit* field);
+    void confirmOnEnter(QComboBox* field);
+
+    // Shows a validation message the way every tag dialog does.
+    void showMessage(const QString& text);
+
+private:
+    DialogContext context_;
+    QFormLayout* rows_;
+    QVBoxLayout* body_;
+    QVBoxLayout* buttons_;
+    QPushButton* confirmButton_;
+    QPushButton* cancelButton_;
+    QToolButton* helpButton_;
+};
+
+}  // namespace orr::tags

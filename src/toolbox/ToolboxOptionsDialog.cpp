@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolbox/ToolboxOptionsDialog.h"
+
+#include "ui/Centre.h"
+#include "ui/HelpButton.h"
+#include "ui/Platform.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPair>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+
+namespace orr::toolbox {
+
+namespace {
+
+// The caption boxes skip element 1; the text boxes count from 0.
+constexpr std::array<int, kCustomButtonCount> kCaptionElements = {0, 2, 3, 4, 5};
+
+class ToolboxOptionsDialog : public QDialog {
+public:
+    ToolboxOptionsDialog(ui::Platform& platform, QWidget* parent, const CustomButtons& stored)
+        : QDialog(parent)
+    {
+        setObjectName(QStringLiteral("TOOLOPTI"));
+        setWindowTitle(QStringLiteral("Toolbox Options"));
+        auto* intro = new QLabel(QStringLiteral("Type in the respective Button text and Insertted text in the "
+                                                "appropriate boxes below to change buttons on the user-defined "
+                                                "toolbox."),
+                                 this);
+        intro->setObjectName(QStringLiteral("Label1"));
+        intro->setWordWrap(true);
+        auto* grid = new QGridLayout;
+        grid->addWidget(new QLabel(QStringLiteral("Text on Button"), this), 0, 1);
+        grid->addWidget(new QLabel(QStringLiteral("Inserted Text"), this), 0, 2);
+        for (int row = 0; row < kCustomButtonCount; ++row) {
+            auto* label = new QLabel(QStringLiteral("Button %1").arg(kFirstCustomButton + row), this);
+            auto* caption = new QLineEdit(stored.captions[std::size_t(row)], this);
+            caption->setObjectName(QStringLiteral("Text1_%1").arg(kCaptionElements[std::size_t(row)]));
+            auto* text = new QLineEdit(stored.texts[std::size_t(row)], this);
+            text->setObjectName(QStringLiteral("Text2_%1").arg(row));
+            text->setMinimumWidth(260);
+            label->setBuddy(caption);
+            grid->addWidget(label, row + 1, 0);
+            grid->addWidget(caption, row + 1, 1);
+            grid->addWidget(text, row + 1, 2);
+            captions_[std::size_t(row)] = caption;
+            texts_[std::size_t(row)] = text;
+        }
+        auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+        ok->setObjectName(QStringLiteral("Command1"));
+        auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+        cancel->setObjectName(QStringLiteral("Command2"));
+        ok->setAutoDefault(false);
+        cancel->setAutoDefault(false);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+        auto* left = new QVBoxLayout;
+        left->addWidget(intro);
+        left->addLayout(grid);
+        auto* right = new QVBoxLayout;
+        right->addWidget(ok);
+        right->addWidget(cancel);
+        right->addStretch(1);
+        right->addWidget(ui::makeHelpButton(this, platform), 0, Qt::AlignRight);
+        auto* layout = new QHBoxLayout(this);
+        layout->addLayout(left, 1);
+        layout->addLayout(right);
+    }
+
+    CustomButtons rows() const
+    {
+        CustomButtons rows;
+        for (std::size_t row = 0; row < std::size_t(kCustomButtonCount); ++row) {
+            rows.captions[row] = captions_[row]->text();
+            rows.texts[row] = texts_[row]->text();
+        }
+        return rows;
+    }
+
+private:
+    std::array<QLineEdit*, kCustomButtonCount> captions_{};
+    std::array<QLineEdit*, kCustomButtonCount> texts_{};
+};
+
+}  // namespace
+
+std::optional<CustomButtons> editToolboxButtons(ui::Platform& platform, QWidget* parent,
+                                                const CustomButtons& stored)
+{
+    ToolboxOptionsDialog dialog(platform, parent, stored);
+    ui::centreOnScreen(&dialog);
+    if (platform.runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.rows();
+}
+
+QList<QPair<QString, QString>> toolboxEntriesToWrite(const CustomButtons& rows)
+{
+    QList<QPair<QString, QString>> entries;
+    for (int row = 0; row < kCustomButtonCount; ++row) {
+        const QString& caption = rows.captions[std::size_t(row)];
+        const QString& text = rows.texts[std::size_t(row)];
+        if (!caption.isEmpty() && !text.isEmpty())
+            entries.append({customButtonKey(row), customButtonEntry(caption, text)});
+    }
+    return entries;
+}
+
+}  // namespace orr::toolbox

@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening and saving files that are not plain files of the user's own: devices,
+// pipes, hard links, other owners, folders the user may not write.
+#include "TestSupport.h"
+
+#include "shell/FileCommands.h"
+#include "shell/FileIo.h"
+
+#include <QProcess>
+#include <QTextStream>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace orr;
+using namespace orr::test;
+
+namespace {
+
+const char* const kChildAction = "ORRINTA_TEST_CHILD_ACTION";
+const char* const kChildPath = "ORRINTA_TEST_CHILD_PATH";
+
+struct stat statOf(const QString& path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+// The work a child process does: the program with one file opened, inserted
+// or saved, and what it showed, on standard output.
+int runChild()
+{
+    const QString action = qEnvironmentVariable(kChildAction);
+    const QString path = qEnvironmentVariable(kChildPath);
+    TestProgram p;
+    if (action == QLatin1String("commandLine")) {
+        p.start({path});
+    } else {
+        p.start();
+        if (action == QLatin1String("open")) {
+            p.platform.fileAnswers.push_back(path);
+            trigger(*p.active(), QStringLiteral("FileOpen"));
+        } else if (action == QLatin1String("insert")) {
+            p.platform.fileAnswers.push_back(path);
+            trigger(*p.active(), QStringLiteral("FileInsert"));
+        } else if (action == QLatin1String("save")) {
+            shell::OpenDocumentFile(p.app(), path);
+            p.text()->setAllBytes("new");
+            trigger(*p.active(), QStringLiteral("FileSave"));
+        }
+    }
+    QTextStream out(stdout);
+    for (const QString& text : p.platform.messageTexts())
+        out << "message: " << text << '\n';
+    for (document::DocumentWindow* window : p.main().documentWindows())
+        out << "window: " << window->caption() << " " << window->Text1()->byteLength() << '\n';
+    return 0;
+}
+
+struct ChildRun {
+    bool finished = false;
+    QString output;
+};
+
+// Runs the child in a process of its own, with its memory capped, so that a
+// read that never ends or an open that never returns fails the test instead of
+// taking the machine down or hanging it. `unprivileged`: as the user nobody
+// when the test runs as root.
+ChildRun runInChild(const QString& action, const QString& path, bool unprivileged = false)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kChildAction, action);
+    env.insert(kChildPath, path);
+    child.setProcessEnvironment(env);
+    child.setChildProcessModifier([] {
+        const rlim_t cap = rlim_t(4) << 30;
+        const struct rlimit limit {cap, cap};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    if (unprivileged && ::geteuid() == 0) {
+        child.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                               QStringLiteral("--clear-groups"),
+                                               QCoreApplication::applicationFilePath()});
+    } else {
+        child.start(QCoreApplication::applicationFilePath(), QStringList{});
+    }
+    ChildRun run;
+    run.finished = child.waitForFinished(20000) && child.exitStatus() == QProcess::NormalExit;
+    if (!run.finished) {
+        child.kill();
+        child.waitForFinished();
+    }
+    run.output = QString::fromUtf8(child.readAllStandardOutput());
+    return run;
+}
+
+}  // namespace
+
+class TestFileSafety : public QObject {
+    Q_OBJECT
+private slots:
+    // Devices never end and a pipe with no writer never answers: they are
+    // refused by their kind, without a read, wherever a file is named.
+    void specialFilesAreRefusedUnread_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("zero device, Open") << "/dev/zero" << "open";
+        QTest::newRow("zero device, command line") << "/dev/zero" << "commandLine";
+        QTest::newRow("random device, Insert File") << "/dev/urandom" << "insert";
+        QTest::newRow("pipe, Open") << "fifo" << "open";
+        QTest::newRow("pipe, command line") << "fifo" << "commandLine";
+        QTest::newRow("pipe, Insert File") << "fifo" << "insert";
+        QTest::newRow("folder, Insert File") << "folder" << "insert";
+    }
+    void specialFilesAreRefusedUnread()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, action);
+        QTemporaryDir dir;
+        if (path == QLatin1String("fifo")) {
+            path = dir.filePath(QStringLiteral("fifo"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (path == QLatin1String("folder")) {
+            path = dir.path();
+        }
+        const ChildRun run = runInChild(action, path);
+        QVERIFY2(run.finished, qPrintable(QStringLiteral("the program did not come back: ") + run.output));
+        QVERIFY2(run.output.contains(QStringLiteral("message: Can't open file: ") + path + QLatin1Char('\n')),
+                 qPrintable(run.output));
+        QVERIFY2(!run.output.contains(QStringLiteral("window: ") + path), qPrintable(run.output));
+        if (action == QLatin1String("insert"))
+            QVERIFY2(run.output.contains(QStringLiteral("window: Untitled:1 ")), qPrintable(run.output));
+    }
+
+    // A file over the limit is refused by its size: a sparse file costs no disk.
+    void fileOverTheLimitIsRefusedBySize()
+    {
+        TestProgram p;
+        p.start();
+        QFile big(p.path("big.htm"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(shell::kMaxDocumentBytes + 1));
+        big.close();
+        const qint64 before = p.text()->byteLength();
+        QVERIFY(!shell::OpenDocumentFile(p.app(), big.fileName()));
+        p.platform.fileAnswers.push_back(big.fileName());
+        trigger(*p.active(), "FileInsert");
+        QCOMPARE(p.platform.messages.size(), 2);
+        for (const FakePlatform::Message& message : p.platform.messages) {
+            QVERIFY2(message.text.contains(big.fileName()), qPrintable(message.text));
+            QVERIFY2(message.text.contains(QStringLiteral("too large")), qPrintable(message.text));
+        }
+        QCOMPARE(p.main().documentWindows().size(), 1);
+        QCOMPARE(p.text()->byteLength(), before);
+    }
+
+    // Saving onto a pipe would replace it with a plain file.
+    void saveRefusesATargetThatIsNotAFile()
+    {
+        TestProgram p;
+        p.start();
+        const QString fifo = p.path("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, p.path("link")));
+        p.text()->setAllBytes("text");
+        for (const QString& target : {fifo, p.path("link")}) {
+            p.platform.messages.clear();
+            QVERIFY(!shell::SaveDocument(p.app(), *p.active(), target));
+            QCOMPARE(p.platform.messages.size(), 1);
+            const QString text = p.platform.messages[0].text;
+            QVERIFY2(text.contains(target) && text.contains(QStringLiteral("not an ordinary file")) &&
+                         text.contains(QStringLiteral("The file was not saved.")),
+                     qPrintable(text));
+            QVERIFY(S_ISFIFO(statOf(fifo).st_mode));
+        }
+        QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
+    }
+
+    // A failure that is not a read-only file says what went wrong.
+    void saveFailuresNameThePathAndTheReason_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "no/such/folder/x.htm" << "No such file or directory";
+        QTest::newRow("target is a folder") << "folder" << "Is a directory";
+        QTest::newRow("name too long") << QString(300, QLatin1Char('n')) << "File name too long";
+    }
+    void saveFailuresNameThePathAndTheReason()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        TestProgram p;
+        p.start();
+        QDir(p.dir.path()).mkdir(QStringLiteral("folder"));
+        p.text()->setAllBytes("text");
+        const QString path = p.path(name);
+        QVERIFY(!shell::SaveDocument(p.app(), *p.active(), path));
+        QCOMPARE(p.platform.messages.size(), 1);
+        const FakePlatform::Message& message = p.platform.messages[0];
+        QVERIFY2(message.text.contains(path) && message.text.contains(reason) &&
+                     message.text.contains(QStringLiteral("The file was not saved.")),
+                 qPrintable(message.text));
+        QCOMPARE(message.icon, ui::Icon::Exclamation);
+        QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
+        QVERIFY(p.app().documents.state(1).Modified);
+    }
+
+    // Saving writes the file the user opened, not a new one in its place.
+    void saveKeepsTheFilesIdentity_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("hardLink");
+        QTest::addColumn<bool>("otherOwner");
+        QTest::newRow("hard link") << 0644 << true << false;
+        QTest::newRow("set-uid and set-gid") << 06755 << false << false;
+        QTest::newRow("group and others may not read") << 0600 << false << false;
+        QTest::newRow("another user's file") << 0664 << false << true;
+        QTest::newRow("another user's set-uid file with a hard link") << 04755 << true << true;
+    }
+    void saveKeepsTheFilesIdentity()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, hardLink);
+        QFETCH(bool, otherOwner);
+        if (otherOwner && ::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        TestProgram p;
+        p.start();
+        QDir(p.dir.path()).mkdir(QStringLiteral("site"));
+        const QString path = p.path("site/page.htm");
+        writeFile(path, "old text");
+        if (hardLink)
+            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(p.path("site/other.htm")).constData()), 0);
+        if (otherOwner)
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        const struct stat before = statOf(path);
+
+        QVERIFY(shell::OpenDocumentFile(p.app(), path));
+        p.text()->setAllBytes("new");
+        trigger(*p.active(), "FileSave");
+        QCOMPARE(p.platform.messageTexts(), QStringList());
+        QCOMPARE(readFile(path), QByteArray("new\r\n"));
+        const struct stat after = statOf(path);
+        QCOMPARE(after.st_mode & 07777, mode_t(mode));
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        if (hardLink) {
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_nlink, nlink_t(2));
+            QCOMPARE(readFile(p.path("site/other.htm")), QByteArray("new\r\n"));
+        }
+        // Nothing is left behind: no temporary file, no safety copy.
+        QStringList expected{QStringLiteral("page.htm")};
+        if (hardLink)
+            expected.prepend(QStringLiteral("other.htm"));
+        QCOMPARE(QDir(p.path("site")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 expected);
+    }
+
+    // A user may write a file in a folder they may not write: it is saved in
+    // place, its safety copy goes to the settings folder meanwhile.
+    void saveAFileInAFolderThatMayNotBeWritten()
+    {
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString path = folder + QStringLiteral("/page.htm");
+        writeFile(path, "old text that is longer");
+        if (::geteuid() == 0) {
+            // The child runs as nobody: it owns the file, root owns the folder.
+            QCOMPARE(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        } else {
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        }
+        const ChildRun run = runInChild(QStringLiteral("save"), path, true);
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        QVERIFY2(run.finished, qPrintable(run.output));
+        QVERIFY2(!run.output.contains(QStringLiteral("message:")), qPrintable(run.output));
+        QCOMPARE(readFile(path), QByteArray("new\r\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("page.htm")});
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet(kChildAction))
+        return runChild();
+    TestFileSafety test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_filesafety.moc"

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DialogFixture.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+
+namespace orr::test {
+
+DialogFixture::DialogFixture()
+{
+    text.setEncoding(ui::TextEncoding::Utf8);
+}
+
+void DialogFixture::setText(const QByteArray& bytes, qint64 start, qint64 end)
+{
+    text.setAllBytes(bytes);
+    text.selectRange(start, end < 0 ? start : end);
+}
+
+namespace {
+
+QLineEdit* lineEditOf(QDialog& dialog, const QString& fieldName)
+{
+    QWidget* widget = dialog.findChild<QWidget*>(fieldName);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit;
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+}  // namespace
+
+void fill(QDialog& dialog, const QString& fieldName, const QString& text)
+{
+    QLineEdit* edit = lineEditOf(dialog, fieldName);
+    QVERIFY2(edit, qPrintable(QStringLiteral("no text field named ") + fieldName));
+    edit->setText(text);
+}
+
+void pressEnter(QDialog& dialog, const QString& fieldName)
+{
+    QLineEdit* edit = lineEditOf(dialog, fieldName);
+    QVERIFY2(edit, qPrintable(QStringLiteral("no text field named ") + fieldName));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+}  // namespace orr::test

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Built with the undefined-behaviour sanitizer's type check: loading a
+// document must call Scintilla's loader through the type it really has.
+#include "ui/TextControl.h"
+
+#include <QtTest>
+
+using orr::ui::TextControl;
+
+class TestCheckedTextLoader : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsThroughScintillasLoader_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("NUL and lone CR") << QByteArray("a\0b\rc\r\n", 7);
+        QTest::newRow("a megabyte") << QByteArray(1 << 20, 'x');
+    }
+    void loadsThroughScintillasLoader()
+    {
+        QFETCH(QByteArray, bytes);
+        TextControl text;
+        text.setAllBytes(bytes);
+        QCOMPARE(text.allBytes(), bytes);
+        // The loaded document collects undo steps again.
+        text.replaceSelection("typed");
+        text.undo();
+        QCOMPARE(text.allBytes(), bytes);
+    }
+};
+
+QTEST_MAIN(TestCheckedTextLoader)
+#include "checked_textloader.moc"
