@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench asan clean
+.PHONY: deps build run test bench asan fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -28,5 +28,11 @@ asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	bash scripts/run-sanitized-tests.sh $(ASAN_BUILD) $(JOBS)
 
+# The libFuzzer targets of fuzz/, each for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 300
+FUZZ_BUILD ?= build-fuzz
+fuzz: deps
+	bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD) $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
