@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/DiskStamp.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -32,6 +34,8 @@ public:
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     bool isUnnamed() const;
+    // What the window knows of its file on disk (nothing for an unnamed document).
+    FileOnDisk& fileOnDisk() { return fileOnDisk_; }
 
     const QList<QMenu*>& menus() const { return menus_; }
     QAction* action(const QString& objectName) const;
@@ -62,6 +66,7 @@ private:
     int entry_;
     ui::TextControl* text_;
     QList<QMenu*> menus_;
+    FileOnDisk fileOnDisk_;
 };
 
 }  // namespace orr::document

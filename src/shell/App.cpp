@@ -7,6 +7,7 @@
 #include "shell/HelpKey.h"
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
+#include "shell/OutsideChanges.h"
 #include "shell/RecentFiles.h"
 #include "shell/Settings.h"
 #include "shell/StartDialog.h"
@@ -63,6 +64,7 @@ void App::start(const QStringList& files)
 {
     mainWindow_ = std::make_unique<MainWindow>(*this);
     helpKey_ = std::make_unique<HelpKey>(*this);
+    outsideChanges_ = std::make_unique<OutsideChanges>(*this);
     platform_.setHelpTopics(helpTopics());
     shell.BodyForNewDocument = 0;
     ReadSettings(*this);

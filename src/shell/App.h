@@ -22,6 +22,7 @@ namespace orr::shell {
 
 class HelpKey;
 class MainWindow;
+class OutsideChanges;
 
 // One run of the program: it owns the main window and every program-wide
 // value, so each test builds a fresh program.
@@ -41,6 +42,8 @@ public:
     // of the first document.
     void start(const QStringList& files = {});
     MainWindow& mainWindow() { return *mainWindow_; }
+    // Watches the files of the open documents for changes made by other programs.
+    OutsideChanges& outsideChanges() { return *outsideChanges_; }
 
     // The main window's active document window, or nullptr when none is open.
     document::DocumentWindow* ActiveDocument() const;
@@ -69,6 +72,7 @@ private:
     QString programDir_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<HelpKey> helpKey_;
+    std::unique_ptr<OutsideChanges> outsideChanges_;
     std::unique_ptr<QTemporaryDir> previewDir_;
 };
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/FileCommands.h"
 
+#include "document/DiskStamp.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
 #include "shell/FileIo.h"
 #include "shell/MainWindow.h"
+#include "shell/OutsideChanges.h"
 #include "shell/RecentFiles.h"
 #include "ui/TextControl.h"
 
@@ -89,6 +91,8 @@ bool OpenDocumentFile(App& app, const QString& path)
 {
     QByteArray bytes;
     ReadResult read;
+    // Taken before reading: a change made meanwhile is then noticed later.
+    const document::DiskStamp stamp = document::readDiskStamp(path);
     {
         BusyCursor busy;
         read = readWholeFile(path, bytes);
@@ -110,6 +114,8 @@ bool OpenDocumentFile(App& app, const QString& path)
     document::DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
     const bool isTemplate = path.right(3).compare(QLatin1String("ORT"), Qt::CaseInsensitive) == 0;
     doc->setCaption(isTemplate ? QStringLiteral("Untitled:") + QString::number(n) : path);
+    if (!isTemplate)
+        doc->fileOnDisk() = {stamp, stamp};
     doc->Text1()->setEncoding(ui::detectEncoding(bytes.constData(), bytes.size()));
     doc->Text1()->setAllBytes(bytes);
     app.documents.state(n).Modified = false;
@@ -129,6 +135,10 @@ QString AskSaveFileName(App& app)
 bool SaveDocument(App& app, document::DocumentWindow& window, const QString& path)
 {
     ui::TextControl* text = window.Text1();
+    if (!mayOverwrite(app, window, path)) {
+        text->giveFocus();
+        return false;
+    }
     QString error;
     SaveResult result;
     {
@@ -155,6 +165,7 @@ bool SaveDocument(App& app, document::DocumentWindow& window, const QString& pat
         break;
     }
     window.setCaption(path);
+    rememberDiskStamp(window, path);
     app.documents.state(window.entry()).Modified = false;
     text->giveFocus();
     return true;
