@@ -7,11 +7,13 @@
 #include "Screen.h"
 
 #include "document/DocumentWindow.h"
-#include "document/FindCommands.h"
-#include "document/StripperCommand.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
+#include "shell/FindCommands.h"
+#include "shell/CommandTable.h"
 #include "shell/MainCommands.h"
+#include "shell/Toolbar.h"
+#include "shell/StripperCommand.h"
 #include "ui/TextControl.h"
 
 #include <QDir>
@@ -136,7 +138,7 @@ Figure ProgramFigures::find(const SizeFiles& files, bool matchCase)
         app_->search.findMatchCase = matchCase ? 1 : 0;
         app_->search.findDirection = 1;
         app_->search.findFirstTime = true;
-        const double seconds = secondsUntilShown(*doc.text, [this] { document::FindNextMatch(*app_); });
+        const double seconds = secondsUntilShown(*doc.text, [&] { shell::FindNextMatch(*doc.window, app_->search, app_->platform()); });
         if (seconds < 0 || expected < 0 || doc.text->caretPosition() != expected
             || doc.text->selectionLength() != needle.size())
             return failed(f, QStringLiteral("Find Next did not select the word at the end"));
@@ -168,7 +170,8 @@ Figure ProgramFigures::replaceAll(const SizeFiles& files)
         app_->search.findDirection = 1;
         app_->search.findFirstTime = true;
         const double seconds = secondsUntilShown(*doc.text, [&] {
-            document::replaceAllCommand(*app_, QString::fromLatin1(find), QString::fromLatin1(replacement));
+            shell::replaceAllCommand(*doc.window, app_->search, app_->platform(), QString::fromLatin1(find),
+                                    QString::fromLatin1(replacement));
         });
         const QString report = QStringLiteral("A total of ") + QString::number(expected)
             + QStringLiteral(" replacements were made");
@@ -198,7 +201,7 @@ Figure ProgramFigures::strip(const SizeFiles& files)
             return failed(f, QStringLiteral("sed failed"));
         platform_.filePath = ours;
         platform_.lastMessage.clear();
-        s.measured << secondsOf([this] { document::HtmlStripperCommand(*app_); });
+        s.measured << secondsOf([this] { shell::runCommand(*app_, QStringLiteral("Strip")); });
         platform_.filePath.clear();
         const bool written = QFileInfo(ours).size() > 0
             && platform_.lastMessage.contains(QLatin1String("stripped of its HTML code"));
@@ -212,15 +215,15 @@ Figure ProgramFigures::strip(const SizeFiles& files)
 namespace {
 
 // Keystrokes at the end of the text; false when one did not arrive whole.
-bool typeAtEnd(shell::App& app, const OpenDocument& doc, int runs, QList<double>& into)
+bool typeAtEnd(const OpenDocument& doc, int runs, QList<double>& into)
 {
     caretToEnd(*doc.text);
     for (int k = 0; k < runs * kKeystrokeRunsFactor; ++k) {
         const qint64 before = doc.text->byteLength();
-        app.documents.state(doc.window->entry()).Modified = false;
+        doc.window->setModified(false);
         const double seconds = typeCharacter(*doc.text);
         if (seconds < 0 || doc.text->byteLength() != before + 1
-            || !app.documents.state(doc.window->entry()).Modified)
+            || !doc.window->isModified())
             return false;
         into << seconds;
     }
@@ -274,8 +277,8 @@ QList<Figure> ProgramFigures::typing(const SizeFiles& files)
     };
     {
         OpenDocument small(*app_, files.oneKb);
-        if (!small || !typeAtEnd(*app_, small, runs_, p.baseline) || !ctrlEndFromStart(small, c.baseline)
-            || !typeAtEnd(*app_, small, runs_, k.baseline))
+        if (!small || !typeAtEnd(small, runs_, p.baseline) || !ctrlEndFromStart(small, c.baseline)
+            || !typeAtEnd(small, runs_, k.baseline))
             return failedAll(QStringLiteral("the keys did not arrive"));
     }
     {
@@ -285,13 +288,13 @@ QList<Figure> ProgramFigures::typing(const SizeFiles& files)
             return failedAll(QStringLiteral("Bold did not wrap the selection"));
     }
     OpenDocument doc(*app_, files.plain);
-    if (!doc || !typeAtEnd(*app_, doc, runs_, p.measured))
+    if (!doc || !typeAtEnd(doc, runs_, p.measured))
         return failedAll(QStringLiteral("the keys did not arrive"));
     // The caret's move makes the control wrap everything up to the end at once.
     if (!ctrlEndFromStart(doc, c.measured))
         return failedAll(QStringLiteral("Ctrl+End did not reach the end"));
     waitUntilQuiet(kQuietMaxMs);
-    if (!typeAtEnd(*app_, doc, runs_, k.measured))
+    if (!typeAtEnd(doc, runs_, k.measured))
         return failedAll(QStringLiteral("the keys did not arrive"));
     if (!boldAtEnd(*app_, doc, runs_, b.measured))
         return failedAll(QStringLiteral("Bold did not wrap the selection"));

@@ -7,8 +7,9 @@
 #include "Figure.h"
 #include "Generator.h"
 #include "ProgramFigures.h"
+#include "TableFigures.h"
 
-#include "shell/FileIo.h"
+#include "ui/FileIo.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,6 +159,8 @@ int runSizes(const Options& options, const QTemporaryDir& dir, Printer& print)
         QFile::remove(files.plain);
         QFile::remove(files.replace);
     }
+    for (const Figure& f : tableFigures(options.runs))
+        print(f);
     print.note(QStringLiteral("The targets are set for 100 MB; on smaller pages the fixed costs of a window "
                               "and a paint weigh more."));
     return 0;
@@ -189,7 +192,7 @@ int runHuge(const QTemporaryDir& dir, Printer& print)
     // A sparse file one byte past the limit: nothing needs to be written.
     {
         QFile big(tooBig);
-        if (!big.open(QIODevice::WriteOnly) || !big.resize(shell::kMaxDocumentBytes + 1)) {
+        if (!big.open(QIODevice::WriteOnly) || !big.resize(ui::kMaxDocumentBytes + 1)) {
             print.note(QStringLiteral("cannot write ") + tooBig);
             return 1;
         }
@@ -232,7 +235,7 @@ int runHuge(const QTemporaryDir& dir, Printer& print)
     print(mem);
     const bool refused = childValue(run, QStringLiteral("refused")) == 1;
     print.note(QStringLiteral("a file of %1 bytes (1 GiB + 1) is refused with \"Can't open file: \": %2")
-                   .arg(shell::kMaxDocumentBytes + 1)
+                   .arg(ui::kMaxDocumentBytes + 1)
                    .arg(refused ? QStringLiteral("ok") : QStringLiteral("failed")));
     return refused ? 0 : 1;
 }

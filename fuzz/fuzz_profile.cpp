@@ -5,7 +5,7 @@
 // must be refused.
 #include "FuzzSupport.h"
 
-#include "shell/Profile.h"
+#include "ui/Profile.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@
 
 namespace {
 
-using orr::shell::ProfileFile;
+using orr::ui::ProfileFile;
 
 QString expectedReadBack(const QString& value)
 {

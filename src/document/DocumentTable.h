@@ -8,9 +8,9 @@ namespace orr::document {
 
 class DocumentWindow;
 
+// Whether an entry is free; whether its document changed is the window's own.
 struct DocumentState {
     bool Free = false;
-    bool Modified = false;
 };
 
 // The open document windows by entry number from 1; entry 0 exists and is

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/DocumentWindow.h"
 
-#include "document/DocumentMenus.h"
-#include "shell/App.h"
-#include "shell/FileCommands.h"
-#include "shell/MainWindow.h"
+#include "ui/Platform.h"
+#include "ui/Settings.h"
 #include "ui/TextControl.h"
 
 #include <QAction>
@@ -16,8 +14,10 @@
 
 namespace orr::document {
 
-DocumentWindow::DocumentWindow(shell::App& app, int entry)
-    : app_(app), entry_(entry), text_(new ui::TextControl(this))
+DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& settings, QString programCaption,
+                               int entry, QWidget* parent)
+    : QWidget(parent), platform_(platform), settings_(settings), programCaption_(std::move(programCaption)),
+      entry_(entry), text_(new ui::TextControl(this))
 {
     setObjectName(QStringLiteral("MDICHILD"));
     setWindowTitle(QStringLiteral("Untitled:1"));
@@ -26,26 +26,32 @@ DocumentWindow::DocumentWindow(shell::App& app, int entry)
     layout->addWidget(text_);
     setFocusProxy(text_);
 
-    menus_ = buildDocumentMenus(app_, *this);
+    // Right-click offers the Edit commands, which use the program's clipboard path.
+    text_->viewport()->installEventFilter(this);
+    connect(text_, &ui::TextControl::textChanged, this, &DocumentWindow::textChanged);
+    connect(text_, &ui::TextControl::focusGained, this, &DocumentWindow::textFocused);
+    connect(text_, &ui::TextControl::mouseMoved, this, &DocumentWindow::pointerMovedOverText);
+}
+
+DocumentWindow::~DocumentWindow() = default;
+
+void DocumentWindow::setMenus(const QList<QMenu*>& menus)
+{
+    menus_ = menus;
     QList<QKeySequence> shortcuts;
     const QList<QAction*> actions = findChildren<QAction*>();
     for (QAction* action : actions)
         shortcuts += action->shortcuts();
     text_->releaseKeys(shortcuts);
-
-    // Right-click offers the Edit commands, which use the program's clipboard path.
-    text_->viewport()->installEventFilter(this);
-    connect(text_, &ui::TextControl::textChanged, this, &DocumentWindow::textChanged);
-    connect(text_, &ui::TextControl::focusGained, this, [this] {
-        app_.mainWindow().documentTextFocused();
-    });
-    connect(text_, &ui::TextControl::mouseMoved, this, [this] {
-        app_.mainWindow().HideToolTip();
-        app_.mainWindow().showClock();
-    });
 }
 
-DocumentWindow::~DocumentWindow() = default;
+void DocumentWindow::setModified(bool modified)
+{
+    if (modified_ == modified)
+        return;
+    modified_ = modified;
+    emit modifiedChanged(modified);
+}
 
 bool DocumentWindow::isUnnamed() const
 {
@@ -85,39 +91,33 @@ bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)
 
 void DocumentWindow::activated()
 {
-    showByteCount();
+    emit byteCountChanged(text_->byteLength());
 }
 
 void DocumentWindow::textChanged()
 {
-    if (entry_ <= app_.documents.upperBound())
-        app_.documents.state(entry_).Modified = true;
-    showByteCount();
-    app_.mainWindow().showClock();
-}
-
-void DocumentWindow::showByteCount()
-{
-    app_.mainWindow().showByteCount(text_->byteLength());
+    setModified(true);
+    emit byteCountChanged(text_->byteLength());
+    emit textEdited();
 }
 
 ui::Answer DocumentWindow::askToSaveChanges()
 {
-    return app_.platform().message(QStringLiteral("The text in [") + caption() +
-                                       QStringLiteral("] has changed.\n\rDo you want to save the changes?"),
-                                   shell::MainWindow::caption(), ui::Buttons::YesNoCancel, ui::Icon::Exclamation);
+    return platform_.message(QStringLiteral("The text in [") + caption() +
+                                 QStringLiteral("] has changed.\n\rDo you want to save the changes?"),
+                             programCaption_, ui::Buttons::YesNoCancel, ui::Icon::Exclamation);
 }
 
 void DocumentWindow::applyEditorFont()
 {
-    text_->setFontSize(app_.settings.EditorFontSize);
-    text_->setFontName(app_.settings.EditorFontName);
+    text_->setFontSize(settings_.EditorFontSize);
+    text_->setFontName(settings_.EditorFontName);
 }
 
 void DocumentWindow::enlargeFont()
 {
     text_->setFontSize(text_->fontSize() + 3);
-    text_->setFontName(app_.settings.EditorFontName);
+    text_->setFontName(settings_.EditorFontName);
 }
 
 void DocumentWindow::reduceFont()
@@ -125,14 +125,14 @@ void DocumentWindow::reduceFont()
     // The size must stay positive: at one point it stays there.
     if (text_->fontSize() - 1 >= 1)
         text_->setFontSize(text_->fontSize() - 1);
-    text_->setFontName(app_.settings.EditorFontName);
+    text_->setFontName(settings_.EditorFontName);
 }
 
 void DocumentWindow::chooseFont()
 {
     const ui::FontChoice current{text_->fontName(), text_->fontSize(), text_->fontBold(),
                                  text_->fontItalic()};
-    const auto choice = app_.platform().fontDialog(current);
+    const auto choice = platform_.fontDialog(current);
     if (!choice)
         return;
     text_->setFontName(choice->family);
@@ -144,29 +144,22 @@ void DocumentWindow::chooseFont()
 void DocumentWindow::closeEvent(QCloseEvent* event)
 {
     // The toolbox lives inside the active document window; it goes first.
-    app_.mainWindow().unloadToolbox();
-    if (app_.documents.state(entry_).Modified) {
+    emit closeRequested();
+    if (modified_) {
         const ui::Answer answer = askToSaveChanges();
         if (answer == ui::Answer::Cancel) {
             event->ignore();
             return;
         }
         if (answer == ui::Answer::Yes) {
-            const QString name = shell::AskSaveFileName(app_);
-            // A failed save keeps the window, so the text is not thrown away.
-            if (name.isEmpty() || !shell::SaveDocument(app_, *this, name)) {
+            if (!saveOnClose_ || !saveOnClose_(*this)) {
                 event->ignore();
                 return;
             }
         }
     }
-    app_.documents.state(entry_).Free = true;
-    app_.documents.setWindow(entry_, nullptr);
+    emit closing();
     event->accept();
-    if (!app_.documents.AnyDocumentOpen()) {
-        app_.shell.ToolboxOn = 0;
-        app_.mainWindow().DisableDocumentButtons();
-    }
 }
 
 }  // namespace orr::document

@@ -5,41 +5,57 @@
 
 #include <QList>
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QMdiSubWindow;
 class QMenu;
 
-namespace orr::shell {
-class App;
-}
 namespace orr::ui {
+class Platform;
 class TextControl;
+struct Settings;
 enum class Answer;
-}
+}  // namespace orr::ui
 
 namespace orr::document {
 
-// A document window: one text box holding the whole document, and the menu
-// bar the main window shows while this window is active.
+// A document window: one text box holding the whole document, whether it has
+// changed since it was last opened or saved, and the menu bar the main window
+// shows while this window is active. It tells the program what happens by
+// signals and knows nothing of the windows around it.
 class DocumentWindow : public QWidget {
     Q_OBJECT
 public:
-    DocumentWindow(shell::App& app, int entry);
+    // `settings` gives the configured document font; `programCaption` titles
+    // the close prompt.
+    DocumentWindow(ui::Platform& platform, const ui::Settings& settings, QString programCaption, int entry,
+                   QWidget* parent = nullptr);
     ~DocumentWindow() override;
 
     // The entry number in the document table (the window's tag).
     int entry() const { return entry_; }
     ui::TextControl* Text1() const { return text_; }
+    // The file's full path, or "Untitled:" and the entry number.
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     bool isUnnamed() const;
     // What the window knows of its file on disk (nothing for an unnamed document).
     FileOnDisk& fileOnDisk() { return fileOnDisk_; }
 
+    bool isModified() const { return modified_; }
+    void setModified(bool modified);
+
+    // The menus the program built for this window; their shortcuts reach the
+    // menus even while the text has the focus.
+    void setMenus(const QList<QMenu*>& menus);
     const QList<QMenu*>& menus() const { return menus_; }
     QAction* action(const QString& objectName) const;
     QMdiSubWindow* subWindow() const;
+
+    // How Yes at the close prompt saves: asks for a name and writes the
+    // file; false keeps the window open, so the text is not thrown away.
+    void setSaveOnClose(std::function<bool(DocumentWindow&)> save) { saveOnClose_ = std::move(save); }
 
     // The window became the active child.
     void activated();
@@ -54,18 +70,33 @@ public:
     void reduceFont();
     void chooseFont();
 
+signals:
+    void modifiedChanged(bool modified);
+    void byteCountChanged(qint64 bytes);
+    // After every change of the text (the modified mark and byte count first).
+    void textEdited();
+    void textFocused();
+    void pointerMovedOverText();
+    // Closing was asked for: what lives inside the window goes first.
+    void closeRequested();
+    // The window closes for good.
+    void closing();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void textChanged();
-    void showByteCount();
 
-    shell::App& app_;
+    ui::Platform& platform_;
+    const ui::Settings& settings_;
+    QString programCaption_;
     int entry_;
     ui::TextControl* text_;
+    bool modified_ = false;
     QList<QMenu*> menus_;
+    std::function<bool(DocumentWindow&)> saveOnClose_;
     FileOnDisk fileOnDisk_;
 };
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/FindDialog.h"
 
-#include "document/FindCommands.h"
-#include "document/SearchText.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,8 +11,8 @@
 
 namespace orr::document {
 
-FindDialog::FindDialog(shell::App& app, QWidget* parent)
-    : SearchDialog(app, parent, QStringLiteral("FIND"), QStringLiteral("Find")),
+FindDialog::FindDialog(SearchState& search, QWidget* parent)
+    : SearchDialog(search, parent, QStringLiteral("FIND"), QStringLiteral("Find")),
       cmdFind_(new QPushButton(QStringLiteral("&Find"), this))
 {
     auto* label = new QLabel(QStringLiteral("Fi&nd What:"), this);
@@ -41,10 +39,7 @@ FindDialog::FindDialog(shell::App& app, QWidget* parent)
 
     connect(text1_, &QLineEdit::textChanged, this,
             [this](const QString& text) { cmdFind_->setEnabled(!text.isEmpty()); });
-    connect(cmdFind_, &QPushButton::clicked, this, [this] {
-        storeFindText(app_, text1_->text());
-        FindNextMatch(app_);
-    });
+    connect(cmdFind_, &QPushButton::clicked, this, [this] { emit findNextRequested(text1_->text()); });
     connect(cancel, &QPushButton::clicked, this, &FindDialog::reject);
     text1_->setFocus();
 }

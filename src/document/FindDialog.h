@@ -11,7 +11,7 @@ namespace orr::document {
 class FindDialog : public SearchDialog {
     Q_OBJECT
 public:
-    FindDialog(shell::App& app, QWidget* parent);
+    FindDialog(SearchState& search, QWidget* parent);
 
 private:
     QPushButton* cmdFind_;

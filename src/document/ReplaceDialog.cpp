@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/ReplaceDialog.h"
 
-#include "document/FindCommands.h"
-#include "document/SearchText.h"
 #include "ui/Centre.h"
 
 #include <QCheckBox>
@@ -14,8 +12,8 @@
 
 namespace orr::document {
 
-ReplaceDialog::ReplaceDialog(shell::App& app, QWidget* parent)
-    : SearchDialog(app, parent, QStringLiteral("REPLACE"), QStringLiteral("Replace")),
+ReplaceDialog::ReplaceDialog(SearchState& search, QWidget* parent)
+    : SearchDialog(search, parent, QStringLiteral("REPLACE"), QStringLiteral("Replace")),
       text2_(new QLineEdit(this)), command1_(new QPushButton(QStringLiteral("&Find Next"), this)),
       command2_(new QPushButton(QStringLiteral("&Replace"), this)),
       command3_(new QPushButton(QStringLiteral("Replace &All"), this))
@@ -59,14 +57,11 @@ ReplaceDialog::ReplaceDialog(shell::App& app, QWidget* parent)
     updateButtons();
     connect(text1_, &QLineEdit::textChanged, this, &ReplaceDialog::updateButtons);
     connect(text2_, &QLineEdit::textChanged, this, &ReplaceDialog::updateButtons);
-    connect(command1_, &QPushButton::clicked, this, [this] {
-        storeFindText(app_, text1_->text());
-        FindNextMatch(app_);
-    });
+    connect(command1_, &QPushButton::clicked, this, [this] { emit findNextRequested(text1_->text()); });
     connect(command2_, &QPushButton::clicked, this,
-            [this] { replaceOnce(app_, text1_->text(), text2_->text()); });
+            [this] { emit replaceRequested(text1_->text(), text2_->text()); });
     connect(command3_, &QPushButton::clicked, this,
-            [this] { replaceAllCommand(app_, text1_->text(), text2_->text()); });
+            [this] { emit replaceAllRequested(text1_->text(), text2_->text()); });
     connect(cancel, &QPushButton::clicked, this, &ReplaceDialog::reject);
     text1_->setFocus();
     ui::centreOnScreen(this);

@@ -11,7 +11,11 @@ namespace orr::document {
 class ReplaceDialog : public SearchDialog {
     Q_OBJECT
 public:
-    ReplaceDialog(shell::App& app, QWidget* parent);
+    ReplaceDialog(SearchState& search, QWidget* parent);
+
+signals:
+    void replaceRequested(const QString& find, const QString& replacement);
+    void replaceAllRequested(const QString& find, const QString& replacement);
 
 private:
     void updateButtons();

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/SearchDialog.h"
 
-#include "document/SearchText.h"
-#include "shell/App.h"
-#include "shell/MainWindow.h"
+#include "document/Search.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -13,8 +11,8 @@
 
 namespace orr::document {
 
-SearchDialog::SearchDialog(shell::App& app, QWidget* parent, const QString& name, const QString& caption)
-    : QDialog(parent), app_(app), text1_(new QLineEdit(this)),
+SearchDialog::SearchDialog(SearchState& search, QWidget* parent, const QString& name, const QString& caption)
+    : QDialog(parent), search_(search), text1_(new QLineEdit(this)),
       chkCase_(new QCheckBox(QStringLiteral("Match &Case"), this)),
       frame1_(new QGroupBox(QStringLiteral("Direction"), this))
 {
@@ -37,11 +35,11 @@ SearchDialog::SearchDialog(shell::App& app, QWidget* parent, const QString& name
     frameLayout->addWidget(down);
 
     // Loading matches the preselected Down button.
-    app_.search.findDirection = 1;
+    search_.findDirection = 1;
     connect(chkCase_, &QCheckBox::clicked, this,
-            [this](bool checked) { app_.search.findMatchCase = checked ? 1 : 0; });
-    connect(up, &QRadioButton::clicked, this, [this] { app_.search.findDirection = 0; });
-    connect(down, &QRadioButton::clicked, this, [this] { app_.search.findDirection = 1; });
+            [this](bool checked) { search_.findMatchCase = checked ? 1 : 0; });
+    connect(up, &QRadioButton::clicked, this, [this] { search_.findDirection = 0; });
+    connect(down, &QRadioButton::clicked, this, [this] { search_.findDirection = 1; });
 }
 
 void SearchDialog::setFindText(const QString& text)
@@ -51,14 +49,14 @@ void SearchDialog::setFindText(const QString& text)
 
 void SearchDialog::reject()
 {
-    storeFindText(app_, text1_->text());
-    app_.search.findMatchCase = chkCase_->isChecked() ? 1 : 0;
+    emit findTextChosen(text1_->text());
+    search_.findMatchCase = chkCase_->isChecked() ? 1 : 0;
     QDialog::reject();
 }
 
 void SearchDialog::mouseMoveEvent(QMouseEvent* event)
 {
-    app_.mainWindow().HideToolTip();
+    emit pointerMoved();
     QDialog::mouseMoveEvent(event);
 }
 

@@ -9,7 +9,6 @@
 #include "shell/NewDocument.h"
 #include "shell/OutsideChanges.h"
 #include "shell/RecentFiles.h"
-#include "shell/Settings.h"
 #include "shell/StartDialog.h"
 #include "shell/TitleDialog.h"
 #include "ui/TextControl.h"
@@ -67,7 +66,7 @@ void App::start(const QStringList& files)
     outsideChanges_ = std::make_unique<OutsideChanges>(*this);
     platform_.setHelpTopics(helpTopics());
     shell.BodyForNewDocument = 0;
-    ReadSettings(*this);
+    ui::ReadSettings(settings, iniPath(), programDir_, platform_);
     mainWindow_->placeWindow(settings.MainLeft, settings.MainTop, settings.MainWidth, settings.MainHeight);
     mainWindow_->show();
     // Names given on the command line are relative to where the program started.

@@ -5,6 +5,7 @@
 #include "document/Search.h"
 #include "shell/AppState.h"
 #include "tags/TagState.h"
+#include "ui/Settings.h"
 #include "ui/Platform.h"
 
 #include <QDialog>
@@ -57,7 +58,7 @@ public:
     // A document's text got the focus: the modeless search dialogs come to the front.
     void documentTextFocused();
 
-    Settings settings;
+    ui::Settings settings;
     ShellState shell;
     document::SearchState search;
     document::DocumentTable documents;

@@ -2,14 +2,21 @@
 #include "shell/DialogRegistry.h"
 
 #include "document/DocumentWindow.h"
-#include "document/FindCommands.h"
 #include "shell/AboutDialog.h"
 #include "shell/App.h"
+#include "shell/FindCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/StartDialog.h"
 #include "shell/TitleDialog.h"
+#include "shell/WebWizard.h"
 #include "tags/DialogContext.h"
+#include "toolbox/DescriptiveListDialog.h"
+#include "toolbox/EntityPickerDialog.h"
 #include "toolbox/FavouriteUrlsDialog.h"
+#include "toolbox/FormElementDialog.h"
+#include "toolbox/ItemListDialog.h"
+#include "toolbox/TableDialog.h"
+#include "toolbox/TableSizeDialog.h"
 #include "ui/TextControl.h"
 
 #include <utility>
@@ -53,11 +60,11 @@ std::vector<DialogRow> buildRegistry()
         // The shell: start-up, page wizard, about box
         {"START", "Starting your document", "start-dialog.html", onProgram(showStartDialog)},
         {"TITLE", "Title of HTML Document", "title-dialog.html", onProgram(showTitleDialog)},
-        {"WEBWIZ", "Web Wizard", "menus-help.html#web-wizard", notBuilt()},
+        {"WEBWIZ", "Web Wizard", "web-wizard.html", onDocument(showWebWizard)},
         {"ABOUT", "About Orrinta...", "about.html", onProgram(showAbout)},
         // Document windows: the modeless search dialogs
-        {"FIND", "Find", "find.html", onProgram(document::findCommand)},
-        {"REPLACE", "Replace", "replace.html", onProgram(document::replaceCommand)},
+        {"FIND", "Find", "find.html", onProgram(findCommand)},
+        {"REPLACE", "Replace", "replace.html", onProgram(replaceCommand)},
         // Tag dialogs
         {"LINKTEXT", "Insert HyperText", "insert-html.html", notBuilt()},
         {"ANCHOR1", "Anchor", "insert-html.html", notBuilt()},
@@ -76,20 +83,24 @@ std::vector<DialogRow> buildRegistry()
         // Toolbox and structure dialogs
         {"TOOLBOX", "ToolBox", "menus-options.html#toolbox", notBuilt()},
         {"TOOLOPTI", "Toolbox Options", "menus-options.html#toolbox-settings", notBuilt()},
-        {"TABLESIZ", "Table Size", "insert-html.html", notBuilt()},
-        {"TABLE", "Table Maker", "insert-html.html", notBuilt()},
-        {"FORMELEM", "Form Maker", "insert-html.html", notBuilt()},
-        {"NUMBERED", "Numbered (Ordered) List", "insert-html.html", notBuilt()},
-        {"BULLETED", "Bulleted (Unordered) List", "insert-html.html", notBuilt()},
-        {"DESCRIPT", "Descriptive List", "insert-html.html", notBuilt()},
-        {"DIRECTRY", "Directory List", "insert-html.html", notBuilt()},
-        {"INTERACT", "Interactive Menu", "insert-html.html", notBuilt()},
+        {"TABLESIZ", "Table Size", "table-maker.html", onDocument(toolbox::showTableSize)},
+        {"TABLE", "Table Maker", "table-maker.html", onDocument(toolbox::showTable)},
+        {"FORMELEM", "Form Maker", "form-maker.html", onDocument(toolbox::showFormElements)},
+        {"NUMBERED", "Numbered (Ordered) List", "lists.html#numbered", onDocument(toolbox::showNumberedList)},
+        {"BULLETED", "Bulleted (Unordered) List", "lists.html#bulleted", onDocument(toolbox::showBulletedList)},
+        {"DESCRIPT", "Descriptive List", "lists.html#descriptive", onDocument(toolbox::showDescriptiveList)},
+        {"DIRECTRY", "Directory List", "lists.html#directory", onDocument(toolbox::showDirectoryList)},
+        {"INTERACT", "Interactive Menu", "lists.html#directory", onDocument(toolbox::showInteractiveMenu)},
         {"OPTIONS", "Options", "menus-options.html#preferences", notBuilt()},
         {"DIRFORM", "Choose Directory", "menus-options.html#preferences", notBuilt()},
-        {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram(toolbox::showFavouriteUrls)},
-        {"VOWELS", "Vowels", "insert-html.html", notBuilt()},
-        {"VARIOUSC", "Various Characters", "insert-html.html", notBuilt()},
-        {"MATHCHAR", "Math Symbols", "insert-html.html", notBuilt()},
+        {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram([](App& app) {
+             toolbox::showFavouriteUrls(app.platform(), app.settings, app.iniPath(), &app.mainWindow());
+         })},
+        {"VOWELS", "Vowels", "special-characters.html#vowels", onDocument(toolbox::showVowels)},
+        {"VARIOUSC", "Various Characters", "special-characters.html#various",
+         onDocument(toolbox::showVariousChars)},
+        {"MATHCHAR", "Math Symbols", "special-characters.html#math",
+         onDocument(toolbox::showMathChars)},
     };
 }
 

@@ -4,7 +4,7 @@
 #include "document/DiskStamp.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
-#include "shell/FileIo.h"
+#include "ui/FileIo.h"
 #include "shell/MainWindow.h"
 #include "shell/OutsideChanges.h"
 #include "shell/RecentFiles.h"
@@ -56,7 +56,7 @@ std::optional<QString> askFile(App& app, ui::FileDialogRequest::Kind kind, const
 QString tooLargeMessage(const QString& path)
 {
     return QStringLiteral("Can't open file: ") + path + QStringLiteral("\n\nThe file is too large: a document can hold ") +
-           QString::number(kMaxDocumentBytes >> 20) + QStringLiteral(" MB at most.");
+           QString::number(ui::kMaxDocumentBytes >> 20) + QStringLiteral(" MB at most.");
 }
 
 void applyConfiguredFont(App& app)
@@ -90,20 +90,20 @@ void OpenCommand(App& app)
 bool OpenDocumentFile(App& app, const QString& path)
 {
     QByteArray bytes;
-    ReadResult read;
+    ui::ReadResult read;
     // Taken before reading: a change made meanwhile is then noticed later.
     const document::DiskStamp stamp = document::readDiskStamp(path);
     {
         BusyCursor busy;
-        read = readWholeFile(path, bytes);
+        read = ui::readWholeFile(path, bytes);
     }
     // Only a file read whole opens: an empty window named after the file
     // would wipe it at the next Save.
-    if (read == ReadResult::TooLarge) {
+    if (read == ui::ReadResult::TooLarge) {
         app.platform().message(tooLargeMessage(path), kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
         return false;
     }
-    if (read != ReadResult::Read) {
+    if (read != ui::ReadResult::Read) {
         app.platform().message(QStringLiteral("Can't open file: ") + path, kTitle, ui::Buttons::Ok);
         return false;
     }
@@ -118,7 +118,7 @@ bool OpenDocumentFile(App& app, const QString& path)
         doc->fileOnDisk() = {stamp, stamp};
     doc->Text1()->setEncoding(ui::detectEncoding(bytes.constData(), bytes.size()));
     doc->Text1()->setAllBytes(bytes);
-    app.documents.state(n).Modified = false;
+    doc->setModified(false);
     applyConfiguredFont(app);
     return true;
 }
@@ -140,33 +140,33 @@ bool SaveDocument(App& app, document::DocumentWindow& window, const QString& pat
         return false;
     }
     QString error;
-    SaveResult result;
+    ui::SaveResult result;
     {
         BusyCursor busy;
         // A file that must be overwritten in place in a folder we may not
         // write keeps its safety copy in the settings folder meanwhile.
         app.ensureProgramDir();
-        result = writeFileSafely(path, text->characterPointer(), text->byteLength(), QByteArrayLiteral("\r\n"),
+        result = ui::writeFileSafely(path, text->characterPointer(), text->byteLength(), QByteArrayLiteral("\r\n"),
                                  &error, app.programDir());
     }
     switch (result) {
-    case SaveResult::ReadOnly:
+    case ui::SaveResult::ReadOnly:
         app.platform().message(QStringLiteral("Read only file.  Use Save As to save the file."), kTitle,
                                ui::Buttons::Ok);
         text->giveFocus();
         return false;
-    case SaveResult::Failed:
+    case ui::SaveResult::Failed:
         app.platform().message(QStringLiteral("Can't save file: ") + path + QStringLiteral("\n\n") + error +
                                    QStringLiteral("\n\nThe file was not saved."),
                                kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
         text->giveFocus();
         return false;
-    case SaveResult::Saved:
+    case ui::SaveResult::Saved:
         break;
     }
     window.setCaption(path);
     rememberDiskStamp(window, path);
-    app.documents.state(window.entry()).Modified = false;
+    window.setModified(false);
     text->giveFocus();
     return true;
 }
@@ -205,18 +205,18 @@ void InsertFileCommand(App& app)
         return;
     }
     QByteArray bytes;
-    const ReadResult read = readWholeFile(*chosen, bytes);
-    if (read == ReadResult::NotOrdinary) {
+    const ui::ReadResult read = ui::readWholeFile(*chosen, bytes);
+    if (read == ui::ReadResult::NotOrdinary) {
         app.platform().message(QStringLiteral("Can't open file: ") + *chosen, kTitle, ui::Buttons::Ok);
         doc->Text1()->giveFocus();
         return;
     }
-    if (read == ReadResult::TooLarge || doc->Text1()->byteLength() + bytes.size() > kMaxDocumentBytes) {
+    if (read == ui::ReadResult::TooLarge || doc->Text1()->byteLength() + bytes.size() > ui::kMaxDocumentBytes) {
         app.platform().message(tooLargeMessage(*chosen), kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
         doc->Text1()->giveFocus();
         return;
     }
-    if (read != ReadResult::Read) {
+    if (read != ui::ReadResult::Read) {
         app.platform().message(QStringLiteral("Error encountered while trying to open file.  File could be "
                                               "too large or not a text file."),
                                QStringLiteral("Open Error"), ui::Buttons::Ok, ui::Icon::Exclamation);

@@ -4,9 +4,9 @@
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
-#include "shell/FileIo.h"
+#include "ui/FileIo.h"
 #include "shell/MainWindow.h"
-#include "shell/Profile.h"
+#include "ui/Profile.h"
 #include "ui/TextControl.h"
 
 #include <QFile>
@@ -67,7 +67,7 @@ std::optional<QString> browserArgument(App& app)
                                ui::Buttons::Ok);
         return std::nullopt;
     }
-    if (app.documents.state(doc->entry()).Modified) {
+    if (doc->isModified()) {
         const ui::Answer answer = doc->askToSaveChanges();
         if (answer == ui::Answer::Cancel)
             return std::nullopt;
@@ -87,7 +87,7 @@ std::optional<QString> browserArgument(App& app)
     // A browser cannot show "Untitled:n": it gets the text in a file of its own.
     const QString path = app.previewFilePath(doc->entry());
     ui::TextControl* text = doc->Text1();
-    if (writeFileSafely(path, text->characterPointer(), text->byteLength(), {}, nullptr) != SaveResult::Saved)
+    if (ui::writeFileSafely(path, text->characterPointer(), text->byteLength(), {}, nullptr) != ui::SaveResult::Saved)
         return std::nullopt;
     return path;
 }
@@ -106,7 +106,7 @@ void launch(App& app, const Launcher& launcher)
         return;
     }
     const QString key = QString::fromLatin1(launcher.key);
-    const LineScanResult scan = scanKey(app.iniPath(), key);
+    const ui::LineScanResult scan = ui::scanKey(app.iniPath(), key);
     if (!scan.fileFound) {
         app.platform().message(QStringLiteral("INI file not found."), kTitle, ui::Buttons::Ok);
         return;
@@ -129,7 +129,7 @@ void launch(App& app, const Launcher& launcher)
             return;
         }
         app.ensureProgramDir();
-        ProfileFile(app.iniPath()).writeString(QStringLiteral("Applications"), key, *chosen);
+        ui::ProfileFile(app.iniPath()).writeString(QStringLiteral("Applications"), key, *chosen);
         if (!app.platform().startProgram(*chosen, arguments))
             focusText(app);
         return;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/MainWindow.h"
 
-#include "document/DocumentCommands.h"
+#include "shell/DocumentCommands.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
 #include "shell/RecentFiles.h"
 #include "shell/MainCommands.h"
-#include "shell/MainMenu.h"
-#include "shell/Profile.h"
+#include "shell/Menus.h"
+#include "ui/Profile.h"
 #include "shell/Toolbar.h"
 #include "ui/DateFormat.h"
 #include "ui/TextControl.h"
@@ -233,7 +233,7 @@ void MainWindow::DisableDocumentButtons()
     int index = 0;
     for (const ToolbarButton& entry : toolbarButtons()) {
         QToolButton* button = buttons_.at(index++);
-        button->setEnabled(!entry.needsDocument && isToolbarButtonBuilt(entry));
+        button->setEnabled(!toolbarButtonNeedsDocument(entry) && isToolbarButtonBuilt(entry));
     }
 }
 
@@ -291,8 +291,10 @@ QList<document::DocumentWindow*> MainWindow::documentWindows() const
 
 document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
 {
-    auto* doc = new document::DocumentWindow(app_, entry);
+    auto* doc = new document::DocumentWindow(app_.platform(), app_.settings, caption(), entry);
     app_.documents.setWindow(entry, doc);
+    doc->setMenus(buildDocumentMenus(app_, *doc));
+    connectDocument(*doc);
     doc->setCaption(QStringLiteral("Untitled:") + QString::number(entry));
     // Every document window shows the current recent files from the start.
     loadRecentFilesInto(app_, *doc);
@@ -304,6 +306,31 @@ document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
     subWindowActivated(sub);
     doc->Text1()->giveFocus();
     return doc;
+}
+
+void MainWindow::connectDocument(document::DocumentWindow& doc)
+{
+    connect(&doc, &document::DocumentWindow::byteCountChanged, this, &MainWindow::showByteCount);
+    connect(&doc, &document::DocumentWindow::textEdited, this, &MainWindow::showClock);
+    connect(&doc, &document::DocumentWindow::textFocused, this, &MainWindow::documentTextFocused);
+    connect(&doc, &document::DocumentWindow::pointerMovedOverText, this, [this] {
+        HideToolTip();
+        showClock();
+    });
+    connect(&doc, &document::DocumentWindow::closeRequested, this, &MainWindow::unloadToolbox);
+    const int entry = doc.entry();
+    connect(&doc, &document::DocumentWindow::closing, this, [this, entry] {
+        app_.documents.state(entry).Free = true;
+        app_.documents.setWindow(entry, nullptr);
+        if (!app_.documents.AnyDocumentOpen()) {
+            app_.shell.ToolboxOn = 0;
+            DisableDocumentButtons();
+        }
+    });
+    doc.setSaveOnClose([this](document::DocumentWindow& window) {
+        const QString name = AskSaveFileName(app_);
+        return !name.isEmpty() && SaveDocument(app_, window, name);
+    });
 }
 
 void MainWindow::subWindowActivated(QMdiSubWindow* window)
@@ -345,15 +372,15 @@ void MainWindow::placeWindow(int leftTwips, int topTwips, int widthTwips, int he
 void MainWindow::writePosition()
 {
     const double d = dpi();
-    ProfileFile profile(app_.iniPath());
+    ui::ProfileFile profile(app_.iniPath());
     app_.ensureProgramDir();
     const QString section = QStringLiteral("Window");
-    profile.writeString(section, QStringLiteral("LeftXCoord"), formatNumber(ui::pixelsToTwips(x(), d)));
-    profile.writeString(section, QStringLiteral("LeftYCoord"), formatNumber(ui::pixelsToTwips(y(), d)));
+    profile.writeString(section, QStringLiteral("LeftXCoord"), ui::formatNumber(ui::pixelsToTwips(x(), d)));
+    profile.writeString(section, QStringLiteral("LeftYCoord"), ui::formatNumber(ui::pixelsToTwips(y(), d)));
     profile.writeString(section, QStringLiteral("WindowXSize"),
-                        formatNumber(ui::pixelsToTwips(width(), d)));
+                        ui::formatNumber(ui::pixelsToTwips(width(), d)));
     profile.writeString(section, QStringLiteral("WindowYSize"),
-                        formatNumber(ui::pixelsToTwips(height(), d)));
+                        ui::formatNumber(ui::pixelsToTwips(height(), d)));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

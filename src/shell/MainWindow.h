@@ -67,6 +67,8 @@ private:
     void preparePicture(QWidget* picture, int heightTwips);
     void buildToolbar(QWidget* picture);
     void buildStatusBar(QWidget* picture);
+    // The main window listens to each document window it creates.
+    void connectDocument(document::DocumentWindow& doc);
     void subWindowActivated(QMdiSubWindow* window);
     void showMenus(const QList<QMenu*>& menus);
     void placeToolTip();

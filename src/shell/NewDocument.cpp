@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/NewDocument.h"
 
-#include "document/DocumentCommands.h"
+#include "shell/DocumentCommands.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
@@ -24,7 +24,7 @@ void StarterTemplate(App& app)
 {
     app.shell.BodyForNewDocument = 1;
     app.shell.BodyAttributes.clear();
-    document::DocumentWindow* doc = document::NewBlankDocument(app);
+    document::DocumentWindow* doc = NewBlankDocument(app);
     ui::TextControl* text = doc->Text1();
     text->giveFocus();
     showTitleDialog(app);
@@ -33,7 +33,7 @@ void StarterTemplate(App& app)
     text->setCaretPosition(text->byteLength());
     // The body dialog comes with later work; the BODY tag then has no attributes.
     text->replaceSelection(text->encodeText(skeletonTail(app.shell.BodyAttributes)));
-    app.documents.state(app.documents.CurrentEntry).Modified = false;
+    doc->setModified(false);
     placeCaretInBody(*text);
     app.shell.BodyForNewDocument = 0;
 }
@@ -53,7 +53,7 @@ void fillStartupSkeleton(App& app, document::DocumentWindow& window, bool withTi
                                        : startupSkeletonWithoutTitle(app.shell.BodyAttributes, now);
     text->setAllBytes(text->encodeText(skeleton));
     window.applyEditorFont();
-    app.documents.state(window.entry()).Modified = false;
+    window.setModified(false);
     text->giveFocus();
     placeCaretInBody(*text);
 }

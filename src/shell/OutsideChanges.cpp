@@ -4,8 +4,8 @@
 #include "document/DiskStamp.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
-#include "shell/FileIo.h"
 #include "ui/Encoding.h"
+#include "ui/FileIo.h"
 #include "ui/TextControl.h"
 
 #include <QApplication>
@@ -61,16 +61,15 @@ void OutsideChanges::check(document::DocumentWindow& window)
     // Asked once per change: whatever the answer, this state of the file is known.
     file.lastNoticed = now;
     asking_ = true;
-    bool& modified = app_.documents.state(window.entry()).Modified;
     if (change == DiskChange::Deleted) {
         app_.platform().message(onFile(window) +
                                     QStringLiteral("The file was deleted or moved by another program. The text "
                                                    "stays open; save it to keep it."),
                                 kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
         // The text is no longer anywhere on disk: closing must offer to save it.
-        modified = true;
+        window.setModified(true);
     } else {
-        const QString question = modified
+        const QString question = window.isModified()
             ? QStringLiteral("The file was changed by another program. Do you want to reload it and lose "
                              "your changes?")
             : QStringLiteral("The file was changed by another program. Do you want to reload it?");
@@ -80,7 +79,7 @@ void OutsideChanges::check(document::DocumentWindow& window)
             ReloadDocument(app_, window);
         else
             // The text differs from the file now.
-            modified = true;
+            window.setModified(true);
     }
     asking_ = false;
 }
@@ -112,7 +111,7 @@ bool ReloadDocument(App& app, document::DocumentWindow& window)
     const QString path = window.caption();
     const document::DiskStamp stamp = document::readDiskStamp(path);
     QByteArray bytes;
-    if (readWholeFile(path, bytes) != ReadResult::Read) {
+    if (ui::readWholeFile(path, bytes) != ui::ReadResult::Read) {
         app.platform().message(QStringLiteral("Can't open file: ") + path, kTitle,
                                ui::Buttons::Ok);
         return false;
@@ -123,7 +122,7 @@ bool ReloadDocument(App& app, document::DocumentWindow& window)
     text->setAllBytes(bytes);
     text->setCaretPosition(caret);
     window.fileOnDisk() = {stamp, stamp};
-    app.documents.state(window.entry()).Modified = false;
+    window.setModified(false);
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "shell/App.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
-#include "shell/Profile.h"
+#include "ui/Profile.h"
 #include "ui/MenuBuilder.h"
 
 #include <QAction>
@@ -61,7 +61,7 @@ bool IsRecentFile(App& app, const QString& path)
 void AddRecentFile(App& app, const QString& path)
 {
     app.ensureProgramDir();
-    ProfileFile profile(app.iniPath());
+    ui::ProfileFile profile(app.iniPath());
     for (int i = 3; i >= 1; --i) {
         const QString value = profile.readString(kSection, keyFor(i), kNotUsed);
         if (!isEmptyEntry(value))
@@ -72,7 +72,7 @@ void AddRecentFile(App& app, const QString& path)
 
 void loadRecentFilesInto(App& app, QWidget& window)
 {
-    const ProfileFile profile(app.iniPath());
+    const ui::ProfileFile profile(app.iniPath());
     for (int i = 1; i <= 4; ++i) {
         const QString value = profile.readString(kSection, keyFor(i), kNotUsed);
         if (isEmptyEntry(value))

@@ -2,7 +2,10 @@
 #include "shell/Toolbar.h"
 
 #include "document/TagMenuTable.h"
+#include "shell/App.h"
+#include "shell/CommandTable.h"
 #include "shell/DialogRegistry.h"
+#include "shell/TagHooks.h"
 
 #include <array>
 
@@ -12,37 +15,37 @@ const std::vector<ToolbarButton>& toolbarButtons()
 {
     static const std::vector<ToolbarButton> buttons = {
         // Upper row
-        {"Command3D22", 120, true, 1, ":/icons/new.svg", "New", false},
-        {"Command3D23", 480, true, 2, ":/icons/open.svg", "Open", false},
-        {"Command3D25", 840, true, 3, ":/icons/save.svg", "Save", true},
-        {"Command3D24", 1200, true, 4, ":/icons/print.svg", "Print", true},
-        {"Command3D13", 1680, true, 5, ":/icons/cut.svg", "Cut", true},
-        {"Command3D12", 2040, true, 6, ":/icons/copy.svg", "Copy", true},
-        {"Command3D14", 2400, true, 7, ":/icons/paste.svg", "Paste", true},
-        {"Command3D20", 2865, true, 8, ":/icons/list-bulleted.svg", "UL", true, "BulletList"},
-        {"Command3D29", 3240, true, 9, ":/icons/list-numbered.svg", "OL", true, "NumList"},
-        {"Command3D30", 3600, true, 10, ":/icons/list-descriptive.svg", "DL", true, "DescriptList"},
-        {"Command3D9", 4080, true, 11, ":/icons/bold.svg", "B", true, "Bold"},
-        {"Command3D10", 4440, true, 12, ":/icons/italic.svg", "I", true, "Italic"},
-        {"Command3D11", 4800, true, 13, ":/icons/underline.svg", "U", true, "Underline"},
-        {"Command3D28", 5280, true, 14, nullptr, "<P>", true, "P"},
-        {"Command3D27", 5760, true, 15, nullptr, "<BR>", true, "mnuBR"},
-        {"Command3D1", 6360, true, 16, ":/icons/h1.svg", "H1", true},
-        {"Command3D2", 6720, true, 17, ":/icons/h2.svg", "H2", true},
-        {"Command3D3", 7080, true, 18, ":/icons/h3.svg", "H3", true},
-        {"Command3D4", 7440, true, 19, ":/icons/h4.svg", "H4", true},
-        {"Command3D5", 7800, true, 20, ":/icons/h5.svg", "H5", true},
-        {"Command3D6", 8160, true, 21, ":/icons/h6.svg", "H6", true},
+        {"Command3D22", 120, true, 1, ":/icons/new.svg", "New", nullptr, "StarterTemplate"},
+        {"Command3D23", 480, true, 2, ":/icons/open.svg", "Open", nullptr, "Open"},
+        {"Command3D25", 840, true, 3, ":/icons/save.svg", "Save", nullptr, "Save"},
+        {"Command3D24", 1200, true, 4, ":/icons/print.svg", "Print", nullptr, "Print"},
+        {"Command3D13", 1680, true, 5, ":/icons/cut.svg", "Cut", nullptr, "Cut"},
+        {"Command3D12", 2040, true, 6, ":/icons/copy.svg", "Copy", nullptr, "Copy"},
+        {"Command3D14", 2400, true, 7, ":/icons/paste.svg", "Paste", nullptr, "Paste"},
+        {"Command3D20", 2865, true, 8, ":/icons/list-bulleted.svg", "UL", "BulletList", nullptr},
+        {"Command3D29", 3240, true, 9, ":/icons/list-numbered.svg", "OL", "NumList", nullptr},
+        {"Command3D30", 3600, true, 10, ":/icons/list-descriptive.svg", "DL", "DescriptList", nullptr},
+        {"Command3D9", 4080, true, 11, ":/icons/bold.svg", "B", "Bold", nullptr},
+        {"Command3D10", 4440, true, 12, ":/icons/italic.svg", "I", "Italic", nullptr},
+        {"Command3D11", 4800, true, 13, ":/icons/underline.svg", "U", "Underline", nullptr},
+        {"Command3D28", 5280, true, 14, nullptr, "<P>", "P", nullptr},
+        {"Command3D27", 5760, true, 15, nullptr, "<BR>", "mnuBR", nullptr},
+        {"Command3D1", 6360, true, 16, ":/icons/h1.svg", "H1", nullptr, "WrapH1"},
+        {"Command3D2", 6720, true, 17, ":/icons/h2.svg", "H2", nullptr, "WrapH2"},
+        {"Command3D3", 7080, true, 18, ":/icons/h3.svg", "H3", nullptr, "WrapH3"},
+        {"Command3D4", 7440, true, 19, ":/icons/h4.svg", "H4", nullptr, "WrapH4"},
+        {"Command3D5", 7800, true, 20, ":/icons/h5.svg", "H5", nullptr, "WrapH5"},
+        {"Command3D6", 8160, true, 21, ":/icons/h6.svg", "H6", nullptr, "WrapH6"},
         // Lower row
-        {"Command3D16", 120, false, 22, ":/icons/hypertext.svg", "Link", true, "Hypertext"},
-        {"Command3D17", 840, false, 23, ":/icons/image.svg", "Image", true, "Graphics"},
-        {"Command3D18", 1560, false, 24, nullptr, "Anchor", true, "Anchor"},
-        {"Command3D8", 2280, false, 25, nullptr, "Table", true, "mnuTableMaker"},
-        {"Command3D15", 3000, false, 26, nullptr, "Form", true, "mnuFormMaker"},
-        {"Command3D26", 3720, false, 27, nullptr, "Toolbox", true, nullptr, "TOOLBOX"},
-        {"Command3D21", 4440, false, 28, nullptr, "View", true},
-        {"Command3D7", 5160, false, 29, nullptr, "FTP", false},
-        {"Command3D19", 5880, false, 30, nullptr, "Mapper", false},
+        {"Command3D16", 120, false, 22, ":/icons/hypertext.svg", "Link", "Hypertext", nullptr},
+        {"Command3D17", 840, false, 23, ":/icons/image.svg", "Image", "Graphics", nullptr},
+        {"Command3D18", 1560, false, 24, nullptr, "Anchor", "Anchor", nullptr},
+        {"Command3D8", 2280, false, 25, nullptr, "Table", "mnuTableMaker", nullptr},
+        {"Command3D15", 3000, false, 26, nullptr, "Form", "mnuFormMaker", nullptr},
+        {"Command3D26", 3720, false, 27, nullptr, "Toolbox", nullptr, "ToggleToolbox"},
+        {"Command3D21", 4440, false, 28, nullptr, "View", nullptr, "Browse"},
+        {"Command3D7", 5160, false, 29, nullptr, "FTP", nullptr, "FtpClient"},
+        {"Command3D19", 5880, false, 30, nullptr, "Mapper", nullptr, "ImageMapper"},
     };
     return buttons;
 }
@@ -58,13 +61,40 @@ const ToolbarButton* findToolbarButton(const QString& name)
 
 bool isToolbarButtonBuilt(const ToolbarButton& button)
 {
-    QString dialog = button.dialog ? QString::fromLatin1(button.dialog) : QString();
     if (button.tagRow) {
         const document::TagMenuRow* row = document::findTagMenuRow(QString::fromLatin1(button.tagRow));
-        if (row && row->action.form == document::TagForm::Dialog)
-            dialog = row->action.dialog;
+        return row && (row->action.form != document::TagForm::Dialog || isDialogBuilt(row->action.dialog));
     }
-    return dialog.isEmpty() || isDialogBuilt(dialog);
+    const Command* command = commandNamed(QString::fromLatin1(button.command));
+    return command && command->built();
+}
+
+bool toolbarButtonNeedsDocument(const ToolbarButton& button)
+{
+    if (button.tagRow)
+        return true;
+    const Command* command = commandNamed(QString::fromLatin1(button.command));
+    // A command that comes with later work counts as needing one: the
+    // buttons of the toolbox and the dialogs all work on a document.
+    return !command || !command->built() || command->needsDocument();
+}
+
+void runToolbarButton(App& app, const ToolbarButton& button)
+{
+    document::DocumentWindow* doc = app.ActiveDocument();
+    if (button.tagRow) {
+        const document::TagMenuRow* row = document::findTagMenuRow(QString::fromLatin1(button.tagRow));
+        if (row && doc)
+            document::runTagRow(*row, tagMenuHooks(app, *doc));
+        return;
+    }
+    runCommand(app, QString::fromLatin1(button.command), doc);
+}
+
+void runToolbarCommand(App& app, const QString& buttonName)
+{
+    if (const ToolbarButton* button = findToolbarButton(buttonName))
+        runToolbarButton(app, *button);
 }
 
 ToolTipText toolTipText(int tip)

@@ -6,6 +6,8 @@
 
 namespace orr::shell {
 
+class App;
+
 // One button of the main window's two toolbar rows. Positions are twips.
 struct ToolbarButton {
     const char* name;
@@ -14,11 +16,10 @@ struct ToolbarButton {
     int tip;              // 1 to 30
     const char* icon;     // resource picture, or nullptr for a text face
     const char* text;     // text face, or the fallback when the picture is missing
-    bool needsDocument;   // disabled while no document is open
-    // What a click runs, when it is no command of the shell's own: a row of
-    // the tag menus (its text, or its dialog) or a dialog of the registry.
-    const char* tagRow = nullptr;
-    const char* dialog = nullptr;
+    // What a click runs: a row of the tag menus (its text, or its dialog),
+    // or else a command of the command table.
+    const char* tagRow;
+    const char* command;
 };
 
 struct ToolTipText {
@@ -29,8 +30,13 @@ struct ToolTipText {
 const std::vector<ToolbarButton>& toolbarButtons();
 // nullptr when no button has that name.
 const ToolbarButton* findToolbarButton(const QString& name);
-// False while the dialog the button opens comes with later work.
+// False while what the button runs comes with later work.
 bool isToolbarButtonBuilt(const ToolbarButton& button);
+// Disabled while no document is open.
+bool toolbarButtonNeedsDocument(const ToolbarButton& button);
+// Runs the button's row or command on the active document, as a click does.
+void runToolbarButton(App& app, const ToolbarButton& button);
+void runToolbarCommand(App& app, const QString& buttonName);
 // Tip number 1 to 30.
 ToolTipText toolTipText(int tip);
 

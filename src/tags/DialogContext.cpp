@@ -2,6 +2,7 @@
 #include "tags/DialogContext.h"
 
 #include "document/Insertion.h"
+#include "ui/Encoding.h"
 #include "ui/TextControl.h"
 
 namespace orr::tags {
@@ -13,7 +14,7 @@ QString DialogContext::selectedText() const
 
 void DialogContext::insert(const QString& inserted) const
 {
-    document::InsertTextAtSelection(text, text.encodeText(inserted));
+    document::InsertTextAtSelection(text, ui::encodeForDocument(inserted, text.encoding()));
 }
 
 }  // namespace orr::tags

@@ -22,6 +22,9 @@ struct TagState {
     QString SoundLoop;
     QString MapShape;
     int MapStarted = 0;
+    // Data rows and columns of the last table made in this run.
+    int TableRows = 0;
+    int TableCols = 0;
 };
 
 }  // namespace orr::tags

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolbox/FavouriteUrlsDialog.h"
 
-#include "shell/App.h"
-#include "shell/MainWindow.h"
-#include "shell/Profile.h"
 #include "ui/Centre.h"
+#include "ui/Platform.h"
+#include "ui/Settings.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,17 +14,17 @@
 
 namespace orr::toolbox {
 
-using shell::FavouriteURLCount;
+using ui::FavouriteURLCount;
 
-FavouriteUrlsDialog::FavouriteUrlsDialog(shell::App& app, QWidget* parent)
-    : QDialog(parent), app_(app), list1_(new QListWidget(this)), text1_(new QLineEdit(this))
+FavouriteUrlsDialog::FavouriteUrlsDialog(ui::Settings& settings, QString iniPath, QWidget* parent)
+    : QDialog(parent), settings_(settings), iniPath_(std::move(iniPath)), list1_(new QListWidget(this)), text1_(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("FAVURLS"));
     setWindowTitle(QStringLiteral("Favorite URL Settings"));
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setMinimumWidth(420);
     for (int i = 1; i <= FavouriteURLCount; ++i)
-        list1_->addItem(app_.settings.FavouriteURLs[i]);
+        list1_->addItem(settings_.FavouriteURLs[i]);
     auto* instruction = new QLabel(
         QStringLiteral("Select a URL or empty space above, type a new URL in the text box below and click the "
                        "'Replace/Insert URL' button.  Click OK when finished."),
@@ -74,21 +73,16 @@ void FavouriteUrlsDialog::confirm()
 {
     for (int i = 1; i <= FavouriteURLCount; ++i) {
         QListWidgetItem* item = list1_->item(i - 1);
-        app_.settings.FavouriteURLs[i] = item ? item->text() : QString();
+        settings_.FavouriteURLs[i] = item ? item->text() : QString();
     }
-    app_.ensureProgramDir();
-    shell::ProfileFile profile(app_.iniPath());
-    for (int i = 1; i <= FavouriteURLCount; ++i) {
-        profile.writeString(QStringLiteral("FavoriteURLs"), QStringLiteral("URL") + QString::number(i),
-                            app_.settings.FavouriteURLs[i]);
-    }
+    ui::WriteFavouriteURLs(iniPath_, settings_.FavouriteURLs);
     accept();
 }
 
-void showFavouriteUrls(shell::App& app)
+void showFavouriteUrls(ui::Platform& platform, ui::Settings& settings, const QString& iniPath, QWidget* parent)
 {
-    FavouriteUrlsDialog dialog(app, &app.mainWindow());
-    app.platform().runModal(dialog);
+    FavouriteUrlsDialog dialog(settings, iniPath, parent);
+    platform.runModal(dialog);
 }
 
 }  // namespace orr::toolbox

@@ -6,9 +6,10 @@
 class QLineEdit;
 class QListWidget;
 
-namespace orr::shell {
-class App;
-}
+namespace orr::ui {
+class Platform;
+struct Settings;
+}  // namespace orr::ui
 
 namespace orr::toolbox {
 
@@ -16,17 +17,18 @@ namespace orr::toolbox {
 class FavouriteUrlsDialog : public QDialog {
     Q_OBJECT
 public:
-    FavouriteUrlsDialog(shell::App& app, QWidget* parent);
+    FavouriteUrlsDialog(ui::Settings& settings, QString iniPath, QWidget* parent);
 
 private:
     void replaceOrInsert();
     void confirm();
 
-    shell::App& app_;
+    ui::Settings& settings_;
+    QString iniPath_;
     QListWidget* list1_;
     QLineEdit* text1_;
 };
 
-void showFavouriteUrls(shell::App& app);
+void showFavouriteUrls(ui::Platform& platform, ui::Settings& settings, const QString& iniPath, QWidget* parent);
 
 }  // namespace orr::toolbox

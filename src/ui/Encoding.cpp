@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace orr::ui {
 
@@ -88,24 +89,45 @@ QString decodeWindows1252(const QByteArray& bytes)
     return out;
 }
 
+namespace {
+
+// The Windows-1252 byte of a UTF-16 unit, if it has one.
+std::optional<char> windows1252Byte(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    for (int i = 0; i < 32; ++i) {
+        if (kHighTable[i] == u || (kHighTable[i] == 0 && u == 0x80 + i))
+            return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 QByteArray encodeWindows1252(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(static_cast<char>(u));
+    for (const QChar ch : text)
+        out.append(windows1252Byte(ch.unicode()).value_or('?'));
+    return out;
+}
+
+QByteArray encodeWindows1252WithReferences(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (const std::optional<char> b = windows1252Byte(u)) {
+            out.append(*b);
             continue;
         }
-        char b = '?';
-        for (int i = 0; i < 32; ++i) {
-            if (kHighTable[i] == u || (kHighTable[i] == 0 && u == 0x80 + i)) {
-                b = static_cast<char>(0x80 + i);
-                break;
-            }
-        }
-        out.append(b);
+        char32_t codePoint = u;
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            codePoint = QChar::surrogateToUcs4(u, text[++i].unicode());
+        out.append("&#").append(QByteArray::number(uint(codePoint))).append(';');
     }
     return out;
 }
@@ -123,6 +145,11 @@ QString decode(const QByteArray& bytes, TextEncoding encoding)
 QByteArray encode(const QString& text, TextEncoding encoding)
 {
     return encoding == TextEncoding::Utf8 ? text.toUtf8() : encodeWindows1252(text);
+}
+
+QByteArray encodeForDocument(const QString& text, TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf8 ? text.toUtf8() : encodeWindows1252WithReferences(text);
 }
 
 }  // namespace orr::ui

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 
-#include "document/DocumentCommands.h"
+#include "shell/DocumentCommands.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -19,18 +19,18 @@ private slots:
     {
         TestProgram p;
         p.start();
-        document::NewBlankDocument(p.app());
-        document::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:3"));
         QCOMPARE(p.app().documents.CurrentEntry, 3);
         p.app().documents.window(1)->subWindow()->close();
         p.app().documents.window(2)->subWindow()->close();
-        document::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
         QCOMPARE(p.active()->entry(), 1);
-        document::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:2"));
-        document::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:4"));
         QCOMPARE(p.app().documents.upperBound(), 4);
     }
@@ -41,7 +41,7 @@ private slots:
         p.start();
         p.text()->setCaretPosition(0);
         QTest::keyClick(p.text(), Qt::Key_X);
-        QVERIFY(p.app().documents.state(1).Modified);
+        QVERIFY(p.app().documents.window(1)->isModified());
         QCOMPARE(p.main().findChild<QLabel*>("Panel3D6")->text(),
                  QString::number(p.text()->byteLength()) + " bytes");
         QCOMPARE(p.main().findChild<QLabel*>("Panel3D3")->text(), QStringLiteral("9:05 PM"));
@@ -102,16 +102,16 @@ private slots:
         QVERIFY(p.platform.messageTexts().last().endsWith(QStringLiteral("The file was not saved.")));
         QCOMPARE(p.main().documentWindows().size(), 1);
         QCOMPARE(p.text()->allBytes(), QByteArray("precious"));
-        QVERIFY(p.app().documents.state(1).Modified);
+        QVERIFY(p.app().documents.window(1)->isModified());
     }
 
     void closeAllStopsAtCancel()
     {
         TestProgram p;
         p.start();
-        document::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
         p.text()->setAllBytes("changed");
-        document::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
         p.platform.answers.push_back(ui::Answer::Cancel);
         trigger(*p.active(), "mnuCloseAll");
         // Unmodified windows closed until the modified one refused.
@@ -148,9 +148,9 @@ private slots:
         p.platform.clipboard.clear();
         trigger(*p.active(), "paste");
         QCOMPARE(t->allBytes(), QByteArray("one "));
-        p.app().documents.state(1).Modified = false;
+        p.app().documents.window(1)->setModified(false);
         trigger(*p.active(), "mnuDelete");
-        QVERIFY(!p.app().documents.state(1).Modified);
+        QVERIFY(!p.app().documents.window(1)->isModified());
         t->selectRange(0, 1);
         trigger(*p.active(), "mnuDelete");
         QCOMPARE(t->allBytes(), QByteArray("ne "));
@@ -183,12 +183,12 @@ private slots:
             p.text()->selectRange(1, 3);
         else
             p.text()->setCaretPosition(2);
-        p.app().documents.state(1).Modified = false;
+        p.app().documents.window(1)->setModified(false);
         p.main().toolbarButton(button)->click();
         QCOMPARE(p.text()->allBytes(), text);
         QCOMPARE(p.text()->caretPosition(), qint64(caret));
         QVERIFY(!p.text()->hasSelection());
-        QVERIFY(p.app().documents.state(1).Modified);
+        QVERIFY(p.app().documents.window(1)->isModified());
     }
 
     void fontCommands()
@@ -239,8 +239,8 @@ private slots:
     {
         TestProgram p;
         p.start();
-        document::NewBlankDocument(p.app());
-        document::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app());
         QMenu* menu = p.active()->findChild<QMenu*>("Windowmenu");
         emit menu->aboutToShow();
         QAction* second = p.active()->findChild<QAction*>("WindowList_2");

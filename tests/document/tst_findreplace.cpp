@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(p.platform.messageTexts(),
                  QStringList{"Orrinta has completed searching the document.  A total of 3 replacements were made"});
         QCOMPARE(p.app().search.replaceCount, 0);
-        QVERIFY(p.app().documents.state(1).Modified);
+        QVERIFY(p.app().documents.window(1)->isModified());
         // The second run finds nothing more after the caret.
         button(replace, "Command3")->click();
         QCOMPARE(p.platform.messageTexts().last(), kFinished);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "RandomBytes.h"
 #include "document/ReplaceAll.h"
 
-#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace orr::document;
 using orr::ui::TextEncoding;
+
+using orr::test::randomBytes;
 
 namespace {
 
@@ -70,14 +72,6 @@ bool sameState(const SearchState& a, const SearchState& b)
         && a.findDirection == b.findDirection && a.findFirstTime == b.findFirstTime
         && a.findLastPos == b.findLastPos && a.findEnded == b.findEnded
         && a.replaceCount == b.replaceCount && a.replaceReport == b.replaceReport;
-}
-
-QByteArray randomBytes(QRandomGenerator& rng, qint64 size, const QByteArray& alphabet)
-{
-    QByteArray out(size, '\0');
-    for (qint64 k = 0; k < size; ++k)
-        out[k] = alphabet[rng.bounded(int(alphabet.size()))];
-    return out;
 }
 
 // A replacement made of the search text, parts of it and other bytes.
@@ -177,31 +171,29 @@ private:
     }
 
 private slots:
-    void agreesWithStepByStepOnSmallTexts()
+    void agreesWithStepByStep_data()
     {
-        compareOnRandomDocuments(42, 20000, 12, QByteArray("aAbB\r\n"), false);
-    }
-
-    void agreesWithStepByStepOnTwoLetters()
-    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<int>("maxSize");
+        QTest::addColumn<QByteArray>("alphabet");
+        QTest::addColumn<bool>("allowEmptyReplacement");
+        QTest::newRow("small texts") << 42u << 20000 << 12 << QByteArray("aAbB\r\n") << false;
         // Few letters: long runs of overlapping matches.
-        compareOnRandomDocuments(7, 10000, 20, QByteArray("aA"), false);
+        QTest::newRow("two letters") << 7u << 10000 << 20 << QByteArray("aA") << false;
+        QTest::newRow("accented letters") << 99u << 5000 << 12 << QByteArray("a\xe9\xc9\xff\x9f", 5) << false;
+        QTest::newRow("longer texts") << 5u << 150 << 3000 << QByteArray("aAbB\r\n") << false;
+        // The dialog never passes an empty replacement; deleting still behaves.
+        QTest::newRow("deleting") << 11u << 3000 << 12 << QByteArray("aAb") << true;
     }
-
-    void agreesWithStepByStepOnAccentedLetters()
+    void agreesWithStepByStep()
     {
-        compareOnRandomDocuments(99, 5000, 12, QByteArray("a\xe9\xc9\xff\x9f", 5), false);
-    }
-
-    void agreesWithStepByStepOnLongerTexts()
-    {
-        compareOnRandomDocuments(5, 150, 3000, QByteArray("aAbB\r\n"), false);
-    }
-
-    // The dialog never passes an empty replacement; deleting still behaves.
-    void agreesWithStepByStepWhenDeleting()
-    {
-        compareOnRandomDocuments(11, 3000, 12, QByteArray("aAb"), true);
+        QFETCH(quint32, seed);
+        QFETCH(int, rounds);
+        QFETCH(int, maxSize);
+        QFETCH(QByteArray, alphabet);
+        QFETCH(bool, allowEmptyReplacement);
+        compareOnRandomDocuments(seed, rounds, maxSize, alphabet, allowEmptyReplacement);
     }
 
     void catByDogReplacesAllThree()

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "RandomBytes.h"
 #include "document/Search.h"
 
-#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace orr::document;
 using orr::ui::TextEncoding;
 
 Q_DECLARE_METATYPE(TextEncoding)
+
+using orr::test::randomBytes;
 
 namespace {
 
@@ -49,14 +51,6 @@ qint64 naiveBackward(const QByteArray& text, const QByteArray& needle, qint64 la
         if (matchesAt(text, q, needle, matchCase, enc))
             return q;
     return -1;
-}
-
-QByteArray randomBytes(QRandomGenerator& rng, qint64 size, const QByteArray& alphabet)
-{
-    QByteArray out(size, '\0');
-    for (qint64 k = 0; k < size; ++k)
-        out[k] = alphabet[rng.bounded(int(alphabet.size()))];
-    return out;
 }
 
 // Upper and lower forms of letters both encodings fold differently, plus

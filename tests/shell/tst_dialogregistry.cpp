@@ -3,7 +3,9 @@
 #include "TestSupport.h"
 
 #include "document/TagMenuTable.h"
+#include "shell/CommandTable.h"
 #include "shell/DialogRegistry.h"
+#include "shell/MenuTable.h"
 #include "shell/Toolbar.h"
 
 #include <QApplication>
@@ -78,18 +80,22 @@ private slots:
         QVERIFY(!shell::isDialogBuilt(QStringLiteral("NOSUCHFORM")));
     }
 
-    // Every dialog the menus and the toolbar name is a row of the registry.
-    void menusAndToolbarNameRegisteredDialogs()
+    // Every dialog, tag row and command the menus and the toolbar name exists.
+    void menusAndToolbarNameWhatExists()
     {
         for (const document::TagMenuRow& row : document::tagMenuTable()) {
             if (row.action.form == document::TagForm::Dialog)
                 QVERIFY2(shell::findDialog(row.action.dialog), qPrintable(row.name));
         }
+        for (const shell::MenuRow& row : shell::menuTable()) {
+            if (row.command)
+                QVERIFY2(shell::commandNamed(QString::fromLatin1(row.command)), row.key);
+        }
         for (const shell::ToolbarButton& button : shell::toolbarButtons()) {
-            if (button.dialog)
-                QVERIFY2(shell::findDialog(QString::fromLatin1(button.dialog)), button.name);
             if (button.tagRow)
                 QVERIFY2(document::findTagMenuRow(QString::fromLatin1(button.tagRow)), button.name);
+            else
+                QVERIFY2(shell::commandNamed(QString::fromLatin1(button.command)), button.name);
         }
     }
 
@@ -175,7 +181,7 @@ private slots:
         const QByteArray text("<P>one two</P>");
         p.text()->setAllBytes(text);
         p.text()->selectRange(3, 6);
-        p.app().documents.state(p.active()->entry()).Modified = false;
+        p.app().documents.window(p.active()->entry())->setModified(false);
         const QByteArray ini = p.readIni();
 
         Seen seen;
@@ -194,7 +200,7 @@ private slots:
 
         QVERIFY(p.active());
         QCOMPARE(p.text()->allBytes(), text);
-        QVERIFY(!p.app().documents.state(p.active()->entry()).Modified);
+        QVERIFY(!p.app().documents.window(p.active()->entry())->isModified());
         QCOMPARE(p.readIni(), ini);
     }
 };

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 
 #include "shell/FileCommands.h"
-#include "shell/FileIo.h"
+#include "ui/FileIo.h"
 
 #include <QProcess>
 #include <QTextStream>
@@ -151,7 +151,7 @@ private slots:
         p.start();
         QFile big(p.path("big.htm"));
         QVERIFY(big.open(QIODevice::WriteOnly));
-        QVERIFY(big.resize(shell::kMaxDocumentBytes + 1));
+        QVERIFY(big.resize(ui::kMaxDocumentBytes + 1));
         big.close();
         const qint64 before = p.text()->byteLength();
         QVERIFY(!shell::OpenDocumentFile(p.app(), big.fileName()));
@@ -214,7 +214,7 @@ private slots:
                  qPrintable(message.text));
         QCOMPARE(message.icon, ui::Icon::Exclamation);
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
-        QVERIFY(p.app().documents.state(1).Modified);
+        QVERIFY(p.app().documents.window(1)->isModified());
     }
 
     // Saving writes the file the user opened, not a new one in its place.

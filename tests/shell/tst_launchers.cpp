@@ -346,7 +346,7 @@ private slots:
         p.platform.fileAnswers.push_back(page);
         trigger(*p.active(), "FileOpen");
         p.text()->setAllBytes("<P>new</P>");
-        QVERIFY(p.app().documents.state(p.active()->entry()).Modified);
+        QVERIFY(p.app().documents.window(p.active()->entry())->isModified());
         p.platform.answers.push_back(answer);
         if (!saveAs.isEmpty())
             p.platform.fileAnswers.push_back(p.path(saveAs));
@@ -409,7 +409,7 @@ private slots:
             QVERIFY(QFileInfo(preview).isAbsolute());
             QCOMPARE(readFile(preview), text);
             QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
-            QCOMPARE(p.app().documents.state(1).Modified, modified);
+            QCOMPARE(p.app().documents.window(1)->isModified(), modified);
         }
         QVERIFY2(!QFile::exists(preview), "the preview outlived the program");
     }

@@ -74,7 +74,7 @@ private slots:
                  QStringList{p.path("page.htm") + "\n\n" + (typedFirst ? kChangedModified : kChanged)});
         QCOMPARE(p.platform.messages[0].buttons, ui::Buttons::YesNo);
         QCOMPARE(p.text()->allBytes(), text);
-        QCOMPARE(p.app().documents.state(p.active()->entry()).Modified, modified);
+        QCOMPARE(p.active()->isModified(), modified);
         // The same change is not asked about again.
         p.app().outsideChanges().checkAll();
         QCOMPARE(p.platform.messages.size(), 1);
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(p.platform.messageTexts(), QStringList{p.path("page.htm") + "\n\n" + kDeleted});
         QCOMPARE(p.platform.messages[0].buttons, ui::Buttons::Ok);
         QCOMPARE(p.text()->allBytes(), QByteArray("<P>old</P>"));
-        QVERIFY(p.app().documents.state(p.active()->entry()).Modified);
+        QVERIFY(p.active()->isModified());
         trigger(*p.active(), "FileSave");
         QCOMPARE(p.platform.messages.size(), 1);
         QCOMPARE(readFile(p.path("page.htm")), QByteArray("<P>old</P>\r\n"));
@@ -141,7 +141,7 @@ private slots:
         trigger(*p.active(), "FileSave");
         QCOMPARE(p.platform.messageTexts(), QStringList{p.path("page.htm") + "\n\n" + kOverwrite});
         QCOMPARE(readFile(p.path("page.htm")), onDisk);
-        QCOMPARE(p.app().documents.state(p.active()->entry()).Modified, answer == ui::Answer::No);
+        QCOMPARE(p.active()->isModified(), answer == ui::Answer::No);
         // Its own save, or the question Save asked, is not taken for a new change.
         p.app().outsideChanges().checkAll();
         QCOMPARE(p.platform.messages.size(), 1);

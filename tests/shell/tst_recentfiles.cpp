@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 
-#include "document/DocumentCommands.h"
-#include "shell/Profile.h"
+#include "shell/DocumentCommands.h"
+#include "ui/Profile.h"
 
 #include <QDir>
 #include <QMenu>
@@ -180,7 +180,7 @@ private slots:
         p.platform.fileAnswers.push_back(p.path("new.htm"));
         trigger(*p.active(), "FileOpen");
         after.replaceInStrings(QStringLiteral("NEW"), p.path("new.htm"));
-        const shell::ProfileFile profile(p.app().iniPath());
+        const ui::ProfileFile profile(p.app().iniPath());
         QStringList values;
         for (int i = 1; i <= 4; ++i)
             values << profile.readString("Recent Files", "RecentFile" + QString::number(i), "(missing)");

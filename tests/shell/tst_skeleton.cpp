@@ -68,7 +68,7 @@ private slots:
         const QByteArray expected = shell::starterSkeleton(title, "", p.platform.clock).toUtf8();
         QCOMPARE(p.text()->allBytes(), expected);
         QCOMPARE(p.text()->caretPosition(), expected.size() - 22);
-        QVERIFY(!p.app().documents.state(2).Modified);
+        QVERIFY(!p.app().documents.window(2)->isModified());
         QCOMPARE(p.app().shell.BodyForNewDocument, 0);
         // Typing goes to the first empty line of the body.
         QTest::keyClick(p.text(), Qt::Key_X);

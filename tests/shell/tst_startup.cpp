@@ -36,7 +36,7 @@ private slots:
         QVERIFY(expected.contains("<!-- Created on March 07, 1997  at 09:05 PM -->"));
         QVERIFY(expected.contains("\r\n<BODY>\r\n"));
         QCOMPARE(p.text()->caretPosition(), expected.size() - 22);
-        QVERIFY(!p.app().documents.state(1).Modified);
+        QVERIFY(!p.app().documents.window(1)->isModified());
         QCOMPARE(p.app().settings.EditorFontName, QStringLiteral("MS Sans Serif"));
         QCOMPARE(p.app().settings.EditorFontSize, 10);
         QCOMPARE(p.app().settings.WorkingDir, p.dir.path());
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(p.text()->allBytes(), expected);
         QVERIFY(!expected.contains("created using"));
         QCOMPARE(p.text()->caretPosition(), expected.size() - 22);
-        QVERIFY(!p.app().documents.state(1).Modified);
+        QVERIFY(!p.app().documents.window(1)->isModified());
     }
 
     void startDialogOpenThenCancel()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FakePlatform.h"
+#include "Files.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
@@ -46,7 +47,5 @@ void trigger(QWidget& window, const QString& actionName);
 // Triggers the named item of the main window's own menu (shown while no document is open).
 void triggerMain(shell::MainWindow& window, const QString& actionName);
 void click(QWidget& dialog, const QString& buttonName);
-QByteArray readFile(const QString& path);
-void writeFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace orr::test

@@ -54,6 +54,23 @@ private slots:
         QFETCH(QByteArray, bytes);
         QCOMPARE(encode(decode(bytes, TextEncoding::Utf8), TextEncoding::Utf8), bytes);
     }
+
+    void documentTextKeepsWhatTheCodePageCannotHold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("windows1252");
+        QTest::newRow("held") << QString::fromUtf8("caf\u00e9 \u20ac\u201c") << QByteArray("caf\xe9 \x80\x93");
+        QTest::newRow("arrow") << QString::fromUtf8("a\u2192b") << QByteArray("a&#8594;b");
+        QTest::newRow("outside the BMP") << QString::fromUtf8("\U0001F600!") << QByteArray("&#128512;!");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("&#55296;");
+    }
+    void documentTextKeepsWhatTheCodePageCannotHold()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, windows1252);
+        QCOMPARE(encodeForDocument(text, TextEncoding::Windows1252), windows1252);
+        QCOMPARE(encodeForDocument(text, TextEncoding::Utf8), text.toUtf8());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEncoding)

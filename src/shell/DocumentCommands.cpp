@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/DocumentCommands.h"
+
+#include "document/DocumentWindow.h"
+#include "shell/App.h"
+#include "shell/MainWindow.h"
+#include "shell/RecentFiles.h"
+#include "ui/TextControl.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace orr::shell {
+
+using document::DocumentWindow;
+
+DocumentWindow* NewBlankDocument(App& app)
+{
+    if (!app.documents.AnyDocumentOpen())
+        app.mainWindow().EnableDocumentButtons();
+    const int n = app.documents.FindFreeEntry();
+    app.documents.CurrentEntry = n;
+    DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
+    doc->applyEditorFont();
+    doc->setModified(false);
+    return doc;
+}
+
+void CloseAllDocuments(App& app)
+{
+    QMdiArea* mdi = app.mainWindow().mdiArea();
+    for (;;) {
+        DocumentWindow* doc = app.mainWindow().activeDocument();
+        if (!doc) {
+            const QList<QMdiSubWindow*> left = mdi->subWindowList();
+            if (left.isEmpty())
+                return;
+            doc = qobject_cast<DocumentWindow*>(left.constFirst()->widget());
+            if (!doc)
+                return;
+        }
+        QMdiSubWindow* sub = doc->subWindow();
+        mdi->setActiveSubWindow(sub);
+        doc->Text1()->giveFocus();
+        if (!sub->close())
+            return;
+    }
+}
+
+void cutCommand(ui::Platform& platform, DocumentWindow& window)
+{
+    ui::TextControl* text = window.Text1();
+    platform.setClipboardText(text->decodeText(text->selectedBytes()));
+    text->replaceSelection({});
+    text->giveFocus();
+}
+
+void copyCommand(ui::Platform& platform, DocumentWindow& window)
+{
+    ui::TextControl* text = window.Text1();
+    platform.setClipboardText(text->decodeText(text->selectedBytes()));
+    text->giveFocus();
+}
+
+void pasteCommand(ui::Platform& platform, DocumentWindow& window)
+{
+    ui::TextControl* text = window.Text1();
+    text->replaceSelection(text->encodeText(platform.clipboardText()));
+    text->giveFocus();
+}
+
+void deleteCommand(DocumentWindow& window)
+{
+    ui::TextControl* text = window.Text1();
+    // Nothing selected: nothing changes (and the document stays unmodified).
+    if (text->hasSelection())
+        text->replaceSelection({});
+    text->giveFocus();
+}
+
+}  // namespace orr::shell

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace orr::document {
+class DocumentWindow;
+}
+namespace orr::ui {
+class Platform;
+}
+
+namespace orr::shell {
+
+class App;
+
+// Opens a new empty document window; it becomes the active document.
+document::DocumentWindow* NewBlankDocument(App& app);
+// Closes the active window again and again until none is left or one refuses.
+void CloseAllDocuments(App& app);
+
+// The clipboard commands of the Edit menu and the toolbar.
+void cutCommand(ui::Platform& platform, document::DocumentWindow& window);
+void copyCommand(ui::Platform& platform, document::DocumentWindow& window);
+void pasteCommand(ui::Platform& platform, document::DocumentWindow& window);
+void deleteCommand(document::DocumentWindow& window);
+
+}  // namespace orr::shell

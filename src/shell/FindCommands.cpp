@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/FindCommands.h"
+
+#include "document/DocumentWindow.h"
+#include "document/FindDialog.h"
+#include "document/ReplaceAll.h"
+#include "document/ReplaceDialog.h"
+#include "document/Search.h"
+#include "shell/App.h"
+#include "shell/MainWindow.h"
+#include "ui/TextControl.h"
+
+#include <type_traits>
+
+namespace orr::shell {
+
+using document::DocumentWindow;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Orrinta");
+
+QString selectedText(App& app)
+{
+    DocumentWindow* doc = app.ActiveDocument();
+    if (!doc || !doc->Text1()->hasSelection())
+        return QString();
+    return doc->Text1()->decodeText(doc->Text1()->selectedBytes());
+}
+
+// The dialog's requests go to the document active at the moment.
+void connectSearch(App& app, document::SearchDialog* dialog)
+{
+    QObject::connect(dialog, &document::SearchDialog::findTextChosen, dialog,
+                     [&app](const QString& text) { storeFindText(app.search, app.ActiveDocument(), text); });
+    QObject::connect(dialog, &document::SearchDialog::findNextRequested, dialog, [&app](const QString& text) {
+        DocumentWindow* doc = app.ActiveDocument();
+        storeFindText(app.search, doc, text);
+        if (doc)
+            FindNextMatch(*doc, app.search, app.platform());
+    });
+    QObject::connect(dialog, &document::SearchDialog::pointerMoved, dialog,
+                     [&app] { app.mainWindow().HideToolTip(); });
+}
+
+void connectReplace(App& app, document::ReplaceDialog* dialog)
+{
+    QObject::connect(dialog, &document::ReplaceDialog::replaceRequested, dialog,
+                     [&app](const QString& find, const QString& replacement) {
+                         if (DocumentWindow* doc = app.ActiveDocument())
+                             replaceOnce(*doc, app.search, app.platform(), find, replacement);
+                     });
+    QObject::connect(dialog, &document::ReplaceDialog::replaceAllRequested, dialog,
+                     [&app](const QString& find, const QString& replacement) {
+                         if (DocumentWindow* doc = app.ActiveDocument())
+                             replaceAllCommand(*doc, app.search, app.platform(), find, replacement);
+                     });
+}
+
+template <typename Dialog>
+Dialog* showModeless(App& app, QPointer<QDialog>& slot)
+{
+    if (!slot) {
+        auto* created = new Dialog(app.search, &app.mainWindow());
+        connectSearch(app, created);
+        if constexpr (std::is_same_v<Dialog, document::ReplaceDialog>)
+            connectReplace(app, created);
+        slot = created;
+    }
+    auto* dialog = static_cast<Dialog*>(slot.data());
+    dialog->setFindText(selectedText(app));
+    app.search.findFirstTime = true;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog;
+}
+
+}  // namespace
+
+void storeFindText(document::SearchState& search, const DocumentWindow* doc, const QString& text)
+{
+    search.findText = doc ? doc->Text1()->encodeText(text) : text.toUtf8();
+}
+
+void FindNextMatch(DocumentWindow& doc, document::SearchState& search, ui::Platform& platform)
+{
+    ui::TextControl* text = doc.Text1();
+    const document::FindOutcome outcome = document::findNext(text->characterPointer(), text->byteLength(),
+                                                             text->caretPosition(), search, text->encoding());
+    if (outcome.found) {
+        text->selectRange(outcome.matchStart, outcome.matchStart + search.findText.size());
+        text->ensureCursorVisible();
+        return;
+    }
+    if (document::silentWhenNotFound(search))
+        return;
+    search.findEnded = 1;
+    platform.message(document::endOfSearchMessage(search), kTitle, ui::Buttons::Ok);
+}
+
+void findCommand(App& app)
+{
+    showModeless<document::FindDialog>(app, app.FIND);
+}
+
+void findNextCommand(App& app)
+{
+    DocumentWindow* doc = app.ActiveDocument();
+    if (!app.search.findText.isEmpty()) {
+        if (doc)
+            FindNextMatch(*doc, app.search, app.platform());
+    } else {
+        findCommand(app);
+    }
+}
+
+void replaceCommand(App& app)
+{
+    showModeless<document::ReplaceDialog>(app, app.REPLACE);
+}
+
+void replaceOnce(DocumentWindow& doc, document::SearchState& search, ui::Platform& platform, const QString& find,
+                 const QString& replacement)
+{
+    ui::TextControl* text = doc.Text1();
+    if (text->hasSelection()) {
+        text->replaceSelection(text->encodeText(replacement));
+        return;
+    }
+    storeFindText(search, &doc, find);
+    FindNextMatch(doc, search, platform);
+}
+
+void replaceAllCommand(DocumentWindow& doc, document::SearchState& search, ui::Platform& platform,
+                       const QString& find, const QString& replacement)
+{
+    ui::TextControl* text = doc.Text1();
+    storeFindText(search, &doc, find);
+    // One pass over the buffer, then one edit: one Undo takes it all back.
+    const document::ReplaceAllResult result =
+        document::replaceAll(text->characterPointer(), text->byteLength(), text->caretPosition(),
+                             text->selectionLength(), search.findText, text->encodeText(replacement), search,
+                             text->encoding());
+    if (result.count > 0) {
+        text->replaceLargeRange(result.editStart, result.editEnd, result.replacement);
+        text->selectRange(result.caret, result.caret + result.selectionLength);
+        text->ensureCursorVisible();
+    }
+    if (!result.endMessage.isEmpty())
+        platform.message(result.endMessage, kTitle, ui::Buttons::Ok);
+}
+
+}  // namespace orr::shell

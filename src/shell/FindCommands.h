@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace orr::document {
+class DocumentWindow;
+struct SearchState;
+}  // namespace orr::document
+namespace orr::ui {
+class Platform;
+}
+
+namespace orr::shell {
+
+class App;
+
+// FindText holds the text in the document's own encoding (UTF-8 without a
+// document), so that a search compares bytes with bytes.
+void storeFindText(document::SearchState& search, const document::DocumentWindow* doc, const QString& text);
+
+// Searches FindText from the document's caret and selects the match, or
+// reports the end of the search.
+void FindNextMatch(document::DocumentWindow& doc, document::SearchState& search, ui::Platform& platform);
+
+// Edit > Find..., Find Next and Replace...: the modeless dialogs act on
+// whichever document is active when their buttons are pressed.
+void findCommand(App& app);
+void findNextCommand(App& app);
+void replaceCommand(App& app);
+
+// Replace and Replace All of the Replace dialog.
+void replaceOnce(document::DocumentWindow& doc, document::SearchState& search, ui::Platform& platform,
+                 const QString& find, const QString& replacement);
+void replaceAllCommand(document::DocumentWindow& doc, document::SearchState& search, ui::Platform& platform,
+                       const QString& find, const QString& replacement);
+
+}  // namespace orr::shell

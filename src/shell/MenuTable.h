@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <vector>
+
+namespace orr::shell {
+
+enum class MenuRowKind {
+    Menu,         // a menu of the menu bar
+    Submenu,
+    Item,
+    Separator,
+    RecentFiles,  // the separator and the four recent-file entries
+    TagMenu,      // one of the two tag menus, from their own table
+};
+
+// One row of the menus of the main window (shown while no document is open)
+// and of the document windows. A row both carry is written once; where they
+// differ, the two names or captions stand side by side.
+struct MenuRow {
+    MenuRowKind kind;
+    const char* parent;           // the key of the menu holding the row; nullptr for the menu bar
+    const char* key;              // the row's key in this table
+    const char* mainName;         // objectName in the main window's menus; nullptr: not there
+    const char* documentName;     // objectName in a document window's menus; nullptr: not there
+    const char* caption;
+    const char* documentCaption;  // a document window's caption where it differs; nullptr: the same
+    const char* shortcuts;        // portable text, ";" between several; nullptr: none
+    const char* command;          // the command it runs; nullptr for menus and separators
+};
+
+// In menu order; a menu's row comes before the rows it holds.
+const std::vector<MenuRow>& menuTable();
+
+}  // namespace orr::shell

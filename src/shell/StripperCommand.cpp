@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/StripperCommand.h"
+
+#include "document/DocumentWindow.h"
+#include "document/Stripper.h"
+#include "ui/Platform.h"
+#include "ui/TextControl.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace orr::shell {
+
+using document::DocumentWindow;
+
+std::optional<QString> HtmlStripperCommand(DocumentWindow& doc, ui::Platform& platform)
+{
+    ui::TextControl* text = doc.Text1();
+    ui::FileDialogRequest request;
+    request.kind = ui::FileDialogRequest::Kind::Save;
+    request.title = QStringLiteral("Save Stripped File As...");
+    request.filter = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm");
+    request.filterIndex = 2;
+    const auto chosen = platform.fileDialog(request);
+    if (!chosen) {
+        text->giveFocus();
+        return std::nullopt;
+    }
+    // The export replaces the target whole or not at all.
+    const QFileInfo info(*chosen);
+    QSaveFile file(*chosen);
+    if (info.isDir() || (info.exists() && !info.isWritable()) || !file.open(QIODevice::WriteOnly)) {
+        text->giveFocus();
+        return std::nullopt;
+    }
+    const bool written = document::stripHtml(text->characterPointer(), text->byteLength(), text->encoding(), file);
+    if (!written || !file.commit()) {
+        file.cancelWriting();
+        platform.message(QStringLiteral("Error encountered while trying to open file."),
+                               QStringLiteral("Open Error"), ui::Buttons::Ok, ui::Icon::Exclamation);
+        text->giveFocus();
+        return std::nullopt;
+    }
+    const ui::Answer answer = platform.message(
+        QStringLiteral("Current Active Document has been stripped of its HTML code.  Would you like to view "
+                       "the stripped file?"),
+        QStringLiteral("HTML Stripper"), ui::Buttons::YesNo, ui::Icon::None);
+    if (answer != ui::Answer::Yes)
+        return std::nullopt;
+    return chosen;
+}
+
+}  // namespace orr::shell

@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/FileIo.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orr::ui {
+
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now, so that a late write error (a full disk over NFS) is seen.
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+bool readSome(int fd, char* data, qint64 size, qint64& got)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd, data, static_cast<size_t>(size));
+        if (n >= 0) {
+            got = n;
+            return true;
+        }
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+bool writeAt(int fd, const char* data, qint64 size, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd, data + done, static_cast<size_t>(size - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// Copies all of `from` (read from its start) over `to` from its start and
+// cuts `to` to that length.
+bool copyContents(int from, int to)
+{
+    constexpr qint64 chunk = 1 << 20;
+    QByteArray buffer(chunk, Qt::Uninitialized);
+    qint64 offset = 0;
+    for (;;) {
+        const ssize_t n = ::pread(from, buffer.data(), chunk, offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (!writeAt(to, buffer.constData(), n, offset))
+            return false;
+        offset += n;
+    }
+    return ::ftruncate(to, offset) == 0 && ::fsync(to) == 0;
+}
+
+bool writeText(int fd, const char* data, qint64 size, const QByteArray& suffix)
+{
+    return writeAt(fd, data, size, 0) && writeAt(fd, suffix.constData(), suffix.size(), size) &&
+           ::ftruncate(fd, size + suffix.size()) == 0 && ::fsync(fd) == 0;
+}
+
+// A rename or a removal is on disk only once its folder is.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool mayWriteFolder(const QString& folder)
+{
+    return ::faccessat(AT_FDCWD, native(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// The file a path names, through any symbolic links (also a dangling one,
+// whose target is then created).
+QString resolveTarget(const QString& path)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hops = 0; hops < 40 && QFileInfo(current).isSymLink(); ++hops)
+        current = QFileInfo(current).symLinkTarget();
+    return current;
+}
+
+enum class RenameResult { Done, IdentityLost, Failed };
+
+// Writes a temporary file beside the target and renames it over it; with
+// `old` the temporary file first takes the old file's owner, group and mode,
+// or nothing is written (IdentityLost).
+RenameResult writeByRename(const QString& target, const struct stat* old, const char* data, qint64 size,
+                           const QByteArray& suffix, int& error)
+{
+    const QFileInfo info(target);
+    QByteArray temporary = native(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                                  QStringLiteral(".orrinta-XXXXXX"));
+    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!fd.valid()) {
+        error = errno;
+        return RenameResult::Failed;
+    }
+    auto discard = [&](RenameResult result) {
+        error = errno;
+        ::unlink(temporary.constData());
+        return result;
+    };
+    if (old) {
+        struct stat made {};
+        if (::fstat(fd.get(), &made) != 0)
+            return discard(RenameResult::Failed);
+        if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
+            ::fchown(fd.get(), old->st_uid, old->st_gid) != 0)
+            return discard(RenameResult::IdentityLost);
+        // After the owner: a change of owner clears the set-uid and set-gid bits.
+        if (::fchmod(fd.get(), old->st_mode & 07777) != 0)
+            return discard(RenameResult::IdentityLost);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd.get(), 0666 & ~mask);
+    }
+    if (!writeText(fd.get(), data, size, suffix) || !fd.close())
+        return discard(RenameResult::Failed);
+    if (::rename(temporary.constData(), native(target).constData()) != 0)
+        return discard(RenameResult::Failed);
+    syncFolder(info.absolutePath());
+    return RenameResult::Done;
+}
+
+// Overwrites the file itself, so that every hard link, its owner and its mode
+// stay. A copy of the old text is on disk before the first byte changes and
+// goes only once the new text is; a failed write puts the old text back.
+SaveResult writeInPlace(const QString& target, const char* data, qint64 size, const QByteArray& suffix,
+                        const QString& backupFolder, QString* errorText)
+{
+    auto fail = [&](const QString& why) {
+        if (errorText)
+            *errorText = why;
+        return SaveResult::Failed;
+    };
+    if (backupFolder.isEmpty() || !mayWriteFolder(backupFolder))
+        return fail(QStringLiteral("There is no folder for a safety copy of the old text."));
+    FileDescriptor in(::open(native(target).constData(), O_RDONLY | O_CLOEXEC));
+    if (!in.valid())
+        return fail(systemError(errno));
+    const QString backupPath = backupFolder + QLatin1Char('/') + QFileInfo(target).fileName() +
+                               QStringLiteral(".orrinta-backup-XXXXXX");
+    QByteArray backupName = native(backupPath);
+    FileDescriptor backup(::mkostemp(backupName.data(), O_CLOEXEC));
+    if (!backup.valid())
+        return fail(systemError(errno));
+    const QString backupFile = QFile::decodeName(backupName);
+    auto dropBackup = [&] {
+        ::unlink(backupName.constData());
+        syncFolder(backupFolder);
+    };
+    if (!copyContents(in.get(), backup.get())) {
+        const int error = errno;
+        dropBackup();
+        return fail(systemError(error));
+    }
+    syncFolder(backupFolder);
+
+    FileDescriptor out(::open(native(target).constData(), O_WRONLY | O_CLOEXEC));
+    if (!out.valid()) {
+        const int error = errno;
+        dropBackup();
+        if (error == EACCES || error == EPERM || error == EROFS)
+            return SaveResult::ReadOnly;
+        return fail(systemError(error));
+    }
+    if (!writeText(out.get(), data, size, suffix) || !out.close()) {
+        const QString why = systemError(errno);
+        FileDescriptor again(::open(native(target).constData(), O_WRONLY | O_CLOEXEC));
+        if (again.valid() && copyContents(backup.get(), again.get()) && again.close()) {
+            dropBackup();
+            return fail(why);
+        }
+        return fail(why + QStringLiteral(". The old text is kept in ") + backupFile);
+    }
+    dropBackup();
+    return SaveResult::Saved;
+}
+
+}  // namespace
+
+ReadResult readWholeFile(const QString& path, QByteArray& bytes)
+{
+    const QByteArray name = native(path);
+    struct stat st {};
+    // Looked at before opening: opening a device can have effects of its own.
+    if (::stat(name.constData(), &st) != 0)
+        return ReadResult::Failed;
+    if (!S_ISREG(st.st_mode))
+        return ReadResult::NotOrdinary;
+    // Non-blocking: should the name become a pipe meanwhile, opening it does not wait for a writer.
+    FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0)
+        return ReadResult::Failed;
+    if (!S_ISREG(st.st_mode))
+        return ReadResult::NotOrdinary;
+    if (st.st_size > kMaxDocumentBytes)
+        return ReadResult::TooLarge;
+    bytes.resize(st.st_size);
+    qint64 done = 0;
+    while (done < st.st_size) {
+        qint64 got = 0;
+        if (!readSome(fd.get(), bytes.data() + done, st.st_size - done, got))
+            return ReadResult::Failed;
+        if (got == 0)
+            break;  // the file shrank meanwhile
+        done += got;
+    }
+    bytes.truncate(done);
+    // A file that grew while we read is read on to its end.
+    char chunk[65536];
+    for (;;) {
+        qint64 got = 0;
+        if (!readSome(fd.get(), chunk, sizeof chunk, got))
+            return ReadResult::Failed;
+        if (got == 0)
+            break;
+        if (bytes.size() + got > kMaxDocumentBytes)
+            return ReadResult::TooLarge;
+        bytes.append(chunk, got);
+    }
+    return ReadResult::Read;
+}
+
+bool mayBeWritten(const QFileInfo& info)
+{
+    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.isWritable() && (info.permissions() & anyWrite);
+}
+
+SaveResult writeFileSafely(const QString& path, const char* data, qint64 size, const QByteArray& suffix,
+                           QString* errorText, const QString& backupDir)
+{
+    auto fail = [&](const QString& why) {
+        if (errorText)
+            *errorText = why;
+        return SaveResult::Failed;
+    };
+    if (path.isEmpty())
+        return fail(systemError(ENOENT));
+    const QString target = resolveTarget(path);
+    const QByteArray name = native(target);
+    int error = 0;
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno != ENOENT)
+            return fail(systemError(errno));
+        if (writeByRename(target, nullptr, data, size, suffix, error) != RenameResult::Done)
+            return fail(systemError(error));
+        return SaveResult::Saved;
+    }
+    if (S_ISDIR(st.st_mode))
+        return fail(systemError(EISDIR));
+    if (!S_ISREG(st.st_mode))
+        return fail(QStringLiteral("It is not an ordinary file but a device, a pipe or a socket."));
+    if (!mayBeWritten(QFileInfo(target)) || ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+        return SaveResult::ReadOnly;
+
+    const QString folder = QFileInfo(target).absolutePath();
+    const bool folderWritable = mayWriteFolder(folder);
+    // A rename keeps the file's identity only when it has no other names and
+    // its owner can be given to the new file.
+    if (st.st_nlink == 1 && folderWritable) {
+        switch (writeByRename(target, &st, data, size, suffix, error)) {
+        case RenameResult::Done:
+            return SaveResult::Saved;
+        case RenameResult::Failed:
+            return fail(systemError(error));
+        case RenameResult::IdentityLost:
+            break;
+        }
+    }
+    return writeInPlace(target, data, size, suffix, folderWritable ? folder : backupDir, errorText);
+}
+
+}  // namespace orr::ui
