@@ -8,6 +8,7 @@
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
 #include "shell/OutsideChanges.h"
+#include "shell/Recovery.h"
 #include "shell/RecentFiles.h"
 #include "shell/StartDialog.h"
 #include "shell/TitleDialog.h"
@@ -61,6 +62,7 @@ void App::documentTextFocused()
 
 void App::start(const QStringList& files)
 {
+    recovery_ = std::make_unique<Recovery>(*this);
     mainWindow_ = std::make_unique<MainWindow>(*this);
     helpKey_ = std::make_unique<HelpKey>(*this);
     outsideChanges_ = std::make_unique<OutsideChanges>(*this);
@@ -100,6 +102,8 @@ void App::start(const QStringList& files)
         }
     }
     LoadRecentFiles(*this);
+    // What a program that did not end normally left unsaved.
+    recovery_->offerRecovery();
 }
 
 }  // namespace orr::shell

@@ -24,6 +24,7 @@ namespace orr::shell {
 class HelpKey;
 class MainWindow;
 class OutsideChanges;
+class Recovery;
 
 // One run of the program: it owns the main window and every program-wide
 // value, so each test builds a fresh program.
@@ -45,6 +46,8 @@ public:
     MainWindow& mainWindow() { return *mainWindow_; }
     // Watches the files of the open documents for changes made by other programs.
     OutsideChanges& outsideChanges() { return *outsideChanges_; }
+    // Keeps what is needed to give unsaved text back after a crash.
+    Recovery& recovery() { return *recovery_; }
 
     // The main window's active document window, or nullptr when none is open.
     document::DocumentWindow* ActiveDocument() const;
@@ -71,6 +74,8 @@ public:
 private:
     ui::Platform& platform_;
     QString programDir_;
+    // Before the main window: it outlives the document windows that report to it.
+    std::unique_ptr<Recovery> recovery_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<HelpKey> helpKey_;
     std::unique_ptr<OutsideChanges> outsideChanges_;

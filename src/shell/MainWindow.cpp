@@ -4,6 +4,7 @@
 #include "shell/DocumentCommands.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/Recovery.h"
 #include "shell/FileCommands.h"
 #include "shell/RecentFiles.h"
 #include "shell/MainCommands.h"
@@ -295,6 +296,7 @@ document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
     app_.documents.setWindow(entry, doc);
     doc->setMenus(buildDocumentMenus(app_, *doc));
     connectDocument(*doc);
+    app_.recovery().watch(*doc);
     doc->setCaption(QStringLiteral("Untitled:") + QString::number(entry));
     // Every document window shows the current recent files from the start.
     loadRecentFilesInto(app_, *doc);
