@@ -49,6 +49,7 @@ private:
     Figure save(const SizeFiles& files);
     QList<Figure> typing(const SizeFiles& files);
     Figure replaceAll(const SizeFiles& files);
+    QList<Figure> recoveryRecord(const SizeFiles& files);
 
     QString workDir_;
     int runs_;

@@ -180,12 +180,17 @@ void Recovery::remove(int entry)
     });
 }
 
-void Recovery::flush()
+void Recovery::writePending()
 {
     for (auto& [entry, pending] : pending_) {
         if (pending.window && pending.firstUnwrittenMs >= 0)
             write(*pending.window);
     }
+}
+
+void Recovery::flush()
+{
+    writePending();
     writer_.waitForDone();
 }
 

@@ -38,7 +38,9 @@ public:
     // At start-up: lists what programs that ended without closing their
     // documents left behind, and recovers or discards it as the user says.
     void offerRecovery();
-    // Writes every pending record now and waits until all are on disk.
+    // Hands every pending record to the writer now, without waiting.
+    void writePending();
+    // The same, then waits until all are on disk.
     void flush();
 
     // Where the records of all runs live.
