@@ -14,6 +14,11 @@ const QByteArray kMagic = QByteArrayLiteral("ORRINTA RECOVERY 1");
 
 QByteArray encodeRecord(const RecoveryRecord& record)
 {
+    return encodeRecordHeader(record) + record.bytes;
+}
+
+QByteArray encodeRecordHeader(const RecoveryRecord& record)
+{
     QByteArray out = kMagic + '\n';
     // Percent-encoded: a file name may hold a line break.
     out += "path=" + QUrl::toPercentEncoding(record.path) + '\n';
@@ -22,7 +27,6 @@ QByteArray encodeRecord(const RecoveryRecord& record)
         (record.encoding == ui::TextEncoding::Windows1252 ? "windows-1252" : "utf-8") + '\n';
     out += "changed=" + QByteArray::number(record.changed.toMSecsSinceEpoch()) + '\n';
     out += "size=" + QByteArray::number(record.bytes.size()) + "\n\n";
-    out += record.bytes;
     return out;
 }
 

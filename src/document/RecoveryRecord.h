@@ -26,6 +26,8 @@ struct RecoveryRecord {
 // A header of "key=value" lines, an empty line, then the bytes; the header
 // gives their count, so a record cut short is refused.
 QByteArray encodeRecord(const RecoveryRecord& record);
+// The header alone: the bytes follow it (written apart, so they are not copied).
+QByteArray encodeRecordHeader(const RecoveryRecord& record);
 std::optional<RecoveryRecord> decodeRecord(const QByteArray& data);
 
 }  // namespace orr::document

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -47,8 +49,8 @@ void writeRecordFile(const QString& path, const RecoveryRecord& record)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    const QByteArray data = document::encodeRecord(record);
-    if (file.write(data) != data.size()) {
+    const QByteArray header = document::encodeRecordHeader(record);
+    if (file.write(header) != header.size() || file.write(record.bytes) != record.bytes.size()) {
         file.cancelWriting();
         return;
     }
@@ -162,8 +164,16 @@ void Recovery::write(document::DocumentWindow& window)
     record.untitled = window.entry();
     record.encoding = window.Text1()->encoding();
     record.changed = app_.platform().now().toUTC();
-    // The one copy made on this thread; the writer encodes and syncs it.
-    record.bytes = QByteArray(window.Text1()->characterPointer(), window.Text1()->byteLength());
+    // The one copy made on this thread; the writer encodes and syncs it. The
+    // buffer of the last record is reused once the writer is done with it:
+    // a fresh one costs more in page faults than the copy itself.
+    Pending& pending = pending_[window.entry()];
+    const qint64 size = window.Text1()->byteLength();
+    if (!pending.buffer.isDetached())
+        pending.buffer = QByteArray();
+    pending.buffer.resize(size);
+    std::memcpy(pending.buffer.data(), window.Text1()->characterPointer(), static_cast<std::size_t>(size));
+    record.bytes = pending.buffer;
     writer_.start([path = recordPath(window.entry()), record = std::move(record)] {
         writeRecordFile(path, record);
     });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QObject>
@@ -51,6 +52,7 @@ private:
         QPointer<document::DocumentWindow> window;
         std::unique_ptr<QTimer> pause;
         qint64 firstUnwrittenMs = -1;
+        QByteArray buffer;  // the last record's bytes, shared with the writer until it is done
     };
 
     void edited(document::DocumentWindow& window);
