@@ -52,7 +52,7 @@ double openAndShow(shell::App& app, const QString& path, document::DocumentWindo
     const double seconds = secondsOf([&] {
         if (shell::OpenDocumentFile(app, path))
             doc = app.ActiveDocument();
-        shown = doc && showNow(*doc->Text1());
+        shown = doc && showNow(*doc->text());
     });
     if (!shown)
         return -1;

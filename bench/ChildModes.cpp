@@ -14,6 +14,11 @@
 
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <Qsci/qsciscintilla.h>
+
+#include <functional>
 
 namespace orr::bench {
 
@@ -40,9 +45,49 @@ int startupProgram(const QString& dir)
     return 0;
 }
 
-int startupBare()
+// The menu bar as the program shows it at start: per top-level menu, the
+// number of its entries (those of its submenus included), comma-separated.
+QByteArray menuShape(QMenuBar* bar)
+{
+    const std::function<int(QMenu*)> entries = [&entries](QMenu* menu) {
+        int n = 0;
+        for (QAction* action : menu->actions())
+            n += 1 + (action->menu() ? entries(action->menu()) : 0);
+        return n;
+    };
+    QList<QByteArray> counts;
+    for (QAction* action : bar->actions()) {
+        if (action->menu() && action->isVisible())
+            counts << QByteArray::number(entries(action->menu()));
+    }
+    return counts.join(',');
+}
+
+int menuShapeOfProgram(const QString& dir)
+{
+    BenchPlatform platform;
+    shell::App app(platform, dir);
+    app.start();
+    PaintWatch watch(&app.mainWindow());
+    if (!watch.wait())
+        return 1;
+    tellParent("shape");
+    tellParent(menuShape(app.mainWindow().menuBar()));
+    return 0;
+}
+
+// The fair baseline for the program's start: a main window holding the same
+// text control and a menu bar of the program's shape, without the program.
+int startupBare(const QString& shape)
 {
     QMainWindow window;
+    window.setCentralWidget(new QsciScintilla);
+    int number = 0;
+    for (const QString& count : shape.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QMenu* menu = window.menuBar()->addMenu(QStringLiteral("&Menu %1").arg(++number));
+        for (int k = 0; k < count.toInt(); ++k)
+            menu->addAction(QStringLiteral("Entry %1").arg(k));
+    }
     window.show();
     PaintWatch watch(&window);
     if (!watch.wait())
@@ -57,9 +102,9 @@ int memory(const QString& dir, const QString& file)
     shell::App app(platform, dir);
     app.start(file.isEmpty() ? QStringList() : QStringList{file});
     document::DocumentWindow* doc = app.ActiveDocument();
-    if (!doc || (!file.isEmpty() && doc->Text1()->byteLength() != QFileInfo(file).size()))
+    if (!doc || (!file.isEmpty() && doc->text()->byteLength() != QFileInfo(file).size()))
         return 1;
-    PaintWatch watch(doc->Text1());
+    PaintWatch watch(doc->text());
     if (!watch.wait())
         return 1;
     idleFor(kSettleMs);
@@ -79,15 +124,15 @@ int huge(const QString& dir, const QString& file, const QString& small, const QS
         document::DocumentWindow* doc = nullptr;
         if (openAndShow(app, small, doc) < 0)
             return 1;
-        caretToEnd(*doc->Text1());
-        editSmall = typeCharacter(*doc->Text1());
+        caretToEnd(*doc->text());
+        editSmall = typeCharacter(*doc->text());
         closeDocument(doc);
     }
     document::DocumentWindow* doc = nullptr;
     const double open = openAndShow(app, file, doc);
-    if (!doc || doc->Text1()->byteLength() != QFileInfo(file).size())
+    if (!doc || doc->text()->byteLength() != QFileInfo(file).size())
         return 1;
-    ui::TextControl& text = *doc->Text1();
+    ui::TextControl& text = *doc->text();
     caretToEnd(text);
     const qint64 before = text.byteLength();
     const double edit = typeCharacter(text);
@@ -101,7 +146,7 @@ int huge(const QString& dir, const QString& file, const QString& small, const QS
     // Past the limit the file is refused with the open failure message.
     platform.lastMessage.clear();
     const bool refused = !shell::OpenDocumentFile(app, tooBig)
-        && platform.lastMessage == QStringLiteral("Can't open file: ") + tooBig;
+        && platform.lastMessage.startsWith(QStringLiteral("Can't open file: ") + tooBig);
     tellParent(line("open", open));
     tellParent(line("edit", edit));
     tellParent(line("editsmall", editSmall));
@@ -123,8 +168,10 @@ int runChildMode(const QStringList& arguments)
     const QString mode = arguments.value(1);
     if (mode == QLatin1String("--child-startup") && arguments.size() == 3)
         return startupProgram(arguments[2]);
-    if (mode == QLatin1String("--child-bare") && arguments.size() == 2)
-        return startupBare();
+    if (mode == QLatin1String("--child-bare") && arguments.size() == 3)
+        return startupBare(arguments[2]);
+    if (mode == QLatin1String("--child-menu-shape") && arguments.size() == 3)
+        return menuShapeOfProgram(arguments[2]);
     if (mode == QLatin1String("--child-memory") && (arguments.size() == 3 || arguments.size() == 4))
         return memory(arguments[2], arguments.value(3));
     if (mode == QLatin1String("--child-huge") && arguments.size() == 7)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Figure.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace orr::bench {
@@ -10,7 +12,7 @@ namespace {
 QString row(const QString& name, const QString& size, const QString& median, const QString& baseline,
             const QString& ratio, const QString& target, const QString& verdict)
 {
-    return name.leftJustified(22) + size.rightJustified(6) + median.rightJustified(12)
+    return name.leftJustified(30) + size.rightJustified(6) + median.rightJustified(12)
         + baseline.rightJustified(12) + ratio.rightJustified(9) + target.rightJustified(14)
         + QStringLiteral("  ") + verdict;
 }
@@ -24,7 +26,7 @@ QString value(const Figure& f, double v)
 
 bool Figure::withinTarget() const
 {
-    return failure.isEmpty() && baseline > 0 && ratio() <= targetRatio
+    return failure.isEmpty() && baseline > 0 && (targetRatio <= 0 || ratio() <= targetRatio)
         && (limitSeconds <= 0 || median < limitSeconds);
 }
 
@@ -46,9 +48,15 @@ QString tableHeader()
 
 QString tableLine(const Figure& f)
 {
-    QString target = QStringLiteral("<= ") + QString::number(f.targetRatio);
+    QStringList bounds;
+    if (f.targetRatio > 0)
+        bounds << QStringLiteral("<= ") + QString::number(f.targetRatio, 'g', 3);
     if (f.limitSeconds > 0)
-        target += QStringLiteral(", <") + QString::number(f.limitSeconds) + QStringLiteral("s");
+        bounds << QStringLiteral("<") + QString::number(f.limitSeconds) + QStringLiteral("s");
+    const QString target = bounds.join(QStringLiteral(", "));
+    if (!f.notYet.isEmpty())
+        return row(f.name, f.sizeMb, QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"), target,
+                   QStringLiteral("not yet: ") + f.notYet);
     if (!f.failure.isEmpty())
         return row(f.name, f.sizeMb, QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"), target,
                    QStringLiteral("failed: ") + f.failure);

@@ -13,9 +13,10 @@ struct Figure {
     QString sizeMb;           // "-" when the figure has no document size
     double median = 0;
     double baseline = 0;
-    double targetRatio = 0;
     double limitSeconds = 0;  // an absolute bound as well, when above 0
+    double targetRatio = 0;   // 0: no ratio target, only the absolute bound
     QString failure;          // why the figure could not be taken; empty when it was
+    QString notYet;           // what the figure waits for, while the feature is not built
     bool megabytes = false;   // the values are megabytes, not seconds
 
     double ratio() const { return baseline > 0 ? median / baseline : 0; }

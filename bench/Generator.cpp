@@ -83,6 +83,12 @@ private:
 
     void flush()
     {
+        if (shape_.oneLine) {
+            for (char& c : buf_) {
+                if (c == '\r' || c == '\n')
+                    c = ' ';
+            }
+        }
         if (ok_ && !buf_.empty())
             ok_ = sink_(buf_.data(), static_cast<qint64>(buf_.size()));
         flushed_ += static_cast<qint64>(buf_.size());

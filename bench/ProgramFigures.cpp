@@ -15,6 +15,7 @@
 #include "shell/MainCommands.h"
 #include "shell/Toolbar.h"
 #include "shell/StripperCommand.h"
+#include "ui/HtmlColouring.h"
 #include "ui/TextControl.h"
 
 #include <QDir>
@@ -62,8 +63,10 @@ struct OpenDocument {
     {
         openAndShow(app, path, window);
         if (window)
-            text = window->Text1();
+            text = window->text();
     }
+    // Takes over a window opened by the caller.
+    explicit OpenDocument(document::DocumentWindow* opened) : window(opened), text(opened ? opened->text() : nullptr) {}
     ~OpenDocument() { closeDocument(window); }
     OpenDocument(const OpenDocument&) = delete;
     OpenDocument& operator=(const OpenDocument&) = delete;
@@ -97,6 +100,11 @@ void ProgramFigures::run(const SizeFiles& files)
     report_(save(files));
     for (const Figure& f : typing(files))
         report_(f);
+    report_(jumpAfterOpening(files));
+    for (const Figure& f : oneLine(files))
+        report_(f);
+    for (const Figure& f : colouring(files))
+        report_(f);
     for (const Figure& f : recoveryRecord(files))
         report_(f);
 }
@@ -113,7 +121,7 @@ Figure ProgramFigures::open(const SizeFiles& files)
             return failed(f, QStringLiteral("the file cannot be read"));
         document::DocumentWindow* doc = nullptr;
         const double seconds = openAndShow(*app_, files.plain, doc);
-        const bool whole = doc && doc->Text1()->byteLength() == size;
+        const bool whole = doc && doc->text()->byteLength() == size;
         closeDocument(doc);
         if (seconds < 0 || !whole)
             return failed(f, QStringLiteral("the document did not open whole"));
@@ -138,8 +146,8 @@ Figure ProgramFigures::find(const SizeFiles& files, bool matchCase)
         });
         doc.text->setCaretPosition(0);
         app_->search.findText = needle;
-        app_->search.findMatchCase = matchCase ? 1 : 0;
-        app_->search.findDirection = 1;
+        app_->search.findMatchCase = matchCase;
+        app_->search.findDirection = document::Direction::Down;
         app_->search.findFirstTime = true;
         const double seconds = secondsUntilShown(*doc.text, [&] { shell::FindNextMatch(*doc.window, app_->search, app_->platform()); });
         if (seconds < 0 || expected < 0 || doc.text->caretPosition() != expected
@@ -152,8 +160,8 @@ Figure ProgramFigures::find(const SizeFiles& files, bool matchCase)
 
 Figure ProgramFigures::replaceAll(const SizeFiles& files)
 {
-    Figure f = figure("replace all", files, 5);
-    f.limitSeconds = 3;
+    Figure f = figure("replace all", files, 10);
+    f.limitSeconds = 1;
     OpenDocument doc(*app_, files.replace);
     if (!doc)
         return failed(f, QStringLiteral("the document did not open"));
@@ -169,8 +177,8 @@ Figure ProgramFigures::replaceAll(const SizeFiles& files)
         const qint64 hits = length - replaceIntoNewBuffer(doc.text->characterPointer(), length, find, "");
         const qint64 expected = hits / find.size();
         doc.text->setCaretPosition(0);
-        app_->search.findMatchCase = 0;
-        app_->search.findDirection = 1;
+        app_->search.findMatchCase = false;
+        app_->search.findDirection = document::Direction::Down;
         app_->search.findFirstTime = true;
         const double seconds = secondsUntilShown(*doc.text, [&] {
             shell::replaceAllCommand(*doc.window, app_->search, app_->platform(), QString::fromLatin1(find),
@@ -271,17 +279,15 @@ bool boldAtEnd(shell::App& app, const OpenDocument& doc, int runs, QList<double>
 QList<Figure> ProgramFigures::typing(const SizeFiles& files)
 {
     Figure pending = figure("keystroke, wrapping", files, 1.5);
-    Figure ctrlEnd = figure("Ctrl+End, wrapping", files, 1.5);
     Figure keystroke = figure("keystroke", files, 1.5);
     Figure bold = figure("tag button (Bold)", files, 1.5);
-    Samples p, c, k, b;
+    Samples p, k, b;
     const auto failedAll = [&](const QString& why) {
-        return QList<Figure>{failed(pending, why), failed(ctrlEnd, why), failed(keystroke, why), failed(bold, why)};
+        return QList<Figure>{failed(pending, why), failed(keystroke, why), failed(bold, why)};
     };
     {
         OpenDocument small(*app_, files.oneKb);
-        if (!small || !typeAtEnd(small, runs_, p.baseline) || !ctrlEndFromStart(small, c.baseline)
-            || !typeAtEnd(small, runs_, k.baseline))
+        if (!small || !typeAtEnd(small, runs_, p.baseline) || !typeAtEnd(small, runs_, k.baseline))
             return failedAll(QStringLiteral("the keys did not arrive"));
     }
     {
@@ -293,15 +299,148 @@ QList<Figure> ProgramFigures::typing(const SizeFiles& files)
     OpenDocument doc(*app_, files.plain);
     if (!doc || !typeAtEnd(doc, runs_, p.measured))
         return failedAll(QStringLiteral("the keys did not arrive"));
-    // The caret's move makes the control wrap everything up to the end at once.
-    if (!ctrlEndFromStart(doc, c.measured))
-        return failedAll(QStringLiteral("Ctrl+End did not reach the end"));
     waitUntilQuiet(kQuietMaxMs);
     if (!typeAtEnd(doc, runs_, k.measured))
         return failedAll(QStringLiteral("the keys did not arrive"));
     if (!boldAtEnd(*app_, doc, runs_, b.measured))
         return failedAll(QStringLiteral("Bold did not wrap the selection"));
-    return {done(pending, p), done(ctrlEnd, c), done(keystroke, k), done(bold, b)};
+    return {done(pending, p), done(keystroke, k), done(bold, b)};
+}
+
+// Ctrl+End as the first thing after opening, while the lines past the first
+// screens are not wrapped yet; the baseline is the same in a small document.
+Figure ProgramFigures::jumpAfterOpening(const SizeFiles& files)
+{
+    Figure f = figure("Ctrl+End, right after open", files, 0);
+    f.limitSeconds = kFrameSeconds;
+    Samples s;
+    for (int k = 0; k < runs_; ++k) {
+        {
+            OpenDocument small(*app_, files.oneKb);
+            if (!small || !ctrlEndFromStart(small, s.baseline))
+                return failed(f, QStringLiteral("Ctrl+End did not reach the end"));
+        }
+        OpenDocument doc(*app_, files.plain);
+        if (!doc || !ctrlEndFromStart(doc, s.measured))
+            return failed(f, QStringLiteral("Ctrl+End did not reach the end"));
+    }
+    return done(f, s);
+}
+
+// The page with no line break at all. Opening it is held against opening
+// the ordinary page of the same size, a keystroke and Ctrl+End against one
+// frame (baselines: the small document).
+QList<Figure> ProgramFigures::oneLine(const SizeFiles& files)
+{
+    Figure open = figure("open, one line", files, 2);
+    Figure keystroke = figure("keystroke, one line", files, 0);
+    keystroke.limitSeconds = kFrameSeconds;
+    Figure ctrlEnd = figure("Ctrl+End, one line", files, 0);
+    ctrlEnd.limitSeconds = kFrameSeconds;
+    const auto failedAll = [&](const QString& why) {
+        return QList<Figure>{failed(open, why), failed(keystroke, why), failed(ctrlEnd, why)};
+    };
+    const qint64 size = QFileInfo(files.oneLine).size();
+    Samples o, k, c;
+    {
+        OpenDocument small(*app_, files.oneKb);
+        if (!small || !typeAtEnd(small, 1, k.baseline) || !ctrlEndFromStart(small, c.baseline))
+            return failedAll(QStringLiteral("the keys did not arrive"));
+    }
+    for (int run = 0; run < kOneLineRuns; ++run) {
+        document::DocumentWindow* doc = nullptr;
+        const double plain = openAndShow(*app_, files.plain, doc);
+        closeDocument(doc);
+        doc = nullptr;
+        const double seconds = openAndShow(*app_, files.oneLine, doc);
+        const bool whole = doc && doc->text()->byteLength() == size;
+        closeDocument(doc);
+        if (plain < 0 || seconds < 0 || !whole)
+            return failedAll(QStringLiteral("the document did not open whole"));
+        o.baseline << plain;
+        o.measured << seconds;
+    }
+    OpenDocument doc(*app_, files.oneLine);
+    if (!doc)
+        return failedAll(QStringLiteral("the document did not open"));
+    for (int run = 0; run < kOneLineRuns; ++run) {
+        if (!ctrlEndFromStart(doc, c.measured))
+            return failedAll(QStringLiteral("Ctrl+End did not reach the end"));
+    }
+    if (!typeAtEnd(doc, 1, k.measured))
+        return failedAll(QStringLiteral("the keys did not arrive"));
+    return {done(open, o), done(keystroke, k), done(ctrlEnd, c)};
+}
+
+// The figures of HTML colouring: open, Ctrl+End right after opening, a
+// keystroke and Replace All, on the largest page that is still coloured
+// (larger ones are shown plain), each against the same with colouring off.
+// Taken once, with the first size.
+QList<Figure> ProgramFigures::colouring(const SizeFiles& files)
+{
+    SizeFiles page = files;
+    Figure open = figure("open, coloured", page, 1.5);
+    Figure jump = figure("Ctrl+End, coloured", page, 0);
+    jump.limitSeconds = kFrameSeconds;
+    Figure keystroke = figure("keystroke, coloured", page, 0);
+    keystroke.limitSeconds = kFrameSeconds;
+    Figure replace = figure("replace all, coloured", page, 1.5);
+    for (Figure* f : {&open, &jump, &keystroke, &replace})
+        f->sizeMb = QString::number(double(ui::kColouringLimit) / (1024 * 1024));
+    if (colouringTaken_)
+        return {};
+    colouringTaken_ = true;
+    const auto failedAll = [&](const QString& why) {
+        return QList<Figure>{failed(open, why), failed(jump, why), failed(keystroke, why), failed(replace, why)};
+    };
+    // The generator may run one line past its size: stay clear of the limit.
+    DocumentShape shape;
+    shape.size = ui::kColouringLimit - 64 * 1024;
+    shape.repeatedWord = kRepeatedWord;
+    const QString path = QDir(workDir_).filePath(QStringLiteral("coloured.htm"));
+    if (!writeDocumentFile(shape, path))
+        return failedAll(QStringLiteral("the page could not be written"));
+    Samples o, j, k, r;
+    const bool before = app_->settings.SyntaxColouring;
+    for (int run = 0; run < runs_; ++run) {
+        for (const bool coloured : {false, true}) {
+            app_->settings.SyntaxColouring = coloured;
+            document::DocumentWindow* window = nullptr;
+            const double seconds = openAndShow(*app_, path, window);
+            if (seconds < 0 || !window || window->text()->syntaxColouringShown() != coloured) {
+                closeDocument(window);
+                app_->settings.SyntaxColouring = before;
+                return failedAll(QStringLiteral("the page did not open as asked"));
+            }
+            (coloured ? o.measured : o.baseline) << seconds;
+            OpenDocument doc(window);
+            const bool ok = ctrlEndFromStart(doc, coloured ? j.measured : j.baseline)
+                            && typeAtEnd(doc, 1, coloured ? k.measured : k.baseline);
+            if (ok) {
+                doc.text->setCaretPosition(0);
+                platform_.lastMessage.clear();
+                app_->search.findMatchCase = false;
+                app_->search.findDirection = document::Direction::Down;
+                app_->search.findFirstTime = true;
+                (coloured ? r.measured : r.baseline) << secondsUntilShown(*doc.text, [&] {
+                    shell::replaceAllCommand(*doc.window, app_->search, app_->platform(),
+                                             QString::fromLatin1(kRepeatedWord), QString::fromLatin1(kOtherWord));
+                });
+                doc.window->setModified(false);
+                if (!platform_.lastMessage.contains(QStringLiteral("A total of"))) {
+                    app_->settings.SyntaxColouring = before;
+                    return failedAll(QStringLiteral("Replace All changed nothing"));
+                }
+            }
+            if (!ok) {
+                app_->settings.SyntaxColouring = before;
+                return failedAll(QStringLiteral("the keys did not arrive"));
+            }
+        }
+    }
+    app_->settings.SyntaxColouring = before;
+    QFile::remove(path);
+    return {done(open, o), done(jump, j), done(keystroke, k), done(replace, r)};
 }
 
 // A keystroke that makes the recovery record be written, against the

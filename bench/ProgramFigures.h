@@ -20,6 +20,7 @@ struct SizeFiles {
     int megabytes = 0;
     QString plain;    // the page, with the final word at its very end
     QString replace;  // the page with the repeated word
+    QString oneLine;  // the page with every line break made a space
     QString oneKb;    // the keystroke's baseline document
     QString twoMb;    // the tag button's baseline document
 };
@@ -28,6 +29,10 @@ inline constexpr char kRepeatedWord[] = "quokka";
 inline constexpr char kOtherWord[] = "wombat";
 // A keystroke takes a fraction of a millisecond: more runs steady its median.
 inline constexpr int kKeystrokeRunsFactor = 3;
+// One frame: what a keystroke or a jump may take to show.
+inline constexpr double kFrameSeconds = 0.016;
+// A line of many megabytes costs seconds to lay out: fewer runs.
+inline constexpr int kOneLineRuns = 3;
 
 // The figures taken inside one running program: it starts once, and every
 // figure opens, works on and closes its documents through the program's
@@ -48,6 +53,9 @@ private:
     Figure strip(const SizeFiles& files);
     Figure save(const SizeFiles& files);
     QList<Figure> typing(const SizeFiles& files);
+    Figure jumpAfterOpening(const SizeFiles& files);
+    QList<Figure> oneLine(const SizeFiles& files);
+    QList<Figure> colouring(const SizeFiles& files);
     Figure replaceAll(const SizeFiles& files);
     QList<Figure> recoveryRecord(const SizeFiles& files);
 
@@ -56,6 +64,7 @@ private:
     Report report_;
     BenchPlatform platform_;
     std::unique_ptr<shell::App> app_;
+    bool colouringTaken_ = false;
 };
 
 }  // namespace orr::bench

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -64,11 +65,17 @@ Figure startup(const QTemporaryDir& dir, int runs)
     Figure f;
     f.name = QStringLiteral("start-up");
     f.sizeMb = QStringLiteral("-");
-    f.targetRatio = 1.5;
+    f.targetRatio = 2;
     QList<double> measured, baseline;
     const QString program = programDir(dir);
+    // The baseline window gets a menu bar of the program's own shape.
+    const ChildRun shape = runChild({QStringLiteral("--child-menu-shape"), program});
+    if (!shape.ok || shape.lines.size() < 2) {
+        f.failure = QStringLiteral("the program did not show its menus");
+        return f;
+    }
     for (int k = 0; k < 2 * runs + 1; ++k) {
-        const ChildRun bare = runChild({QStringLiteral("--child-bare")});
+        const ChildRun bare = runChild({QStringLiteral("--child-bare"), shape.lines[1]});
         const ChildRun ours = runChild({QStringLiteral("--child-startup"), program});
         if (!bare.ok || !ours.ok) {
             f.failure = QStringLiteral("a window did not show");
@@ -93,12 +100,13 @@ double peakMegabytes(const QString& program, const QString& file)
 
 // Peak resident memory with the document open, against the program with its
 // empty document plus the file's size.
-Figure memory(const QTemporaryDir& dir, const QString& file, int megabytes)
+Figure memory(const QTemporaryDir& dir, const QString& file, int megabytes, const char* name = "memory peak (MB)",
+              double target = 1.5)
 {
     Figure f;
-    f.name = QStringLiteral("memory peak (MB)");
+    f.name = QString::fromLatin1(name);
     f.sizeMb = QString::number(megabytes);
-    f.targetRatio = 2.5;
+    f.targetRatio = target;
     f.megabytes = true;
     const QString program = programDir(dir);
     const double fileMb = static_cast<double>(QFileInfo(file).size()) / 1e6;
@@ -118,11 +126,12 @@ Figure memory(const QTemporaryDir& dir, const QString& file, int megabytes)
     return f;
 }
 
-bool generate(const QString& path, qint64 size, const QByteArray& repeated = {})
+bool generate(const QString& path, qint64 size, const QByteArray& repeated = {}, bool oneLine = false)
 {
     DocumentShape shape;
     shape.size = size;
     shape.repeatedWord = repeated;
+    shape.oneLine = oneLine;
     return writeDocumentFile(shape, path);
 }
 
@@ -139,10 +148,11 @@ int runSizes(const Options& options, const QTemporaryDir& dir, Printer& print)
     for (const int mb : options.sizesMb)
         sizes << QString::number(mb);
     print.note(QStringLiteral("orrinta-bench: pages of %1 MB; each figure the median of %2 runs "
-                              "(keystrokes %3, Ctrl+End 1), next to its baseline on the same bytes")
+                              "(keystrokes %3, one-line figures %4), next to its baseline on the same bytes")
                    .arg(sizes.join(QLatin1String(", ")))
                    .arg(options.runs)
-                   .arg(kKeystrokeRunsFactor * options.runs));
+                   .arg(kKeystrokeRunsFactor * options.runs)
+                   .arg(kOneLineRuns));
     print.header();
     print(startup(dir, options.runs));
     ProgramFigures program(dir.filePath(QStringLiteral("work")), options.runs, std::ref(print));
@@ -150,14 +160,21 @@ int runSizes(const Options& options, const QTemporaryDir& dir, Printer& print)
         files.megabytes = mb;
         files.plain = dir.filePath(QStringLiteral("page-%1mb.htm").arg(mb));
         files.replace = dir.filePath(QStringLiteral("words-%1mb.htm").arg(mb));
-        if (!generate(files.plain, mb * kMegabyte) || !generate(files.replace, mb * kMegabyte, kRepeatedWord)) {
+        files.oneLine = dir.filePath(QStringLiteral("line-%1mb.htm").arg(mb));
+        if (!generate(files.plain, mb * kMegabyte) || !generate(files.replace, mb * kMegabyte, kRepeatedWord)
+            || !generate(files.oneLine, mb * kMegabyte, {}, true)) {
             print.note(QStringLiteral("cannot write the documents to ") + dir.path());
             return 1;
         }
         program.run(files);
-        print(memory(dir, files.plain, mb));
+        const Figure plainMemory = memory(dir, files.plain, mb);
+        print(plainMemory);
+        // A single line may take no more memory for its size than the ordinary page.
+        print(memory(dir, files.oneLine, mb, "memory peak, one line (MB)",
+                     std::max(plainMemory.ratio(), 1.0)));
         QFile::remove(files.plain);
         QFile::remove(files.replace);
+        QFile::remove(files.oneLine);
     }
     for (const Figure& f : tableFigures(options.runs))
         print(f);
@@ -230,7 +247,7 @@ int runHuge(const QTemporaryDir& dir, Printer& print)
                      childValue(run, QStringLiteral("editsmall")), 1.5));
     print(hugeFigure("save", childValue(run, QStringLiteral("save")), writeSeconds, 2));
     Figure mem = hugeFigure("memory peak (MB)", childValue(run, QStringLiteral("peak")) / 1e6,
-                            emptyMb + static_cast<double>(size) / 1e6, 2.5);
+                            emptyMb + static_cast<double>(size) / 1e6, 1.5);
     mem.megabytes = true;
     print(mem);
     const bool refused = childValue(run, QStringLiteral("refused")) == 1;

@@ -35,7 +35,8 @@ public:
 
     // The entry number in the document table (the window's tag).
     int entry() const { return entry_; }
-    ui::TextControl* Text1() const { return text_; }
+    // The text box (`Text1`): the whole document.
+    ui::TextControl* text() const { return text_; }
     // The file's full path, or "Untitled:" and the entry number.
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
@@ -77,6 +78,9 @@ signals:
     void textEdited();
     void textFocused();
     void pointerMovedOverText();
+    void caretMoved();
+    // A line for the status text panel.
+    void notice(const QString& text);
     // Closing was asked for: what lives inside the window goes first.
     void closeRequested();
     // The window closes for good.

@@ -13,35 +13,35 @@ namespace orr::document {
 
 FindDialog::FindDialog(SearchState& search, QWidget* parent)
     : SearchDialog(search, parent, QStringLiteral("FIND"), QStringLiteral("Find")),
-      cmdFind_(new QPushButton(QStringLiteral("&Find"), this))
+      findNextButton_(new QPushButton(QStringLiteral("&Find"), this))
 {
     auto* label = new QLabel(QStringLiteral("Fi&nd What:"), this);
     label->setObjectName(QStringLiteral("Label1"));
-    label->setBuddy(text1_);
-    cmdFind_->setObjectName(QStringLiteral("cmdFind"));
-    cmdFind_->setDefault(true);
-    cmdFind_->setEnabled(false);
+    label->setBuddy(findText_);
+    findNextButton_->setObjectName(QStringLiteral("cmdFind"));
+    findNextButton_->setDefault(true);
+    findNextButton_->setEnabled(false);
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdcancel"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(label, 0, 0);
-    grid->addWidget(text1_, 0, 1, 1, 2);
-    grid->addWidget(cmdFind_, 0, 3);
-    grid->addWidget(chkCase_, 1, 0, 1, 2);
-    grid->addWidget(frame1_, 1, 2);
+    grid->addWidget(findText_, 0, 1, 1, 2);
+    grid->addWidget(findNextButton_, 0, 3);
+    grid->addWidget(matchCase_, 1, 0, 1, 2);
+    grid->addWidget(directionFrame_, 1, 2);
     grid->addWidget(cancel, 1, 3, Qt::AlignTop);
 
-    QWidget::setTabOrder(text1_, chkCase_);
-    QWidget::setTabOrder(chkCase_, frame1_);
-    QWidget::setTabOrder(frame1_, cmdFind_);
-    QWidget::setTabOrder(cmdFind_, cancel);
+    QWidget::setTabOrder(findText_, matchCase_);
+    QWidget::setTabOrder(matchCase_, directionFrame_);
+    QWidget::setTabOrder(directionFrame_, findNextButton_);
+    QWidget::setTabOrder(findNextButton_, cancel);
 
-    connect(text1_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { cmdFind_->setEnabled(!text.isEmpty()); });
-    connect(cmdFind_, &QPushButton::clicked, this, [this] { emit findNextRequested(text1_->text()); });
+    connect(findText_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { findNextButton_->setEnabled(!text.isEmpty()); });
+    connect(findNextButton_, &QPushButton::clicked, this, [this] { emit findNextRequested(findText_->text()); });
     connect(cancel, &QPushButton::clicked, this, &FindDialog::reject);
-    text1_->setFocus();
+    findText_->setFocus();
 }
 
 }  // namespace orr::document

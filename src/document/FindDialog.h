@@ -14,7 +14,7 @@ public:
     FindDialog(SearchState& search, QWidget* parent);
 
 private:
-    QPushButton* cmdFind_;
+    QPushButton* findNextButton_;
 };
 
 }  // namespace orr::document

@@ -123,8 +123,8 @@ ReplaceAllResult replaceAll(const char* text, qint64 length, qint64 caret, qint6
     state.findText = find;
     state.findEnded = 0;
 
-    TextFinder finder(find, state.findMatchCase != 0, enc);
-    const bool down = state.findDirection == 1;
+    TextFinder finder(find, state.findMatchCase, enc);
+    const bool down = state.findDirection == Direction::Down;
     const qint64 offset = (!state.findFirstTime && state.findLastPos == caret) ? 1 : 0;
     const qint64 start = caret + offset;
     state.findFirstTime = false;

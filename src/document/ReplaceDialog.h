@@ -20,10 +20,10 @@ signals:
 private:
     void updateButtons();
 
-    QLineEdit* text2_;
-    QPushButton* command1_;
-    QPushButton* command2_;
-    QPushButton* command3_;
+    QLineEdit* replacementText_;
+    QPushButton* findNextButton_;
+    QPushButton* replaceButton_;
+    QPushButton* replaceAllButton_;
 };
 
 }  // namespace orr::document

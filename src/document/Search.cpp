@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Search.h"
 
+#include <QChar>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -95,12 +97,66 @@ void foldInPlace(unsigned char* data, qint64 size)
         data[k] = F::apply(data[k]);
 }
 
+int utf8Length(char32_t code)
+{
+    return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+}
+
+// Upper-cases UTF-8 text a character at a time with Unicode's simple case
+// mapping, where the upper-case form takes as many bytes, so that positions
+// in the folded text are positions in the document. ASCII goes a block at a
+// time; incomplete or invalid sequences and forms of another length stay as
+// they are. dst may be src.
+void foldUtf8(const unsigned char* src, qint64 size, unsigned char* dst)
+{
+    qint64 k = 0;
+    while (k < size) {
+        if (k + kFoldBlock <= size) {
+            unsigned char high = 0;
+            for (qint64 j = 0; j < kFoldBlock; ++j)
+                high |= src[k + j];
+            if (!(high & 0x80)) {
+                for (qint64 j = 0; j < kFoldBlock; ++j)
+                    dst[k + j] = FoldAscii::apply(src[k + j]);
+                k += kFoldBlock;
+                continue;
+            }
+        }
+        const unsigned char c = src[k];
+        const int length = c < 0xC2 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF5 ? 4 : 1;
+        if (length == 1 || k + length > size) {
+            dst[k] = FoldAscii::apply(c);
+            ++k;
+            continue;
+        }
+        char32_t code = c & (0x7F >> length);
+        bool valid = true;
+        for (int j = 1; j < length; ++j) {
+            valid = valid && (src[k + j] & 0xC0) == 0x80;
+            code = (code << 6) | (src[k + j] & 0x3F);
+        }
+        const char32_t upper = valid ? QChar::toUpper(code) : code;
+        if (!valid || upper == code || utf8Length(upper) != length) {
+            if (dst != src)
+                std::memcpy(dst + k, src + k, valid ? length : 1);
+            k += valid ? length : 1;
+            continue;
+        }
+        // The lead byte holds the bits above the continuation bytes.
+        static constexpr unsigned char kLead[5] = {0, 0, 0xC0, 0xE0, 0xF0};
+        dst[k] = static_cast<unsigned char>(kLead[length] | (upper >> (6 * (length - 1))));
+        for (int j = 1; j < length; ++j)
+            dst[k + j] = static_cast<unsigned char>(0x80 | ((upper >> (6 * (length - 1 - j))) & 0x3F));
+        k += length;
+    }
+}
+
 void foldInPlace(unsigned char* data, qint64 size, TextEncoding enc)
 {
     if (enc == TextEncoding::Windows1252)
         foldInPlace<Fold1252>(data, size);
     else
-        foldInPlace<FoldAscii>(data, size);
+        foldUtf8(data, size, data);
 }
 
 // dst[k] = src[size - 1 - k], eight bytes at a time.
@@ -134,7 +190,7 @@ void foldToUpper(const char* src, qint64 size, char* dst, TextEncoding enc)
     else if (enc == TextEncoding::Windows1252)
         foldCopy<Fold1252>(bytes(src), size, bytes(dst));
     else
-        foldCopy<FoldAscii>(bytes(src), size, bytes(dst));
+        foldUtf8(bytes(src), size, bytes(dst));
 }
 
 TextFinder::TextFinder(QByteArrayView needle, bool matchCase, TextEncoding enc)
@@ -200,9 +256,15 @@ qint64 TextFinder::backward(const char* text, qint64 length, qint64 lastStart)
         const qint64 low = std::max<qint64>(0, high - chunk + 1);
         const qint64 window = high + n - low;
         char* buf = scratch(std::min(chunk, kMaxChunk) + n - 1);
-        reverseCopy(bytes(text + low), window, bytes(buf));
-        if (!m_matchCase)
-            foldInPlace(bytes(buf), window, m_enc);
+        if (!m_matchCase && m_enc == TextEncoding::Utf8) {
+            // UTF-8 folds front to back only.
+            foldUtf8(bytes(text + low), window, bytes(buf));
+            std::reverse(buf, buf + window);
+        } else {
+            reverseCopy(bytes(text + low), window, bytes(buf));
+            if (!m_matchCase)
+                foldInPlace(bytes(buf), window, m_enc);
+        }
         const void* hit = memmem(buf, static_cast<std::size_t>(window), m_reversed.constData(),
                                  static_cast<std::size_t>(n));
         if (hit)
@@ -237,8 +299,8 @@ FindOutcome findNext(const char* text, qint64 length, qint64 caret, SearchState&
     // after a match was selected the next search starts past its first byte.
     const qint64 offset = (!state.findFirstTime && state.findLastPos == caret) ? 1 : 0;
     const qint64 start = caret + offset;
-    const bool matchCase = state.findMatchCase != 0;
-    const qint64 hit = state.findDirection == 1
+    const bool matchCase = state.findMatchCase;
+    const qint64 hit = state.findDirection == Direction::Down
         ? findForward(text, length, state.findText, start, matchCase, enc)
         : findBackward(text, length, state.findText, start - 2, matchCase, enc);
     state.findLastPos = hit >= 0 ? hit : caret;

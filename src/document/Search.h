@@ -16,11 +16,13 @@
 namespace orr::document {
 
 // The upper-case form of every byte, as "ignore case" compares both texts in
-// upper case. UTF-8 documents fold ASCII only: multi-byte characters compare
-// exactly.
+// upper case. In UTF-8 this is the ASCII part: multi-byte characters fold by
+// Unicode's simple case mapping where their upper-case form has as many bytes.
 const std::array<unsigned char, 256>& upperCaseTable(ui::TextEncoding enc);
 
-// dst[k] = upperCaseTable(enc)[src[k]] for every k < size; dst may be src.
+// Folds size bytes to upper case: each byte by upperCaseTable(enc), and in
+// UTF-8 each whole multi-byte character by its simple upper-case mapping;
+// dst may be src.
 void foldToUpper(const char* src, qint64 size, char* dst, ui::TextEncoding enc);
 
 // A needle prepared once for many searches; keeps its scratch buffer between
@@ -56,11 +58,14 @@ qint64 findForward(const char* text, qint64 length, QByteArrayView needle, qint6
 qint64 findBackward(const char* text, qint64 length, QByteArrayView needle, qint64 lastStart,
                     bool matchCase, ui::TextEncoding enc);
 
+enum class Direction { Up, Down };
+
 // The search globals shared by Find, Find Next, Replace and Replace All.
 struct SearchState {
-    QByteArray findText;     // FindText, in the document's encoding
-    int findMatchCase = 0;   // 1 exact, 0 ignore case
-    int findDirection = 0;   // 1 down, anything else up
+    QString findString;      // FindText as typed: encoded afresh for each document searched
+    QByteArray findText;     // FindText, in the searched document's encoding
+    bool findMatchCase = false;
+    Direction findDirection = Direction::Up;
     bool findFirstTime = false;
     qint64 findLastPos = 0;
     int findEnded = 0;

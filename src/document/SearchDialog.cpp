@@ -9,48 +9,53 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <limits>
+
 namespace orr::document {
 
 SearchDialog::SearchDialog(SearchState& search, QWidget* parent, const QString& name, const QString& caption)
-    : QDialog(parent), search_(search), text1_(new QLineEdit(this)),
-      chkCase_(new QCheckBox(QStringLiteral("Match &Case"), this)),
-      frame1_(new QGroupBox(QStringLiteral("Direction"), this))
+    : QDialog(parent), search_(search), findText_(new QLineEdit(this)),
+      matchCase_(new QCheckBox(QStringLiteral("Match &Case"), this)),
+      directionFrame_(new QGroupBox(QStringLiteral("Direction"), this))
 {
     setObjectName(name);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setMouseTracking(true);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setMinimumWidth(260);
-    chkCase_->setObjectName(QStringLiteral("chkCase"));
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    auto* up = new QRadioButton(QStringLiteral("&Up"), frame1_);
+    findText_->setObjectName(QStringLiteral("Text1"));
+    findText_->setMinimumWidth(260);
+    // A line edit holds 32767 characters unless told otherwise; the selected
+    // text it is given may be longer.
+    findText_->setMaxLength(std::numeric_limits<int>::max());
+    matchCase_->setObjectName(QStringLiteral("chkCase"));
+    directionFrame_->setObjectName(QStringLiteral("Frame1"));
+    auto* up = new QRadioButton(QStringLiteral("&Up"), directionFrame_);
     up->setObjectName(QStringLiteral("optDirection_0"));
-    auto* down = new QRadioButton(QStringLiteral("&Down"), frame1_);
+    auto* down = new QRadioButton(QStringLiteral("&Down"), directionFrame_);
     down->setObjectName(QStringLiteral("optDirection_1"));
     down->setChecked(true);
-    auto* frameLayout = new QHBoxLayout(frame1_);
+    auto* frameLayout = new QHBoxLayout(directionFrame_);
     frameLayout->addWidget(up);
     frameLayout->addWidget(down);
 
     // Loading matches the preselected Down button.
-    search_.findDirection = 1;
-    connect(chkCase_, &QCheckBox::clicked, this,
-            [this](bool checked) { search_.findMatchCase = checked ? 1 : 0; });
-    connect(up, &QRadioButton::clicked, this, [this] { search_.findDirection = 0; });
-    connect(down, &QRadioButton::clicked, this, [this] { search_.findDirection = 1; });
+    search_.findDirection = Direction::Down;
+    connect(matchCase_, &QCheckBox::clicked, this,
+            [this](bool checked) { search_.findMatchCase = checked; });
+    connect(up, &QRadioButton::clicked, this, [this] { search_.findDirection = Direction::Up; });
+    connect(down, &QRadioButton::clicked, this, [this] { search_.findDirection = Direction::Down; });
 }
 
 void SearchDialog::setFindText(const QString& text)
 {
-    text1_->setText(text);
+    findText_->setText(text);
 }
 
 void SearchDialog::reject()
 {
-    emit findTextChosen(text1_->text());
-    search_.findMatchCase = chkCase_->isChecked() ? 1 : 0;
+    emit findTextChosen(findText_->text());
+    search_.findMatchCase = matchCase_->isChecked();
     QDialog::reject();
 }
 

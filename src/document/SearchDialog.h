@@ -33,9 +33,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
     SearchState& search_;
-    QLineEdit* text1_;
-    QCheckBox* chkCase_;
-    QGroupBox* frame1_;
+    QLineEdit* findText_;
+    QCheckBox* matchCase_;
+    QGroupBox* directionFrame_;
 };
 
 }  // namespace orr::document

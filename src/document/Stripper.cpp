@@ -56,10 +56,12 @@ constexpr std::array<Entity, 14> kEntities = {{
 // Collects the output in a large buffer. Only the length of the pending line
 // matters: once it passes 80 it can never be exactly 80 again, so its bytes
 // can go out at once however long it grows.
+// The line's length counts characters: bytes in a Windows-1252 document,
+// whole UTF-8 sequences in a UTF-8 one, so a break never splits one.
 class LineWriter {
 public:
-    explicit LineWriter(QIODevice& out)
-        : m_out(out), m_buffer(std::make_unique_for_overwrite<char[]>(kBufferSize))
+    LineWriter(QIODevice& out, bool utf8)
+        : m_out(out), m_buffer(std::make_unique_for_overwrite<char[]>(kBufferSize)), m_utf8(utf8)
     {
     }
 
@@ -68,7 +70,7 @@ public:
     void add(std::string_view s)
     {
         put(s.data(), static_cast<qint64>(s.size()));
-        m_pending += static_cast<qint64>(s.size());
+        m_pending += characters(s.data(), static_cast<qint64>(s.size()));
     }
 
     // A step is over: a pending line of exactly 80 bytes is written.
@@ -80,11 +82,11 @@ public:
         }
     }
 
-    // Bytes copied one step each.
+    // Characters copied one step each.
     void addPlain(const char* p, qint64 size)
     {
         while (size > 0 && m_pending < kLineLength && m_ok) {
-            const qint64 take = std::min(size, kLineLength - m_pending);
+            const qint64 take = bytesOf(p, size, kLineLength - m_pending);
             add({p, static_cast<std::size_t>(take)});
             endStep();
             p += take;
@@ -104,6 +106,32 @@ public:
     }
 
 private:
+    static bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+    qint64 characters(const char* p, qint64 size) const
+    {
+        if (!m_utf8)
+            return size;
+        qint64 n = 0;
+        for (qint64 k = 0; k < size; ++k)
+            n += !isContinuation(p[k]);
+        return n;
+    }
+
+    // The bytes of the first `count` characters (or fewer, at the end).
+    qint64 bytesOf(const char* p, qint64 size, qint64 count) const
+    {
+        if (!m_utf8)
+            return std::min(size, count);
+        qint64 k = 0;
+        for (qint64 n = 0; n < count && k < size; ++n) {
+            ++k;
+            while (k < size && isContinuation(p[k]))
+                ++k;
+        }
+        return k;
+    }
+
     void put(const char* p, qint64 size)
     {
         if (m_used + size > kBufferSize) {
@@ -132,6 +160,7 @@ private:
     QIODevice& m_out;
     std::unique_ptr<char[]> m_buffer;
     qint64 m_used = 0;
+    bool m_utf8;
     qint64 m_pending = 0;
     bool m_ok = true;
 };
@@ -147,7 +176,7 @@ bool stripHtml(const char* text, qint64 length, ui::TextEncoding enc, QIODevice&
             && std::memcmp(text + i + 1, s.data(), s.size()) == 0;
     };
 
-    LineWriter writer(out);
+    LineWriter writer(out, enc == ui::TextEncoding::Utf8);
     qint64 i = 0;
     while (i < length && writer.ok()) {
         const char c = text[i];

@@ -4,6 +4,7 @@
 #include "document/Insertion.h"
 #include "ui/DateFormat.h"
 #include "ui/Encoding.h"
+#include "ui/MenuAccessKeys.h"
 
 #include <QAction>
 #include <QHash>
@@ -28,6 +29,7 @@ QMenu* buildMenu(const QString& rootName, QWidget* parent, const TagMenuHooks& h
     auto* rootMenu = new QMenu(root->caption, parent);
     rootMenu->setObjectName(root->name);
     rootMenu->menuAction()->setObjectName(root->name);
+    ui::stepThroughSharedAccessLetters(rootMenu);
 
     // Every handler shares one copy of the hooks.
     const auto shared = std::make_shared<const TagMenuHooks>(hooks);
@@ -41,6 +43,7 @@ QMenu* buildMenu(const QString& rootName, QWidget* parent, const TagMenuHooks& h
             QMenu* sub = holder->addMenu(row.caption);
             sub->setObjectName(row.name);
             sub->menuAction()->setObjectName(row.name);
+            ui::stepThroughSharedAccessLetters(sub);
             menus.insert(row.name, sub);
             break;
         }

@@ -2,6 +2,7 @@
 #include "shell/App.h"
 
 #include "document/DocumentWindow.h"
+#include "shell/BodyColours.h"
 #include "shell/DialogRegistry.h"
 #include "shell/FileCommands.h"
 #include "shell/HelpKey.h"
@@ -32,6 +33,23 @@ App::~App()
 QString App::iniPath() const
 {
     return programDir_ + QStringLiteral("/orrint.ini");
+}
+
+ui::ProfileFile App::settingsFile()
+{
+    return ui::ProfileFile(iniPath(), settingsWriteFailure());
+}
+
+ui::ProfileFile::WriteFailure App::settingsWriteFailure()
+{
+    return [this](const QString& path, const QString& reason) {
+        if (settingsWriteFailureShown_)
+            return;
+        settingsWriteFailureShown_ = true;
+        platform_.message(QStringLiteral("Settings could not be saved in ") + path + QStringLiteral(": ") + reason +
+                              QStringLiteral(".\n\nChanges to the settings are lost when Orrinta ends."),
+                          QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
+    };
 }
 
 void App::ensureProgramDir() const
@@ -69,6 +87,7 @@ void App::start(const QStringList& files)
     platform_.setHelpTopics(helpTopics());
     shell.BodyForNewDocument = 0;
     ui::ReadSettings(settings, iniPath(), programDir_, platform_);
+    recentFiles = ui::ReadRecentFiles(iniPath());
     mainWindow_->placeWindow(settings.MainLeft, settings.MainTop, settings.MainWidth, settings.MainHeight);
     mainWindow_->show();
     // Names given on the command line are relative to where the program started.
@@ -90,7 +109,7 @@ void App::start(const QStringList& files)
             showStartDialog(*this);
             if (shell.BodyForNewDocument == 1) {
                 showTitleDialog(*this);
-                // The body dialog comes with later work: no BODY attributes yet.
+                askBodyForNewDocument(*this);
                 fillStartupSkeleton(*this, *createStartupWindow(*this), true);
                 shell.BodyForNewDocument = 0;
             } else {

@@ -4,6 +4,7 @@
 #include "document/DocumentTable.h"
 #include "document/Search.h"
 #include "shell/AppState.h"
+#include "ui/Profile.h"
 #include "tags/TagState.h"
 #include "ui/Settings.h"
 #include "ui/Platform.h"
@@ -39,6 +40,10 @@ public:
     const QString& programDir() const { return programDir_; }
     // The settings file: the program directory followed by "/orrint.ini".
     QString iniPath() const;
+    // The settings file to write: the first write that fails in a run tells
+    // the user, once, that settings are being lost and why.
+    ui::ProfileFile settingsFile();
+    ui::ProfileFile::WriteFailure settingsWriteFailure();
 
     // The start-up sequence; `files` named on the command line open in place
     // of the first document.
@@ -62,6 +67,7 @@ public:
     void documentTextFocused();
 
     ui::Settings settings;
+    ui::RecentFiles recentFiles;
     ShellState shell;
     document::SearchState search;
     document::DocumentTable documents;
@@ -74,6 +80,7 @@ public:
 private:
     ui::Platform& platform_;
     QString programDir_;
+    bool settingsWriteFailureShown_ = false;
     // Before the main window: it outlives the document windows that report to it.
     std::unique_ptr<Recovery> recovery_;
     std::unique_ptr<MainWindow> mainWindow_;

@@ -48,7 +48,7 @@ Command wrapHeading(const char* name, int level)
 {
     return documentCommand(name, [level](App&, DocumentWindow& doc) {
         const QByteArray tag = "H" + QByteArray::number(level);
-        document::WrapSelection(*doc.Text1(), "<" + tag + ">", "</" + tag + ">");
+        document::WrapSelection(*doc.text(), "<" + tag + ">", "</" + tag + ">");
     });
 }
 
@@ -59,9 +59,9 @@ std::vector<Command> buildCommands()
         programCommand("NewBlankDocument", [](App& app) { NewBlankDocument(app); }),
         programCommand("StarterTemplate", StarterTemplate),
         programCommand("Open", OpenCommand),
-        documentCommand("InsertFile", [](App& app, DocumentWindow&) { InsertFileCommand(app); }),
-        documentCommand("Save", [](App& app, DocumentWindow&) { SaveCommand(app); }),
-        documentCommand("SaveAs", [](App& app, DocumentWindow&) { SaveAsCommand(app); }),
+        documentCommand("InsertFile", InsertFileCommand),
+        documentCommand("Save", SaveCommand),
+        documentCommand("SaveAs", SaveAsCommand),
         documentCommand("Close",
                    [](App&, DocumentWindow& doc) {
                        if (QMdiSubWindow* sub = doc.subWindow())
@@ -70,8 +70,8 @@ std::vector<Command> buildCommands()
         documentCommand("Print", [](App& app, DocumentWindow&) { LaunchPrinterProgram(app); }),
         programCommand("Exit", ExitCommand),
         // Edit
-        documentCommand("Undo", [](App&, DocumentWindow& doc) { doc.Text1()->undo(); }),
-        documentCommand("Redo", [](App&, DocumentWindow& doc) { doc.Text1()->redo(); }),
+        documentCommand("Undo", [](App&, DocumentWindow& doc) { doc.text()->undo(); }),
+        documentCommand("Redo", [](App&, DocumentWindow& doc) { doc.text()->redo(); }),
         documentCommand("Cut", [](App& app, DocumentWindow& doc) { cutCommand(app.platform(), doc); }),
         documentCommand("Copy", [](App& app, DocumentWindow& doc) { copyCommand(app.platform(), doc); }),
         documentCommand("Paste", [](App& app, DocumentWindow& doc) { pasteCommand(app.platform(), doc); }),
@@ -88,6 +88,7 @@ std::vector<Command> buildCommands()
         documentCommand("ReduceFont", [](App&, DocumentWindow& doc) { doc.reduceFont(); }),
         laterCommand("ToggleToolbox"),
         programCommand("ViewIniFile", ViewIniFile),
+        programCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
         // Functions
         documentCommand("Browse", [](App& app, DocumentWindow&) { LaunchBrowser(app); }),
         documentCommand("Strip",

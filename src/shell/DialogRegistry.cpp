@@ -4,12 +4,18 @@
 #include "document/DocumentWindow.h"
 #include "shell/AboutDialog.h"
 #include "shell/App.h"
+#include "shell/BodyColours.h"
 #include "shell/FindCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/StartDialog.h"
 #include "shell/TitleDialog.h"
 #include "shell/WebWizard.h"
 #include "tags/DialogContext.h"
+#include "tags/FontRuleDialogs.h"
+#include "tags/ImageMapDialog.h"
+#include "tags/MultimediaDialogs.h"
+#include "tags/ImageDialogs.h"
+#include "tags/LinkDialogs.h"
 #include "toolbox/DescriptiveListDialog.h"
 #include "toolbox/EntityPickerDialog.h"
 #include "toolbox/FavouriteUrlsDialog.h"
@@ -66,20 +72,20 @@ std::vector<DialogRow> buildRegistry()
         {"FIND", "Find", "find.html", onProgram(findCommand)},
         {"REPLACE", "Replace", "replace.html", onProgram(replaceCommand)},
         // Tag dialogs
-        {"LINKTEXT", "Insert HyperText", "insert-html.html", notBuilt()},
-        {"ANCHOR1", "Anchor", "insert-html.html", notBuilt()},
-        {"MAILTO", "MailTo:", "html-extensions.html", notBuilt()},
-        {"LINKGRPH", "Insert Inline Image", "insert-html.html", notBuilt()},
-        {"VIDEO", "Video", "insert-html.html", notBuilt()},
-        {"USEMAP", "UseMap - Client Side ImageMap", "html-extensions.html", notBuilt()},
-        {"BGCOLOR", "Background/BGColor", "html-extensions.html", notBuilt()},
-        {"BGSOUND", "Background Sound", "html-extensions.html", notBuilt()},
-        {"EMBED", "Insert Embedded Item", "insert-html.html", notBuilt()},
-        {"APPLET", "Java Applet", "html-extensions.html", notBuilt()},
-        {"PARAMETR", "Applet Parameter", "html-extensions.html", notBuilt()},
-        {"MARQUEE", "Marquee", "html-extensions.html", notBuilt()},
-        {"FONT", "Font", "html-extensions.html", notBuilt()},
-        {"HR", "<HR> - Netscape", "html-extensions.html", notBuilt()},
+        {"LINKTEXT", "Insert HyperText", "links.html#hypertext", onDocument(tags::showLinkTextDialog)},
+        {"ANCHOR1", "Anchor", "links.html#anchor", onDocument(tags::showAnchorDialog)},
+        {"MAILTO", "MailTo:", "links.html#mailto", onDocument(tags::showMailtoDialog)},
+        {"LINKGRPH", "Insert Inline Image", "image.html#image", onDocument(tags::showImageDialog)},
+        {"VIDEO", "Video", "image.html#video", onDocument(tags::showVideoDialog)},
+        {"USEMAP", "UseMap - Client Side ImageMap", "image-map.html", onDocument(tags::showImageMapDialog)},
+        {"BGCOLOR", "Background/BGColor", "body-colours.html", onProgram(bodyColoursCommand)},
+        {"BGSOUND", "Background Sound", "multimedia.html#bgsound", onDocument(tags::showBgSoundDialog)},
+        {"EMBED", "Insert Embedded Item", "multimedia.html#embed", onDocument(tags::showEmbedDialog)},
+        {"APPLET", "Java Applet", "multimedia.html#applet", onDocument(tags::showAppletDialog)},
+        {"PARAMETR", "Applet Parameter", "multimedia.html#parameter", onDocument(tags::showParamDialog)},
+        {"MARQUEE", "Marquee", "multimedia.html#marquee", onDocument(tags::showMarqueeDialog)},
+        {"FONT", "Font", "font-and-rule.html#font", onDocument(tags::showFontDialog)},
+        {"HR", "<HR> - Netscape", "font-and-rule.html#rule", onDocument(tags::showRuleDialog)},
         // Toolbox and structure dialogs
         {"TOOLBOX", "ToolBox", "menus-options.html#toolbox", notBuilt()},
         {"TOOLOPTI", "Toolbox Options", "menus-options.html#toolbox-settings", notBuilt()},
@@ -94,7 +100,8 @@ std::vector<DialogRow> buildRegistry()
         {"OPTIONS", "Options", "menus-options.html#preferences", notBuilt()},
         {"DIRFORM", "Choose Directory", "menus-options.html#preferences", notBuilt()},
         {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram([](App& app) {
-             toolbox::showFavouriteUrls(app.platform(), app.settings, app.iniPath(), &app.mainWindow());
+             toolbox::showFavouriteUrls(app.platform(), app.settings, app.iniPath(), &app.mainWindow(),
+                                        app.settingsWriteFailure());
          })},
         {"VOWELS", "Vowels", "special-characters.html#vowels", onDocument(toolbox::showVowels)},
         {"VARIOUSC", "Various Characters", "special-characters.html#various",
@@ -104,7 +111,8 @@ std::vector<DialogRow> buildRegistry()
     };
 }
 
-// The settings values the dialogs show, as they stand now.
+}  // namespace
+
 tags::DialogSettings dialogSettings(const App& app)
 {
     tags::DialogSettings settings;
@@ -113,8 +121,6 @@ tags::DialogSettings dialogSettings(const App& app)
         settings.favouriteUrls[n] = app.settings.FavouriteURLs[n];
     return settings;
 }
-
-}  // namespace
 
 const std::vector<DialogRow>& dialogRegistry()
 {
@@ -154,7 +160,7 @@ void openDialog(App& app, const QString& form)
         if (!doc)
             break;
         const tags::DialogSettings settings = dialogSettings(app);
-        tags::DialogContext context{app.platform(), *doc->Text1(), app.tagState, settings,
+        tags::DialogContext context{app.platform(), *doc->text(), app.tagState, settings,
                                     &app.mainWindow()};
         opener.onDocument(context);
         break;

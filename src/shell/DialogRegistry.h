@@ -9,6 +9,7 @@
 
 namespace orr::tags {
 struct DialogContext;
+struct DialogSettings;
 }
 
 namespace orr::shell {
@@ -54,6 +55,9 @@ bool isDialogBuilt(const QString& form);
 // Opens the dialog. Does nothing for a dialog that is not built, or that
 // needs a document while none is open.
 void openDialog(App& app, const QString& form);
+
+// The settings values the dialogs show, as they stand now.
+tags::DialogSettings dialogSettings(const App& app);
 
 // The help pages of every dialog and window of the program, for the platform.
 ui::HelpTopics helpTopics();

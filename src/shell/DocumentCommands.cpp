@@ -41,7 +41,7 @@ void CloseAllDocuments(App& app)
         }
         QMdiSubWindow* sub = doc->subWindow();
         mdi->setActiveSubWindow(sub);
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
         if (!sub->close())
             return;
     }
@@ -49,7 +49,7 @@ void CloseAllDocuments(App& app)
 
 void cutCommand(ui::Platform& platform, DocumentWindow& window)
 {
-    ui::TextControl* text = window.Text1();
+    ui::TextControl* text = window.text();
     platform.setClipboardText(text->decodeText(text->selectedBytes()));
     text->replaceSelection({});
     text->giveFocus();
@@ -57,21 +57,24 @@ void cutCommand(ui::Platform& platform, DocumentWindow& window)
 
 void copyCommand(ui::Platform& platform, DocumentWindow& window)
 {
-    ui::TextControl* text = window.Text1();
+    ui::TextControl* text = window.text();
     platform.setClipboardText(text->decodeText(text->selectedBytes()));
     text->giveFocus();
 }
 
 void pasteCommand(ui::Platform& platform, DocumentWindow& window)
 {
-    ui::TextControl* text = window.Text1();
-    text->replaceSelection(text->encodeText(platform.clipboardText()));
+    ui::TextControl* text = window.text();
+    // With no text to paste the document stays as it was (the selection is not deleted).
+    const QString pasted = platform.clipboardText();
+    if (!pasted.isEmpty())
+        text->replaceSelection(text->encodeText(pasted));
     text->giveFocus();
 }
 
 void deleteCommand(DocumentWindow& window)
 {
-    ui::TextControl* text = window.Text1();
+    ui::TextControl* text = window.text();
     // Nothing selected: nothing changes (and the document stays unmodified).
     if (text->hasSelection())
         text->replaceSelection({});

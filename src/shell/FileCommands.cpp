@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 
+#include <optional>
+
 namespace orr::shell {
 
 namespace {
@@ -68,7 +70,7 @@ void applyConfiguredFont(App& app)
 void focusActiveText(App& app)
 {
     if (document::DocumentWindow* doc = app.ActiveDocument())
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
 }
 
 }  // namespace
@@ -89,13 +91,17 @@ void OpenCommand(App& app)
 
 bool OpenDocumentFile(App& app, const QString& path)
 {
-    QByteArray bytes;
+    // Straight into the editor's document, checked for UTF-8 on the way: the
+    // file is held in memory once.
+    std::optional<ui::TextLoad> load;
     ui::ReadResult read;
     // Taken before reading: a change made meanwhile is then noticed later.
     const document::DiskStamp stamp = document::readDiskStamp(path);
     {
         BusyCursor busy;
-        read = ui::readWholeFile(path, bytes);
+        read = ui::readFileInPieces(
+            path, [&load](qint64 size) { load.emplace(size); },
+            [&load](const char* data, qint64 size) { return load->add(data, size); });
     }
     // Only a file read whole opens: an empty window named after the file
     // would wipe it at the next Save.
@@ -116,8 +122,8 @@ bool OpenDocumentFile(App& app, const QString& path)
     doc->setCaption(isTemplate ? QStringLiteral("Untitled:") + QString::number(n) : path);
     if (!isTemplate)
         doc->fileOnDisk() = {stamp, stamp};
-    doc->Text1()->setEncoding(ui::detectEncoding(bytes.constData(), bytes.size()));
-    doc->Text1()->setAllBytes(bytes);
+    doc->text()->setEncoding(load->encoding());
+    doc->text()->setLoadedText(*load);
     doc->setModified(false);
     applyConfiguredFont(app);
     return true;
@@ -134,7 +140,7 @@ QString AskSaveFileName(App& app)
 
 bool SaveDocument(App& app, document::DocumentWindow& window, const QString& path)
 {
-    ui::TextControl* text = window.Text1();
+    ui::TextControl* text = window.text();
     if (!mayOverwrite(app, window, path)) {
         text->giveFocus();
         return false;
@@ -171,21 +177,17 @@ bool SaveDocument(App& app, document::DocumentWindow& window, const QString& pat
     return true;
 }
 
-void SaveCommand(App& app)
+void SaveCommand(App& app, document::DocumentWindow& window)
 {
-    document::DocumentWindow* doc = app.ActiveDocument();
-    if (!doc)
-        return;
+    document::DocumentWindow* doc = &window;
     const QString name = doc->isUnnamed() ? AskSaveFileName(app) : doc->caption();
     if (!name.isEmpty())
         SaveDocument(app, *doc, name);
 }
 
-void SaveAsCommand(App& app)
+void SaveAsCommand(App& app, document::DocumentWindow& window)
 {
-    document::DocumentWindow* doc = app.ActiveDocument();
-    if (!doc)
-        return;
+    document::DocumentWindow* doc = &window;
     const QString name = AskSaveFileName(app);
     if (name.isEmpty())
         return;
@@ -193,37 +195,35 @@ void SaveAsCommand(App& app)
         NoteRecentFile(app, name);
 }
 
-void InsertFileCommand(App& app)
+void InsertFileCommand(App& app, document::DocumentWindow& window)
 {
-    document::DocumentWindow* doc = app.ActiveDocument();
-    if (!doc)
-        return;
+    document::DocumentWindow* doc = &window;
     const auto chosen =
         askFile(app, ui::FileDialogRequest::Kind::Open, QStringLiteral("Insert File..."), kFilesFilter);
     if (!chosen) {
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
         return;
     }
     QByteArray bytes;
     const ui::ReadResult read = ui::readWholeFile(*chosen, bytes);
     if (read == ui::ReadResult::NotOrdinary) {
         app.platform().message(QStringLiteral("Can't open file: ") + *chosen, kTitle, ui::Buttons::Ok);
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
         return;
     }
-    if (read == ui::ReadResult::TooLarge || doc->Text1()->byteLength() + bytes.size() > ui::kMaxDocumentBytes) {
+    if (read == ui::ReadResult::TooLarge || doc->text()->byteLength() + bytes.size() > ui::kMaxDocumentBytes) {
         app.platform().message(tooLargeMessage(*chosen), kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
         return;
     }
     if (read != ui::ReadResult::Read) {
         app.platform().message(QStringLiteral("Error encountered while trying to open file.  File could be "
                                               "too large or not a text file."),
                                QStringLiteral("Open Error"), ui::Buttons::Ok, ui::Icon::Exclamation);
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
         return;
     }
-    doc->Text1()->replaceSelection(bytes);
+    doc->text()->replaceSelection(bytes);
 }
 
 }  // namespace orr::shell

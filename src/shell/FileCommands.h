@@ -19,8 +19,10 @@ bool OpenDocumentFile(App& app, const QString& path);
 QString AskSaveFileName(App& app);
 // Writes the window's text and CR LF to the path; true when it was saved.
 bool SaveDocument(App& app, document::DocumentWindow& window, const QString& path);
-void SaveCommand(App& app);
-void SaveAsCommand(App& app);
-void InsertFileCommand(App& app);
+// The File commands on a document; the menus and toolbar hand them the
+// document they act on.
+void SaveCommand(App& app, document::DocumentWindow& window);
+void SaveAsCommand(App& app, document::DocumentWindow& window);
+void InsertFileCommand(App& app, document::DocumentWindow& window);
 
 }  // namespace orr::shell

@@ -23,9 +23,9 @@ const QString kTitle = QStringLiteral("Orrinta");
 QString selectedText(App& app)
 {
     DocumentWindow* doc = app.ActiveDocument();
-    if (!doc || !doc->Text1()->hasSelection())
+    if (!doc || !doc->text()->hasSelection())
         return QString();
-    return doc->Text1()->decodeText(doc->Text1()->selectedBytes());
+    return doc->text()->decodeText(doc->text()->selectedBytes());
 }
 
 // The dialog's requests go to the document active at the moment.
@@ -78,14 +78,30 @@ Dialog* showModeless(App& app, QPointer<QDialog>& slot)
 
 }  // namespace
 
+namespace {
+
+// FindText's bytes for this document; a text the document cannot hold has none.
+void encodeFindTextFor(document::SearchState& search, const ui::TextControl& text)
+{
+    if (search.findString.isEmpty())
+        return;
+    search.findText = ui::encodeExactly(search.findString, text.encoding()).value_or(QByteArray());
+}
+
+}  // namespace
+
 void storeFindText(document::SearchState& search, const DocumentWindow* doc, const QString& text)
 {
-    search.findText = doc ? doc->Text1()->encodeText(text) : text.toUtf8();
+    search.findString = text;
+    search.findText = text.toUtf8();
+    if (doc)
+        encodeFindTextFor(search, *doc->text());
 }
 
 void FindNextMatch(DocumentWindow& doc, document::SearchState& search, ui::Platform& platform)
 {
-    ui::TextControl* text = doc.Text1();
+    ui::TextControl* text = doc.text();
+    encodeFindTextFor(search, *text);
     const document::FindOutcome outcome = document::findNext(text->characterPointer(), text->byteLength(),
                                                              text->caretPosition(), search, text->encoding());
     if (outcome.found) {
@@ -107,7 +123,7 @@ void findCommand(App& app)
 void findNextCommand(App& app)
 {
     DocumentWindow* doc = app.ActiveDocument();
-    if (!app.search.findText.isEmpty()) {
+    if (!app.search.findText.isEmpty() || !app.search.findString.isEmpty()) {
         if (doc)
             FindNextMatch(*doc, app.search, app.platform());
     } else {
@@ -123,7 +139,7 @@ void replaceCommand(App& app)
 void replaceOnce(DocumentWindow& doc, document::SearchState& search, ui::Platform& platform, const QString& find,
                  const QString& replacement)
 {
-    ui::TextControl* text = doc.Text1();
+    ui::TextControl* text = doc.text();
     if (text->hasSelection()) {
         text->replaceSelection(text->encodeText(replacement));
         return;
@@ -135,7 +151,7 @@ void replaceOnce(DocumentWindow& doc, document::SearchState& search, ui::Platfor
 void replaceAllCommand(DocumentWindow& doc, document::SearchState& search, ui::Platform& platform,
                        const QString& find, const QString& replacement)
 {
-    ui::TextControl* text = doc.Text1();
+    ui::TextControl* text = doc.text();
     storeFindText(search, &doc, find);
     // One pass over the buffer, then one edit: one Undo takes it all back.
     const document::ReplaceAllResult result =

@@ -15,8 +15,9 @@ namespace orr::shell {
 
 class App;
 
-// FindText holds the text in the document's own encoding (UTF-8 without a
-// document), so that a search compares bytes with bytes.
+// FindText is kept as text and encoded for the document each search runs in
+// (UTF-8 without a document), so that a search compares bytes with bytes. A
+// text the document cannot hold has no bytes there and finds nothing.
 void storeFindText(document::SearchState& search, const document::DocumentWindow* doc, const QString& text);
 
 // Searches FindText from the document's caret and selects the match, or

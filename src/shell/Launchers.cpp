@@ -7,6 +7,7 @@
 #include "ui/FileIo.h"
 #include "shell/MainWindow.h"
 #include "ui/Profile.h"
+#include "ui/SettingKeys.h"
 #include "ui/TextControl.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@ namespace orr::shell {
 namespace {
 
 struct Launcher {
-    const char* key;
+    ui::SettingKey key;
     const char* firstLine1;
     const char* firstLine2;
     const char* dialogTitle;
@@ -26,25 +27,25 @@ struct Launcher {
 };
 
 constexpr Launcher kBrowser{
-    "Browser", "Browser statement not found in INI file.", "Select the file/path of the browser you wish to use.",
+    ui::settingKeys::Browser, "Browser statement not found in INI file.", "Select the file/path of the browser you wish to use.",
     "Select Browser...",
     "Could not locate browser using the specified path/filename found in the INI file.  Check your Preference "
     "settings.  Would you like to view your settings now?",
     true};
 constexpr Launcher kFtpClient{
-    "FTPclient", "FTP Client statement not found in INI file.",
+    ui::settingKeys::FtpClient, "FTP Client statement not found in INI file.",
     "Select the file/path of the FTP Client you wish to use.", "Select FTP Client...",
     "Could not locate FTP Client using the specified path/filename found in the INI file.  Check your "
     "Preferences settings.  Would you like to view your settings now?",
     false};
 constexpr Launcher kImageMapper{
-    "ImageMapper", "Image Mapper statement not found in INI file.",
+    ui::settingKeys::ImageMapper, "Image Mapper statement not found in INI file.",
     "Select the file/path of the Image Mapper you wish to use.", "Select Image Mapper...",
     "Could not locate Image Mapping software using the specified path/filename found in the INI file.  Check "
     "your Preference settings.  Would you like to view your settings now?",
     false};
 constexpr Launcher kPrinter{
-    "Printer", "Program used to print documents not found in INI file.",
+    ui::settingKeys::Printer, "Program used to print documents not found in INI file.",
     "Select the file/path of the Printer program you wish to use.", "Select Printer Program...",
     "Could not locate Printer program using the specified path/filename found in the INI file.  Check your "
     "Preferences settings.  Would you like to view your settings now?",
@@ -55,14 +56,14 @@ const QString kTitle = QStringLiteral("Orrinta");
 void focusText(App& app)
 {
     if (document::DocumentWindow* doc = app.ActiveDocument())
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
 }
 
 // The browser's document checks; the argument to pass, or nothing to stop.
 std::optional<QString> browserArgument(App& app)
 {
     document::DocumentWindow* doc = app.ActiveDocument();
-    if (!doc || doc->Text1()->byteLength() == 0) {
+    if (!doc || doc->text()->byteLength() == 0) {
         app.platform().message(QStringLiteral("Open a file in order to link to browser."), kTitle,
                                ui::Buttons::Ok);
         return std::nullopt;
@@ -74,7 +75,7 @@ std::optional<QString> browserArgument(App& app)
         if (answer == ui::Answer::Yes) {
             const QString name = AskSaveFileName(app);
             if (name.isEmpty()) {
-                doc->Text1()->giveFocus();
+                doc->text()->giveFocus();
                 return std::nullopt;
             }
             // The browser would show the old file as if it were the text.
@@ -86,7 +87,7 @@ std::optional<QString> browserArgument(App& app)
         return doc->caption();
     // A browser cannot show "Untitled:n": it gets the text in a file of its own.
     const QString path = app.previewFilePath(doc->entry());
-    ui::TextControl* text = doc->Text1();
+    ui::TextControl* text = doc->text();
     if (ui::writeFileSafely(path, text->characterPointer(), text->byteLength(), {}, nullptr) != ui::SaveResult::Saved)
         return std::nullopt;
     return path;
@@ -105,7 +106,7 @@ void launch(App& app, const Launcher& launcher)
         app.platform().message(QStringLiteral("INI file not found."), kTitle, ui::Buttons::Ok);
         return;
     }
-    const QString key = QString::fromLatin1(launcher.key);
+    const QString key = launcher.key.keyName();
     const ui::LineScanResult scan = ui::scanKey(app.iniPath(), key);
     if (!scan.fileFound) {
         app.platform().message(QStringLiteral("INI file not found."), kTitle, ui::Buttons::Ok);
@@ -129,7 +130,7 @@ void launch(App& app, const Launcher& launcher)
             return;
         }
         app.ensureProgramDir();
-        ui::ProfileFile(app.iniPath()).writeString(QStringLiteral("Applications"), key, *chosen);
+        app.settingsFile().writeString(launcher.key.sectionName(), key, *chosen);
         if (!app.platform().startProgram(*chosen, arguments))
             focusText(app);
         return;

@@ -5,7 +5,10 @@
 #include "shell/App.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
+#include "ui/Settings.h"
 #include "ui/TextControl.h"
+
+#include <QAction>
 
 namespace orr::shell {
 
@@ -19,7 +22,20 @@ void ViewIniFile(App& app)
 {
     OpenDocumentFile(app, app.iniPath());
     if (document::DocumentWindow* doc = app.ActiveDocument())
-        doc->Text1()->giveFocus();
+        doc->text()->giveFocus();
+}
+
+void ToggleSyntaxColouring(App& app)
+{
+    const bool on = !app.settings.SyntaxColouring;
+    app.settings.SyntaxColouring = on;
+    app.ensureProgramDir();
+    ui::WriteSyntaxColouring(app.iniPath(), on);
+    for (document::DocumentWindow* doc : app.mainWindow().documentWindows()) {
+        doc->text()->setSyntaxColouring(on);
+        if (QAction* item = doc->action(QStringLiteral("mnuSyntaxColouring")))
+            item->setChecked(on);
+    }
 }
 
 }  // namespace orr::shell

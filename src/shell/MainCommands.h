@@ -9,5 +9,7 @@ class App;
 void ExitCommand(App& app);
 // Opens the settings file itself as a document.
 void ViewIniFile(App& app);
+// Colouring on or off for every document, kept in the settings file.
+void ToggleSyntaxColouring(App& app);
 
 }  // namespace orr::shell

@@ -9,10 +9,10 @@
 #include "shell/RecentFiles.h"
 #include "shell/MainCommands.h"
 #include "shell/Menus.h"
-#include "ui/Profile.h"
 #include "shell/Toolbar.h"
 #include "ui/DateFormat.h"
 #include "ui/TextControl.h"
+#include "ui/ScreenFit.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
@@ -57,31 +57,31 @@ MainWindow::MainWindow(App& app)
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    picture1_ = new QWidget(central);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    mdi_ = new QMdiArea(central);
-    mdi_->setObjectName(QStringLiteral("MDIClient"));
-    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    picture2_ = new QWidget(central);
-    picture2_->setObjectName(QStringLiteral("Picture2"));
-    layout->addWidget(picture1_);
-    layout->addWidget(mdi_, 1);
-    layout->addWidget(picture2_);
+    toolbar_ = new QWidget(central);
+    toolbar_->setObjectName(QStringLiteral("Picture1"));
+    mdiArea_ = new QMdiArea(central);
+    mdiArea_->setObjectName(QStringLiteral("MDIClient"));
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    statusBar_ = new QWidget(central);
+    statusBar_->setObjectName(QStringLiteral("Picture2"));
+    layout->addWidget(toolbar_);
+    layout->addWidget(mdiArea_, 1);
+    layout->addWidget(statusBar_);
     setCentralWidget(central);
 
-    buildToolbar(picture1_);
-    buildStatusBar(picture2_);
+    buildToolbar(toolbar_);
+    buildStatusBar(statusBar_);
     mainMenus_ = buildMainMenu(app_, *this);
     showMenus(mainMenus_);
 
-    connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::subWindowActivated);
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::subWindowActivated);
 }
 
 MainWindow::~MainWindow()
 {
     // Document windows reach back into the program while they go.
-    disconnect(mdi_, nullptr, this, nullptr);
+    disconnect(mdiArea_, nullptr, this, nullptr);
 }
 
 double MainWindow::dpi() const
@@ -137,21 +137,21 @@ void MainWindow::buildToolbar(QWidget* picture)
         button->setEnabled(isToolbarButtonBuilt(entry));
     }
 
-    txtToolTip_ = new QLineEdit(picture);
-    txtToolTip_->setObjectName(QStringLiteral("txtToolTip"));
-    txtToolTip_->setReadOnly(true);
-    txtToolTip_->setFocusPolicy(Qt::NoFocus);
-    txtToolTip_->setFrame(true);
-    txtToolTip_->setStyleSheet(QStringLiteral(
+    toolTip_ = new QLineEdit(picture);
+    toolTip_->setObjectName(QStringLiteral("txtToolTip"));
+    toolTip_->setReadOnly(true);
+    toolTip_->setFocusPolicy(Qt::NoFocus);
+    toolTip_->setFrame(true);
+    toolTip_->setStyleSheet(QStringLiteral(
         "QLineEdit { background: rgb(255,255,192); color: black; border: 1px solid black; padding: 0 2px; }"));
-    txtToolTip_->setGeometry(0, 0, ui::twipsToPixels(450, d), ui::twipsToPixels(kToolTipHeight, d));
-    txtToolTip_->hide();
-    txtToolTip_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    toolTip_->setGeometry(0, 0, ui::twipsToPixels(450, d), ui::twipsToPixels(kToolTipHeight, d));
+    toolTip_->hide();
+    toolTip_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(300);
-    connect(timer1_, &QTimer::timeout, this, &MainWindow::placeToolTip);
+    toolTipTimer_ = new QTimer(this);
+    toolTipTimer_->setObjectName(QStringLiteral("Timer1"));
+    toolTipTimer_->setInterval(300);
+    connect(toolTipTimer_, &QTimer::timeout, this, &MainWindow::placeToolTip);
 }
 
 void MainWindow::buildStatusBar(QWidget* picture)
@@ -167,27 +167,30 @@ void MainWindow::buildStatusBar(QWidget* picture)
                            ui::twipsToPixels(width, d), ui::twipsToPixels(315, d));
         return label;
     };
-    panel3D2_ = panel("Panel3D2", 105, 4590);
-    panel3D3_ = panel("Panel3D3", 4800, 855);
-    panel3D6_ = panel("Panel3D6", 5760, 1095);
+    messagePanel_ = panel("Panel3D2", 105, 4590);
+    clockPanel_ = panel("Panel3D3", 4800, 855);
+    byteCountPanel_ = panel("Panel3D6", 5760, 1095);
+    // Beside the three panels of old: the caret's place and the encoding.
+    caretPanel_ = panel("CaretPanel", 6960, 1800);
+    encodingPanel_ = panel("EncodingPanel", 8865, 1500);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
     if (type == QEvent::MouseMove || type == QEvent::Enter) {
-        if (watched == picture1_ || watched == picture2_) {
+        if (watched == toolbar_ || watched == statusBar_) {
             // A move a button left unhandled reaches the toolbar too: only the
             // bare background hides the tip.
             auto* picture = static_cast<QWidget*>(watched);
             QWidget* child = nullptr;
             if (type == QEvent::MouseMove)
                 child = picture->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-            if (!child || child == txtToolTip_)
+            if (!child || child == toolTip_)
                 HideToolTip();
         } else if (auto* button = qobject_cast<QToolButton*>(watched)) {
-            ToolTipIndex = button->property("tip").toInt();
-            timer1_->start();
+            toolTipIndex_ = button->property("tip").toInt();
+            toolTipTimer_->start();
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -197,29 +200,29 @@ void MainWindow::placeToolTip()
 {
     QToolButton* button = nullptr;
     for (QToolButton* b : buttons_) {
-        if (b->property("tip").toInt() == ToolTipIndex)
+        if (b->property("tip").toInt() == toolTipIndex_)
             button = b;
     }
     if (!button)
         return;
     const double d = dpi();
-    const ToolTipText tip = toolTipText(ToolTipIndex);
+    const ToolTipText tip = toolTipText(toolTipIndex_);
     const int height = ui::twipsToPixels(kToolTipHeight, d);
     const int gap = ui::twipsToPixels(kToolTipGap, d);
     const int left = button->x() + button->width() / 2;
-    const int top = ToolTipIndex <= 21 ? button->y() + button->height() + gap
+    const int top = toolTipIndex_ <= 21 ? button->y() + button->height() + gap
                                        : button->y() - height - gap;
-    txtToolTip_->setText(QString::fromLatin1(tip.text));
-    txtToolTip_->setGeometry(left, top, ui::twipsToPixels(tip.width, d), height);
-    txtToolTip_->raise();
-    txtToolTip_->show();
+    toolTip_->setText(QString::fromLatin1(tip.text));
+    toolTip_->setGeometry(left, top, ui::twipsToPixels(tip.width, d), height);
+    toolTip_->raise();
+    toolTip_->show();
 }
 
 void MainWindow::HideToolTip()
 {
-    panel3D2_->clear();
-    txtToolTip_->hide();
-    timer1_->stop();
+    messagePanel_->clear();
+    toolTip_->hide();
+    toolTipTimer_->stop();
 }
 
 void MainWindow::EnableDocumentButtons()
@@ -254,12 +257,21 @@ void MainWindow::toolbarCommand(const QString& name)
 
 void MainWindow::showClock()
 {
-    panel3D3_->setText(ui::formatTime12(app_.platform().now().time(), false));
+    clockPanel_->setText(ui::formatTime12(app_.platform().now().time(), false));
 }
 
 void MainWindow::showByteCount(qint64 bytes)
 {
-    panel3D6_->setText(QString::number(bytes) + QStringLiteral(" bytes"));
+    byteCountPanel_->setText(QString::number(bytes) + QStringLiteral(" bytes"));
+}
+
+void MainWindow::showCaretPlace(document::DocumentWindow& doc)
+{
+    ui::TextControl* text = doc.text();
+    const ui::CaretColumn::Place place = text->caretPlace();
+    caretPanel_->setText(QStringLiteral("Ln %1, Col %2").arg(place.line).arg(place.column));
+    encodingPanel_->setText(text->encoding() == ui::TextEncoding::Utf8 ? QStringLiteral("UTF-8")
+                                                                       : QStringLiteral("Windows-1252"));
 }
 
 void MainWindow::documentTextFocused()
@@ -274,16 +286,16 @@ void MainWindow::unloadToolbox()
 
 document::DocumentWindow* MainWindow::activeDocument() const
 {
-    QMdiSubWindow* sub = mdi_->currentSubWindow();
+    QMdiSubWindow* sub = mdiArea_->currentSubWindow();
     if (!sub)
-        sub = mdi_->activeSubWindow();
+        sub = mdiArea_->activeSubWindow();
     return sub ? qobject_cast<document::DocumentWindow*>(sub->widget()) : nullptr;
 }
 
 QList<document::DocumentWindow*> MainWindow::documentWindows() const
 {
     QList<document::DocumentWindow*> out;
-    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
         if (auto* doc = qobject_cast<document::DocumentWindow*>(sub->widget()))
             out << doc;
     }
@@ -300,13 +312,13 @@ document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
     doc->setCaption(QStringLiteral("Untitled:") + QString::number(entry));
     // Every document window shows the current recent files from the start.
     loadRecentFilesInto(app_, *doc);
-    QMdiSubWindow* sub = mdi_->addSubWindow(doc);
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(QIcon(QStringLiteral(":/icons/orrinta.svg")));
     sub->showMaximized();
-    mdi_->setActiveSubWindow(sub);
+    mdiArea_->setActiveSubWindow(sub);
     subWindowActivated(sub);
-    doc->Text1()->giveFocus();
+    doc->text()->giveFocus();
     return doc;
 }
 
@@ -320,6 +332,14 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
         showClock();
     });
     connect(&doc, &document::DocumentWindow::closeRequested, this, &MainWindow::unloadToolbox);
+    connect(&doc, &document::DocumentWindow::caretMoved, this, [this, &doc] {
+        if (activeDocument() == &doc)
+            showCaretPlace(doc);
+    });
+    connect(&doc, &document::DocumentWindow::notice, this, [this, &doc](const QString& text) {
+        if (activeDocument() == &doc)
+            messagePanel_->setText(text);
+    });
     const int entry = doc.entry();
     connect(&doc, &document::DocumentWindow::closing, this, [this, entry] {
         app_.documents.state(entry).Free = true;
@@ -338,16 +358,20 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
 void MainWindow::subWindowActivated(QMdiSubWindow* window)
 {
     if (!window)
-        window = mdi_->currentSubWindow();
+        window = mdiArea_->currentSubWindow();
     auto* doc = window ? qobject_cast<document::DocumentWindow*>(window->widget()) : nullptr;
     if (doc && app_.documents.upperBound() >= doc->entry() &&
         !app_.documents.state(doc->entry()).Free) {
         showMenus(doc->menus());
         doc->activated();
+        showCaretPlace(*doc);
         return;
     }
-    if (!app_.documents.AnyDocumentOpen())
+    if (!app_.documents.AnyDocumentOpen()) {
         showMenus(mainMenus_);
+        caretPanel_->clear();
+        encodingPanel_->clear();
+    }
 }
 
 void MainWindow::showMenus(const QList<QMenu*>& menus)
@@ -367,29 +391,33 @@ void MainWindow::showMenus(const QList<QMenu*>& menus)
 void MainWindow::placeWindow(int leftTwips, int topTwips, int widthTwips, int heightTwips)
 {
     const double d = dpi();
-    move(ui::twipsToPixels(leftTwips, d), ui::twipsToPixels(topTwips, d));
-    resize(ui::twipsToPixels(widthTwips, d), ui::twipsToPixels(heightTwips, d));
+    const QRect stored(ui::twipsToPixels(leftTwips, d), ui::twipsToPixels(topTwips, d),
+                       ui::twipsToPixels(widthTwips, d), ui::twipsToPixels(heightTwips, d));
+    // A screen that has gone (or a hand-edited position) would leave the
+    // window where no one can see it.
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    const QRect placed = ui::fitOntoScreens(stored, screens);
+    move(placed.topLeft());
+    resize(placed.size());
 }
 
 void MainWindow::writePosition()
 {
     const double d = dpi();
-    ui::ProfileFile profile(app_.iniPath());
     app_.ensureProgramDir();
-    const QString section = QStringLiteral("Window");
-    profile.writeString(section, QStringLiteral("LeftXCoord"), ui::formatNumber(ui::pixelsToTwips(x(), d)));
-    profile.writeString(section, QStringLiteral("LeftYCoord"), ui::formatNumber(ui::pixelsToTwips(y(), d)));
-    profile.writeString(section, QStringLiteral("WindowXSize"),
-                        ui::formatNumber(ui::pixelsToTwips(width(), d)));
-    profile.writeString(section, QStringLiteral("WindowYSize"),
-                        ui::formatNumber(ui::pixelsToTwips(height(), d)));
+    ui::WriteWindowPlacement(app_.iniPath(),
+                             {ui::pixelsToTwips(x(), d), ui::pixelsToTwips(y(), d), ui::pixelsToTwips(width(), d),
+                              ui::pixelsToTwips(height(), d)},
+                             app_.settingsWriteFailure());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     unloadToolbox();
     // The most recently active window is asked first.
-    QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
     std::reverse(windows.begin(), windows.end());
     for (QMdiSubWindow* sub : windows) {
         if (!sub->close()) {
@@ -437,7 +465,7 @@ void MainWindow::dropEvent(QDropEvent* event)
 
 void MainWindow::cascade()
 {
-    mdi_->cascadeSubWindows();
+    mdiArea_->cascadeSubWindows();
 }
 
 namespace {
@@ -456,10 +484,10 @@ QList<QMdiSubWindow*> tileable(QMdiArea* mdi)
 
 void MainWindow::tileHorizontally()
 {
-    const QList<QMdiSubWindow*> windows = tileable(mdi_);
+    const QList<QMdiSubWindow*> windows = tileable(mdiArea_);
     if (windows.isEmpty())
         return;
-    const QRect area = mdi_->viewport()->rect();
+    const QRect area = mdiArea_->viewport()->rect();
     const int each = area.height() / windows.size();
     for (int i = 0; i < windows.size(); ++i) {
         windows[i]->showNormal();
@@ -470,10 +498,10 @@ void MainWindow::tileHorizontally()
 
 void MainWindow::tileVertically()
 {
-    const QList<QMdiSubWindow*> windows = tileable(mdi_);
+    const QList<QMdiSubWindow*> windows = tileable(mdiArea_);
     if (windows.isEmpty())
         return;
-    const QRect area = mdi_->viewport()->rect();
+    const QRect area = mdiArea_->viewport()->rect();
     const int each = area.width() / windows.size();
     for (int i = 0; i < windows.size(); ++i) {
         windows[i]->showNormal();
@@ -484,10 +512,10 @@ void MainWindow::tileVertically()
 
 void MainWindow::arrangeIcons()
 {
-    const QRect area = mdi_->viewport()->rect();
+    const QRect area = mdiArea_->viewport()->rect();
     int x = 0;
     int y = area.height();
-    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
         if (!sub->isMinimized())
             continue;
         const QSize size = sub->size();

@@ -30,7 +30,7 @@ public:
 
     // The caption; the title bar also names a maximised document.
     static QString caption() { return QStringLiteral("Orrinta 5.0a"); }
-    QMdiArea* mdiArea() const { return mdi_; }
+    QMdiArea* mdiArea() const { return mdiArea_; }
     document::DocumentWindow* activeDocument() const;
     QList<document::DocumentWindow*> documentWindows() const;
     // A new document window for the entry, maximised, shown and active.
@@ -41,6 +41,8 @@ public:
     void DisableDocumentButtons();
     void showClock();
     void showByteCount(qint64 bytes);
+    // The caret's line and column and the encoding of the document.
+    void showCaretPlace(document::DocumentWindow& doc);
     void documentTextFocused();
     void unloadToolbox();
     void placeWindow(int leftTwips, int topTwips, int widthTwips, int heightTwips);
@@ -74,17 +76,19 @@ private:
     void placeToolTip();
 
     App& app_;
-    QMdiArea* mdi_ = nullptr;
-    QWidget* picture1_ = nullptr;
-    QWidget* picture2_ = nullptr;
-    QLineEdit* txtToolTip_ = nullptr;
-    QTimer* timer1_ = nullptr;
-    QLabel* panel3D2_ = nullptr;
-    QLabel* panel3D3_ = nullptr;
-    QLabel* panel3D6_ = nullptr;
+    QMdiArea* mdiArea_ = nullptr;
+    QWidget* toolbar_ = nullptr;
+    QWidget* statusBar_ = nullptr;
+    QLineEdit* toolTip_ = nullptr;
+    QTimer* toolTipTimer_ = nullptr;
+    QLabel* messagePanel_ = nullptr;
+    QLabel* clockPanel_ = nullptr;
+    QLabel* byteCountPanel_ = nullptr;
+    QLabel* caretPanel_ = nullptr;
+    QLabel* encodingPanel_ = nullptr;
     QList<QToolButton*> buttons_;
     QList<QMenu*> mainMenus_;
-    int ToolTipIndex = 1;
+    int toolTipIndex_ = 1;
 };
 
 }  // namespace orr::shell

@@ -60,6 +60,8 @@ const std::vector<MenuRow>& menuTable()
          "EnlargeFont"},
         {K::Item, "FontSize", "Reduce", nullptr, "ReduceFont", "&Reduce Font", nullptr, "Ctrl+R", "ReduceFont"},
         {K::Item, "Options", "Toolbox", nullptr, "mnuToolbox", "&ToolBox", nullptr, nullptr, "ToggleToolbox"},
+        {K::Item, "Options", "SyntaxColouring", nullptr, "mnuSyntaxColouring", "Syntax &Colouring", nullptr, nullptr,
+         "ToggleSyntaxColouring"},
         {K::Item, "Options", "ViewIni", "mnuViewINI", "mnuViewINI", "&View INI File", nullptr, nullptr,
          "ViewIniFile"},
 

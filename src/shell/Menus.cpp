@@ -129,7 +129,7 @@ QList<QMenu*> buildDocumentMenus(App& app, DocumentWindow& w)
 {
     const QList<QMenu*> menus = buildFromTable(app, w, &w);
     // What only a document window's menus do as they open.
-    ui::TextControl* text = w.Text1();
+    ui::TextControl* text = w.text();
     QMenu* edit = w.findChild<QMenu*>(QStringLiteral("EditMenu"));
     QAction* undo = w.action(QStringLiteral("mnuUndo"));
     QAction* redo = w.action(QStringLiteral("mnuRedo"));
@@ -137,6 +137,9 @@ QList<QMenu*> buildDocumentMenus(App& app, DocumentWindow& w)
         undo->setEnabled(text->isUndoAvailable());
         redo->setEnabled(text->isRedoAvailable());
     });
+    QAction* colouring = w.action(QStringLiteral("mnuSyntaxColouring"));
+    colouring->setCheckable(true);
+    colouring->setChecked(app.settings.SyntaxColouring);
     QAction* toolbox = w.action(QStringLiteral("mnuToolbox"));
     toolbox->setCheckable(true);
     toolbox->setChecked(app.shell.ToolboxOn != 0);

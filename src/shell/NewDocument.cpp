@@ -4,6 +4,7 @@
 #include "shell/DocumentCommands.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/BodyColours.h"
 #include "shell/MainWindow.h"
 #include "shell/Skeleton.h"
 #include "shell/TitleDialog.h"
@@ -25,14 +26,17 @@ void StarterTemplate(App& app)
     app.shell.BodyForNewDocument = 1;
     app.shell.BodyAttributes.clear();
     document::DocumentWindow* doc = NewBlankDocument(app);
-    ui::TextControl* text = doc->Text1();
+    ui::TextControl* text = doc->text();
     text->giveFocus();
     showTitleDialog(app);
     const QDateTime now = app.platform().now();
     text->setAllBytes(text->encodeText(starterSkeletonHead(app.shell.NewDocumentTitle, now)));
     text->setCaretPosition(text->byteLength());
-    // The body dialog comes with later work; the BODY tag then has no attributes.
+    askBodyForNewDocument(app);
     text->replaceSelection(text->encodeText(skeletonTail(app.shell.BodyAttributes)));
+    // The skeleton is where the document starts, not an edit: the first Undo
+    // takes back the user's own.
+    text->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     doc->setModified(false);
     placeCaretInBody(*text);
     app.shell.BodyForNewDocument = 0;
@@ -47,7 +51,7 @@ document::DocumentWindow* createStartupWindow(App& app)
 
 void fillStartupSkeleton(App& app, document::DocumentWindow& window, bool withTitle)
 {
-    ui::TextControl* text = window.Text1();
+    ui::TextControl* text = window.text();
     const QDateTime now = app.platform().now();
     const QString skeleton = withTitle ? startupSkeleton(app.shell.NewDocumentTitle, app.shell.BodyAttributes, now)
                                        : startupSkeletonWithoutTitle(app.shell.BodyAttributes, now);

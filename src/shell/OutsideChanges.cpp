@@ -116,7 +116,7 @@ bool ReloadDocument(App& app, document::DocumentWindow& window)
                                ui::Buttons::Ok);
         return false;
     }
-    ui::TextControl* text = window.Text1();
+    ui::TextControl* text = window.text();
     const qint64 caret = text->caretPosition();
     text->setEncoding(ui::detectEncoding(bytes.constData(), bytes.size()));
     text->setAllBytes(bytes);

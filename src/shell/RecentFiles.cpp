@@ -5,8 +5,9 @@
 #include "shell/App.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
-#include "ui/Profile.h"
 #include "ui/MenuBuilder.h"
+#include "ui/SettingKeys.h"
+#include "ui/Settings.h"
 
 #include <QAction>
 #include <QMenu>
@@ -15,17 +16,9 @@ namespace orr::shell {
 
 namespace {
 
-const QString kSection = QStringLiteral("Recent Files");
-const QString kNotUsed = QStringLiteral("Not Used");
-
 QString keyFor(int i)
 {
-    return QStringLiteral("RecentFile") + QString::number(i);
-}
-
-bool isEmptyEntry(const QString& value)
-{
-    return value.isEmpty() || value.left(8) == kNotUsed;
+    return ui::settingKeys::numbered(ui::settingKeys::RecentFile, i);
 }
 
 // The window's own entry. The main window also holds the document windows,
@@ -44,6 +37,10 @@ QAction* entry(QWidget& window, int i)
 
 void NoteRecentFile(App& app, const QString& path)
 {
+    // A path the settings file would give back otherwise (cut, trimmed or
+    // refused) would shift the list for nothing or open another file.
+    if (!ui::ProfileFile::readsBackUnchanged(path))
+        return;
     if (!IsRecentFile(app, path))
         AddRecentFile(app, path);
     LoadRecentFiles(app);
@@ -51,45 +48,35 @@ void NoteRecentFile(App& app, const QString& path)
 
 bool IsRecentFile(App& app, const QString& path)
 {
-    for (int i = 1; i <= 4; ++i) {
-        if (QAction* action = entry(app.mainWindow(), i); action && action->data().toString() == path)
-            return true;
-    }
-    return false;
+    return app.recentFiles.contains(path);
 }
 
 void AddRecentFile(App& app, const QString& path)
 {
     app.ensureProgramDir();
-    ui::ProfileFile profile(app.iniPath());
-    for (int i = 3; i >= 1; --i) {
-        const QString value = profile.readString(kSection, keyFor(i), kNotUsed);
-        if (!isEmptyEntry(value))
-            profile.writeString(kSection, keyFor(i + 1), value);
-    }
-    profile.writeString(kSection, keyFor(1), path);
+    ui::WriteNewRecentFile(app.iniPath(), path, app.settingsWriteFailure());
 }
 
 void loadRecentFilesInto(App& app, QWidget& window)
 {
-    const ui::ProfileFile profile(app.iniPath());
-    for (int i = 1; i <= 4; ++i) {
-        const QString value = profile.readString(kSection, keyFor(i), kNotUsed);
-        if (isEmptyEntry(value))
+    for (int i = 1; i <= ui::RecentFileCount; ++i) {
+        const QString& path = app.recentFiles.paths[i];
+        if (path.isEmpty())
             continue;
         QAction* separator = entry(window, 0);
         QAction* action = entry(window, i);
         if (!separator || !action)
             continue;
         separator->setVisible(true);
-        action->setText(ui::menuCaptionForPath(value));
-        action->setData(value);
+        action->setText(ui::menuCaptionForPath(path));
+        action->setData(path);
         action->setVisible(true);
     }
 }
 
 void LoadRecentFiles(App& app)
 {
+    app.recentFiles = ui::ReadRecentFiles(app.iniPath());
     loadRecentFilesInto(app, app.mainWindow());
     for (int n = 1; n <= app.documents.upperBound(); ++n) {
         if (app.documents.state(n).Free)
@@ -102,16 +89,16 @@ void LoadRecentFiles(App& app)
 void addRecentFileEntries(App& app, QMenu* fileMenu)
 {
     ui::addSeparator(fileMenu, "mnuRecentFile_0")->setVisible(false);
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= ui::RecentFileCount; ++i) {
         const QByteArray name = "mnuRecentFile_" + QByteArray::number(i);
-        QAction* action = ui::addMenuItem(fileMenu, name.constData(), keyFor(i), {}, [&app, fileMenu, i] {
-            QAction* self = fileMenu->findChild<QAction*>(QStringLiteral("mnuRecentFile_") + QString::number(i));
-            if (!self)
+        QAction* action = ui::addMenuItem(fileMenu, name.constData(), keyFor(i), {}, [&app, i] {
+            // A hidden entry cannot be chosen; a shown one holds the list's path.
+            const QString path = app.recentFiles.paths[i];
+            if (path.isEmpty())
                 return;
-            OpenDocumentFile(app, self->data().toString());
+            OpenDocumentFile(app, path);
             LoadRecentFiles(app);
         });
-        action->setData(keyFor(i));
         action->setVisible(false);
     }
 }

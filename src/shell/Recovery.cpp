@@ -141,7 +141,7 @@ void Recovery::edited(document::DocumentWindow& window)
     if (pending.firstUnwrittenMs < 0)
         pending.firstUnwrittenMs = clock_.elapsed();
     const qint64 interval =
-        window.Text1()->byteLength() <= kSmallDocumentBytes ? kTypingIntervalMs : kLargeTypingIntervalMs;
+        window.text()->byteLength() <= kSmallDocumentBytes ? kTypingIntervalMs : kLargeTypingIntervalMs;
     if (clock_.elapsed() - pending.firstUnwrittenMs >= interval)
         write(window);
     else
@@ -162,17 +162,17 @@ void Recovery::write(document::DocumentWindow& window)
     if (!window.isUnnamed())
         record.path = window.caption();
     record.untitled = window.entry();
-    record.encoding = window.Text1()->encoding();
+    record.encoding = window.text()->encoding();
     record.changed = app_.platform().now().toUTC();
     // The one copy made on this thread; the writer encodes and syncs it. The
     // buffer of the last record is reused once the writer is done with it:
     // a fresh one costs more in page faults than the copy itself.
     Pending& pending = pending_[window.entry()];
-    const qint64 size = window.Text1()->byteLength();
+    const qint64 size = window.text()->byteLength();
     if (!pending.buffer.isDetached())
         pending.buffer = QByteArray();
     pending.buffer.resize(size);
-    std::memcpy(pending.buffer.data(), window.Text1()->characterPointer(), static_cast<std::size_t>(size));
+    std::memcpy(pending.buffer.data(), window.text()->characterPointer(), static_cast<std::size_t>(size));
     record.bytes = pending.buffer;
     writer_.start([path = recordPath(window.entry()), record = std::move(record)] {
         writeRecordFile(path, record);
@@ -262,8 +262,8 @@ void Recovery::recover(const RecoveryRecord& record)
         // The file may have changed since: Save asks before overwriting it.
         doc->fileOnDisk() = {document::DiskStamp{}, document::readDiskStamp(record.path)};
     }
-    doc->Text1()->setEncoding(record.encoding);
-    doc->Text1()->setAllBytes(record.bytes);
+    doc->text()->setEncoding(record.encoding);
+    doc->text()->setAllBytes(record.bytes);
     doc->setModified(true);
     write(*doc);
 }

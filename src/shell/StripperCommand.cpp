@@ -15,7 +15,7 @@ using document::DocumentWindow;
 
 std::optional<QString> HtmlStripperCommand(DocumentWindow& doc, ui::Platform& platform)
 {
-    ui::TextControl* text = doc.Text1();
+    ui::TextControl* text = doc.text();
     ui::FileDialogRequest request;
     request.kind = ui::FileDialogRequest::Kind::Save;
     request.title = QStringLiteral("Save Stripped File As...");

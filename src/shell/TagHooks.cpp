@@ -15,7 +15,7 @@ document::TagMenuHooks tagMenuHooks(App& app, document::DocumentWindow& target)
     document::TagMenuHooks hooks;
     // The window may close while a toolbar command still holds its hooks.
     QPointer<document::DocumentWindow> window(&target);
-    hooks.target = [window]() -> ui::TextSelection* { return window ? window->Text1() : nullptr; };
+    hooks.target = [window]() -> ui::TextSelection* { return window ? window->text() : nullptr; };
     hooks.clock = [&app] { return app.platform().now(); };
     hooks.dialogAvailable = [](const QString& form) { return isDialogBuilt(form); };
     hooks.openDialog = [&app](const QString& form) { openDialog(app, form); };

@@ -13,34 +13,34 @@
 namespace orr::shell {
 
 TitleDialog::TitleDialog(QString& newDocumentTitle, QWidget* parent)
-    : QDialog(parent), title_(newDocumentTitle), text1_(new QLineEdit(this))
+    : QDialog(parent), title_(newDocumentTitle), titleText_(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("TITLE"));
     setWindowTitle(QStringLiteral("Title of HTML Document"));
     auto* label = new QLabel(QStringLiteral("&Enter the Title of your HTML document:"), this);
     label->setObjectName(QStringLiteral("Label1"));
-    label->setBuddy(text1_);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setMinimumWidth(360);
+    label->setBuddy(titleText_);
+    titleText_->setObjectName(QStringLiteral("Text1"));
+    titleText_->setMinimumWidth(360);
     auto* next = new QPushButton(QStringLiteral("&Next..."), this);
     next->setObjectName(QStringLiteral("Command1"));
     // Enter in the box has its own default title; the button must not take it.
     next->setAutoDefault(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
-    layout->addWidget(text1_);
+    layout->addWidget(titleText_);
     layout->addWidget(next, 0, Qt::AlignRight);
     connect(next, &QPushButton::clicked, this,
             [this] { confirm(QStringLiteral("Document Title should be typed here")); });
-    connect(text1_, &QLineEdit::returnPressed, this,
+    connect(titleText_, &QLineEdit::returnPressed, this,
             [this] { confirm(QStringLiteral("Document Title should be typed here.")); });
-    text1_->setFocus();
+    titleText_->setFocus();
     ui::centreOnScreen(this);
 }
 
 void TitleDialog::confirm(const QString& defaultTitle)
 {
-    title_ = text1_->text().isEmpty() ? defaultTitle : text1_->text();
+    title_ = titleText_->text().isEmpty() ? defaultTitle : titleText_->text();
     accept();
 }
 

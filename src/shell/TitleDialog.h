@@ -19,7 +19,7 @@ private:
     void confirm(const QString& defaultTitle);
 
     QString& title_;
-    QLineEdit* text1_;
+    QLineEdit* titleText_;
 };
 
 void showTitleDialog(App& app);

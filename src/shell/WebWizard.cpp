@@ -242,7 +242,7 @@ void WebWizard::insertPart(WizardPart part)
     const WizardEdit edit = wizardEdit(part, fields());
     ui::TextControl& text = context_.text;
     if (edit.replacesWholeText) {
-        text.replaceRange(0, text.byteLength(), ui::encodeForDocument(edit.text, text.encoding()));
+        text.replaceRange(0, text.byteLength(), ui::encode(edit.text, text.encoding()));
         text.setCaretPosition(0);
     } else {
         text.setCaretPosition(qMin(text.caretPosition() + edit.caretForward, text.byteLength()));

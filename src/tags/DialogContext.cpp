@@ -14,7 +14,7 @@ QString DialogContext::selectedText() const
 
 void DialogContext::insert(const QString& inserted) const
 {
-    document::InsertTextAtSelection(text, ui::encodeForDocument(inserted, text.encoding()));
+    document::InsertTextAtSelection(text, ui::encode(inserted, text.encoding()));
 }
 
 }  // namespace orr::tags

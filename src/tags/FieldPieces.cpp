@@ -97,6 +97,7 @@ void ColourField::select()
     edit_->setText(colourText(*value));
     paintSample(*value);
     edit_->setFocus(Qt::OtherFocusReason);
+    emit picked(*value);
 }
 
 FileField::FileField(const DialogContext& context, const QString& fieldName, const QString& buttonName,

@@ -46,6 +46,10 @@ public:
     QString text() const;
     void paintSample(unsigned colourValue);
 
+signals:
+    // After a pick that was not cancelled, once the field and sample show it.
+    void picked(unsigned colourValue);
+
 private:
     void select();
 

@@ -9,11 +9,14 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace orr::tags {
 
@@ -28,6 +31,28 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
     button->setDefault(false);
     return button;
 }
+
+// Runs an action on Enter and keeps the key from the widget it watches.
+class EnterKeyFilter : public QObject {
+public:
+    EnterKeyFilter(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                action_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
 
 }  // namespace
 
@@ -64,8 +89,25 @@ TagDialog::TagDialog(const DialogContext& context, const QString& formName, cons
 
 int TagDialog::run()
 {
+    focusFirstField();
     ui::centreOnScreen(this);
     return context_.platform.runModal(*this);
+}
+
+void TagDialog::focusFirstField()
+{
+    // The base makes its buttons before a dialog adds its fields, so Tab
+    // already walks the fields and then the buttons, round and round; but
+    // the dialog would open on its confirm button. It opens on its first
+    // field instead, unless the dialog chose one itself.
+    if (focusWidget())
+        return;
+    for (QWidget* w = helpButton_->nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this) && !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void TagDialog::confirm()
@@ -155,8 +197,10 @@ void TagDialog::confirmOnEnter(QLineEdit* field)
 
 void TagDialog::confirmOnEnter(QComboBox* field)
 {
-    if (field->lineEdit())
-        confirmOnEnter(field->lineEdit());
+    // An editable combo box hands an unused Enter back to its line edit, which
+    // would then report it a second time: take the key before either sees it.
+    if (QLineEdit* edit = field->lineEdit())
+        edit->installEventFilter(new EnterKeyFilter(edit, [this] { confirm(); }));
 }
 
 }  // namespace orr::tags

@@ -65,6 +65,8 @@ protected:
     void showMessage(const QString& text);
 
 private:
+    void focusFirstField();
+
     DialogContext context_;
     QFormLayout* rows_;
     QVBoxLayout* body_;

@@ -16,22 +16,24 @@ namespace orr::toolbox {
 
 using ui::FavouriteURLCount;
 
-FavouriteUrlsDialog::FavouriteUrlsDialog(ui::Settings& settings, QString iniPath, QWidget* parent)
-    : QDialog(parent), settings_(settings), iniPath_(std::move(iniPath)), list1_(new QListWidget(this)), text1_(new QLineEdit(this))
+FavouriteUrlsDialog::FavouriteUrlsDialog(ui::Settings& settings, QString iniPath, QWidget* parent,
+                                         ui::ProfileFile::WriteFailure onWriteFailure)
+    : QDialog(parent), settings_(settings), iniPath_(std::move(iniPath)), onWriteFailure_(std::move(onWriteFailure)),
+      urlList_(new QListWidget(this)), urlText_(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("FAVURLS"));
     setWindowTitle(QStringLiteral("Favorite URL Settings"));
-    list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setMinimumWidth(420);
+    urlList_->setObjectName(QStringLiteral("List1"));
+    urlList_->setMinimumWidth(420);
     for (int i = 1; i <= FavouriteURLCount; ++i)
-        list1_->addItem(settings_.FavouriteURLs[i]);
+        urlList_->addItem(settings_.FavouriteURLs[i]);
     auto* instruction = new QLabel(
         QStringLiteral("Select a URL or empty space above, type a new URL in the text box below and click the "
                        "'Replace/Insert URL' button.  Click OK when finished."),
         this);
     instruction->setObjectName(QStringLiteral("Label1"));
     instruction->setWordWrap(true);
-    text1_->setObjectName(QStringLiteral("Text1"));
+    urlText_->setObjectName(QStringLiteral("Text1"));
     auto* replace = new QPushButton(QStringLiteral("&Replace/Insert URL"), this);
     replace->setObjectName(QStringLiteral("Command3"));
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
@@ -47,9 +49,9 @@ FavouriteUrlsDialog::FavouriteUrlsDialog(ui::Settings& settings, QString iniPath
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(list1_);
+    layout->addWidget(urlList_);
     layout->addWidget(instruction);
-    layout->addWidget(text1_);
+    layout->addWidget(urlText_);
     layout->addLayout(buttons);
 
     connect(replace, &QPushButton::clicked, this, &FavouriteUrlsDialog::replaceOrInsert);
@@ -60,28 +62,29 @@ FavouriteUrlsDialog::FavouriteUrlsDialog(ui::Settings& settings, QString iniPath
 
 void FavouriteUrlsDialog::replaceOrInsert()
 {
-    QListWidgetItem* selected = list1_->currentItem();
+    QListWidgetItem* selected = urlList_->currentItem();
     if (!selected || !selected->isSelected()) {
-        if (list1_->count() < FavouriteURLCount)
-            list1_->addItem(text1_->text());
+        if (urlList_->count() < FavouriteURLCount)
+            urlList_->addItem(urlText_->text());
         return;
     }
-    selected->setText(text1_->text());
+    selected->setText(urlText_->text());
 }
 
 void FavouriteUrlsDialog::confirm()
 {
     for (int i = 1; i <= FavouriteURLCount; ++i) {
-        QListWidgetItem* item = list1_->item(i - 1);
+        QListWidgetItem* item = urlList_->item(i - 1);
         settings_.FavouriteURLs[i] = item ? item->text() : QString();
     }
-    ui::WriteFavouriteURLs(iniPath_, settings_.FavouriteURLs);
+    ui::WriteFavouriteURLs(iniPath_, settings_.FavouriteURLs, onWriteFailure_);
     accept();
 }
 
-void showFavouriteUrls(ui::Platform& platform, ui::Settings& settings, const QString& iniPath, QWidget* parent)
+void showFavouriteUrls(ui::Platform& platform, ui::Settings& settings, const QString& iniPath, QWidget* parent,
+                       ui::ProfileFile::WriteFailure onWriteFailure)
 {
-    FavouriteUrlsDialog dialog(settings, iniPath, parent);
+    FavouriteUrlsDialog dialog(settings, iniPath, parent, std::move(onWriteFailure));
     platform.runModal(dialog);
 }
 

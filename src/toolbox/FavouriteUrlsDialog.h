@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/Profile.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -17,7 +19,8 @@ namespace orr::toolbox {
 class FavouriteUrlsDialog : public QDialog {
     Q_OBJECT
 public:
-    FavouriteUrlsDialog(ui::Settings& settings, QString iniPath, QWidget* parent);
+    FavouriteUrlsDialog(ui::Settings& settings, QString iniPath, QWidget* parent,
+                        ui::ProfileFile::WriteFailure onWriteFailure = {});
 
 private:
     void replaceOrInsert();
@@ -25,10 +28,12 @@ private:
 
     ui::Settings& settings_;
     QString iniPath_;
-    QListWidget* list1_;
-    QLineEdit* text1_;
+    ui::ProfileFile::WriteFailure onWriteFailure_;
+    QListWidget* urlList_;
+    QLineEdit* urlText_;
 };
 
-void showFavouriteUrls(ui::Platform& platform, ui::Settings& settings, const QString& iniPath, QWidget* parent);
+void showFavouriteUrls(ui::Platform& platform, ui::Settings& settings, const QString& iniPath, QWidget* parent,
+                       ui::ProfileFile::WriteFailure onWriteFailure = {});
 
 }  // namespace orr::toolbox

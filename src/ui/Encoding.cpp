@@ -3,10 +3,10 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 
 namespace orr::ui {
 
@@ -74,6 +74,58 @@ TextEncoding detectEncoding(const char* data, std::size_t size)
     return isValidUtf8(data, size) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
+namespace {
+
+// The length of the character a lead byte starts; 1 for anything that cannot
+// start a longer one (the check itself rejects what is invalid).
+std::size_t sequenceLength(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 1;
+}
+
+}  // namespace
+
+void Utf8Check::add(const char* data, std::size_t size)
+{
+    if (!valid_ || size == 0)
+        return;
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    if (pending_ > 0) {
+        const std::size_t take = std::min(sequenceLength(partial_[0]) - pending_, size);
+        std::memcpy(partial_ + pending_, p, take);
+        pending_ += take;
+        p += take;
+        size -= take;
+        if (pending_ < sequenceLength(partial_[0]))
+            return;
+        valid_ = isValidUtf8(reinterpret_cast<const char*>(partial_), pending_);
+        pending_ = 0;
+        if (!valid_)
+            return;
+    }
+    // A character cut off by the end of this piece waits for the next one.
+    std::size_t whole = size;
+    for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+        const unsigned char c = p[size - back];
+        if (c < 0x80)
+            break;
+        if (c >= 0xC0) {
+            if (sequenceLength(c) > back)
+                whole = size - back;
+            break;
+        }
+    }
+    valid_ = isValidUtf8(reinterpret_cast<const char*>(p), whole);
+    pending_ = size - whole;
+    std::memcpy(partial_, p + whole, pending_);
+}
+
 QString decodeWindows1252(const QByteArray& bytes)
 {
     QString out;
@@ -91,16 +143,16 @@ QString decodeWindows1252(const QByteArray& bytes)
 
 namespace {
 
-// The Windows-1252 byte of a UTF-16 unit, if it has one.
-std::optional<char> windows1252Byte(char16_t u)
+// The Windows-1252 byte of a UTF-16 unit, or -1 when it has none.
+int windows1252Byte(char16_t u)
 {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return static_cast<char>(u);
+        return u;
     for (int i = 0; i < 32; ++i) {
         if (kHighTable[i] == u || (kHighTable[i] == 0 && u == 0x80 + i))
-            return static_cast<char>(0x80 + i);
+            return 0x80 + i;
     }
-    return std::nullopt;
+    return -1;
 }
 
 }  // namespace
@@ -109,27 +161,37 @@ QByteArray encodeWindows1252(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (const QChar ch : text)
-        out.append(windows1252Byte(ch.unicode()).value_or('?'));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        const int b = windows1252Byte(u);
+        if (b >= 0) {
+            out.append(static_cast<char>(b));
+            continue;
+        }
+        char32_t code = u;
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(u, text.at(++i).unicode());
+        else if (QChar::isSurrogate(u))
+            code = 0xFFFD;  // half a pair stands for no character
+        out.append("&#").append(QByteArray::number(static_cast<uint>(code))).append(';');
+    }
     return out;
 }
 
-QByteArray encodeWindows1252WithReferences(const QString& text)
+bool fitsWindows1252(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        if (const std::optional<char> b = windows1252Byte(u)) {
-            out.append(*b);
-            continue;
-        }
-        char32_t codePoint = u;
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            codePoint = QChar::surrogateToUcs4(u, text[++i].unicode());
-        out.append("&#").append(QByteArray::number(uint(codePoint))).append(';');
+    for (const QChar ch : text) {
+        if (windows1252Byte(ch.unicode()) < 0)
+            return false;
     }
-    return out;
+    return true;
+}
+
+std::optional<QByteArray> encodeExactly(const QString& text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1252 && !fitsWindows1252(text))
+        return std::nullopt;
+    return encode(text, encoding);
 }
 
 QString decode(const QByteArray& bytes, TextEncoding encoding)
@@ -145,11 +207,6 @@ QString decode(const QByteArray& bytes, TextEncoding encoding)
 QByteArray encode(const QString& text, TextEncoding encoding)
 {
     return encoding == TextEncoding::Utf8 ? text.toUtf8() : encodeWindows1252(text);
-}
-
-QByteArray encodeForDocument(const QString& text, TextEncoding encoding)
-{
-    return encoding == TextEncoding::Utf8 ? text.toUtf8() : encodeWindows1252WithReferences(text);
 }
 
 }  // namespace orr::ui

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
+#include <optional>
 
 namespace orr::ui {
 
@@ -14,16 +15,35 @@ enum class TextEncoding { Utf8, Windows1252 };
 bool isValidUtf8(const char* data, std::size_t size);
 TextEncoding detectEncoding(const char* data, std::size_t size);
 
+// The same check over a text that arrives in pieces: a character may be split
+// between two pieces.
+class Utf8Check {
+public:
+    void add(const char* data, std::size_t size);
+    // Whether everything added so far, taken as a whole text, is valid UTF-8.
+    bool valid() const { return valid_ && pending_ == 0; }
+
+private:
+    bool valid_ = true;
+    // The start of a character whose remaining bytes have not come yet.
+    unsigned char partial_[4] = {};
+    std::size_t pending_ = 0;
+};
+
 QString decodeWindows1252(const QByteArray& bytes);
-// Characters Windows-1252 cannot hold become '?'.
+// Text written into a Windows-1252 document: a character it cannot hold
+// becomes an HTML numeric character reference ("&#8594;").
 QByteArray encodeWindows1252(const QString& text);
-// For text written into a document: characters Windows-1252 cannot hold
-// become numeric character references ("&#8594;"), so the page still shows them.
-QByteArray encodeWindows1252WithReferences(const QString& text);
 
 QString decode(const QByteArray& bytes, TextEncoding encoding);
+// Every writer into a document encodes through here: typing, paste, Replace,
+// inserted tags.
 QByteArray encode(const QString& text, TextEncoding encoding);
-// Text written into a document of that encoding (see above).
-QByteArray encodeForDocument(const QString& text, TextEncoding encoding);
+// The bytes that stand for exactly this text in a document of the encoding,
+// or nothing when the document cannot hold it (a search text then finds
+// nothing rather than its references or a stand-in).
+std::optional<QByteArray> encodeExactly(const QString& text, TextEncoding encoding);
+// Whether a Windows-1252 document can hold the text as it is.
+bool fitsWindows1252(const QString& text);
 
 }  // namespace orr::ui

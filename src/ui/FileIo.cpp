@@ -232,7 +232,8 @@ SaveResult writeInPlace(const QString& target, const char* data, qint64 size, co
 
 }  // namespace
 
-ReadResult readWholeFile(const QString& path, QByteArray& bytes)
+ReadResult readFileInPieces(const QString& path, const std::function<void(qint64 size)>& start,
+                            const PieceSink& take)
 {
     const QByteArray name = native(path);
     struct stat st {};
@@ -249,30 +250,36 @@ ReadResult readWholeFile(const QString& path, QByteArray& bytes)
         return ReadResult::NotOrdinary;
     if (st.st_size > kMaxDocumentBytes)
         return ReadResult::TooLarge;
-    bytes.resize(st.st_size);
+    start(st.st_size);
+    // One piece in memory at a time. A file that grew while we read is read
+    // on to its end, as long as it stays within the limit.
+    constexpr qint64 kPiece = qint64(1) << 20;
+    QByteArray piece(kPiece, Qt::Uninitialized);
     qint64 done = 0;
-    while (done < st.st_size) {
-        qint64 got = 0;
-        if (!readSome(fd.get(), bytes.data() + done, st.st_size - done, got))
-            return ReadResult::Failed;
-        if (got == 0)
-            break;  // the file shrank meanwhile
-        done += got;
-    }
-    bytes.truncate(done);
-    // A file that grew while we read is read on to its end.
-    char chunk[65536];
     for (;;) {
         qint64 got = 0;
-        if (!readSome(fd.get(), chunk, sizeof chunk, got))
+        if (!readSome(fd.get(), piece.data(), kPiece, got))
             return ReadResult::Failed;
         if (got == 0)
             break;
-        if (bytes.size() + got > kMaxDocumentBytes)
+        if (done + got > kMaxDocumentBytes)
             return ReadResult::TooLarge;
-        bytes.append(chunk, got);
+        if (!take(piece.constData(), got))
+            return ReadResult::Failed;
+        done += got;
     }
     return ReadResult::Read;
+}
+
+ReadResult readWholeFile(const QString& path, QByteArray& bytes)
+{
+    bytes.clear();
+    return readFileInPieces(
+        path, [&bytes](qint64 size) { bytes.reserve(size); },
+        [&bytes](const char* data, qint64 size) {
+            bytes.append(data, size);
+            return true;
+        });
 }
 
 bool mayBeWritten(const QFileInfo& info)

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <functional>
+
 namespace orr::ui {
 
 // The largest document the program opens: its text box needs about twice the
@@ -13,9 +15,16 @@ constexpr qint64 kMaxDocumentBytes = qint64(1) << 30;
 
 enum class ReadResult { Read, NotOrdinary, TooLarge, Failed };
 
-// Reads a whole ordinary file (or one a symbolic link names) in one piece.
-// Folders, devices and pipes are refused without reading from them, and a file
-// over kMaxDocumentBytes by its size before reading.
+// Reads a whole ordinary file (or one a symbolic link names) in pieces of a
+// megabyte: `start` learns the file's size as it opens, then `take` gets every
+// piece in order (false from it fails the read). Folders, devices and pipes
+// are refused without reading from them, and a file over kMaxDocumentBytes by
+// its size before reading (or as it grows while being read).
+using PieceSink = std::function<bool(const char* data, qint64 size)>;
+ReadResult readFileInPieces(const QString& path, const std::function<void(qint64 size)>& start,
+                            const PieceSink& take);
+
+// The same into one buffer.
 ReadResult readWholeFile(const QString& path, QByteArray& bytes);
 
 // Whether a file or folder may be written. One that grants writing to no one

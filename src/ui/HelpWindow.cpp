@@ -42,26 +42,28 @@ QPushButton* makeButton(const QString& text, const QString& objectName, const QI
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window)
 {
+    auto* page = new QWidget(this);
+    setCentralWidget(page);
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Orrinta Help"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orrinta.svg")));
 
     QStyle* s = style();
     back_ = makeButton(tr("Back"), QStringLiteral("HelpBack"), s->standardIcon(QStyle::SP_ArrowBack),
-                       tr("Back to the page you saw before (Alt+Left)"), this);
+                       tr("Back to the page you saw before (Alt+Left)"), page);
     forward_ = makeButton(tr("Forward"), QStringLiteral("HelpForward"),
                           s->standardIcon(QStyle::SP_ArrowForward),
-                          tr("Forward again (Alt+Right)"), this);
+                          tr("Forward again (Alt+Right)"), page);
     contents_ = makeButton(tr("Contents"), QStringLiteral("HelpContents"),
                            s->standardIcon(QStyle::SP_DirHomeIcon),
-                           tr("The list of all help topics"), this);
+                           tr("The list of all help topics"), page);
     back_->setEnabled(false);
     forward_->setEnabled(false);
 
     // The browser itself handles Alt+Left and Alt+Right while it has the focus.
-    browser_ = new QTextBrowser(this);
+    browser_ = new QTextBrowser(page);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setAccessibleName(tr("Help page"));
     browser_->setOpenExternalLinks(false);
@@ -75,7 +77,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addWidget(contents_);
     buttons->addStretch();
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(buttons);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 
 class QPushButton;
 class QTextBrowser;
@@ -9,8 +9,10 @@ class QTextBrowser;
 namespace orr::ui {
 
 // The built-in help: a top-level window browsing the pages under qrc:/help/,
-// with Back, Forward and Contents buttons.
-class HelpWindow : public QWidget {
+// with Back, Forward and Contents buttons. A main window, so that assistive
+// technology announces it as a window with its title (a plain top-level
+// widget is a "filler").
+class HelpWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* parent = nullptr);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MenuBuilder.h"
 
+#include "ui/MenuAccessKeys.h"
+
 namespace orr::ui {
 
 QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
@@ -30,6 +32,7 @@ QMenu* addSubmenu(QMenu* menu, const char* name, const QString& caption)
     auto* sub = new QMenu(caption, menu);
     sub->setObjectName(QString::fromLatin1(name));
     sub->menuAction()->setObjectName(QString::fromLatin1(name));
+    stepThroughSharedAccessLetters(sub);
     menu->addMenu(sub);
     return sub;
 }
@@ -39,6 +42,7 @@ QMenu* newMenu(QWidget* owner, const char* name, const QString& caption)
     auto* menu = new QMenu(caption, owner);
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    stepThroughSharedAccessLetters(menu);
     return menu;
 }
 

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QSaveFile>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace orr::ui {
@@ -110,6 +111,7 @@ struct ParsedLine {
     enum class Kind { Other, Section, Entry };
     Kind kind = Kind::Other;
     QByteArrayView name;       // section name or key, trimmed
+    qsizetype equalsAt = 0;    // entry: offset of its "=" in the line's content
     qsizetype valueStart = 0;  // entry: offset of the value in the line's content
     QByteArrayView value;      // entry: the value, trimmed
 };
@@ -133,6 +135,7 @@ ParsedLine parseLine(QByteArrayView text)
         return parsed;
     parsed.kind = ParsedLine::Kind::Entry;
     parsed.name = trimBlanks(text.sliced(start, equals - start));
+    parsed.equalsAt = equals;
     parsed.valueStart = skipBlanks(text, equals + 1);
     parsed.value = trimBlanks(text.sliced(parsed.valueStart));
     return parsed;
@@ -202,15 +205,28 @@ bool isStorable(const QString& section, const QString& key, const QString& value
     return !key.startsWith(QLatin1Char('[')) && !key.startsWith(QLatin1Char(';'));
 }
 
-bool canReplace(const QString& path)
+// Why the file may not be replaced, or "" when it may.
+QString whyNotReplaceable(const QString& path)
 {
     const QFileInfo info(path);
     if (info.exists()) {
         const QFileInfo target(info.canonicalFilePath());  // through a symbolic link
-        return target.isFile() && mayBeWritten(target) && mayBeWritten(QFileInfo(target.absolutePath()));
+        if (target.isDir())
+            return QStringLiteral("it is a folder");
+        if (!target.isFile())
+            return QStringLiteral("it is not an ordinary file");
+        if (!mayBeWritten(target))
+            return QStringLiteral("the file is read-only");
+        if (!mayBeWritten(QFileInfo(target.absolutePath())))
+            return QStringLiteral("its folder may not be written");
+        return QString();
     }
     const QFileInfo folder(info.absolutePath());
-    return folder.isDir() && mayBeWritten(folder);
+    if (!folder.isDir())
+        return QStringLiteral("its folder does not exist");
+    if (!mayBeWritten(folder))
+        return QStringLiteral("its folder may not be written");
+    return QString();
 }
 
 QString cutValue(QString value)
@@ -237,9 +253,21 @@ qsizetype characterLength(QByteArrayView text, qsizetype at)
 
 }  // namespace
 
-ProfileFile::ProfileFile(QString path)
-    : m_path(std::move(path))
+ProfileFile::ProfileFile(QString path, WriteFailure onWriteFailure)
+    : m_path(std::move(path)), m_onWriteFailure(std::move(onWriteFailure))
 {
+}
+
+bool ProfileFile::readsBackUnchanged(const QString& value)
+{
+    return !hasLineBreak(value) && !hasOuterBlanks(value) && value.size() <= MaxValueLength;
+}
+
+bool ProfileFile::failed(const QString& reason) const
+{
+    if (m_onWriteFailure)
+        m_onWriteFailure(m_path, reason);
+    return false;
 }
 
 const QString& ProfileFile::path() const
@@ -262,17 +290,19 @@ QString ProfileFile::readString(const QString& section, const QString& key, cons
 
 bool ProfileFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    if (m_path.isEmpty() || !isStorable(section, key, value) || !canReplace(m_path))
+    if (m_path.isEmpty() || !isStorable(section, key, value))
         return false;
+    if (const QString why = whyNotReplaceable(m_path); !why.isEmpty())
+        return failed(why);
 
     QByteArray old;
     QFile current(m_path);
     if (current.exists()) {
         if (!current.open(QIODevice::ReadOnly))
-            return false;
+            return failed(current.errorString());
         old = current.readAll();
         if (current.error() != QFileDevice::NoError)
-            return false;
+            return failed(current.errorString());
         current.close();
     }
 
@@ -284,7 +314,9 @@ bool ProfileFile::writeString(const QString& section, const QString& key, const 
     if (where.entry >= 0) {
         Line& line = lines[where.entry];
         const bool crlf = line.body.endsWith('\r');
-        line.body.truncate(parseLine(content(line)).valueStart);
+        // The new value replaces everything after "=", blanks included: a
+        // number's leading blank would otherwise add to the old one.
+        line.body.truncate(parseLine(content(line)).equalsAt + 1);
         line.body += valueBytes;
         if (crlf)
             line.body += '\r';
@@ -301,12 +333,15 @@ bool ProfileFile::writeString(const QString& section, const QString& key, const 
     const QByteArray data = joinLines(lines);
     QSaveFile out(m_path);
     if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return failed(out.errorString());
     if (out.write(data) != data.size()) {
+        const QString why = out.errorString();
         out.cancelWriting();
-        return false;
+        return failed(why);
     }
-    return out.commit();
+    if (!out.commit())
+        return failed(out.errorString());
+    return true;
 }
 
 LineScanResult scanKey(const QString& path, const QString& key)
@@ -338,7 +373,7 @@ QString formatNumber(long long n)
 std::optional<int> readInteger(const QString& text)
 {
     // Magnitudes beyond this cannot fit, however they round; saturating keeps long digit runs safe.
-    constexpr long long Saturated = 1'000'000;
+    constexpr long long Saturated = 100'000'000'000LL;
     qsizetype i = 0;
     while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
         ++i;
@@ -367,7 +402,7 @@ std::optional<int> readInteger(const QString& text)
     }
 
     const long long value = negative ? -magnitude : magnitude;
-    if (value < -32768 || value > 32767)
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(value);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace orr::ui {
@@ -10,7 +11,11 @@ namespace orr::ui {
 // "key=value" lines are their entries, lines starting with ";" are comments. The file is UTF-8.
 class ProfileFile {
 public:
-    explicit ProfileFile(QString path);
+    // Told when a write fails on the file itself (not for a name or value that cannot be stored),
+    // with the file's path and the reason.
+    using WriteFailure = std::function<void(const QString& path, const QString& reason)>;
+
+    explicit ProfileFile(QString path, WriteFailure onWriteFailure = {});
     const QString& path() const;
 
     // Value of key in section, or `fallback` when the key, the section or the file is missing.
@@ -19,8 +24,8 @@ public:
     // is read as one. At most the first 254 characters of a value are returned.
     QString readString(const QString& section, const QString& key, const QString& fallback) const;
 
-    // Replaces the value of the first matching entry where it stands (its key spelling, the blanks
-    // around "=" and its line end are kept), or adds "key=value" after the section's last entry,
+    // Replaces the whole value of the first matching entry where it stands (its key spelling, the
+    // blanks before "=" and its line end are kept; everything after "=" is the new value), or adds "key=value" after the section's last entry,
     // or adds the section at the end of the file (creating it). Every other line is kept byte for
     // byte; new lines end in CR LF. The file is replaced atomically and keeps its permissions.
     // Returns false, leaving the file as it was, when it could not be read or written, when the
@@ -29,8 +34,15 @@ public:
     // the key, "]" in the section, blanks around either name, an empty key).
     bool writeString(const QString& section, const QString& key, const QString& value);
 
+    // Whether a value written now reads back unchanged: no line break, no blanks at either end,
+    // no more characters than a lookup returns.
+    static bool readsBackUnchanged(const QString& value);
+
 private:
+    bool failed(const QString& reason) const;
+
     QString m_path;
+    WriteFailure m_onWriteFailure;
 };
 
 // The line scan: reads the file line by line; a line belongs to key K when its first characters
@@ -48,7 +60,7 @@ QString formatNumber(long long n);
 
 // The numeric value of the leading number in the text (sign, digits, optional decimal fraction
 // rounded half to even), ignoring leading blanks; text that does not begin with a number reads as
-// 0. Returns nothing when the value does not fit -32768 ... 32767 (the caller then keeps its
+// 0. Returns nothing when the value does not fit an int (the caller then keeps its
 // previous value).
 std::optional<int> readInteger(const QString& text);
 

@@ -1,30 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TextControl.h"
 
+#include "ui/CaretColumn.h"
+#include "ui/HtmlColouring.h"
+
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QMouseEvent>
 
-#include <cstddef>
-
-#ifdef ORRINTA_QSCINTILLA_FROM_SOURCE
-// Scintilla's own loader interface (SCI_CREATELOADER), from the source tree
-// the editor is built from: the object it returns is one of its documents.
-#include <ILoader.h>
-#endif
 
 namespace orr::ui {
 
 TextControl::TextControl(QWidget* parent)
-    : QsciScintilla(parent)
+    : QsciScintilla(parent), caretColumn_(new CaretColumn(*this))
 {
     setObjectName(QStringLiteral("Text1"));
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT))
+            emit caretMoved();
+    });
     setEolMode(QsciScintilla::EolWindows);
     setWrapMode(QsciScintilla::WrapWord);
     // QsciScintilla shows annotations by default; with wrapping on, Scintilla
@@ -54,44 +56,92 @@ void TextControl::setAllBytes(const QByteArray& bytes)
 
 void TextControl::setAllBytes(const char* data, qint64 size)
 {
-    // The text goes into a new document through Scintilla's loader: one copy,
-    // no undo record and no change notification (QScintilla copies every
-    // inserted text for its signal), so a large file costs its size once. No
-    // lexer colours the text, so the document keeps no style bytes, which
-    // halves its memory. Room beyond the text: a buffer only just as large as what goes in is
-    // doubled before the insertion, and with no gap left the first keystroke
-    // would copy the whole text into a larger one.
-    const qint64 room = size + size / 8 + 1;
 #ifdef ORRINTA_QSCINTILLA_FROM_SOURCE
-    auto* loader = reinterpret_cast<ILoader*>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(room),
-                                                            static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
-    if (loader && size > 0 && loader->AddData(data, size) != SC_STATUS_OK) {
-        loader->Release();
-        loader = nullptr;
-    }
-    if (loader) {
-        void* document = loader->ConvertToDocument();
-        SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
-        // The control holds its own reference now.
-        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
-        // These belong to the document, and a new one starts from Scintilla's defaults.
-        SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-        setEolMode(QsciScintilla::EolWindows);
-        setUtf8(encoding_ == TextEncoding::Utf8);
-    } else
+    // Through Scintilla's loader: one copy, no undo record and no change
+    // notification (QScintilla copies every inserted text for its signal), so
+    // a large text costs its size once.
+    TextLoad load(size, this);
+    if (load.add(data, size) && setLoadedText(load))
+        return;
 #endif
-    {
-        // Without the loader's interface (a system QScintilla): the slower way.
-        SendScintilla(SCI_CLEARALL);
-        if (size > 0) {
-            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(room));
-            SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
-        }
+    insertWholeText(data, size);
+}
+
+bool TextControl::setLoadedText(TextLoad& load)
+{
+    if (load.failed())
+        return false;
+    void* document = load.takeDocument();
+    if (!document) {
+        // Without the loader's interface (a system QScintilla).
+        insertWholeText(load.gathered().constData(), load.gathered().size());
+        return true;
+    }
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    // The control holds its own reference now.
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+    // These belong to the document, and a new one starts from Scintilla's defaults.
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    setEolMode(QsciScintilla::EolWindows);
+    setUtf8(encoding_ == TextEncoding::Utf8);
+    hasStyleBytes_ = load.keepsStyleBytes();
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_GOTOPOS, 0UL);
+    wholeTextReplaced();
+    return true;
+}
+
+void TextControl::wholeTextReplaced()
+{
+    caretColumn_->forget();
+    showColouring();
+    if (colouringWanted_ && !hasStyleBytes_)
+        emit colouringHeldBack();
+    emit caretMoved();
+    // A new document sends no change notification: the handlers see it here.
+    emit textChanged();
+}
+
+void TextControl::insertWholeText(const char* data, qint64 size)
+{
+    // The slower way: an insertion into the current document.
+    SendScintilla(SCI_CLEARALL);
+    if (size > 0) {
+        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + size / 8 + 1));
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
     }
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0UL);
-    // A new document sends no change notification: the handlers see it here.
-    emit textChanged();
+    // The document keeps or lacks its style bytes as it was made.
+    wholeTextReplaced();
+}
+
+CaretColumn::Place TextControl::caretPlace()
+{
+    return caretColumn_->place();
+}
+
+void TextControl::setSyntaxColouring(bool on)
+{
+    if (colouringWanted_ == on)
+        return;
+    colouringWanted_ = on;
+    showColouring();
+}
+
+bool TextControl::syntaxColouringShown() const
+{
+    return colouringWanted_ && hasStyleBytes_;
+}
+
+void TextControl::showColouring()
+{
+    const bool shown = syntaxColouringShown();
+    if (shown)
+        applyHtmlColouring(*this, font_);
+    else if (colourShown_)
+        removeHtmlColouring(*this);
+    colourShown_ = shown;
 }
 
 QByteArray TextControl::allBytes() const
@@ -114,6 +164,8 @@ void TextControl::setEncoding(TextEncoding encoding)
 {
     encoding_ = encoding;
     setUtf8(encoding == TextEncoding::Utf8);
+    caretColumn_->forget();
+    emit caretMoved();
 }
 
 QByteArray TextControl::selectedBytes() const
@@ -166,6 +218,7 @@ void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& 
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     replaceRange(start, end, bytes);
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+    caretColumn_->forget();
     emit textChanged();
 }
 
@@ -232,6 +285,9 @@ void TextControl::setFontItalic(bool italic)
 void TextControl::applyFont()
 {
     setFont(font_);
+    // Setting the font resets every style: the colours go on again in it.
+    if (colourShown_)
+        applyHtmlColouring(*this, font_);
 }
 
 void TextControl::releaseKeys(const QList<QKeySequence>& keys)
@@ -254,6 +310,37 @@ void TextControl::focusInEvent(QFocusEvent* event)
 {
     QsciScintilla::focusInEvent(event);
     emit focusGained();
+}
+
+void TextControl::keyPressEvent(QKeyEvent* event)
+{
+    // Scintilla would write '?' for a character a single-byte document
+    // cannot hold: it goes in through the document's own encoding instead.
+    const QString typed = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    if (encoding_ == TextEncoding::Windows1252 && !command && !isReadOnly() && !typed.isEmpty() &&
+        typed.at(0).unicode() >= 0x20 && typed.at(0).unicode() != 0x7F && !fitsWindows1252(typed)) {
+        replaceSelection(encodeText(typed));
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
+}
+
+void TextControl::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    if (encoding_ == TextEncoding::Windows1252 && !isReadOnly() && !committed.isEmpty() &&
+        !fitsWindows1252(committed)) {
+        QInputMethodEvent rest(event->preeditString(), event->attributes());
+        QsciScintilla::inputMethodEvent(&rest);
+        replaceSelection(encodeText(committed));
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
+    QsciScintilla::inputMethodEvent(event);
 }
 
 namespace {

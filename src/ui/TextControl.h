@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/CaretColumn.h"
 #include "ui/Encoding.h"
+#include "ui/HtmlColouring.h"
+#include "ui/TextLoad.h"
 #include "ui/TextSelection.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -22,6 +25,9 @@ public:
     // Replaces the whole text; the caret goes to the start, undo starts afresh.
     void setAllBytes(const QByteArray& bytes);
     void setAllBytes(const char* data, qint64 size);
+    // The same with a text loaded in pieces, kept in the current encoding;
+    // false (and nothing changed) when the load failed.
+    bool setLoadedText(TextLoad& load);
     QByteArray allBytes() const;
     // The control's own buffer, valid until the next change.
     const char* characterPointer() const;
@@ -64,12 +70,28 @@ public:
     // Drops the editor's own bindings of these keys, so menu shortcuts reach the menus.
     void releaseKeys(const QList<QKeySequence>& keys);
 
+    // HTML colouring, for documents up to the colouring limit; a larger one
+    // is loaded without style bytes and stays plain.
+    static constexpr qint64 kColouringLimit = ui::kColouringLimit;
+    void setSyntaxColouring(bool on);
+    bool syntaxColouringWanted() const { return colouringWanted_; }
+    bool syntaxColouringShown() const;
+
+    // The caret's line and column from 1, in characters.
+    CaretColumn::Place caretPlace();
+
 signals:
+    // The caret moved, or the text at it changed.
+    void caretMoved();
+    // Colouring is wanted, but the document just loaded is too large for it.
+    void colouringHeldBack();
     void focusGained();
     void mouseMoved();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -77,9 +99,17 @@ protected:
 
 private:
     void applyFont();
+    void insertWholeText(const char* data, qint64 size);
+    void showColouring();
+    // What every way of replacing the whole text ends with.
+    void wholeTextReplaced();
 
     TextEncoding encoding_ = TextEncoding::Utf8;
     QFont font_;
+    bool colouringWanted_ = false;
+    bool hasStyleBytes_ = true;
+    bool colourShown_ = false;
+    CaretColumn* caretColumn_;
 };
 
 }  // namespace orr::ui

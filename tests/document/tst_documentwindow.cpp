@@ -144,9 +144,17 @@ private slots:
         p.platform.clipboard = QString::fromUtf8("caf\u00e9 ");
         trigger(*p.active(), "paste");
         QCOMPARE(t->allBytes(), QByteArray("caf\xc3\xa9 one "));
+        // With nothing to paste, nothing changes, from the menu or the toolbar.
         t->selectRange(0, 6);
         p.platform.clipboard.clear();
+        p.app().documents.window(1)->setModified(false);
         trigger(*p.active(), "paste");
+        p.main().toolbarButton("Command3D14")->click();
+        QCOMPARE(t->allBytes(), QByteArray("caf\xc3\xa9 one "));
+        QCOMPARE(t->selectedBytes(), QByteArray("caf\xc3\xa9 "));
+        QVERIFY(!p.app().documents.window(1)->isModified());
+        t->selectRange(0, 6);
+        trigger(*p.active(), "cut");
         QCOMPARE(t->allBytes(), QByteArray("one "));
         p.app().documents.window(1)->setModified(false);
         trigger(*p.active(), "mnuDelete");

@@ -68,7 +68,7 @@ private slots:
         p.text()->setCaretPosition(0);
         trigger(*p.active(), "mnuSFindNext");
         QCOMPARE(p.text()->caretPosition(), 12);
-        QCOMPARE(p.app().search.findMatchCase, 1);
+        QVERIFY(p.app().search.findMatchCase);
     }
 
     void findUpAndOverlaps()
@@ -87,7 +87,7 @@ private slots:
         button(find, "cmdFind")->click();
         QCOMPARE(p.platform.messages.size(), 1);
         find->findChild<QRadioButton*>("optDirection_0")->click();
-        QCOMPARE(p.app().search.findDirection, 0);
+        QVERIFY(p.app().search.findDirection == document::Direction::Up);
         button(find, "cmdFind")->click();
         QCOMPARE(p.text()->caretPosition(), 0);
         button(find, "cmdFind")->click();

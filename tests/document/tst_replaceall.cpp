@@ -45,7 +45,7 @@ QString stepByStep(Doc& doc, const QByteArray& find, const QByteArray& replaceme
         doc.text.replace(doc.caret, doc.selection, replacement);
         doc.caret += replacement.size();
         doc.selection = 0;
-        if (state.findDirection != 1)
+        if (state.findDirection != Direction::Down)
             doc.caret -= replacement.size();
     }
     count = state.replaceCount;
@@ -124,8 +124,8 @@ private:
 
             SearchState state;
             state.findText = randomBytes(rng, 2, alphabet);
-            state.findMatchCase = rng.bounded(2);
-            state.findDirection = rng.bounded(3);  // 2 is up as well
+            state.findMatchCase = rng.bounded(2) != 0;
+            state.findDirection = rng.bounded(2) ? Direction::Down : Direction::Up;
             state.findFirstTime = rng.bounded(2);
             const int lastPos = rng.bounded(4);
             state.findLastPos = lastPos == 0 ? doc.caret : rng.bounded(int(doc.text.size()) + 1);
@@ -151,7 +151,8 @@ private:
                     + show(doc.text) + QStringLiteral(" caret ") + QString::number(doc.caret)
                     + QStringLiteral(" find ") + show(find) + QStringLiteral(" by ")
                     + show(replacement) + QStringLiteral(" direction ")
-                    + QString::number(state.findDirection) + QStringLiteral(" case ")
+                    + (state.findDirection == Direction::Down ? QStringLiteral("down") : QStringLiteral("up"))
+                    + QStringLiteral(" case ")
                     + QString::number(state.findMatchCase) + QStringLiteral(" first ")
                     + QString::number(state.findFirstTime) + QStringLiteral(" last ")
                     + QString::number(state.findLastPos);
@@ -199,7 +200,7 @@ private slots:
     void catByDogReplacesAllThree()
     {
         SearchState state;
-        state.findDirection = 1;
+        state.findDirection = Direction::Down;
         state.findFirstTime = true;
         Doc doc{QByteArray("The cat sat; a Cat ran; CAT."), 0, 0};
         const ReplaceAllResult r = fastPath(doc, "cat", "dog", state, TextEncoding::Utf8);
@@ -219,7 +220,7 @@ private slots:
     void noneAfterTheCaretChangesNothing()
     {
         SearchState state;
-        state.findDirection = 1;
+        state.findDirection = Direction::Down;
         state.findFirstTime = true;
         state.replaceReport = report(5);
         Doc doc{QByteArray("cat then nothing"), 4, 2};
@@ -236,7 +237,7 @@ private slots:
     void runTwiceThenAgainFromTheTop()
     {
         SearchState state;
-        state.findDirection = 1;
+        state.findDirection = Direction::Down;
         state.findFirstTime = true;
         Doc doc{QByteArray("cat cat"), 0, 0};
         ReplaceAllResult r = fastPath(doc, "cat", "cats", state, TextEncoding::Utf8);
@@ -257,7 +258,7 @@ private slots:
     void upwardsAByAaEndsAfterOnePass()
     {
         SearchState state;
-        state.findDirection = 0;
+        state.findDirection = Direction::Up;
         state.findFirstTime = true;
         // Up from 3 looks from position 1 down: the two a there are doubled,
         // the one right before the caret and the text after it are not.
@@ -273,8 +274,8 @@ private slots:
     void upwardsMatchRunsIntoTheReplacement()
     {
         SearchState state;
-        state.findDirection = 0;
-        state.findMatchCase = 1;
+        state.findDirection = Direction::Up;
+        state.findMatchCase = true;
         state.findFirstTime = true;
         Doc doc{QByteArray("aaab"), 4, 0};
         const ReplaceAllResult r = fastPath(doc, "ab", "b", state, TextEncoding::Utf8);
@@ -288,7 +289,7 @@ private slots:
     void bodyTagMissIsSilent()
     {
         SearchState state;
-        state.findDirection = 1;
+        state.findDirection = Direction::Down;
         Doc doc{QByteArray("<html>"), 0, 0};
         const ReplaceAllResult r = fastPath(doc, "<BODY", "<BODY X", state, TextEncoding::Utf8);
         QCOMPARE(r.count, 0);

@@ -189,12 +189,41 @@ private slots:
         }
     }
 
-    void multiByteCharactersCompareExactlyInUtf8()
+    // Ignore case folds whole characters in UTF-8 by Unicode's simple case
+    // mapping; in Windows-1252 by its own table.
+    void ignoreCaseFoldsUnicodeInUtf8_data()
     {
-        const QByteArray text("caf\xc3\xa9 CAF\xc3\x89");
-        const QByteArray needle("CAF\xc3\x89");
-        QCOMPARE(findForward(text.constData(), text.size(), needle, 0, false, TextEncoding::Utf8),
-                 6);
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<int>("characterAt");  // -1: not found
+        QTest::newRow("e acute") << "caf\u00e9 x" << "CAF\u00c9" << 0;
+        QTest::newRow("upper case text") << "x CAF\u00c9" << "caf\u00e9" << 2;
+        QTest::newRow("greek sigma") << "\u03b1\u03c3\u03c2" << "\u0391\u03a3\u03a3" << 0;
+        QTest::newRow("cyrillic") << "ab \u0434\u043e\u043c" << "\u0414\u041e\u041c" << 3;
+        QTest::newRow("three-byte letters") << "\u1e01x" << "\u1e00X" << 0;
+        QTest::newRow("outside the BMP") << "\U00010428" << "\U00010400" << 0;
+        QTest::newRow("sharp s has no simple upper case") << "stra\u00dfe" << "STRASSE" << -1;
+        QTest::newRow("other letters stay apart") << "caf\u00e8" << "CAF\u00c9" << -1;
+    }
+    void ignoreCaseFoldsUnicodeInUtf8()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, needle);
+        QFETCH(int, characterAt);
+        const QByteArray bytes = text.toUtf8();
+        const QByteArray find = needle.toUtf8();
+        const qint64 at = characterAt < 0 ? -1 : text.left(characterAt).toUtf8().size();
+        const auto enc = TextEncoding::Utf8;
+        QCOMPARE(findForward(bytes.constData(), bytes.size(), find, 0, false, enc), at);
+        QCOMPARE(findBackward(bytes.constData(), bytes.size(), find, bytes.size(), false, enc), at);
+        // A long ASCII run in front takes the block-at-a-time path first.
+        const QByteArray longer = QByteArray(100, 'a') + bytes;
+        QCOMPARE(findForward(longer.constData(), longer.size(), find, 0, false, enc), at < 0 ? -1 : at + 100);
+        QCOMPARE(findForward(bytes.constData(), bytes.size(), find, 0, true, enc), text.indexOf(needle) < 0 ? -1 : at);
+    }
+
+    void windows1252FoldsByItsTable()
+    {
         const QByteArray ansi("caf\xe9");
         QCOMPARE(findForward(ansi.constData(), ansi.size(), "CAF\xc9", 0, false,
                              TextEncoding::Windows1252),
@@ -273,8 +302,9 @@ private slots:
 
         SearchState state;
         state.findText = find;
-        state.findMatchCase = matchCase;
-        state.findDirection = direction;
+        state.findMatchCase = matchCase != 0;
+        // The routines tell only Down from every other direction.
+        state.findDirection = direction == 1 ? Direction::Down : Direction::Up;
         state.findFirstTime = firstTime;
         state.findLastPos = lastPos;
         state.findEnded = 1;

@@ -55,8 +55,18 @@ QByteArray naiveStrip(const QByteArray& t, TextEncoding enc)
                     {"ouml;", "o"},  {"ntilde;", ntilde}, {"ae", "ae"}, {"a", "a"},
                     {"e", "e"},      {"o", "o"},       {"u", "u"},   {"i", "i"},
                     {"c", "c"},      {"y", "y"}};
+    // In UTF-8 a step is one character, and the line counts characters.
+    const bool utf8 = enc == TextEncoding::Utf8;
+    const auto characters = [utf8](const QByteArray& bytes) {
+        qint64 n = 0;
+        for (const char b : bytes)
+            n += !utf8 || (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+        return n;
+    };
     QByteArray out, p;
+    qint64 pending = 0;
     for (qint64 i = 0; i < t.size(); ++i) {
+        const qint64 before = p.size();
         if (t[i] == '<') {
             const QByteArray next = t.mid(i + 1, 3);
             if (next == "BR>") {
@@ -80,10 +90,15 @@ QByteArray naiveStrip(const QByteArray& t, TextEncoding enc)
             }
         } else {
             p += t[i];
+            while (utf8 && static_cast<unsigned char>(t[i]) >= 0xC0 && i + 1 < t.size() &&
+                   (static_cast<unsigned char>(t[i + 1]) & 0xC0) == 0x80)
+                p += t[++i];
         }
-        if (p.size() == 80) {
+        pending += characters(p.mid(before));
+        if (pending == 80) {
             out += p + "\r\n";
             p.clear();
+            pending = 0;
         }
     }
     return out + p + "\r\n";
@@ -175,11 +190,17 @@ private slots:
                                                     << x79 + "\r\r\n\nz\r\n";
         QTest::newRow("ntilde windows-1252 makes 80") << x79 + "&ntilde;z" << w
                                                       << x79 + "\xf1\r\nz\r\n";
-        QTest::newRow("ntilde utf-8 jumps to 81") << x79 + "&ntilde;z" << u
-                                                  << x79 + "\xc3\xb1z\r\n";
-        QTest::newRow("utf-8 counts bytes") << QByteArray("\xc3\xa9").repeated(41) << u
-                                            << QByteArray("\xc3\xa9").repeated(40) + "\r\n"
-                                                   + "\xc3\xa9\r\n";
+        QTest::newRow("ntilde utf-8 makes 80") << x79 + "&ntilde;z" << u
+                                               << x79 + "\xc3\xb1\r\nz\r\n";
+        QTest::newRow("utf-8 counts characters") << QByteArray("\xc3\xa9").repeated(81) << u
+                                                 << QByteArray("\xc3\xa9").repeated(80) + "\r\n"
+                                                        + "\xc3\xa9\r\n";
+        QTest::newRow("utf-8 character at the break stays whole")
+            << x79 + "\xc3\xa9\xc3\xa9" << u << x79 + "\xc3\xa9\r\n\xc3\xa9\r\n";
+        QTest::newRow("four-byte character at the break")
+            << x79 + "\xf0\x9f\x98\x80z" << u << x79 + "\xf0\x9f\x98\x80\r\nz\r\n";
+        QTest::newRow("windows-1252 counts bytes") << x79 + "\xc3\xa9" << w
+                                                   << x79 + "\xc3\r\n\xa9\r\n";
     }
     void output()
     {

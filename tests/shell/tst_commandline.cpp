@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 
+#include "shell/CommandLine.h"
 #include "shell/Skeleton.h"
 
 #include <QDir>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QUrl>
 
 using namespace orr;
@@ -141,6 +143,77 @@ private slots:
         QCOMPARE(captions(p), (QStringList{"Untitled:1", one, two}));
         QCOMPARE(mainMenuRecentFiles(p), (QStringList{two, one}));
         QVERIFY(p.platform.messages.isEmpty());
+    }
+
+    // Only --help and --version are options; "--" ends them; every other
+    // argument is a file, in order.
+    void parsedArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<bool>("version");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("files") << QStringList{"a.htm", "b c.htm"} << false << false << QStringList{"a.htm", "b c.htm"};
+        QTest::newRow("help") << QStringList{"--help"} << true << false << QStringList{};
+        QTest::newRow("short help") << QStringList{"-h", "a.htm"} << true << false << QStringList{"a.htm"};
+        QTest::newRow("version") << QStringList{"--version"} << false << true << QStringList{};
+        QTest::newRow("toolkit options are files")
+            << QStringList{"-reverse", "-session", "notes.htm"} << false << false
+            << QStringList{"-reverse", "-session", "notes.htm"};
+        QTest::newRow("after --, options are files")
+            << QStringList{"a.htm", "--", "--help", "--"} << false << false << QStringList{"a.htm", "--help", "--"};
+        QTest::newRow("order kept around an option") << QStringList{"-x", "--version", "y"} << false << true
+                                                     << QStringList{"-x", "y"};
+    }
+    void parsedArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, help);
+        QFETCH(bool, version);
+        QFETCH(QStringList, files);
+        const shell::CommandLineRequest request = shell::parseCommandLine(QStringList{"orrinta"} + arguments);
+        QCOMPARE(request.help, help);
+        QCOMPARE(request.version, version);
+        QCOMPARE(request.files, files);
+    }
+
+    // The program itself: --help and --version answer and end; names after
+    // the toolkit's own options reach the program (it notes each opened file
+    // in the settings at once, which is how the test sees them).
+    void theProgramsCommandLine()
+    {
+        QTemporaryDir dir;
+        const QString program = QStringLiteral(ORRINTA_PROGRAM);
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ORRINTA_HOME", dir.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        run.setProcessEnvironment(env);
+        run.setWorkingDirectory(dir.path());
+
+        run.start(program, {"--help"});
+        QVERIFY(run.waitForFinished(20000));
+        QCOMPARE(run.exitCode(), 0);
+        const QString usage = QString::fromLocal8Bit(run.readAllStandardOutput());
+        QVERIFY2(usage.contains("--version") && usage.contains("--help"), qPrintable(usage));
+        run.start(program, {"--version"});
+        QVERIFY(run.waitForFinished(20000));
+        QCOMPARE(run.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(run.readAllStandardOutput()), QStringLiteral("Orrinta 5.0a\n"));
+
+        for (const char* name : {"-session", "notes.htm", "-reverse", "--help"})
+            writeFile(QDir(dir.path()).filePath(name), "<P>x</P>");
+        run.start(program, {"-session", "notes.htm", "-reverse", "--", "--help"});
+        QVERIFY(run.waitForStarted());
+        const QString ini = QDir(dir.path()).filePath("orrint.ini");
+        // The last file named is noted last, as the newest.
+        const QByteArray newest = "RecentFile1=" + QDir(dir.path()).filePath("--help").toUtf8() + "\r\n";
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(ini).contains(newest), 20000);
+        run.kill();
+        run.waitForFinished();
+        const QByteArray stored = readFile(ini);
+        for (const char* name : {"-session", "notes.htm", "-reverse", "--help"})
+            QVERIFY2(stored.contains("=" + QDir(dir.path()).filePath(name).toUtf8() + "\r\n"), stored.constData());
     }
 
     void dragWithoutLocalFilesIsRefused()

@@ -9,6 +9,7 @@
 #include "shell/Toolbar.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QSet>
 #include <QToolButton>
@@ -156,6 +157,58 @@ private slots:
             QVERIFY2(face, button.name);
             QVERIFY2(face->isEnabled() == shell::isToolbarButtonBuilt(button), button.name);
         }
+    }
+
+    // Every item of both windows' menus is enabled exactly when its command
+    // is built; the main window carries no command that needs a document.
+    void menuItemsFollowTheCommands()
+    {
+        TestProgram p;
+        p.start();
+        QList<QAction*> mainItems;
+        for (QMenu* menu : p.main().mainMenus())
+            mainItems += menu->findChildren<QAction*>();
+        for (const shell::MenuRow& row : shell::menuTable()) {
+            if (row.kind != shell::MenuRowKind::Item)
+                continue;
+            const shell::Command* command = shell::commandNamed(QString::fromLatin1(row.command));
+            QVERIFY2(command, row.key);
+            if (row.documentName) {
+                QAction* item = p.active()->action(QString::fromLatin1(row.documentName));
+                QVERIFY2(item, row.documentName);
+                QVERIFY2(item->isEnabled() == command->built(), row.documentName);
+            }
+            if (row.mainName) {
+                QVERIFY2(!command->needsDocument(), row.mainName);
+                QAction* item = nullptr;
+                for (QAction* a : mainItems) {
+                    if (a->objectName() == QLatin1String(row.mainName))
+                        item = a;
+                }
+                QVERIFY2(item, row.mainName);
+                QVERIFY2(item->isEnabled() == command->built(), row.mainName);
+            }
+        }
+    }
+
+    // Without a document, a document command does nothing at all.
+    void documentCommandsNeedADocument()
+    {
+        TestProgram p;
+        p.start();
+        trigger(*p.active(), "mnuCloseAll");
+        QVERIFY(!p.active());
+        const QByteArray ini = p.readIni();
+        for (const shell::MenuRow& row : shell::menuTable()) {
+            const shell::Command* command = row.command ? shell::commandNamed(QString::fromLatin1(row.command)) : nullptr;
+            if (command && command->needsDocument())
+                shell::runCommand(p.app(), QString::fromLatin1(row.command));
+        }
+        QVERIFY(!p.active());
+        QVERIFY(p.platform.messages.isEmpty());
+        QVERIFY(p.platform.fileRequests.isEmpty());
+        QVERIFY(p.platform.modalDialogs.isEmpty());
+        QCOMPARE(p.readIni(), ini);
     }
 
     void builtDialogs_data()

@@ -31,6 +31,14 @@ private slots:
         for (int i = 0; i < 256; ++i)
             all.append(char(i));
         QTest::newRow("every byte") << all << false;
+        // Files are read a megabyte at a time: a character split between two
+        // pieces, and an invalid byte only in the last piece.
+        QByteArray split(1 << 20, 'a');
+        split.replace(split.size() - 2, 4, "\xf0\x9f\x98\x80");
+        QTest::newRow("character across pieces") << split << true;
+        QByteArray late(3 << 20, 'b');
+        late[late.size() - 1] = '\xe9';
+        QTest::newRow("windows-1252 byte in the last piece") << late << false;
     }
     void byteExactRoundTrip()
     {

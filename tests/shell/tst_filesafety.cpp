@@ -49,18 +49,26 @@ int runChild()
             shell::OpenDocumentFile(p.app(), path);
             p.text()->setAllBytes("new");
             trigger(*p.active(), QStringLiteral("FileSave"));
+        } else if (action == QLatin1String("saveOnAFullDisk")) {
+            const QString page = path + QStringLiteral("/page.htm");
+            writeFile(page, "old text");
+            shell::OpenDocumentFile(p.app(), page);
+            p.text()->setAllBytes(QByteArray(256 * 1024, 'x'));
+            trigger(*p.active(), QStringLiteral("FileSave"));
+            QTextStream(stdout) << "file: " << readFile(page) << '\n';
         }
     }
     QTextStream out(stdout);
     for (const QString& text : p.platform.messageTexts())
         out << "message: " << text << '\n';
     for (document::DocumentWindow* window : p.main().documentWindows())
-        out << "window: " << window->caption() << " " << window->Text1()->byteLength() << '\n';
+        out << "window: " << window->caption() << " " << window->text()->byteLength() << '\n';
     return 0;
 }
 
 struct ChildRun {
     bool finished = false;
+    int exitCode = 0;
     QString output;
 };
 
@@ -88,7 +96,13 @@ ChildRun runInChild(const QString& action, const QString& path, bool unprivilege
         ::setrlimit(RLIMIT_AS, &limit);
     });
 #endif
-    if (unprivileged && ::geteuid() == 0) {
+    if (action == QLatin1String("saveOnAFullDisk")) {
+        // A small file system of its own, in a mount namespace of its own.
+        child.start(QStringLiteral("unshare"),
+                    {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                     QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$0\" || exit 97; exec \"$1\""), path,
+                     QCoreApplication::applicationFilePath()});
+    } else if (unprivileged && ::geteuid() == 0) {
         child.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
                                                QStringLiteral("--clear-groups"),
                                                QCoreApplication::applicationFilePath()});
@@ -101,6 +115,7 @@ ChildRun runInChild(const QString& action, const QString& path, bool unprivilege
         child.kill();
         child.waitForFinished();
     }
+    run.exitCode = child.exitCode();
     run.output = QString::fromUtf8(child.readAllStandardOutput());
     return run;
 }
@@ -217,6 +232,21 @@ private slots:
         QVERIFY(p.app().documents.window(1)->isModified());
     }
 
+    // A full disk is a failure like any other: it is said, and the old text stays.
+    void saveOnAFullDisk()
+    {
+        QTemporaryDir dir;
+        const ChildRun run = runInChild(QStringLiteral("saveOnAFullDisk"), dir.path());
+        if (!run.finished || run.exitCode == 97 || !run.output.contains(QStringLiteral("file: ")))
+            QSKIP("no small file system could be mounted for the test (unshare or mount refused)");
+        const QString page = dir.path() + QStringLiteral("/page.htm");
+        QVERIFY2(run.output.contains(QStringLiteral("message: Can't save file: ") + page), qPrintable(run.output));
+        QVERIFY2(run.output.contains(QStringLiteral("No space left on device")) &&
+                     run.output.contains(QStringLiteral("The file was not saved.")),
+                 qPrintable(run.output));
+        QVERIFY2(run.output.contains(QStringLiteral("file: old text\n")), qPrintable(run.output));
+    }
+
     // Saving writes the file the user opened, not a new one in its place.
     void saveKeepsTheFilesIdentity_data()
     {
@@ -274,6 +304,15 @@ private slots:
     // place, its safety copy goes to the settings folder meanwhile.
     void saveAFileInAFolderThatMayNotBeWritten()
     {
+        if (::geteuid() == 0) {
+            // Root may write any folder: the save runs as nobody, who must be able to run this program.
+            QProcess check;
+            check.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                                   QStringLiteral("--clear-groups"), QStringLiteral("test"),
+                                                   QStringLiteral("-x"), QCoreApplication::applicationFilePath()});
+            if (!check.waitForFinished(10000) || check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0)
+                QSKIP("running as root, and the user nobody cannot run this test program (or setpriv is missing)");
+        }
         QTemporaryDir base;
         const QString folder = base.filePath(QStringLiteral("shared"));
         QVERIFY(QDir().mkdir(folder));

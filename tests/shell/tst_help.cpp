@@ -4,9 +4,11 @@
 #include "shell/DialogRegistry.h"
 #include "ui/QtPlatform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTimer>
@@ -182,6 +184,11 @@ private slots:
             QCOMPARE(windows.size(), 1);
             QVERIFY(windows[0]->isVisible());
             QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Orrinta Help"));
+            // Assistive technology sees a window with its title, not a filler.
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(windows[0]);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), QAccessible::Window);
+            QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Orrinta Help"));
             QCOMPARE(shownPage(windows[0]), "qrc:/help/" + page);
             QVERIFY(!windows[0]->findChild<QTextBrowser*>("HelpBrowser")->toPlainText().trimmed().isEmpty());
         }
@@ -195,7 +202,7 @@ private slots:
         ui::QtPlatform platform;
         shell::App app(platform, home.path());
         app.start();
-        pressF1(app.ActiveDocument()->Text1());
+        pressF1(app.ActiveDocument()->text());
         QList<QWidget*> windows = helpWindows();
         QCOMPARE(windows.size(), 1);
         QCOMPARE(shownPage(windows[0]), QStringLiteral("qrc:/help/document-window.html"));
@@ -226,6 +233,51 @@ private slots:
         const int code = QApplication::exec();
         QCOMPARE(lastClosed.count(), 1);
         QCOMPARE(code, 0);
+    }
+
+    // The pages describe what the program does now: a section that names a
+    // dialog not built yet says that it comes later, so it is never a step to take.
+    void pagesNameDialogsNotBuiltAsComingLater()
+    {
+        static const QRegularExpression heading(QStringLiteral("<h[1-3]\\b"));
+        static const QRegularExpression later(QStringLiteral("comes later|come later|later version|class=\"later\""));
+        QStringList wrong;
+        for (const QString& page : QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")})) {
+            QFile file(QStringLiteral(":/help/") + page);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(file.readAll()).simplified();
+            for (const QString& section : html.split(heading)) {
+                if (section.contains(later))
+                    continue;
+                for (const shell::DialogRow& row : shell::dialogRegistry()) {
+                    const QString named = QStringLiteral("<b>") + row.caption.toHtmlEscaped() + QStringLiteral("</b> dialog");
+                    if (!row.built() && section.contains(named))
+                        wrong << page + QStringLiteral(": ") + named;
+                }
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // What the browser page says about previewing matches what F5 does.
+    void browserPageMatchesThePreview_data()
+    {
+        QTest::addColumn<QString>("claim");
+        QTest::addColumn<bool>("true_");
+        QTest::newRow("untitled documents need no saving") << "Save a new document before you preview it" << false;
+        QTest::newRow("a temporary copy") << "temporary copy of its" << true;
+        QTest::newRow("Yes opens no dialog yet") << "<b>Yes</b> opens Preferences" << false;
+        QTest::newRow("All Files is chosen") << "<b>All Files (*.*)</b> chosen" << true;
+        QTest::newRow("a failed save starts nothing") << "cannot be saved, the browser is not started" << true;
+    }
+    void browserPageMatchesThePreview()
+    {
+        QFETCH(QString, claim);
+        QFETCH(bool, true_);
+        QFile file(QStringLiteral(":/help/external-programs.html"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll()).simplified();
+        QCOMPARE(html.contains(claim), true_);
     }
 };
 

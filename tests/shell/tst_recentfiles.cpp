@@ -149,6 +149,40 @@ private slots:
         compareAllMenus(p, expected);
     }
 
+    // Only a path that reads back from the settings file as it was is noted:
+    // anything else would shift the list and then fail or name another file.
+    void pathsThatDoNotReadBackAreNotNoted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("trailing blank") << "c.htm ";
+        QTest::newRow("line break") << "c\nd.htm";
+        QTest::newRow("longer than 254 characters") << QString(120, QLatin1Char('d')) + "/" +
+                                                           QString(140, QLatin1Char('e')) + ".htm";
+    }
+    void pathsThatDoNotReadBackAreNotNoted()
+    {
+        QFETCH(QString, name);
+        TestProgram p;
+        writeFile(p.path("a.htm"), "a");
+        writeFile(p.path("b.htm"), "b");
+        QDir(p.dir.path()).mkpath(QFileInfo(p.path(name)).path());
+        writeFile(p.path(name), "c");
+        p.start();
+        for (const QString& file : {QStringLiteral("a.htm"), QStringLiteral("b.htm"), name}) {
+            p.platform.fileAnswers.push_back(p.path(file));
+            trigger(*p.active(), "FileOpen");
+            QCOMPARE(p.active()->caption(), p.path(file));
+        }
+        const QStringList expected = inDir(p, {"b.htm", "a.htm"});
+        QCOMPARE(storedRecentFiles(p), expected);
+        compareAllMenus(p, expected);
+        // Save As onto it lists nothing either.
+        p.platform.fileAnswers.push_back(p.path(name));
+        trigger(*p.active(), "FileSaveAs");
+        QCOMPARE(storedRecentFiles(p), expected);
+        QVERIFY(p.platform.messages.isEmpty());
+    }
+
     // AddRecentFile shifts only entries in use: an empty one is skipped, so
     // the entry below it is not overwritten.
     void emptyEntryIsNotMoved_data()

@@ -54,7 +54,7 @@ int runChild()
         app.start({dir + QStringLiteral("/page.htm")});
     else
         app.start();
-    ui::TextControl* text = app.ActiveDocument()->Text1();
+    ui::TextControl* text = app.ActiveDocument()->text();
     QTextStream out(stdout);
     out << "base " << text->allBytes().toHex() << '\n' << Qt::flush;
     int typed = 0;
@@ -210,7 +210,7 @@ private slots:
                 QCOMPARE(recovered->caption(),
                          mode == QLatin1String("named") ? name : QStringLiteral("Untitled:2"));
                 QVERIFY(recovered->isModified());
-                const QByteArray bytes = recovered->Text1()->allBytes();
+                const QByteArray bytes = recovered->text()->allBytes();
                 QVERIFY(bytes.startsWith(base));
                 const qsizetype typed = bytes.size() - base.size();
                 QVERIFY2(typed >= typedBySecondBefore && typed <= typedInAll,

@@ -75,6 +75,39 @@ private slots:
         QVERIFY(p.text()->allBytes().endsWith("<BODY>\r\nx\r\n\r\n\r\n</BODY>\r\n</HTML>"));
     }
 
+    // New asks for the body after the title; its attributes reach the BODY
+    // tag. Afterwards the same dialog from the menu writes into the document.
+    void newDocumentAsksForTheBody()
+    {
+        TestProgram p;
+        p.start();
+        p.platform.modalScripts.push_back([](QDialog& d) { click(d, "Command1"); });
+        p.platform.modalScripts.push_back([](QDialog& d) {
+            QCOMPARE(d.objectName(), QStringLiteral("BGCOLOR"));
+            d.findChild<QLineEdit*>("Text1")->setText("FF0000");
+            d.findChild<QLineEdit*>("Text9")->setText("back.gif");
+            click(d, "Command2");
+        });
+        p.main().toolbarButton("Command3D22")->click();
+        QCOMPARE(p.platform.modalDialogs, (QStringList{"TITLE", "BGCOLOR"}));
+        const QString attributes = QStringLiteral(" BACKGROUND=\"back.gif\" BGCOLOR=\"#FF0000\"");
+        const QByteArray expected =
+            shell::starterSkeleton("Document Title should be typed here", attributes, p.platform.clock).toUtf8();
+        QCOMPARE(p.text()->allBytes(), expected);
+        QCOMPARE(p.text()->caretPosition(), expected.size() - 22);
+        QVERIFY(!p.active()->isModified());
+        QCOMPARE(p.app().shell.BodyAttributes, attributes);
+
+        p.platform.modalScripts.push_back([](QDialog& d) {
+            d.findChild<QLineEdit*>("Text2")->setText("000000");
+            click(d, "Command2");
+        });
+        trigger(*p.active(), "mnuBackBGcolor");
+        const QByteArray body = "<BODY BACKGROUND=\"back.gif\" BGCOLOR=\"#FF0000\">";
+        QVERIFY(p.text()->allBytes().contains("<BODY TEXT=\"#000000\"" + body.mid(5)));
+        QVERIFY(p.active()->isModified());
+    }
+
     void freshSkeletonClosesWithoutAsking()
     {
         TestProgram p;
@@ -102,6 +135,33 @@ private slots:
         p.platform.modalScripts.push_back([](QDialog& d) { click(d, "Command1"); });
         triggerMain(p.main(), "About");
         QCOMPARE(p.platform.modalDialogs, (QStringList{"ABOUT", "ABOUT"}));
+    }
+
+    // The skeleton a new document starts with is no undo step.
+    void undoAfterANewDocumentTakesBackOnlyTheUsersEdit_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("menu") << "mnuTemplate";
+        QTest::newRow("toolbar") << "Command3D22";
+    }
+    void undoAfterANewDocumentTakesBackOnlyTheUsersEdit()
+    {
+        QFETCH(QString, command);
+        TestProgram p;
+        p.start();
+        if (command.startsWith(QLatin1String("mnu")))
+            trigger(*p.active(), command);
+        else
+            p.main().toolbarButton(command)->click();
+        QCOMPARE(p.active()->entry(), 2);
+        const QByteArray skeleton = p.text()->allBytes();
+        QVERIFY(skeleton.contains("</HTML>"));
+        QVERIFY(!p.text()->isUndoAvailable());
+        p.text()->replaceSelection("typed");
+        trigger(*p.active(), "mnuUndo");
+        QCOMPARE(p.text()->allBytes(), skeleton);
+        trigger(*p.active(), "mnuUndo");
+        QCOMPARE(p.text()->allBytes(), skeleton);
     }
 };
 

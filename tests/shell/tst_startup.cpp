@@ -74,11 +74,18 @@ private slots:
             d.findChild<QLineEdit*>("Text1")->setText("My <Page> & more");
             click(d, "Command1");
         });
+        // The body colours come after the title, before the window exists.
+        p.platform.modalScripts.push_back([&p](QDialog& d) {
+            QCOMPARE(d.objectName(), QStringLiteral("BGCOLOR"));
+            QVERIFY(p.main().documentWindows().isEmpty());
+            d.findChild<QLineEdit*>("Text1")->setText("FFFFFF");
+            click(d, "Command2");
+        });
         p.start();
-        QCOMPARE(p.platform.modalDialogs, (QStringList{"START", "TITLE"}));
+        QCOMPARE(p.platform.modalDialogs, (QStringList{"START", "TITLE", "BGCOLOR"}));
         QCOMPARE(p.app().shell.BodyForNewDocument, 0);
         const QByteArray expected =
-            shell::startupSkeleton("My <Page> & more", QString(), p.platform.clock).toUtf8();
+            shell::startupSkeleton("My <Page> & more", " BGCOLOR=\"#FFFFFF\"", p.platform.clock).toUtf8();
         QCOMPARE(p.text()->allBytes(), expected);
         QVERIFY(!expected.contains("created using"));
         QCOMPARE(p.text()->caretPosition(), expected.size() - 22);
@@ -146,6 +153,55 @@ private slots:
         app.start();
         QCOMPARE(app.mainWindow().pos(), position);
         QCOMPARE(app.mainWindow().size(), QSize(640, 480));
+    }
+
+    // Settings that cannot be written are lost: the user hears of it once
+    // per run, with the file and the reason.
+    void settingsWriteFailureIsShownOnce_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder in its place") << true << "it is a folder";
+        QTest::newRow("read-only") << false << "the file is read-only";
+    }
+    void settingsWriteFailureIsShownOnce()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QString, reason);
+        TestProgram p;
+        if (folder) {
+            QVERIFY(QDir().mkdir(p.app().iniPath()));
+        } else {
+            p.writeIni("[Font]\r\nFontsize=10\r\n");
+            QFile::setPermissions(p.app().iniPath(), QFile::ReadOwner | QFile::ReadUser);
+        }
+        writeFile(p.path("a.htm"), "a");
+        writeFile(p.path("b.htm"), "b");
+        p.start();
+        for (const char* name : {"a.htm", "b.htm"}) {
+            p.platform.fileAnswers.push_back(p.path(name));
+            trigger(*p.active(), "FileOpen");
+        }
+        p.platform.answers.push_back(ui::Answer::No);
+        p.main().close();
+        QCOMPARE(p.platform.messages.size(), 1);
+        const FakePlatform::Message& message = p.platform.messages[0];
+        QVERIFY2(message.text.contains(p.app().iniPath()) && message.text.contains(reason), qPrintable(message.text));
+        QCOMPARE(message.icon, ui::Icon::Exclamation);
+    }
+
+    // A window stored where no screen is any more comes back onto one.
+    void positionOffEveryScreenComesBack()
+    {
+        TestProgram p;
+        p.writeIni("[Window]\r\nLeftXCoord= 900000\r\nLeftYCoord= 60000\r\nWindowXSize= 6000\r\n"
+                   "WindowYSize= 4500\r\n");
+        p.start();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+        QCOMPARE(p.main().size(), QSize(ui::twipsToPixels(6000, dpi), ui::twipsToPixels(4500, dpi)));
+        QVERIFY2(screen.contains(QRect(p.main().pos(), p.main().size())),
+                 qPrintable(QStringLiteral("%1,%2").arg(p.main().x()).arg(p.main().y())));
     }
 
     void exitCancelledKeepsRunningAndWritesNothing()

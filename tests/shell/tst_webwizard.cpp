@@ -314,7 +314,7 @@ void TestWebWizard::helpMenusOpenItOnANewDocument()
     p.start();
     document::DocumentWindow* first = p.active();
     QVERIFY(first);
-    const QByteArray firstText = first->Text1()->allBytes();
+    const QByteArray firstText = first->text()->allBytes();
     if (!fromDocument) {
         shell::CloseAllDocuments(p.app());
         QVERIFY(!p.active());
@@ -336,7 +336,7 @@ void TestWebWizard::helpMenusOpenItOnANewDocument()
     QCOMPARE(p.text()->allBytes(), QByteArray("<HTML>\r\n\r\n\r\n\r\n\r\n\r\n\r\n</HTML>"));
     QVERIFY(p.app().documents.window(p.active()->entry())->isModified());
     if (fromDocument)
-        QCOMPARE(first->Text1()->allBytes(), firstText);
+        QCOMPARE(first->text()->allBytes(), firstText);
 }
 
 QTEST_MAIN(TestWebWizard)

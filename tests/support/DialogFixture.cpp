@@ -40,6 +40,16 @@ void fill(QDialog& dialog, const QString& fieldName, const QString& text)
     edit->setText(text);
 }
 
+QString focusedField(QDialog& dialog)
+{
+    QWidget* focus = dialog.focusWidget();
+    if (!focus)
+        return QString();
+    if (qobject_cast<QComboBox*>(focus->parentWidget()))
+        focus = focus->parentWidget();
+    return focus->objectName();
+}
+
 void pressEnter(QDialog& dialog, const QString& fieldName)
 {
     QLineEdit* edit = lineEditOf(dialog, fieldName);

@@ -33,6 +33,9 @@ struct DialogFixture {
 
 // Sets the text of the named line edit or editable combo box of a dialog.
 void fill(QDialog& dialog, const QString& fieldName, const QString& text);
+// The objectName of the field holding the focus; an editable combo box
+// stands for its line edit.
+QString focusedField(QDialog& dialog);
 // Presses Enter in the named line edit or editable combo box.
 void pressEnter(QDialog& dialog, const QString& fieldName);
 

@@ -30,7 +30,7 @@ struct TestProgram {
     shell::App& app() { return *app_; }
     shell::MainWindow& main() { return app_->mainWindow(); }
     document::DocumentWindow* active() { return app_->ActiveDocument(); }
-    ui::TextControl* text() { return active() ? active()->Text1() : nullptr; }
+    ui::TextControl* text() { return active() ? active()->text() : nullptr; }
     QString path(const QString& name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;

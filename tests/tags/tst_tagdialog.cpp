@@ -101,6 +101,29 @@ private slots:
         QCOMPARE(f.bytes(), QByteArray("ab"));
     }
 
+    // The buttons are made first, yet the dialog opens on its first field
+    // and Tab reaches the buttons after the fields.
+    void opensOnTheFirstField()
+    {
+        DialogFixture f;
+        QString focused;
+        QStringList afterLastField;
+        f.script([&](QDialog& d) {
+            focused = orr::test::focusedField(d);
+            QWidget* w = d.findChild<QWidget*>(QStringLiteral("Command3"));
+            for (int i = 0; i < 3; ++i) {
+                w = w->nextInFocusChain();
+                while (w->focusPolicy() == Qt::NoFocus)
+                    w = w->nextInFocusChain();
+                afterLastField << w->objectName();
+            }
+        });
+        ProbeDialog dialog(f.context());
+        dialog.run();
+        QCOMPARE(focused, QStringLiteral("Text1"));
+        QCOMPARE(afterLastField, (QStringList{"OKButton", "CancelButton", "Command3D1"}));
+    }
+
     void enterOnlyInListedFields()
     {
         DialogFixture f;

@@ -27,6 +27,18 @@ private slots:
         text.replaceSelection("typed");
         text.undo();
         QCOMPARE(text.allBytes(), bytes);
+
+        // The same text in pieces into a document no window holds yet, as
+        // opening a file does, then into the control.
+        orr::ui::TextLoad load(bytes.size());
+        for (qsizetype at = 0; at < bytes.size(); at += 4096)
+            QVERIFY(load.add(bytes.constData() + at, qMin<qsizetype>(4096, bytes.size() - at)));
+        TextControl opened;
+        QVERIFY(opened.setLoadedText(load));
+        QCOMPARE(opened.allBytes(), bytes);
+        opened.replaceSelection("typed");
+        opened.undo();
+        QCOMPARE(opened.allBytes(), bytes);
     }
 };
 

@@ -22,12 +22,28 @@ private slots:
         QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << false;
         QTest::newRow("truncated at end") << QByteArray("abcdefgh\xe2\x82") << false;
         QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+        QTest::newRow("characters of every length") << QByteArray("a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80z") << true;
+        QTest::newRow("lead byte then ASCII") << QByteArray("\xe2\x82" "ab") << false;
+        QTest::newRow("continuation past the character") << QByteArray("\xc3\xa9\xa9") << false;
+        QTest::newRow("truncated four-byte at end") << QByteArray("\xf0\x9f\x98") << false;
     }
     void utf8Validity()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, valid);
         QCOMPARE(isValidUtf8(bytes.constData(), bytes.size()), valid);
+        // Files are checked as they are read: every cut into two pieces, and
+        // byte by byte, must give the same answer as the whole text.
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            Utf8Check check;
+            check.add(bytes.constData(), cut);
+            check.add(bytes.constData() + cut, bytes.size() - cut);
+            QVERIFY2(check.valid() == valid, qPrintable(QStringLiteral("cut at %1").arg(cut)));
+        }
+        Utf8Check bytewise;
+        for (const char c : bytes)
+            bytewise.add(&c, 1);
+        QCOMPARE(bytewise.valid(), valid);
     }
 
     void windows1252RoundTripsEveryByte()
@@ -37,7 +53,31 @@ private slots:
             all.append(static_cast<char>(b));
         QCOMPARE(encodeWindows1252(decodeWindows1252(all)), all);
         QCOMPARE(decodeWindows1252("\x80\x93\xf1"), QString::fromUtf8("\u20ac\u201c\u00f1"));
-        QCOMPARE(encodeWindows1252(QString::fromUtf8("\u4e2d")), QByteArray("?"));
+    }
+
+    // What the document cannot hold is written as a reference; a search text
+    // it cannot hold has no bytes at all.
+    void charactersWindows1252CannotHold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("held") << QString::fromUtf8("caf\u00e9 \u20ac?") << QByteArray("caf\xe9 \x80?") << true;
+        QTest::newRow("arrow") << QString::fromUtf8("a\u2192b") << QByteArray("a&#8594;b") << false;
+        QTest::newRow("outside the BMP") << QString::fromUtf8("\U0001F600") << QByteArray("&#128512;") << false;
+        QTest::newRow("half a surrogate pair") << QString(QChar(0xD800)) << QByteArray("&#65533;") << false;
+    }
+    void charactersWindows1252CannotHold()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, written);
+        QFETCH(bool, exact);
+        QCOMPARE(encode(text, TextEncoding::Windows1252), written);
+        const auto searched = encodeExactly(text, TextEncoding::Windows1252);
+        QCOMPARE(searched.has_value(), exact);
+        if (exact)
+            QCOMPARE(*searched, written);
+        QCOMPARE(*encodeExactly(text, TextEncoding::Utf8), text.toUtf8());
     }
 
     // Selections are copied and put into dialogs through decode(): valid UTF-8
@@ -62,14 +102,14 @@ private slots:
         QTest::newRow("held") << QString::fromUtf8("caf\u00e9 \u20ac\u201c") << QByteArray("caf\xe9 \x80\x93");
         QTest::newRow("arrow") << QString::fromUtf8("a\u2192b") << QByteArray("a&#8594;b");
         QTest::newRow("outside the BMP") << QString::fromUtf8("\U0001F600!") << QByteArray("&#128512;!");
-        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("&#55296;");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("&#65533;");
     }
     void documentTextKeepsWhatTheCodePageCannotHold()
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, windows1252);
-        QCOMPARE(encodeForDocument(text, TextEncoding::Windows1252), windows1252);
-        QCOMPARE(encodeForDocument(text, TextEncoding::Utf8), text.toUtf8());
+        QCOMPARE(encode(text, TextEncoding::Windows1252), windows1252);
+        QCOMPARE(encode(text, TextEncoding::Utf8), text.toUtf8());
     }
 };
 

@@ -113,14 +113,18 @@ private slots:
         QTest::newRow("replace in place") << true << Fixture << "Font" << "Fontname" << "Courier New" << fontname;
 
         QByteArray browser = Fixture;
-        browser.replace("Browser = /usr/bin/b ", "Browser = /opt/b");
-        QTest::newRow("replace keeps spelling and blanks") << true << Fixture << "APPLICATIONS" << "browser"
+        browser.replace("Browser = /usr/bin/b ", "Browser =/opt/b");
+        QTest::newRow("replace keeps spelling and blanks before =") << true << Fixture << "APPLICATIONS" << "browser"
                                                            << "/opt/b" << browser;
 
         QByteArray left = Fixture;
         left.replace("LeftXCoord=-60", "LeftXCoord= 1065");
         QTest::newRow("replace last line without end") << true << Fixture << "Window" << "LeftXCoord" << " 1065"
                                                        << left;
+
+        QTest::newRow("a number replaces the whole value")
+            << true << QByteArray("[Window]\r\nLeftYCoord=   1065\r\n") << "Window" << "LeftYCoord" << " 1065"
+            << QByteArray("[Window]\r\nLeftYCoord= 1065\r\n");
 
         QByteArray equals = Fixture;
         equals.replace("Fontname=Arial", "Fontname=a=b");
@@ -360,18 +364,19 @@ private slots:
         QTest::newRow("trailing text") << "  12x" << true << 12;
         QTest::newRow("tab") << "\t7" << true << 7;
         QTest::newRow("plus sign") << "+5" << true << 5;
-        QTest::newRow("smallest") << "-32768" << true << -32768;
-        QTest::newRow("largest") << "32767" << true << 32767;
-        QTest::newRow("too large") << "40000" << false << 0;
-        QTest::newRow("just too large") << "32768" << false << 0;
-        QTest::newRow("just too small") << "-32769" << false << 0;
+        QTest::newRow("beyond 16 bits") << "40000" << true << 40000;
+        QTest::newRow("4K screen position") << " 57600" << true << 57600;
+        QTest::newRow("smallest") << "-2147483648" << true << int(-2147483647 - 1);
+        QTest::newRow("largest") << "2147483647" << true << 2147483647;
+        QTest::newRow("just too large") << "2147483648" << false << 0;
+        QTest::newRow("just too small") << "-2147483649" << false << 0;
         QTest::newRow("many digits") << "99999999999999999999999" << false << 0;
         QTest::newRow("fraction down") << "10.4" << true << 10;
         QTest::newRow("fraction up") << "10.51" << true << 11;
         QTest::newRow("half to even, down") << "10.5" << true << 10;
         QTest::newRow("half to even, up") << "11.5" << true << 12;
-        QTest::newRow("rounds out of range") << "32767.5" << false << 0;
-        QTest::newRow("rounds into range") << "-32768.4" << true << -32768;
+        QTest::newRow("rounds out of range") << "2147483647.5" << false << 0;
+        QTest::newRow("rounds into range") << "-2147483648.4" << true << int(-2147483647 - 1);
     }
     void readInteger()
     {

@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTest>
 
 #if defined(ORRINTA_QSCINTILLA_FROM_SOURCE) && !defined(QSCINTILLA_ACCESSIBILITY_ON_DEMAND)
@@ -128,6 +130,96 @@ class TestQScintillaBuild : public QObject {
     insertText(editor, 0, utf8 ? "\xf0\x9f\x98\x80\r\n" : "\xe9\r\n");
     accessible->setCursorPosition(offset + (utf8 ? 4 : 3));
     QCOMPARE(editor.SendScintilla(Sci::SCI_GETCURRENTPOS), static_cast<long>(position + (utf8 ? 6 : 3)));
+  }
+
+  // A jump near the end right after a wrapped document is loaded (Ctrl+End,
+  // or a selection set as Find sets it) shows its target at once, wraps only
+  // the lines about it (the middle still waits for the background pass), and
+  // stays on the target while the background pass wraps the lines before it.
+  void jumpPastTheBackgroundWrappingShowsItsTarget_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<int>("linesBeforeEnd");
+    QTest::newRow("Ctrl+End") << true << 0;
+    QTest::newRow("selection near the end") << false << 40;
+  }
+
+  void jumpPastTheBackgroundWrappingShowsItsTarget() {
+    QsciScintilla editor;
+    editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+    editor.setAnnotationDisplay(QsciScintilla::AnnotationHidden);
+    editor.setWrapMode(QsciScintilla::WrapWord);
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    // Every line wraps at this width.
+    QByteArray line = "<p>";
+    for (int k = 0; k < 8; ++k) line += "word caf\xc3\xa9 and tea ";
+    line += "</p>\r\n";
+    QByteArray text;
+    while (text.size() < 4 * 1024 * 1024) text += line;
+    appendText(editor, text);
+    const long lines = editor.SendScintilla(Sci::SCI_GETLINECOUNT);
+    // Display lines before a document line: the wrapped heights of the lines above it.
+    const auto displayLine = [&](long documentLine) {
+      return editor.SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(documentLine));
+    };
+
+    QFETCH(bool, byKey);
+    QFETCH(int, linesBeforeEnd);
+    const long target = text.size() - linesBeforeEnd * line.size();
+    if (byKey)
+      editor.SendScintilla(Sci::SCI_DOCUMENTEND);
+    else
+      editor.SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(target - 4), target);
+    const long caret = editor.SendScintilla(Sci::SCI_GETCURRENTPOS);
+    QCOMPARE(caret, target);
+    const long targetLine = editor.SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const auto caretOnScreen = [&] {
+      const long y = editor.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, caret);
+      return y >= 0 && y < editor.viewport()->height();
+    };
+    // The paint wraps the lines it shows: the target must still be among them.
+    editor.viewport()->repaint();
+    QVERIFY(caretOnScreen());
+    // The lines about the target are wrapped (each takes several display lines).
+    QVERIFY(displayLine(targetLine - 1) - displayLine(targetLine - 2) > 1);
+    if (kPatched) QVERIFY(displayLine(lines - 1) < 2 * lines);
+
+    QTRY_VERIFY_WITH_TIMEOUT(displayLine(lines - 1) > 3 * lines, 60000);
+    QVERIFY(caretOnScreen());
+  }
+
+  // Far into a line of many megabytes the characters still sit where the
+  // font puts them: in a fixed-pitch font, 60 characters of one wrapped row
+  // span 60 advances (positions held in too coarse a type drifted by tens of
+  // pixels there, and the row's text ran past the window edge).
+  void positionsStayExactFarIntoALongLine() {
+    QsciScintilla editor;
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPointSize(10);
+    if (!QFontInfo(font).fixedPitch()) QSKIP("no fixed-pitch font installed");
+    editor.setFont(font);
+    editor.setAnnotationDisplay(QsciScintilla::AnnotationHidden);
+    editor.setWrapMode(QsciScintilla::WrapWord);
+    editor.resize(900, 300);
+    QByteArray text;
+    const QByteArray word = "abcdefghij ";
+    while (text.size() < 12 * 1024 * 1024) text += word;
+    appendText(editor, text);
+    editor.SendScintilla(Sci::SCI_DOCUMENTEND);
+
+    const auto rowOf = [&](long position) {
+      return editor.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, position);
+    };
+    // 60 characters on one row, a few rows above the end.
+    long start = text.size() - 100 * word.size();
+    while (rowOf(start + 60) != rowOf(start) && start < text.size() - 61) start += word.size();
+    const long end = start + 60;
+    QCOMPARE(rowOf(end), rowOf(start));
+    const double advance = QFontMetricsF(editor.font()).horizontalAdvance(QLatin1Char('a'));
+    const long span = editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, end) -
+                      editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, start);
+    QVERIFY2(qAbs(span - 60 * advance) <= 1, qPrintable(QStringLiteral("%1 px for 60 advances of %2 px").arg(span).arg(advance)));
   }
 
   // Without an assistive technology the notifiers convert nothing: edits

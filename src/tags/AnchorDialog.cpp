@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/CaptionLabel.h"
+#include "tags/LinkBuilder.h"
+#include "tags/LinkDialogs.h"
+#include "tags/TagDialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace orr::tags {
+
+namespace {
+
+// The help texts' long runs of blanks were laid out to push the words after
+// them onto the next line of a fixed-width label; a label that wraps by
+// itself shows each run as one blank.
+const QString kOpeningHelp = QStringLiteral(
+    "Use: To link from a specific location in \"source\" document A (your document) to a specific                     "
+    "point in a \"destination\" document B.                                                                             "
+    "The specific destination point could also be at a location in the source document A (your                      "
+    "document).                                                            ");
+
+const QString kSourceHelp = QStringLiteral(
+    "-In the Hyperlink text box, enter the text or inline image filename that will be hyperlinked to the               "
+    "Destination point in the target Document B.\r\n"
+    "-In the next box enter the Destination Document Name and the Destination Anchor Name                     "
+    "in the displayed format.  Remember the # sign between the document name and                     "
+    "anchor name.\r\n"
+    "-When the hyperlink text is selected by someone browsing your Web site, they will be linked                 "
+    "to the Destination point in the Destination Document. ");
+
+const QString kDestinationHelp = QStringLiteral(
+    "In the above box, enter the anchor name that will serve as a bookmark in the destination document");
+
+QString shownHelp(const QString& text)
+{
+    static const QRegularExpression kLayoutBlanks(QStringLiteral(" {5,}"));
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(kLayoutBlanks, QStringLiteral(" "));
+}
+
+class AnchorDialog : public TagDialog {
+public:
+    explicit AnchorDialog(const DialogContext& context)
+        : TagDialog(context, QStringLiteral("ANCHOR1"), QStringLiteral("Anchor"))
+    {
+        confirmButton()->setObjectName(QStringLiteral("Command1"));
+        cancelButton()->setObjectName(QStringLiteral("Command2"));
+
+        auto* choose = new QGroupBox(QStringLiteral("Choose:"), this);
+        choose->setObjectName(QStringLiteral("Frame3D1"));
+        sourceMode_ = new QRadioButton(QStringLiteral("Enter Source Anchor Name in the"), choose);
+        sourceMode_->setObjectName(QStringLiteral("Option3D1"));
+        destinationMode_ = new QRadioButton(QStringLiteral("Enter Destination Anchor Name in the"), choose);
+        destinationMode_->setObjectName(QStringLiteral("Option3D2"));
+        auto* chooseLayout = new QVBoxLayout(choose);
+        chooseLayout->addWidget(sourceMode_);
+        chooseLayout->addWidget(secondLine(QStringLiteral("Label3"), QStringLiteral("Source Document A"), choose));
+        chooseLayout->addWidget(destinationMode_);
+        chooseLayout->addWidget(
+            secondLine(QStringLiteral("Label2"), QStringLiteral("Destination Document B"), choose));
+        rows()->addRow(choose);
+
+        graphic_ = addCheckBox(QStringLiteral("Check3D1"), QStringLiteral("Hyperlinked Graphic"));
+        graphic_->setEnabled(false);
+
+        source_ = new QLineEdit(this);
+        source_->setObjectName(QStringLiteral("Source"));
+        source_->setEnabled(false);
+        source_->setMinimumWidth(440);
+        sourceCaption_ = makeCaption(QStringLiteral("Panel3D2"), QString(), this, source_);
+        rows()->addRow(sourceCaption_);
+        rows()->addRow(source_);
+        target_ = new QLineEdit(this);
+        target_->setObjectName(QStringLiteral("Target"));
+        target_->setEnabled(false);
+        targetCaption_ =
+            makeCaption(QStringLiteral("Panel3D1"), QStringLiteral("Enter Destination Anchor text:"), this, target_);
+        rows()->addRow(targetCaption_);
+        rows()->addRow(target_);
+
+        auto* helpFrame = new QGroupBox(QStringLiteral("Help:"), this);
+        helpFrame->setObjectName(QStringLiteral("Frame3D2"));
+        help_ = makeCaption(QStringLiteral("Label1"), shownHelp(kOpeningHelp), helpFrame);
+        help_->setMinimumHeight(help_->fontMetrics().lineSpacing() * 10);
+        help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        auto* helpLayout = new QVBoxLayout(helpFrame);
+        helpLayout->addWidget(help_);
+        rows()->addRow(helpFrame);
+
+        confirmOnEnter(source_);
+        confirmOnEnter(target_);
+        connect(sourceMode_, &QRadioButton::clicked, this, [this] { chooseSource(); });
+        connect(destinationMode_, &QRadioButton::clicked, this, [this] { chooseDestination(); });
+        connect(graphic_, &QCheckBox::clicked, this, [this] { source_->setFocus(Qt::OtherFocusReason); });
+    }
+
+protected:
+    BuildResult build() override
+    {
+        AnchorFields fields;
+        fields.mode = sourceMode_->isChecked()        ? AnchorMode::Source
+                      : destinationMode_->isChecked() ? AnchorMode::Destination
+                                                      : AnchorMode::None;
+        fields.graphic = graphic_->isChecked();
+        fields.source = source_->text();
+        fields.target = target_->text();
+        return buildAnchor(fields);
+    }
+
+private:
+    static QLabel* secondLine(const QString& name, const QString& text, QWidget* parent)
+    {
+        QLabel* label = makeCaption(name, text, parent);
+        // Under the option's caption, past its round button.
+        label->setIndent(22);
+        return label;
+    }
+
+    void chooseSource()
+    {
+        sourceCaption_->setText(QStringLiteral("Enter Hyperlink text or graphic"));
+        targetCaption_->setText(QStringLiteral("Enter Document name and Destination Anchor Name:"));
+        source_->setEnabled(true);
+        graphic_->setEnabled(true);
+        source_->setText(context().selectedText());
+        source_->setFocus(Qt::OtherFocusReason);
+        help_->setText(shownHelp(kSourceHelp));
+        target_->setEnabled(true);
+        target_->setText(QStringLiteral("http://www...document.html#[destination anchor name]"));
+    }
+
+    void chooseDestination()
+    {
+        source_->clear();
+        source_->setEnabled(false);
+        graphic_->setEnabled(false);
+        sourceCaption_->clear();
+        targetCaption_->setText(QStringLiteral("Enter Destination Anchor text:"));
+        target_->setEnabled(true);
+        const QString selected = context().selectedText();
+        target_->setText(selected.isEmpty() ? QStringLiteral("[destination anchor text]") : selected);
+        help_->setText(shownHelp(kDestinationHelp));
+        target_->setFocus(Qt::OtherFocusReason);
+    }
+
+    QRadioButton* sourceMode_;
+    QRadioButton* destinationMode_;
+    QCheckBox* graphic_;
+    QLabel* sourceCaption_;
+    QLineEdit* source_;
+    QLabel* targetCaption_;
+    QLineEdit* target_;
+    QLabel* help_;
+};
+
+}  // namespace
+
+void showAnchorDialog(const DialogContext& context)
+{
+    AnchorDialog dialog(context);
+    dialog.run();
+}
+
+}  // namespace orr::tags

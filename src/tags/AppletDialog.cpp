@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/AlignPreviewBox.h"
+#include "tags/ImageBuilder.h"
+#include "tags/MultimediaBuilders.h"
+#include "tags/MultimediaDialogs.h"
+#include "tags/TagDialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orr::tags {
+
+namespace {
+
+// What the preview's description says for an alignment entry.
+QString appletAlignDescription(const QString& entry)
+{
+    if (entry == u"Top")
+        return QStringLiteral("Aligns the top of the applet with the top of the tallest item (image, text, etc.) in "
+                              "the line.");
+    if (entry == u"Bottom(Default)" || entry == u"Baseline")
+        return QStringLiteral("Aligns the bottom of the applet with the baseline of the text.");
+    if (entry == u"Middle")
+        return QStringLiteral("Aligns the middle of the applet with the middle of the baseline text.");
+    if (entry == u"Texttop")
+        return QStringLiteral("Aligns the top of the applet with the top of the tallest text in the line.");
+    if (entry == u"Absbottom")
+        return QStringLiteral("Aligns the bottom of the applet with the bottom of the lowest item in the line.");
+    if (entry == u"Absmiddle")
+        return QStringLiteral("Aligns the middle of the applet with the middle of the largest item in the line.");
+    if (entry == u"Left")
+        return QStringLiteral("Aligns applet to the left margin and wraps multiple lines of text next to (to the "
+                              "right of) the image.");
+    if (entry == u"Right")
+        return QStringLiteral("Aligns applet to the right margin and wraps multiple lines of text next to (to the "
+                              "left of) the image.");
+    return {};
+}
+
+class AppletDialog : public TagDialog {
+public:
+    explicit AppletDialog(const DialogContext& context)
+        : TagDialog(context, QStringLiteral("APPLET"), QStringLiteral("Java Applet"))
+    {
+        confirmButton()->setObjectName(QStringLiteral("Command1"));
+        cancelButton()->setObjectName(QStringLiteral("Command2"));
+
+        code_ = field("Text1", "Label1", "Enter name of Java Applet:");
+        alt_ = field("Text4", "Label4", "ALTernative text for browsers not supporting Java:");
+        codebase_ = field("Text5", "Label5", "Codebase (Applet directory):");
+        height_ = field("Text2", "Label2", "Height:");
+        width_ = field("Text3", "Label3", "Width:");
+        vspace_ = field("Text6", "Label6", "Vspace:");
+        hspace_ = field("Text7", "Label7", "Hspace:");
+        align_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Align:"), imageAlignEntries());
+        rows()->labelForField(align_)->setObjectName(QStringLiteral("Label8"));
+        // Only choosing from the list sets the alignment; typed text is ignored.
+        connect(align_, &QComboBox::activated, this, [this](int index) { chooseAlignment(align_->itemText(index)); });
+
+        auto* frame = new QGroupBox(QStringLiteral("Align Preview:"), this);
+        frame->setObjectName(QStringLiteral("Frame3D2"));
+        auto* frameLayout = new QVBoxLayout(frame);
+        preview_ = new AlignPreviewBox(frame, QStringLiteral("Blue box is Java Applet."), QStringLiteral("Applet"));
+        frameLayout->addWidget(preview_);
+        body()->addWidget(frame);
+
+        context.state.AppletAlign.clear();
+        chooseAlignment(QString());
+        setMinimumWidth(460);
+    }
+
+protected:
+    BuildResult build() override
+    {
+        return buildAppletTag({code_->text(), height_->text(), width_->text(), alt_->text(), codebase_->text(),
+                               vspace_->text(), hspace_->text()},
+                              context().state.AppletAlign);
+    }
+
+private:
+    QLineEdit* field(const char* name, const char* labelName, const char* caption)
+    {
+        QLineEdit* edit = addTextField(QString::fromLatin1(name), QString::fromLatin1(caption));
+        rows()->labelForField(edit)->setObjectName(QString::fromLatin1(labelName));
+        return edit;
+    }
+
+    // The image dialog's alignment rule and preview, with the applet's own descriptions.
+    void chooseAlignment(const QString& entry)
+    {
+        context().state.AppletAlign = imageAlignAttribute(entry);
+        AlignPreview preview = alignPreview(entry);
+        if (!preview.description.isEmpty())
+            preview.description = appletAlignDescription(entry);
+        preview_->showAlignment(preview);
+    }
+
+    QLineEdit* code_;
+    QLineEdit* alt_;
+    QLineEdit* codebase_;
+    QLineEdit* height_;
+    QLineEdit* width_;
+    QLineEdit* vspace_;
+    QLineEdit* hspace_;
+    QComboBox* align_;
+    AlignPreviewBox* preview_;
+};
+
+}  // namespace
+
+void showAppletDialog(const DialogContext& context)
+{
+    AppletDialog dialog(context);
+    dialog.run();
+}
+
+}  // namespace orr::tags

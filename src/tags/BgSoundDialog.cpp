@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/FieldPieces.h"
+#include "tags/ListChoiceText.h"
+#include "tags/ListEntries.h"
+#include "tags/MultimediaBuilders.h"
+#include "tags/MultimediaDialogs.h"
+#include "tags/TagDialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orr::tags {
+
+namespace {
+
+class BgSoundDialog : public TagDialog {
+public:
+    explicit BgSoundDialog(const DialogContext& context)
+        : TagDialog(context, QStringLiteral("BGSOUND"), QStringLiteral("Background Sound"))
+    {
+        confirmButton()->setObjectName(QStringLiteral("Command2"));
+        cancelButton()->setObjectName(QStringLiteral("Command3"));
+
+        auto* caption = new QLabel(QStringLiteral("Enter the filename of the background sound:"), this);
+        caption->setObjectName(QStringLiteral("Label1"));
+        file_ = new FileField(context, QStringLiteral("Text1"), QStringLiteral("Command1"),
+                              QStringLiteral("All Files (*.*)|*.*|WAV Files (*.wav)|*.wav|AU Files (*.au)|*.au"),
+                              this, QStringLiteral("&Browse..."));
+        caption->setBuddy(file_->edit());
+        confirmOnEnter(file_->edit());
+        rows()->addRow(caption);
+        rows()->addRow(file_);
+
+        loop_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Loop:"), loopEntries());
+        rows()->labelForField(loop_)->setObjectName(QStringLiteral("Label2"));
+        // Typing and choosing each leave the loop text the builder reads.
+        connect(loop_->lineEdit(), &QLineEdit::textEdited, this,
+                [this](const QString& text) { this->context().state.SoundLoop = loopAttributeTyped(text); });
+        connect(loop_, &QComboBox::activated, this, [this](int index) {
+            this->context().state.SoundLoop = loopAttributeChosen(loop_->itemText(index));
+        });
+
+        context.state.SoundLoop.clear();
+        setMinimumWidth(400);
+    }
+
+protected:
+    BuildResult build() override
+    {
+        return buildBgSoundTag({file_->text()}, context().state.SoundLoop);
+    }
+
+private:
+    FileField* file_;
+    QComboBox* loop_;
+};
+
+}  // namespace
+
+void showBgSoundDialog(const DialogContext& context)
+{
+    BgSoundDialog dialog(context);
+    dialog.run();
+}
+
+}  // namespace orr::tags

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/FieldPieces.h"
+#include "tags/MultimediaBuilders.h"
+#include "tags/MultimediaDialogs.h"
+#include "tags/TagDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orr::tags {
+
+namespace {
+
+class EmbedDialog : public TagDialog {
+public:
+    explicit EmbedDialog(const DialogContext& context)
+        : TagDialog(context, QStringLiteral("EMBED"), QStringLiteral("Insert Embedded Item"))
+    {
+        confirmButton()->setObjectName(QStringLiteral("Command3"));
+        cancelButton()->setObjectName(QStringLiteral("Command2"));
+
+        auto* caption = new QLabel(QStringLiteral("Enter filename of item to embed in the box below:"), this);
+        caption->setObjectName(QStringLiteral("Label3"));
+        file_ = new FileField(context, QStringLiteral("Text1"), QStringLiteral("Command1"),
+                              QStringLiteral("All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|"
+                                             "JPEG Files (*.jpg)|*.jpg"),
+                              this, QStringLiteral("&Browse..."));
+        caption->setBuddy(file_->edit());
+        confirmOnEnter(file_->edit());
+        rows()->addRow(caption);
+        rows()->addRow(file_);
+        width_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Width:"));
+        rows()->labelForField(width_)->setObjectName(QStringLiteral("Label1"));
+        height_ = addTextField(QStringLiteral("Text3"), QStringLiteral("Height:"));
+        rows()->labelForField(height_)->setObjectName(QStringLiteral("Label2"));
+        setMinimumWidth(400);
+    }
+
+protected:
+    BuildResult build() override
+    {
+        return buildEmbedTag({file_->text(), width_->text(), height_->text()});
+    }
+
+private:
+    FileField* file_;
+    QLineEdit* width_;
+    QLineEdit* height_;
+};
+
+}  // namespace
+
+void showEmbedDialog(const DialogContext& context)
+{
+    EmbedDialog dialog(context);
+    dialog.run();
+}
+
+}  // namespace orr::tags

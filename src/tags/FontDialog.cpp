@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/FieldPieces.h"
+#include "tags/FontRuleBuilders.h"
+#include "tags/FontRuleDialogs.h"
+#include "tags/TagDialog.h"
+#include "ui/Platform.h"
+#include "ui/TextControl.h"
+#include "ui/Twips.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace orr::tags {
+
+namespace {
+
+// The font dialog opens at its designed place rather than centred.
+constexpr int kLeftTwips = 2730;
+constexpr int kTopTwips = 3315;
+
+class FontDialog : public TagDialog {
+public:
+    explicit FontDialog(const DialogContext& context)
+        : TagDialog(context, QStringLiteral("FONT"), QStringLiteral("Font"))
+    {
+        confirmButton()->setObjectName(QStringLiteral("Command3"));
+        cancelButton()->setObjectName(QStringLiteral("Command2"));
+
+        faces_ = new QLineEdit(this);
+        faces_->setObjectName(QStringLiteral("Text2"));
+        confirmOnEnter(faces_);
+        auto* addFont = new QPushButton(QStringLiteral("&Add Font..."), this);
+        addFont->setObjectName(QStringLiteral("Command1"));
+        addFont->setAutoDefault(false);
+        connect(addFont, &QPushButton::clicked, this, &FontDialog::addFont);
+        auto* faceRow = new QWidget(this);
+        auto* faceLayout = new QHBoxLayout(faceRow);
+        faceLayout->setContentsMargins(0, 0, 0, 0);
+        faceLayout->addWidget(faces_, 1);
+        faceLayout->addWidget(addFont);
+        faceRow->setFocusProxy(faces_);
+        auto* faceCaption = new QLabel(QStringLiteral("Font Face:"), this);
+        faceCaption->setObjectName(QStringLiteral("Label2"));
+        faceCaption->setBuddy(faces_);
+        rows()->addRow(faceCaption, faceRow);
+
+        colour_ = new ColourField(context, QStringLiteral("Text1"), QStringLiteral("Text5"),
+                                  QStringLiteral("Command4"), this);
+        confirmOnEnter(colour_->edit());
+        auto* colourCaption = new QLabel(QStringLiteral("Font Color:"), this);
+        colourCaption->setObjectName(QStringLiteral("Label1"));
+        colourCaption->setBuddy(colour_->edit());
+        rows()->addRow(colourCaption, colour_);
+        setMinimumWidth(420);
+    }
+
+protected:
+    BuildResult build() override
+    {
+        return buildFontTag({colour_->text(), faces_->text()}, context().selectedText());
+    }
+
+    // An empty pair leaves the caret between its tags, ready for typing.
+    void write(const QString& text) override
+    {
+        const bool wrapping = context().text.hasSelection();
+        TagDialog::write(text);
+        if (!wrapping)
+            context().text.setCaretPosition(context().text.caretPosition() - kFontCloseLength);
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        TagDialog::showEvent(event);
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QPoint origin = screen->geometry().topLeft();
+            move(origin.x() + ui::twipsToPixels(kLeftTwips, logicalDpiX()),
+                 origin.y() + ui::twipsToPixels(kTopTwips, logicalDpiY()));
+        }
+    }
+
+private:
+    void addFont()
+    {
+        if (const std::optional<ui::FontChoice> choice = context().platform.fontDialog(ui::FontChoice{}))
+            faces_->setText(appendFontFace(faces_->text(), choice->family));
+    }
+
+    QLineEdit* faces_;
+    ColourField* colour_;
+};
+
+}  // namespace
+
+void showFontDialog(const DialogContext& context)
+{
+    FontDialog dialog(context);
+    dialog.run();
+}
+
+}  // namespace orr::tags

@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/AlignPreviewBox.h"
+#include "tags/CaptionLabel.h"
+#include "tags/FieldPieces.h"
+#include "tags/ImageBuilder.h"
+#include "tags/ImageDialogs.h"
+#include "tags/TagDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace orr::tags {
+
+namespace {
+
+const QString kImageFilter = QStringLiteral(
+    "All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg");
+const QString kLinkFilter = QStringLiteral("All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|"
+                                           "AU Files (*.au)|*.au|HTML Files (*.htm)|*.htm");
+
+class ImageDialog : public TagDialog {
+public:
+    explicit ImageDialog(const DialogContext& context)
+        : TagDialog(context, QStringLiteral("LINKGRPH"), QStringLiteral("Insert Inline Image"))
+    {
+        confirmButton()->setObjectName(QStringLiteral("LgraphOK"));
+        cancelButton()->setObjectName(QStringLiteral("CANCELBUT"));
+        // "&Insert" stands between OK and Cancel.
+        QPushButton* insert = addButton(QStringLiteral("Command2"), QStringLiteral("&Insert"));
+        buttonColumn()->removeWidget(insert);
+        buttonColumn()->insertWidget(1, insert);
+        QWidget::setTabOrder(confirmButton(), insert);
+        connect(insert, &QPushButton::clicked, this, [this] {
+            if (apply(buildImageAttributes(fields(), this->context().state)))
+                accept();
+        });
+        context.state.ImageAlign.clear();
+        context.state.VideoAttributes.clear();
+
+        addTypeRow();
+        addFileRows();
+        addMapRows();
+        addSizeRow();
+        addAlignRows();
+        addLinkRows();
+
+        // A selection is usually words: it becomes the alternative text.
+        alt_->setText(context.selectedText());
+        for (QLineEdit* field : {file_->edit(), alt_, width_, height_, border_, vspace_, hspace_, directory_})
+            confirmOnEnter(field);
+        confirmOnEnter(link_);
+    }
+
+protected:
+    BuildResult build() override { return buildImageTag(fields(), context().state); }
+
+private:
+    ImageFields fields()
+    {
+        // The map attribute follows the check boxes as they stand now.
+        context().state.ImageMapAttribute =
+            imageMapAttribute(ismap_->isChecked(), usemap_->isChecked(), mapName_->text());
+        ImageFields f;
+        f.figure = figure_->isChecked();
+        f.fileName = file_->text();
+        f.alt = alt_->text();
+        f.directory = directory_->text();
+        f.width = width_->text();
+        f.height = height_->text();
+        f.border = border_->text();
+        f.vspace = vspace_->text();
+        f.hspace = hspace_->text();
+        f.link = linked_->isChecked();
+        f.linkTarget = link_->currentText();
+        return f;
+    }
+
+    QLineEdit* lineEdit(const QString& name)
+    {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(name);
+        return edit;
+    }
+
+    void addTypeRow()
+    {
+        auto* type = new QGroupBox(QStringLiteral("Image Type"), this);
+        type->setObjectName(QStringLiteral("Frame3D3"));
+        auto* image = new QRadioButton(QStringLiteral("Image"), type);
+        image->setObjectName(QStringLiteral("Option3D1"));
+        image->setChecked(true);
+        figure_ = new QRadioButton(QStringLiteral("Figure"), type);
+        figure_->setObjectName(QStringLiteral("Option3D2"));
+        auto* typeLayout = new QHBoxLayout(type);
+        typeLayout->addWidget(image);
+        typeLayout->addWidget(figure_);
+        auto* video = new QPushButton(QStringLiteral("&Video..."), this);
+        video->setObjectName(QStringLiteral("Command4"));
+        video->setAutoDefault(false);
+        connect(video, &QPushButton::clicked, this, [this] {
+            // The video dialog stands on top of this one.
+            DialogContext onTop = context();
+            onTop.parent = this;
+            showVideoDialog(onTop);
+        });
+        QLabel* legend = makeCaption(QStringLiteral("Label13"), QStringLiteral("Netscape extensions are in red."), this);
+        legend->setWordWrap(false);
+        auto* row = new QHBoxLayout;
+        row->addWidget(type);
+        row->addWidget(video, 0, Qt::AlignBottom);
+        row->addStretch(1);
+        row->addWidget(legend, 0, Qt::AlignBottom);
+        rows()->addRow(row);
+    }
+
+    void addFileRows()
+    {
+        file_ = new FileField(context(), QStringLiteral("GraphText"), QStringLiteral("Command3"), kImageFilter, this,
+                              QStringLiteral("&Browse..."));
+        rows()->addRow(makeCaption(QStringLiteral("Label7"), QStringLiteral("Enter filename of Inline Image:"), this,
+                                   file_->edit()));
+        rows()->addRow(file_);
+        alt_ = lineEdit(QStringLiteral("Alt"));
+        rows()->addRow(makeCaption(QStringLiteral("Label8"),
+                                   QStringLiteral("Enter ALTernative text to replace image in text browsers:"), this,
+                                   alt_));
+        rows()->addRow(alt_);
+        directory_ = lineEdit(QStringLiteral("Text6"));
+        rows()->addRow(makeCaption(QStringLiteral("Label14"), QStringLiteral("Directory where image will reside:"),
+                                   this, directory_));
+        rows()->addRow(directory_);
+    }
+
+    void addMapRows()
+    {
+        ismap_ = new QCheckBox(QStringLiteral("ISMAP - Server Side ImageMap"), this);
+        ismap_->setObjectName(QStringLiteral("Check3D2"));
+        usemap_ = new QCheckBox(QStringLiteral("USEMAP - Client Side ImageMap"), this);
+        usemap_->setObjectName(QStringLiteral("Check3D3"));
+        mapName_ = lineEdit(QStringLiteral("Text7"));
+        mapName_->setEnabled(false);
+        mapLabel_ = makeCaption(QStringLiteral("Label15"), QStringLiteral("Map name:"), this, mapName_);
+        mapLabel_->setWordWrap(false);
+        mapLabel_->setEnabled(false);
+        auto* row = new QHBoxLayout;
+        row->addWidget(ismap_);
+        row->addWidget(usemap_);
+        row->addWidget(mapLabel_);
+        row->addWidget(mapName_, 1);
+        rows()->addRow(row);
+        // The two exclude each other; unchecking either leaves the map name alone.
+        connect(ismap_, &QCheckBox::clicked, this, [this](bool checked) {
+            if (!checked)
+                return;
+            usemap_->setChecked(false);
+            mapLabel_->setEnabled(false);
+            mapName_->setEnabled(false);
+        });
+        connect(usemap_, &QCheckBox::clicked, this, [this](bool checked) {
+            if (!checked)
+                return;
+            ismap_->setChecked(false);
+            mapLabel_->setEnabled(true);
+            mapName_->setEnabled(true);
+        });
+    }
+
+    void addSizeRow()
+    {
+        // Left to right: Height, Width, Hspace, Vspace, Border; the extensions' captions are red.
+        height_ = lineEdit(QStringLiteral("Text2"));
+        width_ = lineEdit(QStringLiteral("Text1"));
+        hspace_ = lineEdit(QStringLiteral("Text5"));
+        vspace_ = lineEdit(QStringLiteral("Text4"));
+        border_ = lineEdit(QStringLiteral("Text3"));
+        const std::pair<const char*, const char*> captions[] = {
+            {"Label3", "Height "}, {"Label2", "Width"}, {"Label6", "Hspace "}, {"Label5", "Vspace"}, {"Label4", "Border "}};
+        QLineEdit* fields[] = {height_, width_, hspace_, vspace_, border_};
+        auto* row = new QHBoxLayout;
+        for (int i = 0; i < 5; ++i) {
+            QLabel* label = makeCaption(QString::fromLatin1(captions[i].first), QString::fromLatin1(captions[i].second),
+                                        this, fields[i]);
+            label->setWordWrap(false);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, Qt::red);
+            label->setPalette(palette);
+            fields[i]->setMaximumWidth(fields[i]->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+            row->addWidget(label);
+            row->addWidget(fields[i]);
+        }
+        row->addStretch(1);
+        rows()->addRow(row);
+    }
+
+    void addAlignRows()
+    {
+        auto* align = new QComboBox(this);
+        align->setObjectName(QStringLiteral("Combo1"));
+        align->setEditable(true);
+        align->setInsertPolicy(QComboBox::NoInsert);
+        align->addItems(imageAlignEntries());
+        align->setEditText(QString());
+        QLabel* label = makeCaption(QStringLiteral("Label9"), QStringLiteral("Align:"), this, align);
+        label->setWordWrap(false);
+        auto* row = new QHBoxLayout;
+        row->addWidget(label);
+        row->addWidget(align);
+        row->addStretch(1);
+        rows()->addRow(row);
+        auto* frame = new QGroupBox(QStringLiteral("Align Preview:"), this);
+        frame->setObjectName(QStringLiteral("Frame3D2"));
+        preview_ = new AlignPreviewBox(frame);
+        auto* frameLayout = new QVBoxLayout(frame);
+        frameLayout->addWidget(preview_);
+        rows()->addRow(frame);
+        // Only a choice from the list counts; typing alone changes nothing.
+        connect(align, &QComboBox::activated, this, [this, align](int index) {
+            const QString entry = align->itemText(index);
+            context().state.ImageAlign = imageAlignAttribute(entry);
+            preview_->showAlignment(alignPreview(entry));
+        });
+    }
+
+    void addLinkRows()
+    {
+        linked_ = new QCheckBox(
+            QStringLiteral("Link Inline Image to &URL, External image, ImageMap file or Sound file, etc.  Enter"), this);
+        linked_->setObjectName(QStringLiteral("Check3D1"));
+        QLabel* second = makeCaption(QStringLiteral("Label1"), QStringLiteral("appropriate item below:"), this);
+        second->setIndent(22);
+        rows()->addRow(linked_);
+        rows()->addRow(second);
+        link_ = makeUrlCombo(context(), QStringLiteral("XimageLink"), this);
+        link_->setEnabled(false);
+        auto* browse = new QPushButton(QStringLiteral("B&rowse..."), this);
+        browse->setObjectName(QStringLiteral("Command1"));
+        browse->setAutoDefault(false);
+        browse->setEnabled(false);
+        auto* row = new QHBoxLayout;
+        row->addWidget(link_, 1);
+        row->addWidget(browse);
+        rows()->addRow(row);
+        connect(linked_, &QCheckBox::clicked, this, [this, browse](bool checked) {
+            link_->setEnabled(checked);
+            browse->setEnabled(checked);
+            if (checked)
+                link_->setFocus(Qt::OtherFocusReason);
+        });
+        connect(browse, &QPushButton::clicked, this, [this] {
+            if (const std::optional<QString> name = pickFileTitle(context(), kLinkFilter))
+                link_->setEditText(*name);
+        });
+    }
+
+    QRadioButton* figure_;
+    FileField* file_;
+    QLineEdit* alt_;
+    QLineEdit* directory_;
+    QCheckBox* ismap_;
+    QCheckBox* usemap_;
+    QLabel* mapLabel_;
+    QLineEdit* mapName_;
+    QLineEdit* height_;
+    QLineEdit* width_;
+    QLineEdit* hspace_;
+    QLineEdit* vspace_;
+    QLineEdit* border_;
+    AlignPreviewBox* preview_;
+    QCheckBox* linked_;
+    QComboBox* link_;
+};
+
+}  // namespace
+
+void showImageDialog(const DialogContext& context)
+{
+    ImageDialog dialog(context);
+    dialog.run();
+}
+
+}  // namespace orr::tags

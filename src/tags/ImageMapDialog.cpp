@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/ImageMapDialog.h"
+
+#include "tags/FieldPieces.h"
+#include "tags/MapAreaBuilder.h"
+#include "tags/ShapePicture.h"
+#include "tags/TagDialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace orr::tags {
+
+namespace {
+
+constexpr int kCoordinateFields = 6;
+
+class ImageMapDialog : public TagDialog {
+public:
+    explicit ImageMapDialog(const DialogContext& context)
+        : TagDialog(context, QStringLiteral("USEMAP"), QStringLiteral("UseMap - Client Side ImageMap"),
+                    QStringLiteral("&Insert"))
+    {
+        confirmButton()->setObjectName(QStringLiteral("Command3"));
+        cancelButton()->setObjectName(QStringLiteral("Command1"));
+        auto* done = new QPushButton(QStringLiteral("&Done"), this);
+        done->setObjectName(QStringLiteral("Command2"));
+        done->setAutoDefault(false);
+        buttonColumn()->insertWidget(1, done);
+        connect(done, &QPushButton::clicked, this, [this] {
+            write(kMapEnd.toString());
+            accept();
+        });
+        // This dialog has no help button.
+        helpButton()->hide();
+
+        // Enter in these fields does nothing of its own.
+        mapName_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Map Name:"), false);
+        rows()->labelForField(mapName_)->setObjectName(QStringLiteral("Label1"));
+
+        auto* frame = new QGroupBox(QStringLiteral("Shape"), this);
+        frame->setObjectName(QStringLiteral("Frame3D1"));
+        auto* shapes = new QHBoxLayout(frame);
+        addShape(shapes, QStringLiteral("Option3D1"), QStringLiteral("Circle"), QStringLiteral("Shape1"),
+                 ShapePicture::Kind::Circle, MapShapeButton::Circle);
+        addShape(shapes, QStringLiteral("Option3D2"), QStringLiteral("Rectangle"), QStringLiteral("Shape2"),
+                 ShapePicture::Kind::Rect, MapShapeButton::Rect);
+        addShape(shapes, QStringLiteral("Option3D3"), QStringLiteral("Polygon"), QStringLiteral("Shape3"),
+                 ShapePicture::Kind::Triangle, MapShapeButton::Poly);
+        shapes->addStretch(1);
+        rows()->addRow(frame);
+
+        for (int i = 0; i < kCoordinateFields; ++i) {
+            coordinates_[i] = addTextField(QStringLiteral("Text%1").arg(i + 2), QString(), false);
+            captions_[i] = qobject_cast<QLabel*>(rows()->labelForField(coordinates_[i]));
+            captions_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 2));
+            rows()->setRowVisible(coordinates_[i], false);
+        }
+
+        url_ = makeUrlCombo(context, QStringLiteral("Combo1"), this);
+        auto* urlCaption = new QLabel(QStringLiteral("Link to URL:"), this);
+        urlCaption->setObjectName(QStringLiteral("Label8"));
+        urlCaption->setBuddy(url_);
+        rows()->addRow(urlCaption, url_);
+        target_ = addTextField(QStringLiteral("Text9"), QStringLiteral("Target frame:"), false);
+        rows()->labelForField(target_)->setObjectName(QStringLiteral("Label9"));
+
+        // Each opening starts a new map; the shape of the last one is kept
+        // for the program run but must be chosen again here.
+        context.state.MapStarted = 0;
+        setMinimumWidth(420);
+        // Room for the most coordinate fields from the start, so the dialog
+        // keeps its size and place when a shape shows its fields.
+        for (QLineEdit* field : coordinates_)
+            rows()->setRowVisible(field, true);
+        setMinimumHeight(sizeHint().height());
+        for (QLineEdit* field : coordinates_)
+            rows()->setRowVisible(field, false);
+        body()->addStretch(1);
+    }
+
+protected:
+    BuildResult build() override
+    {
+        MapAreaFields fields;
+        fields.mapName = mapName_->text();
+        for (int i = 0; i < kCoordinateFields; ++i)
+            fields.coordinates[std::size_t(i)] = coordinates_[i]->text();
+        fields.url = url_->currentText();
+        fields.target = target_->text();
+        fields.shapeChosen = shapeChosen_;
+        return buildMapArea(fields, context().state.MapShape, context().state.MapStarted);
+    }
+
+    // The map stays open for its next area; name, shape, URL and target are kept.
+    void afterInsert() override
+    {
+        context().state.MapStarted = 1;
+        for (QLineEdit* field : coordinates_)
+            field->clear();
+    }
+
+private:
+    void addShape(QHBoxLayout* layout, const QString& name, const QString& accessibleName,
+                  const QString& pictureName, ShapePicture::Kind kind, MapShapeButton shape)
+    {
+        auto* button = new QRadioButton(this);
+        button->setObjectName(name);
+        button->setAccessibleName(accessibleName);
+        auto* picture = new ShapePicture(kind, button, this);
+        picture->setObjectName(pictureName);
+        picture->setToolTip(accessibleName);
+        layout->addWidget(button);
+        layout->addWidget(picture);
+        layout->addSpacing(12);
+        connect(button, &QRadioButton::clicked, this, [this, shape] { setMapShape(shape); });
+    }
+
+    void setMapShape(MapShapeButton shape)
+    {
+        const MapShapeLayout layout = mapShapeLayout(shape);
+        context().state.MapShape = layout.shape;
+        shapeChosen_ = true;
+        for (int i = 0; i < kCoordinateFields; ++i) {
+            const bool shown = i < layout.captions.size();
+            if (shown)
+                captions_[i]->setText(layout.captions[i]);
+            rows()->setRowVisible(coordinates_[i], shown);
+        }
+    }
+
+    QLineEdit* mapName_;
+    std::array<QLineEdit*, kCoordinateFields> coordinates_{};
+    std::array<QLabel*, kCoordinateFields> captions_{};
+    QComboBox* url_;
+    QLineEdit* target_;
+    bool shapeChosen_ = false;
+};
+
+}  // namespace
+
+void showImageMapDialog(const DialogContext& context)
+{
+    ImageMapDialog dialog(context);
+    dialog.run();
+}
+
+}  // namespace orr::tags

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/MultimediaBuilders.h"
+#include "tags/MultimediaDialogs.h"
+#include "tags/TagDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orr::tags {
+
+namespace {
+
+class ParamDialog : public TagDialog {
+public:
+    explicit ParamDialog(const DialogContext& context)
+        : TagDialog(context, QStringLiteral("PARAMETR"), QStringLiteral("Applet Parameter"),
+                    QStringLiteral("&Insert"))
+    {
+        confirmButton()->setObjectName(QStringLiteral("Command1"));
+        // Lines already written stay, so closing is "&Done" rather than a cancel.
+        cancelButton()->setObjectName(QStringLiteral("Command2"));
+        cancelButton()->setText(QStringLiteral("&Done"));
+        name_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Name:"));
+        rows()->labelForField(name_)->setObjectName(QStringLiteral("Label1"));
+        value_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Value:"));
+        rows()->labelForField(value_)->setObjectName(QStringLiteral("Label2"));
+        setMinimumWidth(360);
+    }
+
+protected:
+    BuildResult build() override { return buildParamTag({name_->text(), value_->text()}); }
+    // Stays open with its fields as they are, for the next parameter.
+    void afterInsert() override {}
+
+private:
+    QLineEdit* name_;
+    QLineEdit* value_;
+};
+
+}  // namespace
+
+void showParamDialog(const DialogContext& context)
+{
+    ParamDialog dialog(context);
+    dialog.run();
+}
+
+}  // namespace orr::tags

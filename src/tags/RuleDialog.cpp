@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/FontRuleBuilders.h"
+#include "tags/FontRuleDialogs.h"
+#include "tags/TagDialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace orr::tags {
+
+namespace {
+
+class RuleDialog : public TagDialog {
+public:
+    explicit RuleDialog(const DialogContext& context)
+        : TagDialog(context, QStringLiteral("HR"), QStringLiteral("<HR> - Netscape"))
+    {
+        confirmButton()->setObjectName(QStringLiteral("Command1"));
+        cancelButton()->setObjectName(QStringLiteral("Command2"));
+        size_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Size:"));
+        rows()->labelForField(size_)->setObjectName(QStringLiteral("Label1"));
+        width_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Width:"));
+        rows()->labelForField(width_)->setObjectName(QStringLiteral("Label2"));
+        noShade_ = addCheckBox(QStringLiteral("Check3D1"), QStringLiteral("No Shading"));
+
+        auto* frame = new QGroupBox(QStringLiteral("Align"), this);
+        frame->setObjectName(QStringLiteral("AlignFrme"));
+        auto* layout = new QVBoxLayout(frame);
+        left_ = option(layout, "Option3D1", "Left");
+        right_ = option(layout, "Option3D2", "Right");
+        center_ = option(layout, "Option3D3", "Center");
+        rows()->addRow(frame);
+        setMinimumWidth(300);
+    }
+
+protected:
+    BuildResult build() override
+    {
+        RuleFields fields;
+        fields.size = size_->text();
+        fields.width = width_->text();
+        fields.noShade = noShade_->isChecked();
+        fields.align = left_->isChecked()     ? RuleAlign::Left
+                       : right_->isChecked()  ? RuleAlign::Right
+                       : center_->isChecked() ? RuleAlign::Center
+                                              : RuleAlign::None;
+        return buildRuleTag(fields);
+    }
+
+private:
+    QRadioButton* option(QVBoxLayout* layout, const char* name, const char* caption)
+    {
+        auto* button = new QRadioButton(QString::fromLatin1(caption), this);
+        button->setObjectName(QString::fromLatin1(name));
+        layout->addWidget(button);
+        return button;
+    }
+
+    QLineEdit* size_;
+    QLineEdit* width_;
+    QCheckBox* noShade_;
+    QRadioButton* left_;
+    QRadioButton* right_;
+    QRadioButton* center_;
+};
+
+}  // namespace
+
+void showRuleDialog(const DialogContext& context)
+{
+    RuleDialog dialog(context);
+    dialog.run();
+}
+
+}  // namespace orr::tags

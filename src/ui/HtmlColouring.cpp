@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/HtmlColouring.h"
+
+#include <Qsci/qsciscintillabase.h>
+
+#include <QColor>
+#include <QFont>
+
+namespace orr::ui {
+
+namespace {
+
+// Style numbers of Scintilla's HTML lexer.
+enum HtmlStyle : int {
+    Default = 0,
+    Tag = 1,
+    UnknownTag = 2,
+    Attribute = 3,
+    UnknownAttribute = 4,
+    Number = 5,
+    DoubleString = 6,
+    SingleString = 7,
+    Other = 8,
+    Comment = 9,
+    Entity = 10,
+    TagEnd = 11,
+    XmlStart = 12,
+    XmlEnd = 13,
+    Value = 19,
+    SgmlDefault = 21,
+    SgmlCommand = 22,
+    SgmlFirstParameter = 23,
+    SgmlDoubleString = 24,
+    SgmlComment = 29,
+    ScriptStart = 40,
+    ScriptDefault = 41,
+    ScriptComment = 42,
+    ScriptCommentLine = 43,
+    ScriptCommentDoc = 44,
+    ScriptNumber = 45,
+    ScriptWord = 46,
+    ScriptKeyword = 47,
+    ScriptDoubleString = 48,
+    ScriptSingleString = 49,
+    ScriptSymbols = 50,
+    ScriptStringEol = 51,
+    ScriptRegex = 52,
+};
+
+struct StyleColour {
+    int style;
+    QRgb colour;
+};
+
+constexpr QRgb kText = 0x24292e;
+constexpr QRgb kTagBlue = 0x1f4e9c;
+constexpr QRgb kAttributeBrown = 0x8a4b08;
+constexpr QRgb kStringGreen = 0x2e7d32;
+constexpr QRgb kNumberTeal = 0x0b7a75;
+constexpr QRgb kCommentGrey = 0x6a737d;
+constexpr QRgb kEntityPurple = 0x8e24aa;
+constexpr QRgb kDeclarationViolet = 0x5e4aa8;
+
+// Old pages use many tags the lexer does not know: known or not, a tag is a tag.
+constexpr StyleColour kColours[] = {
+    {Default, kText},
+    {Tag, kTagBlue},
+    {UnknownTag, kTagBlue},
+    {TagEnd, kTagBlue},
+    {XmlStart, kDeclarationViolet},
+    {XmlEnd, kDeclarationViolet},
+    {Attribute, kAttributeBrown},
+    {UnknownAttribute, kAttributeBrown},
+    {Number, kNumberTeal},
+    {DoubleString, kStringGreen},
+    {SingleString, kStringGreen},
+    {Value, kStringGreen},
+    {Other, kTagBlue},
+    {Comment, kCommentGrey},
+    {Entity, kEntityPurple},
+    {SgmlDefault, kDeclarationViolet},
+    {SgmlCommand, kDeclarationViolet},
+    {SgmlFirstParameter, kDeclarationViolet},
+    {SgmlDoubleString, kStringGreen},
+    {SgmlComment, kCommentGrey},
+    {ScriptStart, kText},
+    {ScriptDefault, kText},
+    {ScriptComment, kCommentGrey},
+    {ScriptCommentLine, kCommentGrey},
+    {ScriptCommentDoc, kCommentGrey},
+    {ScriptNumber, kNumberTeal},
+    {ScriptWord, kText},
+    {ScriptKeyword, kTagBlue},
+    {ScriptDoubleString, kStringGreen},
+    {ScriptSingleString, kStringGreen},
+    {ScriptSymbols, kText},
+    {ScriptStringEol, kStringGreen},
+    {ScriptRegex, kEntityPurple},
+};
+
+constexpr const char* kScriptKeywords =
+    "abstract async await boolean break byte case catch char class const continue debugger default delete do "
+    "double else enum export extends false final finally float for function goto if implements import in "
+    "instanceof int interface let long native new null of package private protected public return short "
+    "static super switch synchronized this throw throws transient true try typeof undefined var void "
+    "volatile while with yield";
+
+// Scintilla takes colours as 0xBBGGRR.
+long scintillaColour(QRgb rgb)
+{
+    return long(qRed(rgb)) | long(qGreen(rgb)) << 8 | long(qBlue(rgb)) << 16;
+}
+
+}  // namespace
+
+void applyHtmlColouring(QsciScintillaBase& editor, const QFont& font)
+{
+    editor.SendScintilla(QsciScintillaBase::SCI_SETLEXER, static_cast<unsigned long>(QsciScintillaBase::SCLEX_HTML));
+    // Key list 1 is client-side script; HTML names need none: known or not, they look the same.
+    editor.SendScintilla(QsciScintillaBase::SCI_SETKEYWORDS, 1UL, kScriptKeywords);
+    // What is shown is coloured when it is drawn; the rest while the program
+    // is idle, so that a later jump finds it done.
+    editor.SendScintilla(QsciScintillaBase::SCI_SETIDLESTYLING,
+                         static_cast<unsigned long>(QsciScintillaBase::SC_IDLESTYLING_ALL));
+    const QByteArray family = font.family().toUtf8();
+    for (const StyleColour& entry : kColours) {
+        const auto style = static_cast<unsigned long>(entry.style);
+        editor.SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, style, family.constData());
+        editor.SendScintilla(QsciScintillaBase::SCI_STYLESETSIZEFRACTIONAL, style,
+                             long(font.pointSizeF() * int(QsciScintillaBase::SC_FONT_SIZE_MULTIPLIER)));
+        editor.SendScintilla(QsciScintillaBase::SCI_STYLESETBOLD, style, long(font.bold()));
+        editor.SendScintilla(QsciScintillaBase::SCI_STYLESETITALIC, style, long(font.italic()));
+        editor.SendScintilla(QsciScintillaBase::SCI_STYLESETFORE, style, scintillaColour(entry.colour));
+        editor.SendScintilla(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(0xffffff));
+    }
+    // Colour afresh from the start, lazily: everything counts as not yet coloured.
+    editor.SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
+}
+
+void removeHtmlColouring(QsciScintillaBase& editor)
+{
+    editor.SendScintilla(QsciScintillaBase::SCI_SETLEXER, static_cast<unsigned long>(QsciScintillaBase::SCLEX_NULL));
+    editor.SendScintilla(QsciScintillaBase::SCI_SETIDLESTYLING,
+                         static_cast<unsigned long>(QsciScintillaBase::SC_IDLESTYLING_NONE));
+    editor.SendScintilla(QsciScintillaBase::SCI_CLEARDOCUMENTSTYLE);
+}
+
+}  // namespace orr::ui
