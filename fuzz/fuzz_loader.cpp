@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening a document: the encoding is chosen from the bytes (UTF-8 exactly
-// when they are valid UTF-8, checked here against a plain decoder), the text
+// Opening a document: the file comes in pieces of any size, and the encoding
+// is chosen from the bytes on the way (UTF-8 exactly when they are valid
+// UTF-8, checked here against a plain decoder, whatever the cuts); the text
 // control then holds the same bytes, an edit lands where it was made, and Undo
 // gives the loaded bytes back.
 #include "FuzzSupport.h"
 
 #include "ui/Encoding.h"
 #include "ui/TextControl.h"
+#include "ui/TextLoad.h"
 
 #include <QApplication>
 
+#include <QList>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -69,6 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const QByteArray typed = fields.bytes(16);
     const int editAt = fields.number(0, 1 << 16);
     const int editLength = fields.number(0, 8);
+    const int sizeHint = fields.number(0, 2);
+    QList<int> cuts;
+    for (int i = fields.number(0, 6); i > 0; --i)
+        cuts.append(fields.number(0, 64));
     const QByteArray bytes = fields.rest();
 
     const TextEncoding enc = orr::ui::detectEncoding(bytes.constData(), bytes.size());
@@ -77,8 +86,20 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     FUZZ_CHECK(orr::ui::encode(orr::ui::decode(bytes, enc), enc) == bytes);
 
     orr::ui::TextControl& text = control();
-    text.setEncoding(enc);
-    text.setAllBytes(bytes);
+    // The size told up front: exact, unknown, or off (the file grew meanwhile).
+    const qint64 expected = sizeHint == 0 ? bytes.size() : sizeHint == 1 ? 0 : bytes.size() / 2;
+    orr::ui::TextLoad load(expected, &text);
+    qsizetype at = 0;
+    for (int cut : cuts) {
+        const qsizetype piece = std::min<qsizetype>(cut, bytes.size() - at);
+        FUZZ_CHECK(load.add(bytes.constData() + at, piece));
+        at += piece;
+    }
+    FUZZ_CHECK(load.add(bytes.constData() + at, bytes.size() - at));
+    FUZZ_CHECK(load.size() == bytes.size());
+    FUZZ_CHECK(load.encoding() == enc);
+    text.setEncoding(load.encoding());
+    FUZZ_CHECK(text.setLoadedText(load));
     FUZZ_CHECK(text.byteLength() == bytes.size());
     FUZZ_CHECK(text.allBytes() == bytes);
 
