@@ -24,6 +24,7 @@ namespace orr::shell {
 
 class HelpKey;
 class MainWindow;
+class ToolboxHost;
 class OutsideChanges;
 class Recovery;
 
@@ -61,8 +62,9 @@ public:
     // Where the browser preview of an unnamed document is written; the files
     // go when the program ends.
     QString previewFilePath(int entry);
-    // The preferences dialog comes with later work; until then nothing opens.
-    void showPreferences() {}
+    // ReadSettings, then the configured font for the active document.
+    void readSettings();
+    ToolboxHost& toolbox() { return *toolbox_; }
     // A document's text got the focus: the modeless search dialogs come to the front.
     void documentTextFocused();
 
@@ -81,6 +83,8 @@ private:
     ui::Platform& platform_;
     QString programDir_;
     bool settingsWriteFailureShown_ = false;
+    // Outlives the main window, whose windows hold the palette.
+    std::unique_ptr<ToolboxHost> toolbox_;
     // Before the main window: it outlives the document windows that report to it.
     std::unique_ptr<Recovery> recovery_;
     std::unique_ptr<MainWindow> mainWindow_;

@@ -259,6 +259,24 @@ private slots:
         QCoreApplication::sendEvent(p.main().findChild<QWidget*>("Picture1"), &move);
         QVERIFY(!tip->isVisible());
     }
+
+    void everyToolTipShowsItsWholeText()
+    {
+        TestProgram p;
+        p.start();
+        auto* tip = p.main().findChild<QLineEdit*>("txtToolTip");
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        for (QToolButton* button : p.main().findChildren<QToolButton*>()) {
+            if (!button->property("tip").isValid())
+                continue;
+            tip->hide();
+            QCoreApplication::sendEvent(button, &move);
+            QTRY_VERIFY(tip->isVisible());
+            const int needed = tip->fontMetrics().horizontalAdvance(tip->text());
+            QVERIFY2(tip->width() > needed, qPrintable(tip->text()));
+        }
+    }
 };
 
 QTEST_MAIN(TestStartup)
