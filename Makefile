@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench asan fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -20,5 +20,19 @@ test: build
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/orrinta-bench $(BENCH_ARGS)
 
+# The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (QScintilla included) in a folder of their own; any report fails.
+ASAN_BUILD ?= build-asan
+asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRINTA_SANITIZE=ON -DORRINTA_BUILD_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	bash scripts/run-sanitized-tests.sh $(ASAN_BUILD) $(JOBS)
+
+# The libFuzzer targets of fuzz/, each for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 300
+FUZZ_BUILD ?= build-fuzz
+fuzz: deps
+	bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD) $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

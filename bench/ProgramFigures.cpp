@@ -9,6 +9,7 @@
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
+#include "shell/Recovery.h"
 #include "shell/FindCommands.h"
 #include "shell/CommandTable.h"
 #include "shell/MainCommands.h"
@@ -103,6 +104,8 @@ void ProgramFigures::run(const SizeFiles& files)
     for (const Figure& f : oneLine(files))
         report_(f);
     for (const Figure& f : colouring(files))
+        report_(f);
+    for (const Figure& f : recoveryRecord(files))
         report_(f);
 }
 
@@ -440,6 +443,46 @@ QList<Figure> ProgramFigures::colouring(const SizeFiles& files)
     app_->settings.SyntaxColouring = before;
     QFile::remove(path);
     return {done(open, o), done(jump, j), done(keystroke, k), done(replace, r)};
+}
+
+// A keystroke that makes the recovery record be written, against the
+// keystroke alone: the record's cost to typing is its one copy of the text.
+// Then the record's write and sync on its own thread, against writing and
+// syncing the same bytes plainly.
+QList<Figure> ProgramFigures::recoveryRecord(const SizeFiles& files)
+{
+    Figure typed = figure("keystroke + record", files, 1.5);
+    Figure written = figure("record on disk", files, 1.5);
+    OpenDocument doc(*app_, files.plain);
+    if (!doc)
+        return {failed(typed, QStringLiteral("the document did not open")),
+                failed(written, QStringLiteral("the document did not open"))};
+    shell::Recovery& recovery = app_->recovery();
+    const QString plain = QDir(workDir_).filePath(QStringLiteral("written.htm"));
+    Samples t, w;
+    for (int k = 0; k < runs_; ++k) {
+        const auto typeOne = [&] {
+            const qint64 end = doc.text->byteLength();
+            doc.text->replaceRange(end, end, QByteArrayLiteral("x"));
+        };
+        t.baseline << secondsOf(typeOne);
+        recovery.flush();
+        t.measured << secondsOf([&] {
+            typeOne();
+            recovery.writePending();
+        });
+        w.measured << secondsOf([&] { recovery.flush(); });
+        qint64 wrote = -1;
+        w.baseline << secondsOf([&] {
+            wrote = writeAndSync(plain, doc.text->characterPointer(), doc.text->byteLength());
+        });
+        QFile::remove(plain);
+        if (wrote < 0)
+            return {failed(typed, QStringLiteral("the plain write failed")),
+                    failed(written, QStringLiteral("the plain write failed"))};
+    }
+    doc.window->setModified(false);
+    return {done(typed, t), done(written, w)};
 }
 
 Figure ProgramFigures::save(const SizeFiles& files)

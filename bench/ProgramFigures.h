@@ -57,6 +57,7 @@ private:
     QList<Figure> oneLine(const SizeFiles& files);
     QList<Figure> colouring(const SizeFiles& files);
     Figure replaceAll(const SizeFiles& files);
+    QList<Figure> recoveryRecord(const SizeFiles& files);
 
     QString workDir_;
     int runs_;

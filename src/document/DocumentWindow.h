@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/DiskStamp.h"
+
 #include <QList>
 #include <QWidget>
 #include <functional>
@@ -49,6 +51,8 @@ public:
     // `path` (unnamed when it is empty); false, and nothing changed, when the
     // load had failed.
     bool takeLoadedText(ui::TextLoad& load, const QString& path);
+    // What the window knows of its file on disk (nothing for an unnamed document).
+    FileOnDisk& fileOnDisk() { return fileOnDisk_; }
 
     bool isModified() const { return modified_; }
     void setModified(bool modified);
@@ -114,6 +118,7 @@ private:
     bool modified_ = false;
     QList<QMenu*> menus_;
     std::function<bool(DocumentWindow&)> saveOnClose_;
+    FileOnDisk fileOnDisk_;
 };
 
 }  // namespace orr::document

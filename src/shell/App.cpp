@@ -8,6 +8,8 @@
 #include "shell/HelpKey.h"
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
+#include "shell/OutsideChanges.h"
+#include "shell/Recovery.h"
 #include "shell/RecentFiles.h"
 #include "shell/StartDialog.h"
 #include "shell/TitleDialog.h"
@@ -86,10 +88,12 @@ void App::documentTextFocused()
 
 void App::start(const QStringList& files)
 {
+    recovery_ = std::make_unique<Recovery>(*this);
     mainWindow_ = std::make_unique<MainWindow>(*this);
     // Loaded hidden; the first document window to show it is still to come.
     toolbox_ = std::make_unique<ToolboxHost>(*this);
     helpKey_ = std::make_unique<HelpKey>(*this);
+    outsideChanges_ = std::make_unique<OutsideChanges>(*this);
     platform_.setHelpTopics(helpTopics());
     shell.BodyForNewDocument = 0;
     readSettings();
@@ -127,6 +131,8 @@ void App::start(const QStringList& files)
         }
     }
     LoadRecentFiles(*this);
+    // What a program that did not end normally left unsaved.
+    recovery_->offerRecovery();
 }
 
 }  // namespace orr::shell

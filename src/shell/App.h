@@ -25,6 +25,8 @@ namespace orr::shell {
 class HelpKey;
 class MainWindow;
 class ToolboxHost;
+class OutsideChanges;
+class Recovery;
 
 // One run of the program: it owns the main window and every program-wide
 // value, so each test builds a fresh program.
@@ -48,6 +50,10 @@ public:
     // of the first document.
     void start(const QStringList& files = {});
     MainWindow& mainWindow() { return *mainWindow_; }
+    // Watches the files of the open documents for changes made by other programs.
+    OutsideChanges& outsideChanges() { return *outsideChanges_; }
+    // Keeps what is needed to give unsaved text back after a crash.
+    Recovery& recovery() { return *recovery_; }
 
     // The main window's active document window, or nullptr when none is open.
     document::DocumentWindow* ActiveDocument() const;
@@ -79,8 +85,11 @@ private:
     bool settingsWriteFailureShown_ = false;
     // Outlives the main window, whose windows hold the palette.
     std::unique_ptr<ToolboxHost> toolbox_;
+    // Before the main window: it outlives the document windows that report to it.
+    std::unique_ptr<Recovery> recovery_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<HelpKey> helpKey_;
+    std::unique_ptr<OutsideChanges> outsideChanges_;
     std::unique_ptr<QTemporaryDir> previewDir_;
 };
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/FileCommands.h"
 
+#include "document/DiskStamp.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
 #include "ui/FileIo.h"
 #include "shell/MainWindow.h"
+#include "shell/OutsideChanges.h"
 #include "shell/RecentFiles.h"
 #include "ui/TextControl.h"
 
@@ -93,6 +95,8 @@ bool OpenDocumentFile(App& app, const QString& path)
     // file is held in memory once.
     std::optional<ui::TextLoad> load;
     ui::ReadResult read;
+    // Taken before reading: a change made meanwhile is then noticed later.
+    const document::DiskStamp stamp = document::readDiskStamp(path);
     {
         BusyCursor busy;
         read = ui::readFileInPieces(
@@ -117,6 +121,8 @@ bool OpenDocumentFile(App& app, const QString& path)
     const bool isTemplate = path.right(3).compare(QLatin1String("ORT"), Qt::CaseInsensitive) == 0;
     // A template opens unnamed, so Save asks for a new name.
     doc->takeLoadedText(*load, isTemplate ? QString() : path);
+    if (!isTemplate)
+        doc->fileOnDisk() = {stamp, stamp};
     applyConfiguredFont(app);
     return true;
 }
@@ -132,8 +138,15 @@ QString AskSaveFileName(App& app)
 
 bool SaveDocument(App& app, document::DocumentWindow& window, const QString& path)
 {
+    if (!mayOverwrite(app, window, path)) {
+        window.text()->giveFocus();
+        return false;
+    }
     app.ensureProgramDir();
-    return window.saveTo(path, app.programDir());
+    if (!window.saveTo(path, app.programDir()))
+        return false;
+    rememberDiskStamp(window, path);
+    return true;
 }
 
 void SaveCommand(App& app, document::DocumentWindow& window)

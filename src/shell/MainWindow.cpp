@@ -4,6 +4,7 @@
 #include "shell/DocumentCommands.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/Recovery.h"
 #include "shell/FileCommands.h"
 #include "shell/RecentFiles.h"
 #include "shell/MainCommands.h"
@@ -319,6 +320,7 @@ document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
     app_.documents.setWindow(entry, doc);
     doc->setMenus(buildDocumentMenus(app_, *doc));
     connectDocument(*doc);
+    app_.recovery().watch(*doc);
     // Every document window shows the current recent files from the start.
     loadRecentFilesInto(app_.recentFiles, *doc);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(doc);

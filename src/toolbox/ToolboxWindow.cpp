@@ -205,16 +205,17 @@ bool ToolboxWindow::eventFilter(QObject* watched, QEvent* event)
         return QFrame::eventFilter(watched, event);
     }
     if (watched == title_) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only mouse events are mouse events: the title also gets paint,
+        // resize and other events, which must not be cast.
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            mousePressEvent(mouse);
+            mousePressEvent(static_cast<QMouseEvent*>(event));
             return true;
         case QEvent::MouseMove:
-            mouseMoveEvent(mouse);
+            mouseMoveEvent(static_cast<QMouseEvent*>(event));
             return true;
         case QEvent::MouseButtonRelease:
-            mouseReleaseEvent(mouse);
+            mouseReleaseEvent(static_cast<QMouseEvent*>(event));
             return true;
         default:
             return false;

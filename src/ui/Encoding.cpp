@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Encoding.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -194,7 +196,12 @@ std::optional<QByteArray> encodeExactly(const QString& text, TextEncoding encodi
 
 QString decode(const QByteArray& bytes, TextEncoding encoding)
 {
-    return encoding == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
+    if (encoding == TextEncoding::Windows1252)
+        return decodeWindows1252(bytes);
+    // QString::fromUtf8 drops a byte-order mark at the start: a copied
+    // selection or a dialog field would lose it.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
 }
 
 QByteArray encode(const QString& text, TextEncoding encoding)

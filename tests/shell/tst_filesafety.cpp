@@ -82,12 +82,20 @@ ChildRun runInChild(const QString& action, const QString& path, bool unprivilege
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kChildAction, action);
     env.insert(kChildPath, path);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserves terabytes of address space at start, which a
+    // cap on it forbids: its own limit on resident memory stands in.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":hard_rss_limit_mb=4096"));
+    child.setProcessEnvironment(env);
+#else
     child.setProcessEnvironment(env);
     child.setChildProcessModifier([] {
         const rlim_t cap = rlim_t(4) << 30;
         const struct rlimit limit {cap, cap};
         ::setrlimit(RLIMIT_AS, &limit);
     });
+#endif
     if (action == QLatin1String("saveOnAFullDisk")) {
         // A small file system of its own, in a mount namespace of its own.
         child.start(QStringLiteral("unshare"),

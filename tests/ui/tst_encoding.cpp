@@ -80,6 +80,21 @@ private slots:
         QCOMPARE(*encodeExactly(text, TextEncoding::Utf8), text.toUtf8());
     }
 
+    // Selections are copied and put into dialogs through decode(): valid UTF-8
+    // must come back byte for byte, a byte-order mark at the start included.
+    void utf8RoundTrips_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("byte-order mark first") << QByteArray("\xef\xbb\xbf<P>");
+        QTest::newRow("byte-order mark alone") << QByteArray("\xef\xbb\xbf");
+        QTest::newRow("NUL and CR") << QByteArray("a\0\rb", 4);
+    }
+    void utf8RoundTrips()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(encode(decode(bytes, TextEncoding::Utf8), TextEncoding::Utf8), bytes);
+    }
+
     void documentTextKeepsWhatTheCodePageCannotHold_data()
     {
         QTest::addColumn<QString>("text");

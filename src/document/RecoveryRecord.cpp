@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/RecoveryRecord.h"
+
+#include <QList>
+#include <QUrl>
+
+namespace orr::document {
+
+namespace {
+
+const QByteArray kMagic = QByteArrayLiteral("ORRINTA RECOVERY 1");
+
+}  // namespace
+
+QByteArray encodeRecord(const RecoveryRecord& record)
+{
+    return encodeRecordHeader(record) + record.bytes;
+}
+
+QByteArray encodeRecordHeader(const RecoveryRecord& record)
+{
+    QByteArray out = kMagic + '\n';
+    // Percent-encoded: a file name may hold a line break.
+    out += "path=" + QUrl::toPercentEncoding(record.path) + '\n';
+    out += "untitled=" + QByteArray::number(record.untitled) + '\n';
+    out += QByteArray("encoding=") +
+        (record.encoding == ui::TextEncoding::Windows1252 ? "windows-1252" : "utf-8") + '\n';
+    out += "changed=" + QByteArray::number(record.changed.toMSecsSinceEpoch()) + '\n';
+    out += "size=" + QByteArray::number(record.bytes.size()) + "\n\n";
+    return out;
+}
+
+std::optional<RecoveryRecord> decodeRecord(const QByteArray& data)
+{
+    const qsizetype headerEnd = data.indexOf("\n\n");
+    if (headerEnd < 0)
+        return std::nullopt;
+    const QList<QByteArray> lines = data.left(headerEnd).split('\n');
+    if (lines.isEmpty() || lines.first() != kMagic)
+        return std::nullopt;
+    RecoveryRecord record;
+    qint64 size = -1;
+    bool haveChanged = false;
+    for (const QByteArray& line : lines.mid(1)) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq < 0)
+            return std::nullopt;
+        const QByteArray key = line.left(eq);
+        const QByteArray value = line.mid(eq + 1);
+        bool ok = true;
+        if (key == "path")
+            record.path = QUrl::fromPercentEncoding(value);
+        else if (key == "untitled")
+            record.untitled = value.toInt(&ok);
+        else if (key == "encoding")
+            record.encoding = value == "windows-1252" ? ui::TextEncoding::Windows1252 : ui::TextEncoding::Utf8;
+        else if (key == "changed") {
+            record.changed = QDateTime::fromMSecsSinceEpoch(value.toLongLong(&ok), Qt::UTC);
+            haveChanged = true;
+        } else if (key == "size")
+            size = value.toLongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    const qsizetype start = headerEnd + 2;
+    if (!haveChanged || size < 0 || data.size() - start != size)
+        return std::nullopt;
+    record.bytes = data.mid(start);
+    return record;
+}
+
+}  // namespace orr::document

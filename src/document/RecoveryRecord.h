@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/Encoding.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace orr::document {
+
+// What is kept of a document with unsaved changes so that its exact bytes
+// can be rebuilt after a crash.
+struct RecoveryRecord {
+    QString path;      // the document's file; empty for an untitled document
+    int untitled = 0;  // the untitled document's number
+    ui::TextEncoding encoding = ui::TextEncoding::Utf8;
+    QDateTime changed;  // the last change the record holds
+    QByteArray bytes;
+
+    bool operator==(const RecoveryRecord&) const = default;
+};
+
+// A header of "key=value" lines, an empty line, then the bytes; the header
+// gives their count, so a record cut short is refused.
+QByteArray encodeRecord(const RecoveryRecord& record);
+// The header alone: the bytes follow it (written apart, so they are not copied).
+QByteArray encodeRecordHeader(const RecoveryRecord& record);
+std::optional<RecoveryRecord> decodeRecord(const QByteArray& data);
+
+}  // namespace orr::document

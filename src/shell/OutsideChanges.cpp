@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/OutsideChanges.h"
+
+#include "document/DiskStamp.h"
+#include "document/DocumentWindow.h"
+#include "shell/App.h"
+#include "ui/Encoding.h"
+#include "ui/FileIo.h"
+#include "ui/TextControl.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+namespace orr::shell {
+
+namespace {
+
+using document::DiskChange;
+
+constexpr int kPollMilliseconds = 500;
+const QString kTitle = QStringLiteral("Orrinta");
+
+QString onFile(const document::DocumentWindow& window)
+{
+    return window.caption() + QStringLiteral("\n\n");
+}
+
+}  // namespace
+
+OutsideChanges::OutsideChanges(App& app)
+    : app_(app)
+{
+    timer_.setInterval(kPollMilliseconds);
+    connect(&timer_, &QTimer::timeout, this, &OutsideChanges::checkAll);
+    timer_.start();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            checkAll();
+    });
+}
+
+void OutsideChanges::checkAll()
+{
+    // One question at a time, and none over a dialog the user is answering.
+    if (asking_ || QApplication::activeModalWidget())
+        return;
+    for (int n = 1; n <= app_.documents.upperBound(); ++n) {
+        document::DocumentWindow* window = app_.documents.window(n);
+        if (window && !app_.documents.state(n).Free && !window->isUnnamed())
+            check(*window);
+    }
+}
+
+void OutsideChanges::check(document::DocumentWindow& window)
+{
+    const document::DiskStamp now = document::readDiskStamp(window.caption());
+    document::FileOnDisk& file = window.fileOnDisk();
+    const DiskChange change = document::diskChange(file.lastNoticed, now);
+    if (change == DiskChange::None)
+        return;
+    // Asked once per change: whatever the answer, this state of the file is known.
+    file.lastNoticed = now;
+    asking_ = true;
+    if (change == DiskChange::Deleted) {
+        app_.platform().message(onFile(window) +
+                                    QStringLiteral("The file was deleted or moved by another program. The text "
+                                                   "stays open; save it to keep it."),
+                                kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
+        // The text is no longer anywhere on disk: closing must offer to save it.
+        window.setModified(true);
+    } else {
+        const QString question = window.isModified()
+            ? QStringLiteral("The file was changed by another program. Do you want to reload it and lose "
+                             "your changes?")
+            : QStringLiteral("The file was changed by another program. Do you want to reload it?");
+        const ui::Answer answer = app_.platform().message(onFile(window) + question, kTitle,
+                                                          ui::Buttons::YesNo, ui::Icon::Exclamation);
+        if (answer == ui::Answer::Yes)
+            ReloadDocument(app_, window);
+        else
+            // The text differs from the file now.
+            window.setModified(true);
+    }
+    asking_ = false;
+}
+
+void rememberDiskStamp(document::DocumentWindow& window, const QString& path)
+{
+    const document::DiskStamp stamp = document::readDiskStamp(path);
+    window.fileOnDisk() = {stamp, stamp};
+}
+
+bool mayOverwrite(App& app, document::DocumentWindow& window, const QString& path)
+{
+    if (window.isUnnamed() || path != window.caption())
+        return true;
+    const document::DiskStamp now = document::readDiskStamp(path);
+    if (document::diskChange(window.fileOnDisk().asReadOrSaved, now) != DiskChange::Changed)
+        return true;
+    // Told here, the user is not asked about the same change again.
+    window.fileOnDisk().lastNoticed = now;
+    const ui::Answer answer = app.platform().message(
+        onFile(window) + QStringLiteral("The file was changed by another program since it was opened or saved. "
+                                        "Do you want to overwrite it?"),
+        kTitle, ui::Buttons::YesNo, ui::Icon::Exclamation);
+    return answer == ui::Answer::Yes;
+}
+
+bool ReloadDocument(App& app, document::DocumentWindow& window)
+{
+    const QString path = window.caption();
+    const document::DiskStamp stamp = document::readDiskStamp(path);
+    QByteArray bytes;
+    if (ui::readWholeFile(path, bytes) != ui::ReadResult::Read) {
+        app.platform().message(QStringLiteral("Can't open file: ") + path, kTitle,
+                               ui::Buttons::Ok);
+        return false;
+    }
+    ui::TextControl* text = window.text();
+    const qint64 caret = text->caretPosition();
+    text->setEncoding(ui::detectEncoding(bytes.constData(), bytes.size()));
+    text->setAllBytes(bytes);
+    text->setCaretPosition(caret);
+    window.fileOnDisk() = {stamp, stamp};
+    window.setModified(false);
+    return true;
+}
+
+}  // namespace orr::shell

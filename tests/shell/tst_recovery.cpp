@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestSupport.h"
+
+#include "document/RecoveryRecord.h"
+#include "shell/FileCommands.h"
+#include "shell/Recovery.h"
+
+#include <QDirIterator>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+#include <csignal>
+
+using namespace orr;
+using namespace orr::test;
+
+namespace {
+
+const char* const kChildMode = "ORRINTA_TEST_RECOVERY_CHILD";
+const char* const kChildDir = "ORRINTA_TEST_RECOVERY_DIR";
+
+// What the child types: one character after another, always the same ones.
+QByteArray typedStream(int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += i % 40 == 39 ? '\n' : char('a' + i % 26);
+    return out;
+}
+
+QStringList recordFiles(const QString& programDir)
+{
+    QStringList files;
+    QDirIterator it(programDir + QStringLiteral("/recovery"), {QStringLiteral("*.record")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+// The child: the program in a folder of the parent's choosing, typing at the
+// end of a named or an untitled document until it is killed. Before typing it
+// tells the bytes it starts from, then after every character how many it has
+// typed and when.
+int runChild()
+{
+    const QString mode = qEnvironmentVariable(kChildMode);
+    const QString dir = qEnvironmentVariable(kChildDir);
+    FakePlatform platform;
+    shell::App app(platform, dir);
+    if (mode == QLatin1String("named"))
+        app.start({dir + QStringLiteral("/page.htm")});
+    else
+        app.start();
+    ui::TextControl* text = app.ActiveDocument()->text();
+    QTextStream out(stdout);
+    out << "base " << text->allBytes().toHex() << '\n' << Qt::flush;
+    int typed = 0;
+    const QByteArray stream = typedStream(100000);
+    QTimer typing;
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+        const qint64 end = text->byteLength();
+        text->replaceRange(end, end, stream.mid(typed, 1));
+        ++typed;
+        out << "typed " << typed << ' ' << QDateTime::currentMSecsSinceEpoch() << '\n' << Qt::flush;
+    });
+    typing.start(10);
+    return QApplication::exec();
+}
+
+}  // namespace
+
+class TestRecovery : public QObject {
+    Q_OBJECT
+private slots:
+    void recordsKeepEveryByte_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("named") << QStringLiteral("/tmp/a b/page.htm") << QByteArray("<P>\r\n\r\n</P>");
+        QTest::newRow("untitled, NUL and blank lines") << QString() << QByteArray("\n\n\0x\r", 5);
+        QTest::newRow("name with a line break") << QStringLiteral("/tmp/odd\nname=%.htm") << QByteArray();
+    }
+    void recordsKeepEveryByte()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, bytes);
+        const document::RecoveryRecord record{path, 3, ui::TextEncoding::Windows1252,
+                                              QDateTime::fromMSecsSinceEpoch(123456789, Qt::UTC), bytes};
+        const QByteArray data = document::encodeRecord(record);
+        QCOMPARE(document::decodeRecord(data), std::optional(record));
+        // A record cut short, or with bytes added, is no record.
+        QVERIFY(!document::decodeRecord(data + 'x'));
+        if (!bytes.isEmpty())
+            QVERIFY(!document::decodeRecord(data.chopped(1)));
+        QVERIFY(!document::decodeRecord(data.mid(1)));
+    }
+
+    // A record exists while there are unsaved changes, and goes with Save or
+    // with closing without saving.
+    void recordLivesWhileChangesAreUnsaved_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("saved") << true;
+        QTest::newRow("closed without saving") << false;
+    }
+    void recordLivesWhileChangesAreUnsaved()
+    {
+        QFETCH(bool, save);
+        TestProgram p;
+        writeFile(p.path("page.htm"), "<P>old</P>");
+        p.start({p.path("page.htm")});
+        QVERIFY(recordFiles(p.app().programDir()).isEmpty());
+        p.text()->replaceSelection("typed ");
+        // Written within a second of the pause, without being asked.
+        QTRY_COMPARE_WITH_TIMEOUT(recordFiles(p.app().programDir()).size(), 1, 1000);
+        if (save) {
+            trigger(*p.active(), "FileSave");
+        } else {
+            p.platform.answers.push_back(ui::Answer::No);
+            p.active()->subWindow()->close();
+        }
+        p.app().recovery().flush();
+        QVERIFY(recordFiles(p.app().programDir()).isEmpty());
+    }
+
+    // A second program on the same settings folder leaves the first one's
+    // records alone while it runs.
+    void twoProgramsKeepTheirOwnRecords()
+    {
+        TestProgram p;
+        p.start();
+        p.text()->replaceSelection("mine");
+        p.app().recovery().flush();
+        QCOMPARE(recordFiles(p.app().programDir()).size(), 1);
+        FakePlatform otherPlatform;
+        {
+            shell::App other(otherPlatform, p.app().programDir());
+            other.start();
+            QVERIFY(otherPlatform.messages.isEmpty());
+        }
+        QCOMPARE(recordFiles(p.app().programDir()).size(), 1);
+    }
+
+    // The program is killed at random moments of typing; the next start
+    // offers the text, and Recover gives back, byte for byte, at least what
+    // was typed a second before the kill. Discard drops it for good.
+    void recoversAfterAKill_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<ui::Answer>("answer");
+        for (int round = 1; round <= 3; ++round) {
+            QTest::addRow("named, kill %d", round) << QStringLiteral("named") << ui::Answer::Yes;
+            QTest::addRow("untitled, kill %d", round) << QStringLiteral("untitled") << ui::Answer::Yes;
+        }
+        QTest::newRow("named, discarded") << QStringLiteral("named") << ui::Answer::No;
+    }
+    void recoversAfterAKill()
+    {
+        QFETCH(QString, mode);
+        QFETCH(ui::Answer, answer);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("page.htm")), "<P>on disk</P>\r\n");
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kChildMode, mode);
+        env.insert(kChildDir, dir.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList{});
+        QVERIFY(child.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine(), 20000);
+        const QByteArray baseLine = child.readLine().trimmed();
+        QVERIFY(baseLine.startsWith("base "));
+        const QByteArray base = QByteArray::fromHex(baseLine.mid(5));
+        const int delay = QRandomGenerator::global()->bounded(1200, 3000);
+        QTest::qWait(delay);
+        const qint64 killedAt = QDateTime::currentMSecsSinceEpoch();
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+        int typedBySecondBefore = 0;
+        int typedInAll = 0;
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() != 3 || parts[0] != "typed")
+                continue;
+            typedInAll = parts[1].toInt();
+            if (parts[2].toLongLong() <= killedAt - 1000)
+                typedBySecondBefore = typedInAll;
+        }
+        QVERIFY2(typedBySecondBefore > 0, qPrintable(QStringLiteral("killed after %1 ms").arg(delay)));
+
+        FakePlatform platform;
+        platform.answers.push_back(answer);
+        {
+            shell::App app(platform, dir.path());
+            app.start();
+            QCOMPARE(platform.messages.size(), 1);
+            const QString name =
+                mode == QLatin1String("named") ? dir.filePath(QStringLiteral("page.htm")) : QStringLiteral("Untitled:1");
+            QVERIFY2(platform.messages[0].text.contains(u'\n' + name + QStringLiteral(", last changed ")),
+                     qPrintable(platform.messages[0].text));
+            const QList<document::DocumentWindow*> windows = app.mainWindow().documentWindows();
+            if (answer == ui::Answer::No) {
+                QCOMPARE(windows.size(), 1);
+            } else {
+                QCOMPARE(windows.size(), 2);
+                document::DocumentWindow* recovered = windows.last();
+                QCOMPARE(recovered->caption(),
+                         mode == QLatin1String("named") ? name : QStringLiteral("Untitled:2"));
+                QVERIFY(recovered->isModified());
+                const QByteArray bytes = recovered->text()->allBytes();
+                QVERIFY(bytes.startsWith(base));
+                const qsizetype typed = bytes.size() - base.size();
+                QVERIFY2(typed >= typedBySecondBefore && typed <= typedInAll,
+                         qPrintable(QStringLiteral("recovered %1 typed characters; %2 were typed a second before "
+                                                   "the kill, %3 in all")
+                                        .arg(typed)
+                                        .arg(typedBySecondBefore)
+                                        .arg(typedInAll)));
+                QCOMPARE(bytes.mid(base.size()), typedStream(int(typed)));
+            }
+        }
+        // Recovered or discarded, the old records are gone: nothing is offered twice.
+        FakePlatform again;
+        shell::App next(again, dir.path());
+        next.start();
+        QVERIFY(again.messages.isEmpty());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet(kChildMode))
+        return runChild();
+    TestRecovery test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_recovery.moc"
