@@ -7,11 +7,26 @@
 // fills the builder's fields from `f` and returns what the builder gives.
 #include "FuzzSupport.h"
 
+#include "document/Search.h"
+#include "shell/WizardPage.h"
 #include "tags/AttributeText.h"
+#include "tags/BodyBuilder.h"
 #include "tags/BuildResult.h"
+#include "tags/FontRuleBuilders.h"
+#include "tags/ImageBuilder.h"
+#include "tags/LinkBuilder.h"
+#include "tags/ListChoiceText.h"
+#include "tags/MapAreaBuilder.h"
+#include "tags/MultimediaBuilders.h"
+#include "tags/TagState.h"
+#include "toolbox/EntityTable.h"
 #include "toolbox/FormElementText.h"
 #include "toolbox/ListText.h"
 #include "toolbox/TableText.h"
+
+#include <QPair>
+#include <QSet>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -34,6 +49,62 @@ BuildResult fromText(QString text)
 orr::toolbox::ListKind listKind(FieldSource& f)
 {
     return static_cast<orr::toolbox::ListKind>(f.number(0, 3));
+}
+
+// Mostly one of the dialog's own list entries, sometimes a typed text.
+QString entryFrom(FieldSource& f, const QStringList& entries)
+{
+    if (entries.isEmpty() || f.flag())
+        return f.text(16);
+    return entries[f.number(0, int(entries.size()) - 1)];
+}
+
+// A URL field: often still holding its pre-filled "http://".
+QString urlField(FieldSource& f)
+{
+    return f.flag() ? orr::tags::kUrlPrefill.toString() + f.text() : f.text();
+}
+
+// What the image dialog's lists and the video dialog leave in the shared state.
+orr::tags::TagState imageState(FieldSource& f)
+{
+    namespace t = orr::tags;
+    t::TagState state;
+    state.ImageAlign = t::imageAlignAttribute(entryFrom(f, t::imageAlignEntries()));
+    const bool ismap = f.flag();
+    const bool usemap = f.flag();
+    state.ImageMapAttribute = t::imageMapAttribute(ismap, usemap, f.text(16));
+    if (ismap)
+        FUZZ_CHECK(state.ImageMapAttribute == u" ISMAP");
+    else if (!usemap)
+        FUZZ_CHECK(state.ImageMapAttribute.isEmpty());
+    state.VideoControls = t::videoControlsAttribute(f.flag());
+    state.VideoStart = t::videoStartAttribute(entryFrom(f, t::videoStartEntries()));
+    state.VideoLoop = t::videoLoopAttribute(entryFrom(f, t::videoLoopEntries()));
+    if (f.flag()) {
+        t::VideoFields video;
+        video.fileName = f.text(16);
+        video.directory = f.text(16);
+        state.VideoAttributes = t::buildVideoAttributes(video, state).text;
+    }
+    return state;
+}
+
+orr::tags::ImageFields imageFields(FieldSource& f)
+{
+    orr::tags::ImageFields fields;
+    fields.figure = f.flag();
+    fields.fileName = f.text();
+    fields.alt = f.text();
+    fields.directory = f.text(16);
+    fields.width = f.text(8);
+    fields.height = f.text(8);
+    fields.border = f.text(8);
+    fields.vspace = f.text(8);
+    fields.hspace = f.text(8);
+    fields.link = f.flag();
+    fields.linkTarget = urlField(f);
+    return fields;
 }
 
 const std::vector<BuilderRow>& builders()
@@ -166,6 +237,336 @@ const std::vector<BuilderRow>& builders()
              attributes.caption = f.text();
              attributes.captionAlign = static_cast<tb::CaptionAlign>(f.number(0, 2));
              return fromText(tb::tableText(attributes, cells));
+         }},
+        // The hypertext dialogs.
+        {"textLink", [](FieldSource& f) {
+             t::TextLinkFields fields;
+             fields.linkText = f.text();
+             fields.url = urlField(f);
+             const BuildResult result = t::buildTextLink(fields);
+             if (result.ok())
+                 FUZZ_CHECK(result.text.contains(fields.linkText) && result.text.contains(fields.url));
+             else
+                 FUZZ_CHECK(fields.linkText.isEmpty() || t::isEmptyUrl(fields.url));
+             return result;
+         }},
+        {"anchor", [](FieldSource& f) {
+             t::AnchorFields fields;
+             fields.mode = static_cast<t::AnchorMode>(f.number(0, 2));
+             fields.graphic = f.flag();
+             fields.source = f.text();
+             fields.target = f.text();
+             const BuildResult result = t::buildAnchor(fields);
+             if (result.ok())
+                 FUZZ_CHECK(!fields.target.isEmpty() && result.text.contains(fields.target));
+             if (result.ok() && fields.mode == t::AnchorMode::Source)
+                 FUZZ_CHECK(!fields.source.isEmpty() && result.text.contains(fields.source));
+             return result;
+         }},
+        {"mailto", [](FieldSource& f) {
+             t::MailtoFields fields;
+             fields.email = f.text();
+             fields.leadText = f.text();
+             const BuildResult result = t::buildMailto(fields);
+             if (result.ok())
+                 FUZZ_CHECK(!fields.email.isEmpty() && !fields.leadText.isEmpty() &&
+                            result.text.contains(QStringLiteral("mailto:") + fields.email) && result.text.contains(fields.leadText));
+             return result;
+         }},
+        // The image and video dialogs.
+        {"imageTag", [](FieldSource& f) {
+             const t::TagState state = imageState(f);
+             const t::ImageFields fields = imageFields(f);
+             const BuildResult result = t::buildImageTag(fields, state);
+             FUZZ_CHECK(result.ok() == (!fields.fileName.isEmpty() && !(fields.link && t::isEmptyUrl(fields.linkTarget))));
+             if (result.ok()) {
+                 FUZZ_CHECK(result.text.contains(fields.fileName) && result.text.endsWith(u'>'));
+                 FUZZ_CHECK(result.text.contains(state.ImageAlign + t::attribute(u"WIDTH", fields.width)));
+                 if (fields.link)
+                     FUZZ_CHECK(result.text.startsWith(QStringLiteral("<A HREF=\"") + fields.linkTarget + QStringLiteral("\">")));
+             }
+             return result;
+         }},
+        {"imageAttributes", [](FieldSource& f) {
+             const t::TagState state = imageState(f);
+             const t::ImageFields fields = imageFields(f);
+             const BuildResult result = t::buildImageAttributes(fields, state);
+             FUZZ_CHECK(result.ok() && result.text.endsWith(state.ImageMapAttribute));
+             // No prefix: the attributes go into a tag already written.
+             if (!fields.fileName.isEmpty())
+                 FUZZ_CHECK(result.text.startsWith(QStringLiteral("SRC=\"") + fields.fileName + u'"'));
+             return result;
+         }},
+        {"imageAlign", [](FieldSource& f) {
+             const QString entry = entryFrom(f, t::imageAlignEntries());
+             const QString align = t::imageAlignAttribute(entry);
+             FUZZ_CHECK(align.isEmpty() || align.startsWith(u" ALIGN="));
+             const t::AlignPreview preview = t::alignPreview(entry);
+             FUZZ_CHECK(!preview.sampleText.isEmpty());
+             FUZZ_CHECK(preview.shown || (preview.description.isEmpty() && !preview.redBox &&
+                                          preview.newBox == t::AlignPreview::NewBox::None));
+             return fromText(align);
+         }},
+        {"videoAttributes", [](FieldSource& f) {
+             const t::TagState state = imageState(f);
+             t::VideoFields fields;
+             fields.fileName = f.text();
+             fields.directory = f.text();
+             const BuildResult result = t::buildVideoAttributes(fields, state);
+             FUZZ_CHECK(result.ok() == !fields.fileName.isEmpty());
+             if (result.ok())
+                 FUZZ_CHECK(result.text.startsWith(u" DYNSRC=\"") && result.text.contains(fields.fileName) &&
+                            result.text.endsWith(state.VideoControls + state.VideoStart + state.VideoLoop));
+             return result;
+         }},
+        // The body colours dialog.
+        {"bodyAttributes", [](FieldSource& f) {
+             t::BodyFields fields;
+             fields.background = f.text(8);
+             fields.text = f.text(8);
+             fields.link = f.text(8);
+             fields.visitedLink = f.text(8);
+             fields.activeLink = f.text(8);
+             fields.image = f.text();
+             const BuildResult result = t::buildBodyAttributes(fields);
+             const bool allEmpty = fields.background.isEmpty() && fields.text.isEmpty() && fields.link.isEmpty() &&
+                                   fields.visitedLink.isEmpty() && fields.activeLink.isEmpty() &&
+                                   fields.image.isEmpty();
+             FUZZ_CHECK(result.ok() && result.text.isEmpty() == allEmpty);
+             if (!fields.background.isEmpty())
+                 FUZZ_CHECK(result.text.contains(QStringLiteral(" BGCOLOR=\"#") + fields.background + u'"'));
+             return result;
+         }},
+        {"locateBodyAttributes", [](FieldSource& f) {
+             QByteArray text = f.bytes(256);
+             // Often a tag to find, in either case, somewhere in the text.
+             if (f.flag())
+                 text.insert(f.number(0, int(text.size())), f.flag() ? "<BODY" : "<body");
+             const qint64 caret = f.number64(0, text.size());
+             const auto enc = f.flag() ? orr::ui::TextEncoding::Utf8 : orr::ui::TextEncoding::Windows1252;
+             orr::document::SearchState search;
+             search.findMatchCase = f.flag();
+             search.findFirstTime = f.flag();
+             search.findLastPos = f.number64(-1, text.size() + 1);
+             const std::optional<qint64> at =
+                 t::locateBodyAttributes(text.constData(), text.size(), caret, search, enc);
+             FUZZ_CHECK(search.findString == u"<BODY" && search.findText == "<BODY");
+             FUZZ_CHECK(search.findDirection == orr::document::Direction::Up);
+             // The Match Case left by the Find dialog applies.
+             auto folded = [&](const QByteArray& bytes) { return search.findMatchCase ? bytes : bytes.toUpper(); };
+             FUZZ_CHECK(at.has_value() == folded(text).contains("<BODY"));
+             if (at) {
+                 FUZZ_CHECK(*at >= 5 && *at <= text.size());
+                 FUZZ_CHECK(folded(text.mid(*at - 5, 5)) == "<BODY");
+                 // The nearest one starting before the caret, else the first from it on.
+                 const QByteArray haystack = folded(text);
+                 const qint64 before = caret > 0 ? haystack.lastIndexOf("<BODY", caret - 1) : -1;
+                 const qint64 expected = before >= 0 ? before : haystack.indexOf("<BODY", caret);
+                 FUZZ_CHECK(*at - 5 == expected);
+             }
+             return at ? fromText(QString::number(*at)) : BuildResult::refuse(t::noBodyTagMessage());
+         }},
+        // The image map dialog.
+        {"mapArea", [](FieldSource& f) {
+             const auto button = static_cast<t::MapShapeButton>(f.number(0, 2));
+             const t::MapShapeLayout layout = t::mapShapeLayout(button);
+             FUZZ_CHECK(!layout.shape.isEmpty() && layout.captions.size() <= 6);
+             // The shape left by this dialog's buttons, or by an earlier map.
+             const QString shape = f.flag() ? layout.shape : f.text(8);
+             const int mapStarted = f.number(0, 2);
+             t::MapAreaFields fields;
+             fields.mapName = f.text(16);
+             for (QString& coordinate : fields.coordinates)
+                 coordinate = f.text(6);
+             fields.url = urlField(f);
+             fields.target = f.text(16);
+             fields.shapeChosen = f.flag();
+             const BuildResult result = t::buildMapArea(fields, shape, mapStarted);
+             if (result.ok()) {
+                 FUZZ_CHECK(fields.shapeChosen && !t::isEmptyUrl(fields.url));
+                 FUZZ_CHECK(result.text.contains(t::quotedAttribute(u"HREF", fields.url)));
+                 FUZZ_CHECK(result.text.endsWith(u">\r\n"));
+                 if (mapStarted == 0)
+                     FUZZ_CHECK(!fields.mapName.isEmpty() &&
+                                result.text.startsWith(QStringLiteral("<MAP NAME=\"") + fields.mapName + QStringLiteral("\">\r\n")));
+                 else
+                     FUZZ_CHECK(result.text.startsWith(QStringLiteral("<AREA SHAPE=") + shape));
+             }
+             return result;
+         }},
+        // The multimedia dialogs.
+        {"bgSound", [](FieldSource& f) {
+             const QString loop =
+                 f.flag() ? t::loopAttributeChosen(f.text(12)) : t::loopAttributeTyped(f.text(12));
+             t::BgSoundFields fields;
+             fields.fileName = f.text();
+             const BuildResult result = t::buildBgSoundTag(fields, loop);
+             FUZZ_CHECK(result.ok() == !fields.fileName.isEmpty());
+             if (result.ok())
+                 FUZZ_CHECK(result.text.contains(fields.fileName) && result.text.endsWith(loop + u'>'));
+             return result;
+         }},
+        {"embed", [](FieldSource& f) {
+             t::EmbedFields fields;
+             fields.fileName = f.text();
+             fields.width = f.text(8);
+             fields.height = f.text(8);
+             const BuildResult result = t::buildEmbedTag(fields);
+             FUZZ_CHECK(result.ok() == !fields.fileName.isEmpty());
+             if (result.ok())
+                 FUZZ_CHECK(result.text.startsWith(QStringLiteral("<EMBED SRC=\"") + fields.fileName + u'"'));
+             return result;
+         }},
+        {"applet", [](FieldSource& f) {
+             const QString align = t::imageAlignAttribute(entryFrom(f, t::imageAlignEntries()));
+             t::AppletFields fields;
+             fields.code = f.text();
+             fields.height = f.text(8);
+             fields.width = f.text(8);
+             fields.alt = f.text();
+             fields.codebase = f.text();
+             fields.vspace = f.text(8);
+             fields.hspace = f.text(8);
+             const BuildResult result = t::buildAppletTag(fields, align);
+             FUZZ_CHECK(result.ok() == !fields.code.isEmpty());
+             if (result.ok())
+                 FUZZ_CHECK(result.text.startsWith(QStringLiteral("<APPLET CODE=\"") + fields.code + u'"') &&
+                            result.text.endsWith(u"\r\n</APPLET>") && result.text.contains(align));
+             return result;
+         }},
+        {"param", [](FieldSource& f) {
+             t::ParamFields fields;
+             fields.name = f.text();
+             fields.value = f.text();
+             const BuildResult result = t::buildParamTag(fields);
+             FUZZ_CHECK(result.ok() && result.text.startsWith(u"<PARAM NAME=") && result.text.contains(u" VALUE=") &&
+                        result.text.endsWith(u">\r\n"));
+             return result;
+         }},
+        {"marquee", [](FieldSource& f) {
+             t::MarqueeFields fields;
+             fields.text = f.text();
+             fields.directionLeft = f.flag();
+             fields.height = f.text(8);
+             fields.width = f.text(8);
+             fields.background = f.text(8);
+             fields.vspace = f.text(8);
+             fields.hspace = f.text(8);
+             fields.scrollAmount = f.text(8);
+             fields.scrollDelay = f.text(8);
+             fields.behaviorText = t::marqueeBehaviorAttribute(f.text(16));
+             fields.alignText = t::imageAlignAttribute(entryFrom(f, t::imageAlignEntries()));
+             fields.loopText = f.flag() ? t::loopAttributeChosen(f.text(12)) : t::loopAttributeTyped(f.text(12));
+             FUZZ_CHECK(fields.behaviorText.isEmpty() || fields.behaviorText.startsWith(u" BEHAVIOR="));
+             const BuildResult result = t::buildMarqueeTag(fields);
+             FUZZ_CHECK(result.ok() == !fields.text.isEmpty());
+             if (result.ok())
+                 FUZZ_CHECK(result.text.startsWith(u"<MARQUEE DIRECTION=") &&
+                            result.text.endsWith(u'>' + fields.text + QStringLiteral("</MARQUEE>")));
+             return result;
+         }},
+        // The font and rule dialogs.
+        {"font", [](FieldSource& f) {
+             t::FontFields fields;
+             fields.colour = f.text(8);
+             fields.faces = f.text(16);
+             for (int i = f.number(0, 3); i > 0; --i)
+                 fields.faces = t::appendFontFace(fields.faces, f.text(16));
+             const QString selected = f.text();
+             const BuildResult result = t::buildFontTag(fields, selected);
+             FUZZ_CHECK(result.ok() == !fields.faces.isEmpty());
+             if (result.ok()) {
+                 FUZZ_CHECK(result.text.startsWith(QStringLiteral("<FONT FACE=\"") + fields.faces + u'"'));
+                 FUZZ_CHECK(result.text.endsWith(u'>' + selected + QStringLiteral("</FONT>")));
+                 FUZZ_CHECK(QStringView(result.text).right(t::kFontCloseLength) == u"</FONT>");
+             }
+             return result;
+         }},
+        {"rule", [](FieldSource& f) {
+             t::RuleFields fields;
+             fields.size = f.text(8);
+             fields.width = f.text(8);
+             fields.noShade = f.flag();
+             fields.align = static_cast<t::RuleAlign>(f.number(0, 3));
+             const BuildResult result = t::buildRuleTag(fields);
+             FUZZ_CHECK(result.ok() && result.text.startsWith(u"<HR") && result.text.endsWith(u'>'));
+             return result;
+         }},
+        // The loop boxes.
+        {"loopText", [](FieldSource& f) {
+             const QString entry = f.flag() ? QStringLiteral("None") : f.text(12);
+             const QString chosen = t::loopAttributeChosen(entry);
+             FUZZ_CHECK(chosen.isEmpty() == (entry.isEmpty() || entry == u"None"));
+             FUZZ_CHECK(chosen.isEmpty() || chosen == QStringLiteral(" LOOP=") + entry);
+             FUZZ_CHECK(t::loopAttributeTyped(entry) == QStringLiteral(" LOOP=") + entry);
+             return fromText(chosen);
+         }},
+        // The character pickers: every button inserts a reference to its own sign.
+        {"entityTable", [](FieldSource& f) {
+             const auto& pickers = tb::entityPickers();
+             const QString formName =
+                 f.flag() ? pickers[f.number(0, int(pickers.size()) - 1)]->formName : f.text(12);
+             const tb::EntityPicker* picker = tb::findEntityPicker(formName);
+             if (!picker) {
+                 for (const tb::EntityPicker* known : pickers)
+                     FUZZ_CHECK(known->formName != formName);
+                 return fromText(tb::entityButtonName(f.number(-1, 1000)));
+             }
+             FUZZ_CHECK(picker->formName == formName && !picker->buttons.empty());
+             const int element = f.number(0, int(picker->buttons.size()) - 1);
+             const tb::EntityButton& button = picker->buttons[element];
+             FUZZ_CHECK(button.row >= 0 && button.column >= 0 && !button.face().isEmpty());
+             FUZZ_CHECK(button.text.size() >= 4 && button.text.startsWith(u'&') && button.text.endsWith(u';'));
+             for (QChar c : button.text)
+                 FUZZ_CHECK(c.unicode() < 0x80);
+             if (button.text.startsWith(u"&#")) {
+                 bool numeric = false;
+                 const uint value = QStringView(button.text).mid(2, button.text.size() - 3).toUInt(&numeric);
+                 FUZZ_CHECK(numeric && value == button.character);
+             }
+             QSet<QPair<int, int>> cells;
+             for (const tb::EntityButton& other : picker->buttons)
+                 cells.insert({other.row, other.column});
+             FUZZ_CHECK(cells.size() == qsizetype(picker->buttons.size()));
+             return fromText(tb::entityButtonName(element) + button.text);
+         }},
+        // The page wizard.
+        {"wizard", [](FieldSource& f) {
+             namespace sh = orr::shell;
+             sh::WizardFields fields;
+             fields.TitleText = f.text();
+             fields.TextBox = f.text();
+             fields.Link = f.text();
+             fields.LinkSite = f.text();
+             fields.ImageText = f.text();
+             const auto part = static_cast<sh::WizardPart>(f.number(0, sh::kWizardPartCount - 1));
+             sh::WizardDone done{};
+             for (bool& d : done)
+                 d = f.flag();
+             if (f.flag()) {
+                 // The whole page, as the wizard writes it used in order.
+                 const int parts = f.number(0, sh::kWizardPartCount + 1);
+                 const QString page = sh::wizardPage(fields, parts);
+                 FUZZ_CHECK(page.isEmpty() == (parts <= 0));
+                 if (parts >= 2)
+                     FUZZ_CHECK(page.startsWith(QStringLiteral("<HTML>\r\n\r\n<HEAD>\r\n<TITLE> ") + fields.TitleText) &&
+                                page.endsWith(u"</HTML>"));
+                 return fromText(page);
+             }
+             if (const std::optional<t::BuildFailure> refused = sh::wizardOrderCheck(part, done))
+                 return BuildResult::refuse(refused->message, refused->focusField);
+             FUZZ_CHECK(part == sh::WizardPart::Html || done[static_cast<int>(part) - 1]);
+             const sh::WizardEdit edit = sh::wizardEdit(part, fields);
+             FUZZ_CHECK(edit.caretForward >= 0 && edit.caretBack >= 0 && edit.caretBack <= edit.text.size());
+             sh::WizardText page{f.text(128), 0};
+             page.caret = f.number(0, int(page.text.size()));
+             const QString before = page.text;
+             sh::applyWizardEdit(page, edit);
+             FUZZ_CHECK(page.caret >= 0 && page.caret <= page.text.size());
+             FUZZ_CHECK(page.text.contains(edit.text));
+             if (!edit.replacesWholeText)
+                 FUZZ_CHECK(page.text.size() == before.size() + edit.text.size());
+             return fromText(page.text);
          }},
     };
     return rows;
