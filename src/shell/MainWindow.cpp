@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -211,8 +212,13 @@ void MainWindow::placeToolTip()
     const int left = button->x() + button->width() / 2;
     const int top = toolTipIndex_ <= 21 ? button->y() + button->height() + gap
                                        : button->y() - height - gap;
-    toolTip_->setText(QString::fromLatin1(tip.text));
-    toolTip_->setGeometry(left, top, ui::twipsToPixels(tip.width, d), height);
+    const QString text = QString::fromLatin1(tip.text);
+    toolTip_->setText(text);
+    // The widths were made for another system font: a wider font widens the
+    // box rather than cutting its text off at the front.
+    const int frame = toolTip_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, toolTip_);
+    const int textWidth = toolTip_->fontMetrics().horizontalAdvance(text) + 2 * frame + 8;
+    toolTip_->setGeometry(left, top, std::max(ui::twipsToPixels(tip.width, d), textWidth), height);
     toolTip_->raise();
     toolTip_->show();
 }

@@ -256,6 +256,14 @@ private slots:
         QCoreApplication::sendEvent(anchor, &move);
         QTRY_COMPARE(tip->text(), QStringLiteral("Insert Source and Destination Anchors"));
         QVERIFY(tip->y() + tip->height() < anchor->y());
+        // The whole text shows, whatever the font.
+        for (const char* name : {"Command3D16", "Command3D21", "Command3D1"}) {
+            QCoreApplication::sendEvent(p.main().toolbarButton(name), &move);
+            QTRY_VERIFY(tip->text() != QStringLiteral("Bold") && tip->isVisible());
+            QVERIFY2(tip->fontMetrics().horizontalAdvance(tip->text()) + 4 < tip->width(), name);
+            QCoreApplication::sendEvent(bold, &move);
+            QTRY_COMPARE(tip->text(), QStringLiteral("Bold"));
+        }
         QCoreApplication::sendEvent(p.main().findChild<QWidget*>("Picture1"), &move);
         QVERIFY(!tip->isVisible());
     }
