@@ -142,6 +142,8 @@ Figure ProgramFigures::find(const SizeFiles& files, bool matchCase)
             expected = memmemOffset(doc.text->characterPointer(), doc.text->byteLength(), word);
         });
         doc.text->setCaretPosition(0);
+        // The find text as typed: each search encodes it for its document.
+        app_->search.findString = QString::fromLatin1(needle);
         app_->search.findText = needle;
         app_->search.findMatchCase = matchCase;
         app_->search.findDirection = document::Direction::Down;

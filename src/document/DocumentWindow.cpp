@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/DocumentWindow.h"
 
+#include "ui/FileIo.h"
 #include "ui/Platform.h"
 #include "ui/Settings.h"
 #include "ui/TextControl.h"
+#include "ui/TextLoad.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMdiSubWindow>
@@ -20,7 +23,7 @@ DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& setti
       entry_(entry), text_(new ui::TextControl(this))
 {
     setObjectName(QStringLiteral("MDICHILD"));
-    setWindowTitle(QStringLiteral("Untitled:1"));
+    setPath(QString());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_);
@@ -62,6 +65,53 @@ void DocumentWindow::setModified(bool modified)
 bool DocumentWindow::isUnnamed() const
 {
     return caption().left(8) == QLatin1String("Untitled");
+}
+
+void DocumentWindow::setPath(const QString& path)
+{
+    setCaption(path.isEmpty() ? QStringLiteral("Untitled:") + QString::number(entry_) : path);
+}
+
+bool DocumentWindow::takeLoadedText(ui::TextLoad& load, const QString& path)
+{
+    const ui::TextEncoding previous = text_->encoding();
+    text_->setEncoding(load.encoding());
+    if (!text_->setLoadedText(load)) {
+        text_->setEncoding(previous);
+        return false;
+    }
+    setPath(path);
+    setModified(false);
+    return true;
+}
+
+bool DocumentWindow::saveTo(const QString& path, const QString& safetyCopyDir)
+{
+    const QString title = QStringLiteral("Orrinta");
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ui::SaveResult result = ui::writeFileSafely(path, text_->characterPointer(), text_->byteLength(),
+                                                      QByteArrayLiteral("\r\n"), &error, safetyCopyDir);
+    QApplication::restoreOverrideCursor();
+    switch (result) {
+    case ui::SaveResult::ReadOnly:
+        platform_.message(QStringLiteral("Read only file.  Use Save As to save the file."), title,
+                          ui::Buttons::Ok);
+        text_->giveFocus();
+        return false;
+    case ui::SaveResult::Failed:
+        platform_.message(QStringLiteral("Can't save file: ") + path + QStringLiteral("\n\n") + error +
+                              QStringLiteral("\n\nThe file was not saved."),
+                          title, ui::Buttons::Ok, ui::Icon::Exclamation);
+        text_->giveFocus();
+        return false;
+    case ui::SaveResult::Saved:
+        break;
+    }
+    setPath(path);
+    setModified(false);
+    text_->giveFocus();
+    return true;
 }
 
 QAction* DocumentWindow::action(const QString& objectName) const

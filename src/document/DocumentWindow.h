@@ -12,6 +12,7 @@ class QMenu;
 namespace orr::ui {
 class Platform;
 class TextControl;
+class TextLoad;
 struct Settings;
 enum class Answer;
 }  // namespace orr::ui
@@ -39,6 +40,15 @@ public:
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     bool isUnnamed() const;
+    // The file the text is saved to; empty while the window is unnamed.
+    QString path() const { return isUnnamed() ? QString() : caption(); }
+    // Named after its file, or "Untitled:" and the entry number for an empty path.
+    void setPath(const QString& path);
+
+    // Takes a loaded file's text and encoding, unmodified, named after
+    // `path` (unnamed when it is empty); false, and nothing changed, when the
+    // load had failed.
+    bool takeLoadedText(ui::TextLoad& load, const QString& path);
 
     bool isModified() const { return modified_; }
     void setModified(bool modified);
@@ -49,6 +59,13 @@ public:
     const QList<QMenu*>& menus() const { return menus_; }
     QAction* action(const QString& objectName) const;
     QMdiSubWindow* subWindow() const;
+
+    // Writes the text to `path` (CR LF line ends, the text's own bytes); on
+    // success the window is named after the file and unmodified. A refused or
+    // failed write is said in a message box and leaves the window as it was.
+    // A file overwritten in place keeps its safety copy in `safetyCopyDir`
+    // meanwhile when its own folder cannot take one.
+    bool saveTo(const QString& path, const QString& safetyCopyDir);
 
     // How Yes at the close prompt saves: asks for a name and writes the
     // file; false keeps the window open, so the text is not thrown away.

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/FindDialog.h"
 
+#include "ui/DialogFrame.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,13 +26,14 @@ FindDialog::FindDialog(SearchState& search, QWidget* parent)
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdcancel"));
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(label, 0, 0);
-    grid->addWidget(findText_, 0, 1, 1, 2);
-    grid->addWidget(findNextButton_, 0, 3);
-    grid->addWidget(matchCase_, 1, 0, 1, 2);
-    grid->addWidget(directionFrame_, 1, 2);
-    grid->addWidget(cancel, 1, 3, Qt::AlignTop);
+    ui::DialogFrame frame(*this);
+    frame.rows()->addRow(label, findText_);
+    auto* options = new QHBoxLayout;
+    options->addWidget(matchCase_);
+    options->addWidget(directionFrame_);
+    frame.body()->addLayout(options);
+    frame.addButton(findNextButton_);
+    frame.addButton(cancel);
 
     QWidget::setTabOrder(findText_, matchCase_);
     QWidget::setTabOrder(matchCase_, directionFrame_);

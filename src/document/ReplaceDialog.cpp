@@ -2,12 +2,14 @@
 #include "document/ReplaceDialog.h"
 
 #include "ui/Centre.h"
+#include "ui/DialogFrame.h"
 
 #include <limits>
 
 #include <QCheckBox>
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,17 +38,15 @@ ReplaceDialog::ReplaceDialog(SearchState& search, QWidget* parent)
     for (QPushButton* button : {findNextButton_, replaceButton_, replaceAllButton_, cancel})
         button->setAutoDefault(false);
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(label1, 0, 0);
-    grid->addWidget(findText_, 0, 1, 1, 2);
-    grid->addWidget(findNextButton_, 0, 3);
-    grid->addWidget(label2, 1, 0);
-    grid->addWidget(replacementText_, 1, 1, 1, 2);
-    grid->addWidget(replaceButton_, 1, 3);
-    grid->addWidget(matchCase_, 2, 0, 1, 2);
-    grid->addWidget(directionFrame_, 2, 2, 2, 1);
-    grid->addWidget(replaceAllButton_, 2, 3);
-    grid->addWidget(cancel, 3, 3);
+    ui::DialogFrame frame(*this);
+    frame.rows()->addRow(label1, findText_);
+    frame.rows()->addRow(label2, replacementText_);
+    auto* options = new QHBoxLayout;
+    options->addWidget(matchCase_);
+    options->addWidget(directionFrame_);
+    frame.body()->addLayout(options);
+    for (QPushButton* button : {findNextButton_, replaceButton_, replaceAllButton_, cancel})
+        frame.addButton(button);
 
     // Tab walks the fields first, then the options, then the buttons.
     QWidget::setTabOrder(findText_, replacementText_);

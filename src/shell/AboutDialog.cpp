@@ -4,6 +4,7 @@
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 #include "ui/Centre.h"
+#include "ui/DialogFrame.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -36,9 +37,9 @@ AboutDialog::AboutDialog(QWidget* parent)
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setDefault(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(panel);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    ui::DialogFrame frame(*this);
+    frame.body()->addWidget(panel);
+    frame.addButton(ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ui::centreOnScreen(this);
 }

@@ -11,6 +11,7 @@
 #include "shell/RecentFiles.h"
 #include "shell/StartDialog.h"
 #include "shell/TitleDialog.h"
+#include "shell/ToolboxHost.h"
 #include "ui/TextControl.h"
 
 #include <QDir>
@@ -67,6 +68,13 @@ QString App::previewFilePath(int entry)
     return previewDir_->filePath(QStringLiteral("Untitled-") + QString::number(entry) + QStringLiteral(".htm"));
 }
 
+void App::readSettings()
+{
+    ui::ReadSettings(settings, iniPath(), programDir_, platform_);
+    if (document::DocumentWindow* doc = ActiveDocument())
+        doc->applyEditorFont();
+}
+
 void App::documentTextFocused()
 {
     // Only raised, never activated: the text keeps the focus.
@@ -79,10 +87,12 @@ void App::documentTextFocused()
 void App::start(const QStringList& files)
 {
     mainWindow_ = std::make_unique<MainWindow>(*this);
+    // Loaded hidden; the first document window to show it is still to come.
+    toolbox_ = std::make_unique<ToolboxHost>(*this);
     helpKey_ = std::make_unique<HelpKey>(*this);
     platform_.setHelpTopics(helpTopics());
     shell.BodyForNewDocument = 0;
-    ui::ReadSettings(settings, iniPath(), programDir_, platform_);
+    readSettings();
     recentFiles = ui::ReadRecentFiles(iniPath());
     mainWindow_->placeWindow(settings.MainLeft, settings.MainTop, settings.MainWidth, settings.MainHeight);
     mainWindow_->show();
@@ -101,7 +111,7 @@ void App::start(const QStringList& files)
         }
     }
     if (!opened) {
-        if (settings.StartDialogSetting == QLatin1String("on")) {
+        if (settings.startDialogOn()) {
             showStartDialog(*this);
             if (shell.BodyForNewDocument == 1) {
                 showTitleDialog(*this);

@@ -24,6 +24,7 @@ namespace orr::shell {
 
 class HelpKey;
 class MainWindow;
+class ToolboxHost;
 
 // One run of the program: it owns the main window and every program-wide
 // value, so each test builds a fresh program.
@@ -55,8 +56,9 @@ public:
     // Where the browser preview of an unnamed document is written; the files
     // go when the program ends.
     QString previewFilePath(int entry);
-    // The preferences dialog comes with later work; until then nothing opens.
-    void showPreferences() {}
+    // ReadSettings, then the configured font for the active document.
+    void readSettings();
+    ToolboxHost& toolbox() { return *toolbox_; }
     // A document's text got the focus: the modeless search dialogs come to the front.
     void documentTextFocused();
 
@@ -75,6 +77,8 @@ private:
     ui::Platform& platform_;
     QString programDir_;
     bool settingsWriteFailureShown_ = false;
+    // Outlives the main window, whose windows hold the palette.
+    std::unique_ptr<ToolboxHost> toolbox_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<HelpKey> helpKey_;
     std::unique_ptr<QTemporaryDir> previewDir_;

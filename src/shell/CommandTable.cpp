@@ -13,6 +13,7 @@
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
 #include "shell/StripperCommand.h"
+#include "shell/ToolboxHost.h"
 #include "ui/TextControl.h"
 
 #include <QMdiSubWindow>
@@ -35,12 +36,6 @@ Command programCommand(const char* name, ProgramCommand run)
 Command documentCommand(const char* name, DocumentCommand run)
 {
     return {name, {}, std::move(run)};
-}
-
-// Shown in the menus, but its window or dialog comes with later work.
-Command laterCommand(const char* name)
-{
-    return {name, {}, {}};
 }
 
 // The toolbar's heading buttons wrap without backing off, unlike the menus'.
@@ -80,13 +75,13 @@ std::vector<Command> buildCommands()
         documentCommand("FindNext", [](App& app, DocumentWindow&) { findNextCommand(app); }),
         documentCommand("Replace", [](App& app, DocumentWindow&) { replaceCommand(app); }),
         // Options
-        laterCommand("Preferences"),
-        laterCommand("ToolboxSettings"),
+        programCommand("Preferences", [](App& app) { openDialog(app, QStringLiteral("OPTIONS")); }),
+        programCommand("ToolboxSettings", [](App& app) { openDialog(app, QStringLiteral("TOOLOPTI")); }),
         programCommand("FavouriteUrls", [](App& app) { openDialog(app, QStringLiteral("FAVURLS")); }),
         documentCommand("Font", [](App&, DocumentWindow& doc) { doc.chooseFont(); }),
         documentCommand("EnlargeFont", [](App&, DocumentWindow& doc) { doc.enlargeFont(); }),
         documentCommand("ReduceFont", [](App&, DocumentWindow& doc) { doc.reduceFont(); }),
-        laterCommand("ToggleToolbox"),
+        documentCommand("ToggleToolbox", [](App& app, DocumentWindow& doc) { app.toolbox().toggle(doc); }),
         programCommand("ViewIniFile", ViewIniFile),
         programCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
         // Functions

@@ -7,8 +7,10 @@
 #include "shell/BodyColours.h"
 #include "shell/FindCommands.h"
 #include "shell/MainWindow.h"
+#include "shell/SettingsDialogs.h"
 #include "shell/StartDialog.h"
 #include "shell/TitleDialog.h"
+#include "shell/ToolboxHost.h"
 #include "shell/WebWizard.h"
 #include "tags/DialogContext.h"
 #include "tags/FontRuleDialogs.h"
@@ -87,8 +89,12 @@ std::vector<DialogRow> buildRegistry()
         {"FONT", "Font", "font-and-rule.html#font", onDocument(tags::showFontDialog)},
         {"HR", "<HR> - Netscape", "font-and-rule.html#rule", onDocument(tags::showRuleDialog)},
         // Toolbox and structure dialogs
-        {"TOOLBOX", "ToolBox", "menus-options.html#toolbox", notBuilt()},
-        {"TOOLOPTI", "Toolbox Options", "menus-options.html#toolbox-settings", notBuilt()},
+        // The toolbox is no dialog but a palette inside the document window: its opener switches it.
+        {"TOOLBOX", "ToolBox", "menus-options.html#toolbox", onProgram([](App& app) {
+             if (document::DocumentWindow* doc = app.ActiveDocument())
+                 app.toolbox().toggle(*doc);
+         })},
+        {"TOOLOPTI", "Toolbox Options", "menus-options.html#toolbox-settings", onProgram(showToolboxOptions)},
         {"TABLESIZ", "Table Size", "table-maker.html", onDocument(toolbox::showTableSize)},
         {"TABLE", "Table Maker", "table-maker.html", onDocument(toolbox::showTable)},
         {"FORMELEM", "Form Maker", "form-maker.html", onDocument(toolbox::showFormElements)},
@@ -97,8 +103,8 @@ std::vector<DialogRow> buildRegistry()
         {"DESCRIPT", "Descriptive List", "lists.html#descriptive", onDocument(toolbox::showDescriptiveList)},
         {"DIRECTRY", "Directory List", "lists.html#directory", onDocument(toolbox::showDirectoryList)},
         {"INTERACT", "Interactive Menu", "lists.html#directory", onDocument(toolbox::showInteractiveMenu)},
-        {"OPTIONS", "Options", "menus-options.html#preferences", notBuilt()},
-        {"DIRFORM", "Choose Directory", "menus-options.html#preferences", notBuilt()},
+        {"OPTIONS", "Options", "menus-options.html#preferences", onProgram(showPreferences)},
+        {"DIRFORM", "Choose Directory", "menus-options.html#choose-directory", onProgram(showDirectoryChooser)},
         {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram([](App& app) {
              toolbox::showFavouriteUrls(app.platform(), app.settings, app.iniPath(), &app.mainWindow(),
                                         app.settingsWriteFailure());

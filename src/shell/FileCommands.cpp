@@ -115,10 +115,8 @@ bool OpenDocumentFile(App& app, const QString& path)
     const int n = app.documents.FindFreeEntry();
     document::DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
     const bool isTemplate = path.right(3).compare(QLatin1String("ORT"), Qt::CaseInsensitive) == 0;
-    doc->setCaption(isTemplate ? QStringLiteral("Untitled:") + QString::number(n) : path);
-    doc->text()->setEncoding(load->encoding());
-    doc->text()->setLoadedText(*load);
-    doc->setModified(false);
+    // A template opens unnamed, so Save asks for a new name.
+    doc->takeLoadedText(*load, isTemplate ? QString() : path);
     applyConfiguredFont(app);
     return true;
 }
@@ -134,53 +132,23 @@ QString AskSaveFileName(App& app)
 
 bool SaveDocument(App& app, document::DocumentWindow& window, const QString& path)
 {
-    ui::TextControl* text = window.text();
-    QString error;
-    ui::SaveResult result;
-    {
-        BusyCursor busy;
-        // A file that must be overwritten in place in a folder we may not
-        // write keeps its safety copy in the settings folder meanwhile.
-        app.ensureProgramDir();
-        result = ui::writeFileSafely(path, text->characterPointer(), text->byteLength(), QByteArrayLiteral("\r\n"),
-                                 &error, app.programDir());
-    }
-    switch (result) {
-    case ui::SaveResult::ReadOnly:
-        app.platform().message(QStringLiteral("Read only file.  Use Save As to save the file."), kTitle,
-                               ui::Buttons::Ok);
-        text->giveFocus();
-        return false;
-    case ui::SaveResult::Failed:
-        app.platform().message(QStringLiteral("Can't save file: ") + path + QStringLiteral("\n\n") + error +
-                                   QStringLiteral("\n\nThe file was not saved."),
-                               kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
-        text->giveFocus();
-        return false;
-    case ui::SaveResult::Saved:
-        break;
-    }
-    window.setCaption(path);
-    window.setModified(false);
-    text->giveFocus();
-    return true;
+    app.ensureProgramDir();
+    return window.saveTo(path, app.programDir());
 }
 
 void SaveCommand(App& app, document::DocumentWindow& window)
 {
-    document::DocumentWindow* doc = &window;
-    const QString name = doc->isUnnamed() ? AskSaveFileName(app) : doc->caption();
+    const QString name = window.isUnnamed() ? AskSaveFileName(app) : window.path();
     if (!name.isEmpty())
-        SaveDocument(app, *doc, name);
+        SaveDocument(app, window, name);
 }
 
 void SaveAsCommand(App& app, document::DocumentWindow& window)
 {
-    document::DocumentWindow* doc = &window;
     const QString name = AskSaveFileName(app);
     if (name.isEmpty())
         return;
-    if (SaveDocument(app, *doc, name))
+    if (SaveDocument(app, window, name))
         NoteRecentFile(app, name);
 }
 

@@ -3,6 +3,7 @@
 
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/DialogRegistry.h"
 #include "shell/FileCommands.h"
 #include "ui/FileIo.h"
 #include "shell/MainWindow.h"
@@ -140,7 +141,7 @@ void launch(App& app, const Launcher& launcher)
             app.platform().message(QString::fromLatin1(launcher.failure),
                                    QStringLiteral("Incorrect Browser path/filename"), ui::Buttons::YesNo);
         if (answer == ui::Answer::Yes)
-            app.showPreferences();
+            openDialog(app, QStringLiteral("OPTIONS"));
     }
 }
 

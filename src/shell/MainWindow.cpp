@@ -9,6 +9,7 @@
 #include "shell/MainCommands.h"
 #include "shell/Menus.h"
 #include "shell/Toolbar.h"
+#include "shell/ToolboxHost.h"
 #include "ui/DateFormat.h"
 #include "ui/TextControl.h"
 #include "ui/ScreenFit.h"
@@ -215,11 +216,12 @@ void MainWindow::placeToolTip()
                                        : button->y() - height - gap;
     const QString text = QString::fromLatin1(tip.text);
     toolTip_->setText(text);
-    // The widths were made for another system font: a wider font widens the
-    // box rather than cutting its text off at the front.
-    const int frame = toolTip_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, toolTip_);
-    const int textWidth = toolTip_->fontMetrics().horizontalAdvance(text) + 2 * frame + 8;
-    toolTip_->setGeometry(left, top, std::max(ui::twipsToPixels(tip.width, d), textWidth), height);
+    // The stored widths were made for another font: a text that would not fit
+    // scrolls out of its box, so the box grows to hold it.
+    const QMargins margins = toolTip_->textMargins() + toolTip_->contentsMargins();
+    const int fitting = toolTip_->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 10;
+    toolTip_->setGeometry(left, top, qMax(ui::twipsToPixels(tip.width, d), fitting), height);
+    toolTip_->setCursorPosition(0);
     toolTip_->raise();
     toolTip_->show();
 }
@@ -285,9 +287,14 @@ void MainWindow::documentTextFocused()
     app_.documentTextFocused();
 }
 
+void MainWindow::showStatusText(const QString& text)
+{
+    messagePanel_->setText(text);
+}
+
 void MainWindow::unloadToolbox()
 {
-    // The toolbox window comes with later work; nothing to unload yet.
+    app_.toolbox().unload();
 }
 
 document::DocumentWindow* MainWindow::activeDocument() const
@@ -314,9 +321,8 @@ document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
     app_.documents.setWindow(entry, doc);
     doc->setMenus(buildDocumentMenus(app_, *doc));
     connectDocument(*doc);
-    doc->setCaption(QStringLiteral("Untitled:") + QString::number(entry));
     // Every document window shows the current recent files from the start.
-    loadRecentFilesInto(app_, *doc);
+    loadRecentFilesInto(app_.recentFiles, *doc);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(QIcon(QStringLiteral(":/icons/orrinta.svg")));
@@ -336,7 +342,8 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
         HideToolTip();
         showClock();
     });
-    connect(&doc, &document::DocumentWindow::closeRequested, this, &MainWindow::unloadToolbox);
+    connect(&doc, &document::DocumentWindow::closeRequested, this,
+            [this, window = &doc] { app_.toolbox().documentCloseRequested(*window); });
     connect(&doc, &document::DocumentWindow::caretMoved, this, [this, &doc] {
         if (activeDocument() == &doc)
             showCaretPlace(doc);
@@ -350,7 +357,7 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
         app_.documents.state(entry).Free = true;
         app_.documents.setWindow(entry, nullptr);
         if (!app_.documents.AnyDocumentOpen()) {
-            app_.shell.ToolboxOn = 0;
+            app_.toolbox().lastDocumentClosed();
             DisableDocumentButtons();
         }
     });
@@ -370,6 +377,7 @@ void MainWindow::subWindowActivated(QMdiSubWindow* window)
         showMenus(doc->menus());
         doc->activated();
         showCaretPlace(*doc);
+        app_.toolbox().documentActivated(*doc);
         return;
     }
     if (!app_.documents.AnyDocumentOpen()) {

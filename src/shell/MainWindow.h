@@ -44,6 +44,8 @@ public:
     // The caret's line and column and the encoding of the document.
     void showCaretPlace(document::DocumentWindow& doc);
     void documentTextFocused();
+    // The status text panel: what the toolbox button under the pointer does.
+    void showStatusText(const QString& text);
     void unloadToolbox();
     void placeWindow(int leftTwips, int topTwips, int widthTwips, int heightTwips);
     void writePosition();

@@ -41,14 +41,14 @@ void NoteRecentFile(App& app, const QString& path)
     // refused) would shift the list for nothing or open another file.
     if (!ui::ProfileFile::readsBackUnchanged(path))
         return;
-    if (!IsRecentFile(app, path))
+    if (!IsRecentFile(app.recentFiles, path))
         AddRecentFile(app, path);
     LoadRecentFiles(app);
 }
 
-bool IsRecentFile(App& app, const QString& path)
+bool IsRecentFile(const ui::RecentFiles& files, const QString& path)
 {
-    return app.recentFiles.contains(path);
+    return files.contains(path);
 }
 
 void AddRecentFile(App& app, const QString& path)
@@ -57,10 +57,10 @@ void AddRecentFile(App& app, const QString& path)
     ui::WriteNewRecentFile(app.iniPath(), path, app.settingsWriteFailure());
 }
 
-void loadRecentFilesInto(App& app, QWidget& window)
+void loadRecentFilesInto(const ui::RecentFiles& files, QWidget& window)
 {
     for (int i = 1; i <= ui::RecentFileCount; ++i) {
-        const QString& path = app.recentFiles.paths[i];
+        const QString& path = files.paths[i];
         if (path.isEmpty())
             continue;
         QAction* separator = entry(window, 0);
@@ -77,12 +77,12 @@ void loadRecentFilesInto(App& app, QWidget& window)
 void LoadRecentFiles(App& app)
 {
     app.recentFiles = ui::ReadRecentFiles(app.iniPath());
-    loadRecentFilesInto(app, app.mainWindow());
+    loadRecentFilesInto(app.recentFiles, app.mainWindow());
     for (int n = 1; n <= app.documents.upperBound(); ++n) {
         if (app.documents.state(n).Free)
             continue;
         if (document::DocumentWindow* doc = app.documents.window(n))
-            loadRecentFilesInto(app, *doc);
+            loadRecentFilesInto(app.recentFiles, *doc);
     }
 }
 

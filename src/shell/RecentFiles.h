@@ -6,19 +6,23 @@
 class QMenu;
 class QWidget;
 
+namespace orr::ui {
+struct RecentFiles;
+}
+
 namespace orr::shell {
 
 class App;
 
 void NoteRecentFile(App& app, const QString& path);
-bool IsRecentFile(App& app, const QString& path);
+bool IsRecentFile(const ui::RecentFiles& files, const QString& path);
 void AddRecentFile(App& app, const QString& path);
 // Copies the stored list into the menus of the main window and of every open
 // document window.
 void LoadRecentFiles(App& app);
 // Copies the stored list into one window's entries (a new document window
 // shows the current list from the start).
-void loadRecentFilesInto(App& app, QWidget& window);
+void loadRecentFilesInto(const ui::RecentFiles& files, QWidget& window);
 // Adds the separator and the four hidden entries `mnuRecentFile_0` to `_4`.
 void addRecentFileEntries(App& app, QMenu* fileMenu);
 

@@ -4,6 +4,7 @@
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 #include "ui/Centre.h"
+#include "ui/DialogFrame.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,10 +23,11 @@ StartDialog::StartDialog(int& bodyForNewDocument, QWidget* parent)
     startNew->setObjectName(QStringLiteral("Command1"));
     auto* open = new QPushButton(QStringLiteral("Open an Existing HTML Document?"), this);
     open->setObjectName(QStringLiteral("Command2"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label);
-    layout->addWidget(startNew);
-    layout->addWidget(open);
+    ui::DialogFrame frame(*this);
+    frame.body()->addWidget(label);
+    frame.body()->addStretch(1);
+    frame.addButton(startNew);
+    frame.addButton(open);
     connect(startNew, &QPushButton::clicked, this, [this, &bodyForNewDocument] {
         bodyForNewDocument = 1;
         accept();

@@ -4,6 +4,7 @@
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 #include "ui/Centre.h"
+#include "ui/DialogFrame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,10 +27,12 @@ TitleDialog::TitleDialog(QString& newDocumentTitle, QWidget* parent)
     next->setObjectName(QStringLiteral("Command1"));
     // Enter in the box has its own default title; the button must not take it.
     next->setAutoDefault(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label);
-    layout->addWidget(titleText_);
-    layout->addWidget(next, 0, Qt::AlignRight);
+    // The label is longer than a row's caption: it stands above its box.
+    ui::DialogFrame frame(*this);
+    frame.body()->addWidget(label);
+    frame.body()->addWidget(titleText_);
+    frame.body()->addStretch(1);
+    frame.addButton(next);
     connect(next, &QPushButton::clicked, this,
             [this] { confirm(QStringLiteral("Document Title should be typed here")); });
     connect(titleText_, &QLineEdit::returnPressed, this,

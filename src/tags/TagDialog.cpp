@@ -60,9 +60,7 @@ TagDialog::TagDialog(const DialogContext& context, const QString& formName, cons
                      const QString& confirmCaption)
     : QDialog(context.parent),
       context_(context),
-      rows_(new QFormLayout),
-      body_(new QVBoxLayout),
-      buttons_(new QVBoxLayout),
+      frame_(*this),
       confirmButton_(makeButton(this, QStringLiteral("OKButton"), confirmCaption)),
       cancelButton_(makeButton(this, QStringLiteral("CancelButton"), QStringLiteral("&Cancel"))),
       helpButton_(ui::makeHelpButton(this, context.platform))
@@ -71,17 +69,9 @@ TagDialog::TagDialog(const DialogContext& context, const QString& formName, cons
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    rows_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    body_->addLayout(rows_);
-    buttons_->addWidget(confirmButton_);
-    buttons_->addWidget(cancelButton_);
-    auto* outer = new QHBoxLayout(this);
-    outer->addLayout(body_, 1);
-    auto* column = new QVBoxLayout;
-    column->addLayout(buttons_);
-    column->addStretch(1);
-    column->addWidget(helpButton_, 0, Qt::AlignRight);
-    outer->addLayout(column);
+    frame_.addButton(confirmButton_);
+    frame_.addButton(cancelButton_);
+    frame_.setHelpButton(helpButton_);
 
     connect(confirmButton_, &QPushButton::clicked, this, &TagDialog::confirm);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
@@ -151,7 +141,7 @@ QLineEdit* TagDialog::addTextField(const QString& objectName, const QString& lab
     field->setObjectName(objectName);
     auto* caption = new QLabel(label, this);
     caption->setBuddy(field);
-    rows_->addRow(caption, field);
+    rows()->addRow(caption, field);
     if (enterConfirms)
         confirmOnEnter(field);
     return field;
@@ -169,7 +159,7 @@ QComboBox* TagDialog::addComboField(const QString& objectName, const QString& la
         field->setEditText(QString());
     auto* caption = new QLabel(label, this);
     caption->setBuddy(field);
-    rows_->addRow(caption, field);
+    rows()->addRow(caption, field);
     if (editable && enterConfirms)
         confirmOnEnter(field);
     return field;
@@ -179,14 +169,14 @@ QCheckBox* TagDialog::addCheckBox(const QString& objectName, const QString& capt
 {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(objectName);
-    rows_->addRow(box);
+    rows()->addRow(box);
     return box;
 }
 
 QPushButton* TagDialog::addButton(const QString& objectName, const QString& caption)
 {
     auto* button = makeButton(this, objectName, caption);
-    buttons_->addWidget(button);
+    frame_.addButton(button);
     return button;
 }
 

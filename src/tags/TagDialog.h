@@ -3,6 +3,7 @@
 
 #include "tags/BuildResult.h"
 #include "tags/DialogContext.h"
+#include "ui/DialogFrame.h"
 
 #include <QDialog>
 #include <QFormLayout>
@@ -48,9 +49,9 @@ protected:
     // A failure shows its message and moves the focus; true when written.
     bool apply(const BuildResult& result);
 
-    QFormLayout* rows() const { return rows_; }
-    QVBoxLayout* body() const { return body_; }
-    QVBoxLayout* buttonColumn() const { return buttons_; }
+    QFormLayout* rows() const { return frame_.rows(); }
+    QVBoxLayout* body() const { return frame_.body(); }
+    QVBoxLayout* buttonColumn() const { return frame_.buttonColumn(); }
 
     QLineEdit* addTextField(const QString& objectName, const QString& label, bool enterConfirms = true);
     QComboBox* addComboField(const QString& objectName, const QString& label, const QStringList& items,
@@ -68,9 +69,7 @@ private:
     void focusFirstField();
 
     DialogContext context_;
-    QFormLayout* rows_;
-    QVBoxLayout* body_;
-    QVBoxLayout* buttons_;
+    ui::DialogFrame frame_;
     QPushButton* confirmButton_;
     QPushButton* cancelButton_;
     QToolButton* helpButton_;

@@ -87,6 +87,12 @@ DirectoryDialog::DirectoryDialog(ui::Platform& platform, QWidget* parent, const 
     connect(drives_, &QComboBox::activated, this, &DirectoryDialog::driveChosen);
     connect(folders_, &QTreeView::clicked, this, &DirectoryDialog::folderChosen);
     connect(folders_, &QTreeView::activated, this, &DirectoryDialog::folderChosen);
+    // The folders are read in the background: the current one is shown as
+    // soon as the folders leading to it are there.
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
+        if (current_ == folder || current_.startsWith(folder))
+            reveal();
+    });
 
     const QFileInfo startInfo(start);
     if (start.isEmpty() || !startInfo.isDir() || !enter(start))
@@ -106,12 +112,19 @@ bool DirectoryDialog::enter(const QString& path)
         return false;
     }
     current_ = QDir::cleanPath(info.absoluteFilePath());
-    const QModelIndex index = model_->index(current_);
-    folders_->setCurrentIndex(index);
-    folders_->expand(index);
-    folders_->scrollTo(index);
+    reveal();
     path_->setText(current_);
     return true;
+}
+
+void DirectoryDialog::reveal()
+{
+    const QModelIndex index = model_->index(current_);
+    if (!index.isValid())
+        return;
+    folders_->setCurrentIndex(index);
+    folders_->expand(index);
+    folders_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void DirectoryDialog::driveChosen(int index)

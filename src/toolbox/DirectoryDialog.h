@@ -31,6 +31,7 @@ public:
 private:
     void driveChosen(int index);
     void folderChosen(const QModelIndex& index);
+    void reveal();
 
     ui::Platform& platform_;
     QString chosen_;

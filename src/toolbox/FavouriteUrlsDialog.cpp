@@ -2,10 +2,10 @@
 #include "toolbox/FavouriteUrlsDialog.h"
 
 #include "ui/Centre.h"
+#include "ui/DialogFrame.h"
 #include "ui/Platform.h"
 #include "ui/Settings.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,16 +43,12 @@ FavouriteUrlsDialog::FavouriteUrlsDialog(ui::Settings& settings, QString iniPath
     for (QPushButton* button : {replace, ok, cancel})
         button->setAutoDefault(false);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(replace);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(urlList_);
-    layout->addWidget(instruction);
-    layout->addWidget(urlText_);
-    layout->addLayout(buttons);
+    ui::DialogFrame frame(*this);
+    frame.body()->addWidget(urlList_);
+    frame.body()->addWidget(instruction);
+    frame.body()->addWidget(urlText_);
+    for (QPushButton* button : {replace, ok, cancel})
+        frame.addButton(button);
 
     connect(replace, &QPushButton::clicked, this, &FavouriteUrlsDialog::replaceOrInsert);
     connect(ok, &QPushButton::clicked, this, &FavouriteUrlsDialog::confirm);

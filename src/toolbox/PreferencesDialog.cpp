@@ -7,6 +7,7 @@
 #include "ui/Platform.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,21 +25,31 @@ namespace {
 constexpr const char* kProgramFilter =
     "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat";
 
+// Where a program picker starts: the folder of the path shown, else where
+// programs live.
+QString programFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return QStringLiteral("/usr/bin");
+    return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
 class PreferencesDialog : public QDialog {
 public:
-    PreferencesDialog(ui::Platform& platform, QWidget* parent, const PreferencesFields& fields)
+    PreferencesDialog(ui::Platform& platform, QWidget* parent, const ui::PreferenceFields& fields)
         : QDialog(parent), platform_(platform)
     {
         setObjectName(QStringLiteral("OPTIONS"));
         setWindowTitle(QStringLiteral("Options"));
         grid_ = new QGridLayout;
-        workingDir_ = addRow("Text1", "Working Directory:", fields.workingDir, "Command5", "&Browse...");
-        imageDir_ = addRow("Text6", "Image Directory:", fields.imageDir, "Command6", "&Browse...");
+        workingDir_ = addRow("Text1", "Working Directory:", fields.workingDirectory, "Command5", "&Browse...");
+        imageDir_ = addRow("Text6", "Image Directory:", fields.imageDirectory, "Command6", "&Browse...");
         fontName_ = addRow("Text2", "Working Font:", fields.fontName, "Command1", "&Fonts...");
         fontSize_ = addRow("Text5", "Font Size:", fields.fontSize, nullptr, nullptr);
-        browser_ = addRow("Text4", "Browser Path:", fields.browserPath, "Command2", "&Browse...");
-        imageMapper_ = addRow("Text8", "ImageMapper Path:", fields.imageMapperPath, "Command7", "&Browse...");
-        ftpClient_ = addRow("Text10", "FTP Client Path:", fields.ftpClientPath, "Command8", "&Browse...");
+        browser_ = addRow("Text4", "Browser Path:", fields.browser, "Command2", "&Browse...");
+        imageMapper_ = addRow("Text8", "ImageMapper Path:", fields.imageMapper, "Command7", "&Browse...");
+        ftpClient_ = addRow("Text10", "FTP Client Path:", fields.ftpClient, "Command8", "&Browse...");
 
         auto* frame = new QGroupBox(QStringLiteral("Document Start dialog box:"), this);
         frame->setObjectName(QStringLiteral("Frame3D1"));
@@ -46,7 +57,7 @@ public:
         on_->setObjectName(QStringLiteral("Option3D1"));
         off_ = new QRadioButton(QStringLiteral("Off"), frame);
         off_->setObjectName(QStringLiteral("Option3D2"));
-        (fields.startDialogOn ? on_ : off_)->setChecked(true);
+        (fields.startDialog ? on_ : off_)->setChecked(true);
         auto* frameLayout = new QHBoxLayout(frame);
         frameLayout->addWidget(on_);
         frameLayout->addWidget(off_);
@@ -78,7 +89,7 @@ public:
                 &PreferencesDialog::chooseFont);
     }
 
-    PreferencesFields fields() const
+    ui::PreferenceFields fields() const
     {
         return {workingDir_->text(), imageDir_->text(), fontName_->text(), fontSize_->text(),
                 browser_->text(), imageMapper_->text(), ftpClient_->text(), on_->isChecked()};
@@ -130,7 +141,7 @@ private:
                     request.filter = QString::fromLatin1(kProgramFilter);
                     // Programs on Linux have no ".exe": "All Files" is the useful preselection.
                     request.filterIndex = 1;
-                    request.initialDir = field->text().isEmpty() ? QStringLiteral("/usr/bin") : field->text();
+                    request.initialDir = programFolder(field->text());
                     if (const std::optional<QString> path = platform_.fileDialog(request))
                         field->setText(*path);
                 });
@@ -164,8 +175,20 @@ private:
 
 }  // namespace
 
-std::optional<PreferencesFields> editPreferences(ui::Platform& platform, QWidget* parent,
-                                                 const PreferencesFields& fields)
+ui::PreferenceFields preferenceFieldsFrom(const ui::Settings& settings)
+{
+    return {settings.WorkingDir,
+            settings.ImageDir,
+            settings.EditorFontName,
+            QString::number(settings.EditorFontSize),
+            settings.BrowserPath,
+            settings.ImageMapperPath,
+            settings.FtpClientPath,
+            settings.StartDialogSetting == QLatin1String("on")};
+}
+
+std::optional<ui::PreferenceFields> editPreferences(ui::Platform& platform, QWidget* parent,
+                                                    const ui::PreferenceFields& fields)
 {
     PreferencesDialog dialog(platform, parent, fields);
     ui::centreOnScreen(&dialog);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/Settings.h"
+
 #include <QString>
 #include <optional>
 
@@ -12,23 +14,13 @@ class Platform;
 
 namespace orr::toolbox {
 
-// The settings the preferences dialog edits, as the text of its fields.
-struct PreferencesFields {
-    QString workingDir;
-    QString imageDir;
-    QString fontName;
-    QString fontSize;
-    QString browserPath;
-    QString imageMapperPath;
-    QString ftpClientPath;
-    bool startDialogOn = false;
-
-    bool operator==(const PreferencesFields&) const = default;
-};
+// The fields as `OPTIONS` shows them after ReadSettings: the font size as
+// decimal text, "On " selected exactly when the stored switch is "on".
+ui::PreferenceFields preferenceFieldsFrom(const ui::Settings& settings);
 
 // Shows `OPTIONS` filled from `fields`; the fields as edited on "&OK",
 // nothing on "&Cancel". Writing them is the caller's business.
-std::optional<PreferencesFields> editPreferences(ui::Platform& platform, QWidget* parent,
-                                                 const PreferencesFields& fields);
+std::optional<ui::PreferenceFields> editPreferences(ui::Platform& platform, QWidget* parent,
+                                                    const ui::PreferenceFields& fields);
 
 }  // namespace orr::toolbox

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolbox/ToolboxButtons.h"
 
+#include "ui/Profile.h"
+#include "ui/SettingKeys.h"
+
 #include <QList>
 
 namespace orr::toolbox {
@@ -15,7 +18,7 @@ void loadToolboxButtons(const QByteArray& fileContents, CustomButtons& buttons)
         if (line.endsWith('\r'))
             line.chop(1);
         const QString text = QString::fromUtf8(line);
-        const QString key = QStringLiteral("Button%1").arg(entry);
+        const QString key = ui::settingKeys::numbered(ui::settingKeys::ToolboxButton, entry);
         if (text.size() < key.size() || text.left(key.size()).compare(key, Qt::CaseInsensitive) != 0)
             continue;
         const QString rest = text.mid(key.size());
@@ -31,6 +34,19 @@ void loadToolboxButtons(const QByteArray& fileContents, CustomButtons& buttons)
     }
 }
 
+CustomButtons storedToolboxButtons(const ui::ProfileFile& profile)
+{
+    CustomButtons stored;
+    for (int k = 0; k < kCustomButtonCount; ++k) {
+        const QString value =
+            profile.readString(ui::settingKeys::ToolboxButton.sectionName(), customButtonKey(k), QString());
+        const qsizetype comma = value.indexOf(QLatin1Char(','));
+        stored.captions[std::size_t(k)] = comma < 0 ? value : value.left(comma);
+        stored.texts[std::size_t(k)] = comma < 0 ? QString() : value.mid(comma + 1);
+    }
+    return stored;
+}
+
 QString customButtonEntry(const QString& caption, const QString& text)
 {
     return caption + QLatin1Char(',') + text;
@@ -38,7 +54,7 @@ QString customButtonEntry(const QString& caption, const QString& text)
 
 QString customButtonKey(int index)
 {
-    return QStringLiteral("Button%1").arg(kFirstCustomButton + index);
+    return ui::settingKeys::numbered(ui::settingKeys::ToolboxButton, kFirstCustomButton + index);
 }
 
 }  // namespace orr::toolbox

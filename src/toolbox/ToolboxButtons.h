@@ -5,6 +5,10 @@
 #include <QString>
 #include <array>
 
+namespace orr::ui {
+class ProfileFile;
+}
+
 namespace orr::toolbox {
 
 inline constexpr int kCustomButtonCount = 5;
@@ -24,6 +28,11 @@ struct CustomButtons {
 // awaited entry without a comma, or with its comma before the "=", ends the
 // scan; entries not reached keep what `buttons` held.
 void loadToolboxButtons(const QByteArray& fileContents, CustomButtons& buttons);
+
+// The entries "Button4" to "Button8" of section "ToolBox Buttons" as the
+// profile lookup finds them, each split at its first comma (a value without
+// one is all caption). What the customisation dialog shows.
+CustomButtons storedToolboxButtons(const ui::ProfileFile& profile);
 
 // The stored value of a row of the customisation dialog: caption + "," + text.
 QString customButtonEntry(const QString& caption, const QString& text);

@@ -164,26 +164,46 @@ void ToolboxWindow::insertCustom(int index)
 
 void ToolboxWindow::placeIn(QWidget* parent, QPoint position)
 {
-    if (parentWidget() != parent)
+    if (parentWidget() != parent) {
+        if (QWidget* old = parentWidget())
+            old->removeEventFilter(this);
         setParent(parent);
+        if (parent)
+            parent->installEventFilter(this);
+    }
     adjustSize();
-    move(position);
+    wanted_ = position;
     keepInsideParent();
     raise();
+}
+
+void ToolboxWindow::moveTo(QPoint position)
+{
+    wanted_ = position;
+    keepInsideParent();
 }
 
 void ToolboxWindow::keepInsideParent()
 {
     const QWidget* parent = parentWidget();
-    if (!parent)
+    if (!parent) {
+        move(wanted_);
         return;
+    }
     const int maxX = qMax(0, parent->width() - width());
     const int maxY = qMax(0, parent->height() - height());
-    move(qBound(0, x(), maxX), qBound(0, y(), maxY));
+    move(qBound(0, wanted_.x(), maxX), qBound(0, wanted_.y(), maxY));
 }
 
 bool ToolboxWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window that is still being laid out (or is made smaller) moves the
+    // palette inside; it goes back towards its own place when there is room.
+    if (watched == parentWidget()) {
+        if (event->type() == QEvent::Resize)
+            keepInsideParent();
+        return QFrame::eventFilter(watched, event);
+    }
     if (watched == title_) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
@@ -221,8 +241,7 @@ void ToolboxWindow::mouseMoveEvent(QMouseEvent* event)
 {
     if (!dragging_)
         return;
-    move(event->globalPosition().toPoint() - dragOffset_);
-    keepInsideParent();
+    moveTo(event->globalPosition().toPoint() - dragOffset_);
 }
 
 void ToolboxWindow::mouseReleaseEvent(QMouseEvent*)

@@ -33,8 +33,14 @@ public:
     // Shows the panel named by its button array (e.g. "Command14").
     void selectCategory(const QString& panelName);
     QString currentPanel() const { return currentPanel_; }
-    // Moves into `parent` at `position` (its coordinates), kept inside it.
+    // Moves into `parent` at `position` (its coordinates), kept inside it,
+    // also when the parent is resized later.
     void placeIn(QWidget* parent, QPoint position);
+    // Moves it within its window, as dragging its title strip does.
+    void moveTo(QPoint position);
+    // Where it was put or dragged last; it stands there when the window is
+    // large enough.
+    QPoint place() const { return wanted_; }
 
 signals:
     // The description of the button under the pointer, for the status text.
@@ -61,6 +67,8 @@ private:
     QList<QPushButton*> customButtons_;
     QLabel* title_;
     QPoint dragOffset_;
+    // Where the palette was put or dragged; shown as near to it as fits.
+    QPoint wanted_;
     bool dragging_ = false;
 };
 

@@ -23,48 +23,146 @@ void readInto(int& target, const QString& text)
         target = *value;
 }
 
+QString read(const ProfileFile& profile, const SettingKey& key, const QString& fallback)
+{
+    return profile.readString(key.sectionName(), key.keyName(), fallback);
+}
+
+// An empty text is left out, so an emptied field keeps the stored value.
+void writeText(ProfileFile& profile, const SettingKey& key, const QString& value)
+{
+    if (!value.isEmpty())
+        profile.writeString(key.sectionName(), key.keyName(), value);
+}
+
+void writeDirectories(ProfileFile& profile, const QString& workingDir, const QString& imageDir)
+{
+    writeText(profile, keys::WorkingDirectory, workingDir);
+    writeText(profile, keys::ImageDirectory, imageDir);
+}
+
+void writeFonts(ProfileFile& profile, const QString& name, const QString& size)
+{
+    writeText(profile, keys::FontName, name);
+    writeText(profile, keys::FontSize, size);
+}
+
+// The preferences spell the FTP client's key differently from the launcher;
+// the file's names compare without regard to case, so both reach one entry.
+void writePrograms(ProfileFile& profile, const ProgramSettings& programs, const SettingKey& ftpKey)
+{
+    writeText(profile, keys::Browser, programs.BrowserPath);
+    writeText(profile, keys::ImageMapper, programs.ImageMapperPath);
+    writeText(profile, ftpKey, programs.FtpClientPath);
+}
+
+void writeStartDialog(ProfileFile& profile, bool on)
+{
+    profile.writeString(keys::StartDialog.sectionName(), keys::StartDialog.keyName(),
+                        on ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+// The settings file for writing, its folder created when needed.
+ProfileFile profileForWriting(const QString& iniPath, ProfileFile::WriteFailure onWriteFailure)
+{
+    QDir().mkpath(QFileInfo(iniPath).absolutePath());
+    return ProfileFile(iniPath, std::move(onWriteFailure));
+}
+
 }  // namespace
+
+FontSettings ReadFontSettings(const ProfileFile& profile, FontSettings fonts)
+{
+    fonts.EditorFontName = read(profile, keys::FontName, QStringLiteral("MS Sans Serif"));
+    readInto(fonts.EditorFontSize, read(profile, keys::FontSize, QStringLiteral("10")));
+    return fonts;
+}
+
+void WriteFontSettings(const QString& iniPath, const FontSettings& fonts, ProfileFile::WriteFailure onWriteFailure)
+{
+    ProfileFile profile = profileForWriting(iniPath, std::move(onWriteFailure));
+    writeFonts(profile, fonts.EditorFontName, QString::number(fonts.EditorFontSize));
+}
+
+DirectorySettings ReadDirectorySettings(const ProfileFile& profile, const QString& programDir)
+{
+    return {read(profile, keys::WorkingDirectory, programDir), read(profile, keys::ImageDirectory, programDir)};
+}
+
+void WriteDirectorySettings(const QString& iniPath, const DirectorySettings& directories,
+                            ProfileFile::WriteFailure onWriteFailure)
+{
+    ProfileFile profile = profileForWriting(iniPath, std::move(onWriteFailure));
+    writeDirectories(profile, directories.WorkingDir, directories.ImageDir);
+}
+
+ProgramSettings ReadProgramSettings(const ProfileFile& profile, const QString& programDir)
+{
+    ProgramSettings programs;
+    programs.BrowserPath = read(profile, keys::Browser, programDir);
+    programs.FtpClientPath = read(profile, keys::FtpClient, programDir);
+    programs.ImageMapperPath = read(profile, keys::ImageMapper, programDir);
+    return programs;
+}
+
+void WriteProgramSettings(const QString& iniPath, const ProgramSettings& programs,
+                          ProfileFile::WriteFailure onWriteFailure)
+{
+    ProfileFile profile = profileForWriting(iniPath, std::move(onWriteFailure));
+    writePrograms(profile, programs, keys::FtpClient);
+}
+
+StartDialogSettings ReadStartDialogSettings(const ProfileFile& profile, const QString& programDir)
+{
+    return {read(profile, keys::StartDialog, programDir)};
+}
+
+void WriteStartDialogSettings(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure)
+{
+    ProfileFile profile = profileForWriting(iniPath, std::move(onWriteFailure));
+    writeStartDialog(profile, on);
+}
+
+ToolboxSettings ReadToolboxSettings(const ProfileFile& profile, const QString& programDir, ToolboxSettings toolbox)
+{
+    readInto(toolbox.ToolboxLeftSetting, read(profile, keys::ToolboxLeft, programDir));
+    readInto(toolbox.ToolboxTopSetting, read(profile, keys::ToolboxTop, programDir));
+    return toolbox;
+}
+
+void WriteToolboxSettings(const QString& iniPath, const ToolboxSettings& toolbox,
+                          ProfileFile::WriteFailure onWriteFailure)
+{
+    ProfileFile profile = profileForWriting(iniPath, std::move(onWriteFailure));
+    profile.writeString(keys::ToolboxLeft.sectionName(), keys::ToolboxLeft.keyName(),
+                        formatNumber(toolbox.ToolboxLeftSetting));
+    profile.writeString(keys::ToolboxTop.sectionName(), keys::ToolboxTop.keyName(),
+                        formatNumber(toolbox.ToolboxTopSetting));
+}
 
 void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir, Platform& platform)
 {
     const ProfileFile profile(iniPath);
     const QString& dir = programDir;
-    const auto read = [&profile](const SettingKey& key, const QString& fallback) {
-        return profile.readString(key.sectionName(), key.keyName(), fallback);
-    };
 
-    s.WorkingDir = dir;
-    s.ImageDir = dir;
+    static_cast<FontSettings&>(s) = ReadFontSettings(profile, s);
+    static_cast<DirectorySettings&>(s) = ReadDirectorySettings(profile, dir);
+    static_cast<ProgramSettings&>(s) = ReadProgramSettings(profile, dir);
 
-    s.EditorFontName = read(keys::FontName, QStringLiteral("MS Sans Serif"));
-    int fontSize = s.EditorFontSize;
-    readInto(fontSize, read(keys::FontSize, QStringLiteral("10")));
-    s.EditorFontSize = fontSize;
+    const WindowPlacement placement =
+        ReadWindowPlacement(profile, dir, {s.MainLeft, s.MainTop, s.MainWidth, s.MainHeight});
+    s.MainLeft = placement.left;
+    s.MainTop = placement.top;
+    s.MainWidth = placement.width;
+    s.MainHeight = placement.height;
 
-    s.WorkingDir = read(keys::WorkingDirectory, dir);
-    s.ImageDir = read(keys::ImageDirectory, dir);
+    static_cast<StartDialogSettings&>(s) = ReadStartDialogSettings(profile, dir);
 
-    s.BrowserPath = read(keys::Browser, dir);
-    s.FtpClientPath = read(keys::FtpClient, dir);
-    s.ImageMapperPath = read(keys::ImageMapper, dir);
+    s.SyntaxColouring = read(profile, keys::SyntaxColouring, QStringLiteral("on"))
+                            .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+    static_cast<ToolboxSettings&>(s) = ReadToolboxSettings(profile, dir, s);
 
-    readInto(s.MainLeft, read(keys::MainLeft, dir));
-    readInto(s.MainTop, read(keys::MainTop, dir));
-    readInto(s.MainWidth, read(keys::MainWidth, dir));
-    readInto(s.MainHeight, read(keys::MainHeight, dir));
-
-    s.StartDialogSetting = read(keys::StartDialog, dir);
-
-    s.SyntaxColouring = read(keys::SyntaxColouring, QStringLiteral("on")).compare(QLatin1String("off"),
-                                                                                 Qt::CaseInsensitive) != 0;
-
-    readInto(s.ToolboxLeftSetting, read(keys::ToolboxLeft, dir));
-    readInto(s.ToolboxTopSetting, read(keys::ToolboxTop, dir));
-
-    for (int i = 1; i <= FavouriteURLCount; ++i) {
-        s.FavouriteURLs[i] = profile.readString(keys::FavouriteUrl.sectionName(),
-                                                keys::numbered(keys::FavouriteUrl, i), QString());
-    }
+    s.FavouriteURLs = ReadFavouriteURLs(profile);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
@@ -86,27 +184,25 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
 
 void WriteSettings(const QString& iniPath, const PreferenceFields& f, ProfileFile::WriteFailure onWriteFailure)
 {
-    QDir().mkpath(QFileInfo(iniPath).absolutePath());
-    ProfileFile profile(iniPath, std::move(onWriteFailure));
-    auto write = [&](const SettingKey& key, const QString& value) {
-        if (!value.isEmpty())
-            profile.writeString(key.sectionName(), key.keyName(), value);
-    };
-    write(keys::WorkingDirectory, f.workingDirectory);
-    write(keys::ImageDirectory, f.imageDirectory);
-    write(keys::FontName, f.fontName);
-    write(keys::FontSize, f.fontSize);
-    write(keys::Browser, f.browser);
-    write(keys::ImageMapper, f.imageMapper);
-    write(keys::FtpClientFromPreferences, f.ftpClient);
-    profile.writeString(keys::StartDialog.sectionName(), keys::StartDialog.keyName(),
-                        f.startDialog ? QStringLiteral("on") : QStringLiteral("off"));
+    ProfileFile profile = profileForWriting(iniPath, std::move(onWriteFailure));
+    writeDirectories(profile, f.workingDirectory, f.imageDirectory);
+    // The size goes as typed: the field is text, and ReadSettings takes its leading number.
+    writeFonts(profile, f.fontName, f.fontSize);
+    writePrograms(profile, {f.browser, f.ftpClient, f.imageMapper}, keys::FtpClientFromPreferences);
+    writeStartDialog(profile, f.startDialog);
+}
+
+FavouriteURLList ReadFavouriteURLs(const ProfileFile& profile)
+{
+    FavouriteURLList urls;
+    for (int i = 1; i <= FavouriteURLCount; ++i)
+        urls[i] = profile.readString(keys::FavouriteUrl.sectionName(), keys::numbered(keys::FavouriteUrl, i), QString());
+    return urls;
 }
 
 bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure)
 {
-    QDir().mkpath(QFileInfo(iniPath).absolutePath());
-    return ProfileFile(iniPath, std::move(onWriteFailure))
+    return profileForWriting(iniPath, std::move(onWriteFailure))
         .writeString(keys::SyntaxColouring.sectionName(), keys::SyntaxColouring.keyName(),
                      on ? QStringLiteral("on") : QStringLiteral("off"));
 }
@@ -114,17 +210,25 @@ bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFai
 void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls,
                         ProfileFile::WriteFailure onWriteFailure)
 {
-    QDir().mkpath(QFileInfo(iniPath).absolutePath());
-    ProfileFile profile(iniPath, std::move(onWriteFailure));
+    ProfileFile profile = profileForWriting(iniPath, std::move(onWriteFailure));
     for (int i = 1; i <= FavouriteURLCount; ++i)
         profile.writeString(keys::FavouriteUrl.sectionName(), keys::numbered(keys::FavouriteUrl, i), urls[i]);
+}
+
+WindowPlacement ReadWindowPlacement(const ProfileFile& profile, const QString& programDir, WindowPlacement kept)
+{
+    // The default text is the program directory, which reads as 0.
+    readInto(kept.left, read(profile, keys::MainLeft, programDir));
+    readInto(kept.top, read(profile, keys::MainTop, programDir));
+    readInto(kept.width, read(profile, keys::MainWidth, programDir));
+    readInto(kept.height, read(profile, keys::MainHeight, programDir));
+    return kept;
 }
 
 void WriteWindowPlacement(const QString& iniPath, const WindowPlacement& placement,
                           ProfileFile::WriteFailure onWriteFailure)
 {
-    QDir().mkpath(QFileInfo(iniPath).absolutePath());
-    ProfileFile profile(iniPath, std::move(onWriteFailure));
+    ProfileFile profile = profileForWriting(iniPath, std::move(onWriteFailure));
     const auto write = [&profile](const SettingKey& key, int twips) {
         profile.writeString(key.sectionName(), key.keyName(), formatNumber(twips));
     };
@@ -173,8 +277,7 @@ void WriteNewRecentFile(const QString& iniPath, const QString& path, ProfileFile
     // break, too long) would shift the list for an entry that opens another file.
     if (!ProfileFile::readsBackUnchanged(path))
         return;
-    QDir().mkpath(QFileInfo(iniPath).absolutePath());
-    ProfileFile profile(iniPath, std::move(onWriteFailure));
+    ProfileFile profile = profileForWriting(iniPath, std::move(onWriteFailure));
     const QString section = keys::RecentFile.sectionName();
     for (int i = RecentFileCount - 1; i >= 1; --i) {
         const QString value = profile.readString(section, keys::numbered(keys::RecentFile, i), kNotUsed);

@@ -12,25 +12,67 @@ class Platform;
 
 constexpr int FavouriteURLCount = 15;
 
-// The values ReadSettings keeps from the settings file. Plain values every
-// floor may be handed; only the settings file's own routines read the file.
-struct Settings {
+// The groups of the settings file, each read and written on its own. A
+// read falls back to the program directory (or the built-in default) for a
+// value the file lacks, and a number too large for an int keeps what `kept`
+// holds; a write leaves out an empty text, so the stored value
+// stays, and tells `onWriteFailure` of a write the file refused.
+
+struct FontSettings {
     QString EditorFontName = QStringLiteral("MS Sans Serif");
     int EditorFontSize = 10;
+};
+FontSettings ReadFontSettings(const ProfileFile& profile, FontSettings kept = {});
+void WriteFontSettings(const QString& iniPath, const FontSettings& fonts,
+                       ProfileFile::WriteFailure onWriteFailure = {});
+
+struct DirectorySettings {
     QString WorkingDir;
     QString ImageDir;
+};
+DirectorySettings ReadDirectorySettings(const ProfileFile& profile, const QString& programDir);
+void WriteDirectorySettings(const QString& iniPath, const DirectorySettings& directories,
+                            ProfileFile::WriteFailure onWriteFailure = {});
+
+// The programs the launchers start.
+struct ProgramSettings {
     QString BrowserPath;
     QString FtpClientPath;
     QString ImageMapperPath;
+};
+ProgramSettings ReadProgramSettings(const ProfileFile& profile, const QString& programDir);
+void WriteProgramSettings(const QString& iniPath, const ProgramSettings& programs,
+                          ProfileFile::WriteFailure onWriteFailure = {});
+
+// Whether the start dialog opens with the program: it does when the stored text is "on".
+struct StartDialogSettings {
+    QString StartDialogSetting;
+
+    bool startDialogOn() const { return StartDialogSetting == QLatin1String("on"); }
+};
+StartDialogSettings ReadStartDialogSettings(const ProfileFile& profile, const QString& programDir);
+// Stores "on" or "off".
+void WriteStartDialogSettings(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
+
+// Where the toolbox was last, in twips from the document window's corner.
+struct ToolboxSettings {
+    int ToolboxLeftSetting = 0;
+    int ToolboxTopSetting = 0;
+};
+ToolboxSettings ReadToolboxSettings(const ProfileFile& profile, const QString& programDir,
+                                    ToolboxSettings kept = {});
+void WriteToolboxSettings(const QString& iniPath, const ToolboxSettings& toolbox,
+                          ProfileFile::WriteFailure onWriteFailure = {});
+
+// The values ReadSettings keeps from the settings file. Plain values every
+// floor may be handed; only the settings file's own routines read the file.
+struct Settings : FontSettings, DirectorySettings, ProgramSettings, StartDialogSettings, ToolboxSettings {
     int MainLeft = 0;
     int MainTop = 0;
     int MainWidth = 0;
     int MainHeight = 0;
-    QString StartDialogSetting;
     // HTML colouring of the documents; a missing key means on.
     bool SyntaxColouring = true;
-    int ToolboxLeftSetting = 0;
-    int ToolboxTopSetting = 0;
     // Numbered from 1: element 0 is never used.
     std::array<QString, FavouriteURLCount + 1> FavouriteURLs;
 };
@@ -50,6 +92,8 @@ struct PreferenceFields {
     QString imageMapper;
     QString ftpClient;
     bool startDialog = false;
+
+    bool operator==(const PreferenceFields&) const = default;
 };
 
 // Writes the fields to the settings file, creating its folder when needed;
@@ -59,6 +103,9 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& fields,
 // The colouring switch, kept as "on" or "off".
 bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 
+using FavouriteURLList = std::array<QString, FavouriteURLCount + 1>;
+// Numbered from 1; a missing entry is empty.
+FavouriteURLList ReadFavouriteURLs(const ProfileFile& profile);
 // Writes all favourite URLs, empty ones too, creating the file's folder when needed.
 void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls,
                         ProfileFile::WriteFailure onWriteFailure = {});
@@ -70,6 +117,8 @@ struct WindowPlacement {
     int width = 0;
     int height = 0;
 };
+// Missing or unreadable keys read as 0 (too large: what `kept` holds).
+WindowPlacement ReadWindowPlacement(const ProfileFile& profile, const QString& programDir, WindowPlacement kept = {});
 void WriteWindowPlacement(const QString& iniPath, const WindowPlacement& placement,
                           ProfileFile::WriteFailure onWriteFailure = {});
 

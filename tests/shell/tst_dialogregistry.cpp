@@ -215,7 +215,9 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         for (const shell::DialogRow& row : shell::dialogRegistry()) {
-            if (row.built())
+            // The toolbox is a palette inside the document window, switched
+            // on and off rather than cancelled: tst_toolbox drives it.
+            if (row.built() && row.form != QLatin1String("TOOLBOX"))
                 QTest::newRow(qPrintable(row.form)) << row.form;
         }
     }

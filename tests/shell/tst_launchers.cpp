@@ -229,7 +229,7 @@ private slots:
         p.writeIni(ini);
         p.start();
         p.platform.startSucceeds = false;
-        // Yes would open the preferences, which come with later work.
+        // Yes opens the preferences (cancelled here by the empty script queue).
         p.platform.answers.push_back(ui::Answer::Yes);
         launch(p, via);
         QCOMPARE(p.platform.started.size(), 1);
@@ -240,6 +240,7 @@ private slots:
         QCOMPARE(m.title, QStringLiteral("Incorrect Browser path/filename"));
         QCOMPARE(m.buttons, ui::Buttons::YesNo);
         QVERIFY(p.platform.fileRequests.isEmpty());
+        QCOMPARE(p.platform.modalDialogs, QStringList{"OPTIONS"});
         QCOMPARE(p.readIni(), ini);
     }
 

@@ -256,16 +256,26 @@ private slots:
         QCoreApplication::sendEvent(anchor, &move);
         QTRY_COMPARE(tip->text(), QStringLiteral("Insert Source and Destination Anchors"));
         QVERIFY(tip->y() + tip->height() < anchor->y());
-        // The whole text shows, whatever the font.
-        for (const char* name : {"Command3D16", "Command3D21", "Command3D1"}) {
-            QCoreApplication::sendEvent(p.main().toolbarButton(name), &move);
-            QTRY_VERIFY(tip->text() != QStringLiteral("Bold") && tip->isVisible());
-            QVERIFY2(tip->fontMetrics().horizontalAdvance(tip->text()) + 4 < tip->width(), name);
-            QCoreApplication::sendEvent(bold, &move);
-            QTRY_COMPARE(tip->text(), QStringLiteral("Bold"));
-        }
         QCoreApplication::sendEvent(p.main().findChild<QWidget*>("Picture1"), &move);
         QVERIFY(!tip->isVisible());
+    }
+
+    void everyToolTipShowsItsWholeText()
+    {
+        TestProgram p;
+        p.start();
+        auto* tip = p.main().findChild<QLineEdit*>("txtToolTip");
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        for (QToolButton* button : p.main().findChildren<QToolButton*>()) {
+            if (!button->property("tip").isValid())
+                continue;
+            tip->hide();
+            QCoreApplication::sendEvent(button, &move);
+            QTRY_VERIFY(tip->isVisible());
+            const int needed = tip->fontMetrics().horizontalAdvance(tip->text());
+            QVERIFY2(tip->width() > needed, qPrintable(tip->text()));
+        }
     }
 };
 

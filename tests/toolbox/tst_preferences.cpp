@@ -30,7 +30,7 @@ void click(QDialog& d, const char* name)
     button->click();
 }
 
-PreferencesFields stored()
+ui::PreferenceFields stored()
 {
     return {"/home/w", "/home/i", "Serif", "12", "/usr/bin/firefox", "/usr/bin/mapper", "/usr/bin/ftp", true};
 }
@@ -43,7 +43,7 @@ private slots:
     void showsAndReturnsEveryField()
     {
         FakePlatform platform;
-        PreferencesFields shown;
+        ui::PreferenceFields shown;
         platform.modalScripts.push_back([&](QDialog& d) {
             QCOMPARE(d.objectName(), QStringLiteral("OPTIONS"));
             QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
@@ -58,9 +58,9 @@ private slots:
         const auto result = editPreferences(platform, nullptr, stored());
         QCOMPARE(shown, stored());
         QVERIFY(result);
-        PreferencesFields expected = stored();
-        expected.imageDir = QStringLiteral("/srv/img");
-        expected.startDialogOn = false;
+        ui::PreferenceFields expected = stored();
+        expected.imageDirectory = QStringLiteral("/srv/img");
+        expected.startDialog = false;
         QCOMPARE(*result, expected);
     }
 

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/SettingsDialogs.h"
+
+#include "shell/App.h"
+#include "shell/MainWindow.h"
+#include "shell/ToolboxHost.h"
+#include "toolbox/DirectoryDialog.h"
+#include "toolbox/PreferencesDialog.h"
+#include "toolbox/ToolboxOptionsDialog.h"
+#include "ui/Profile.h"
+#include "ui/SettingKeys.h"
+#include "ui/Settings.h"
+
+namespace orr::shell {
+
+void showPreferences(App& app)
+{
+    app.readSettings();
+    const std::optional<ui::PreferenceFields> edited =
+        toolbox::editPreferences(app.platform(), &app.mainWindow(), toolbox::preferenceFieldsFrom(app.settings));
+    if (!edited)
+        return;
+    ui::WriteSettings(app.iniPath(), *edited, app.settingsWriteFailure());
+    app.readSettings();
+}
+
+void showToolboxOptions(App& app)
+{
+    const toolbox::CustomButtons stored = toolbox::storedToolboxButtons(ui::ProfileFile(app.iniPath()));
+    const std::optional<toolbox::CustomButtons> rows =
+        toolbox::editToolboxButtons(app.platform(), &app.mainWindow(), stored);
+    if (!rows)
+        return;
+    const auto entries = toolbox::toolboxEntriesToWrite(*rows);
+    if (!entries.isEmpty()) {
+        app.ensureProgramDir();
+        ui::ProfileFile profile = app.settingsFile();
+        for (const auto& [key, value] : entries)
+            profile.writeString(ui::settingKeys::ToolboxButton.sectionName(), key, value);
+    }
+    app.toolbox().reloadButtons();
+}
+
+void showDirectoryChooser(App& app)
+{
+    toolbox::chooseDirectory(app.platform(), &app.mainWindow(), app.settings.WorkingDir);
+}
+
+}  // namespace orr::shell
