@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // QScintilla as the build links it: its headers are the patched source's, a
-// large document takes an edit at its end, and the accessibility offsets stay
-// right where they no longer count from the start of the document.
+// large document takes an edit at its end, the accessibility offsets stay
+// right where they no longer count from the start of the document, and a long
+// line laid out again only about its edits looks as if laid out afresh.
 #include <Qsci/qsciscintilla.h>
 
 #include <QAccessible>
@@ -220,6 +221,186 @@ class TestQScintillaBuild : public QObject {
     const long span = editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, end) -
                       editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, start);
     QVERIFY2(qAbs(span - 60 * advance) <= 1, qPrintable(QStringLiteral("%1 px for 60 advances of %2 px").arg(span).arg(advance)));
+  }
+
+  // A line long enough to be laid out again only about its edits looks and
+  // maps exactly as the same text laid out afresh, after edits anywhere in
+  // it: its rows, where each character sits (caret x and y), which character
+  // is under a point, and the painted view with a selection over the edit.
+  void editedLongLineLaysOutAsAfresh_data() {
+    QTest::addColumn<double>("where");  // fraction of the line
+    QTest::addColumn<bool>("inLongWord");  // moved into the next long run without spaces
+    QTest::addColumn<int>("removed");  // -1: the word at a row start but its first character
+    QTest::addColumn<QByteArray>("inserted");
+    QTest::addColumn<int>("repeats");  // edits before the next paint
+    QTest::addColumn<bool>("byKeys");
+    QTest::addColumn<bool>("tabs");  // the line holds tabs
+
+    QTest::newRow("typed at the end") << 1.0 << false << 0 << QByteArray("x") << 3 << true << false;
+    QTest::newRow("typed in the middle") << 0.5 << false << 0 << QByteArray("ab") << 2 << true << false;
+    QTest::newRow("words at the start") << 0.0 << false << 0 << QByteArray("new words ") << 1 << false << false;
+    QTest::newRow("space in a long word") << 0.5 << true << 0 << QByteArray(" ") << 1 << false << false;
+    QTest::newRow("two-byte character") << 0.3 << false << 0 << QByteArray("\xc3\xa9") << 2 << false << false;
+    QTest::newRow("removed across words") << 0.5 << false << 9 << QByteArray() << 1 << false << false;
+    QTest::newRow("backspaces at the end") << 1.0 << false << 2 << QByteArray() << 1 << true << false;
+    QTest::newRow("replaced, then again") << 0.7 << false << 4 << QByteArray("wxyz abc") << 2 << false << false;
+    QTest::newRow("removed in a long word") << 0.6 << true << 40 << QByteArray() << 1 << false << false;
+    QTest::newRow("word at a row start shortened") << 0.4 << false << -1 << QByteArray() << 1 << false << false;
+    QTest::newRow("tab typed") << 0.5 << false << 0 << QByteArray("\t") << 1 << false << false;
+    QTest::newRow("tabs after the edit") << 0.5 << false << 0 << QByteArray("x") << 1 << false << true;
+  }
+
+  void editedLongLineLaysOutAsAfresh() {
+    QFETCH(double, where);
+    QFETCH(bool, inLongWord);
+    QFETCH(int, removed);
+    QFETCH(QByteArray, inserted);
+    QFETCH(int, repeats);
+    QFETCH(bool, byKeys);
+    QFETCH(bool, tabs);
+
+    const auto makeEditor = [](QsciScintilla& editor) {
+      editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+      editor.setAnnotationDisplay(QsciScintilla::AnnotationHidden);
+      editor.setWrapMode(QsciScintilla::WrapWord);
+      editor.SendScintilla(Sci::SCI_SETLAYOUTCACHE, static_cast<unsigned long>(Sci::SC_CACHE_PAGE));
+      // A scroll bar throughout, so that both wrap to the same width.
+      editor.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      editor.resize(600, 300);
+      editor.show();
+    };
+    // One line of about 400 KB: numbered sentences (rows of varied lengths),
+    // with a run of 700 bytes without a space now and then.
+    const QByteArray sentence = tabs ? "<p class=\"note\">Caf\xc3\xa9\t&amp; tea, item <b>bold</b></p> "
+                                     : "<p class=\"note\">Caf\xc3\xa9 &amp; tea, item <b>bold</b></p> ";
+    int number = 0;
+    QByteArray run;
+    while (run.size() < 700) run += "path/caf\xc3\xa9/";
+    QByteArray text;
+    while (text.size() < 400 * 1024) {
+      for (int k = 0; k < 40; ++k) text += sentence + QByteArray::number(++number % 997) + ' ';
+      text += run + ' ';
+    }
+
+    QsciScintilla edited;
+    makeEditor(edited);
+    QVERIFY(QTest::qWaitForWindowExposed(&edited));
+    appendText(edited, text);
+    long position = static_cast<long>(where * (text.size() - qMax(0, removed)));
+    if (inLongWord) position = text.indexOf(run, position) + 301;
+    edited.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(position));
+    edited.viewport()->repaint();
+    if (removed < 0) {
+      // A row starting with a long word after a row with room for a letter
+      // and a space: what is left of the word moves up to the row before,
+      // though that row's text did not change.
+      const auto pointOf = [&edited](long p) {
+        return QPoint(edited.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, p),
+                      edited.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, p));
+      };
+      long word = position;
+      do {
+        word = text.indexOf("class=", word + 1);
+      } while (word > 0 && !(pointOf(word - 1).y() < pointOf(word).y() &&
+                             pointOf(word - 1).x() < edited.viewport()->width() - 40));
+      QVERIFY(word > 0);
+      position = word + 1;
+      removed = static_cast<int>(text.indexOf(' ', position) - position);
+    }
+    const long editedAt = position;
+    for (int k = 0; k < repeats; ++k) {
+      if (byKeys) {
+        edited.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(position + removed));
+        for (int r = 0; r < removed; ++r) QTest::keyClick(&edited, Qt::Key_Backspace);
+        QTest::keyClicks(&edited, QString::fromUtf8(inserted));
+      } else {
+        edited.SendScintilla(Sci::SCI_DELETERANGE, static_cast<unsigned long>(position), static_cast<long>(removed));
+        insertText(edited, position, inserted.constData());
+      }
+      position += inserted.size();
+    }
+    edited.viewport()->repaint();
+
+    QByteArray expected = text;
+    long at = editedAt;
+    for (int k = 0; k < repeats; ++k, at += inserted.size()) expected.replace(at, removed, inserted);
+    QVERIFY(documentBytes(edited) == expected);
+
+    QsciScintilla afresh;
+    makeEditor(afresh);
+    QVERIFY(QTest::qWaitForWindowExposed(&afresh));
+    appendText(afresh, expected);
+    // Wrapped whole (in the background otherwise).
+    afresh.SendScintilla(Sci::SCI_DOCUMENTEND);
+    afresh.viewport()->repaint();
+
+    QCOMPARE(edited.SendScintilla(Sci::SCI_WRAPCOUNT, 0UL), afresh.SendScintilla(Sci::SCI_WRAPCOUNT, 0UL));
+    QVERIFY(edited.SendScintilla(Sci::SCI_WRAPCOUNT, 0UL) > 100);
+    // The same rows on screen in both, the edit among them.
+    const long row = edited.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, position) /
+                     edited.SendScintilla(Sci::SCI_TEXTHEIGHT, 0UL);
+    const long top = edited.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE) + row - 3;
+    for (QsciScintilla* editor : {&edited, &afresh}) {
+      editor->SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(qMax(0L, top)));
+      editor->SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(qMax(0L, position - 150)), position + 40);
+      editor->SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(qMax(0L, top)));
+    }
+    QCOMPARE(edited.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), afresh.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE));
+    const long length = static_cast<long>(expected.size());
+    QList<long> sample;
+    for (long p = qMax(0L, position - 3000); p < qMin(length, position + 3000); p += 3) sample << p;
+    for (long p = qMax(0L, length - 3000); p <= length; ++p) sample << p;
+    for (long p : sample) {
+      const auto pointOf = [p](QsciScintilla& editor) {
+        return QPoint(editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, p),
+                      editor.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, p));
+      };
+      const QPoint point = pointOf(edited);
+      QVERIFY2(point == pointOf(afresh), qPrintable(QStringLiteral("position %1 of %2").arg(p).arg(length)));
+      const auto hit = [&point](QsciScintilla& editor) {
+        return editor.SendScintilla(Sci::SCI_POSITIONFROMPOINT, static_cast<unsigned long>(point.x() + 2),
+                                    static_cast<long>(point.y() + 4));
+      };
+      QCOMPARE(hit(edited), hit(afresh));
+    }
+    QCOMPARE(edited.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, length),
+             afresh.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, length));
+    QCOMPARE(edited.viewport()->grab().toImage(), afresh.viewport()->grab().toImage());
+  }
+
+  // Characters counted between two positions, as many as stepping one
+  // character at a time finds wholly between them, over texts longer than the pieces the count
+  // reads: characters across a piece boundary, invalid bytes, ends inside a
+  // character.
+  void charactersCountAsSteppedThrough_data() {
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("back");  // bytes before the end where the count stops
+
+    QTest::newRow("plain text") << QByteArray("<p>tea</p> ") << 0 << 0;
+    QTest::newRow("two to four bytes") << QByteArray("caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x98\x80.") << 1 << 0;
+    QTest::newRow("invalid bytes") << QByteArray("a\xc3 \xa9\xff\xe2\x86 \xf0\x9f\x98") << 2 << 1;
+    QTest::newRow("ends inside a character") << QByteArray("\xe2\x86\x92\xf0\x9f\x98\x80") << 5 << 2;
+  }
+
+  void charactersCountAsSteppedThrough() {
+    QFETCH(QByteArray, unit);
+    QFETCH(int, from);
+    QFETCH(int, back);
+    QsciScintilla editor;
+    editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+    QByteArray text;
+    while (text.size() < 200 * 1024) text += unit;
+    appendText(editor, text);
+    const long to = text.size() - back;
+    // The characters wholly between the two.
+    long stepped = 0;
+    for (long p = 0; p < to;) {
+      const long next = editor.SendScintilla(Sci::SCI_POSITIONRELATIVE, static_cast<unsigned long>(p), 1L);
+      if (p >= from && next <= to) ++stepped;
+      p = next;
+    }
+    QCOMPARE(editor.SendScintilla(Sci::SCI_COUNTCHARACTERS, static_cast<unsigned long>(from), to), stepped);
   }
 
   // Without an assistive technology the notifiers convert nothing: edits
