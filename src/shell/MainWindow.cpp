@@ -31,6 +31,8 @@
 #include <QMouseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -476,11 +478,6 @@ void MainWindow::dropEvent(QDropEvent* event)
     }
 }
 
-void MainWindow::cascade()
-{
-    mdiArea_->cascadeSubWindows();
-}
-
 namespace {
 
 QList<QMdiSubWindow*> tileable(QMdiArea* mdi)
@@ -494,6 +491,32 @@ QList<QMdiSubWindow*> tileable(QMdiArea* mdi)
 }
 
 }  // namespace
+
+void MainWindow::cascade()
+{
+    // The toolkit's own cascade shrinks every window to its small size hint;
+    // here the windows fill the area but for one title bar's step each.
+    const QList<QMdiSubWindow*> windows = tileable(mdiArea_);
+    if (windows.isEmpty())
+        return;
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    const QRect area = mdiArea_->viewport()->rect();
+    const int step = std::max(1, windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr,
+                                                                        windows.first()));
+    // Every window keeps at least two thirds of the area; past that the steps start again at the corner.
+    const int room = std::min(area.width(), area.height()) / 3;
+    const int steps = std::max(1, std::min(int(windows.size()), room / step + 1));
+    const int width = area.width() - (steps - 1) * step;
+    const int height = area.height() - (steps - 1) * step;
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        const int offset = (i % steps) * step;
+        windows[i]->setGeometry(offset, offset, width, height);
+        windows[i]->raise();
+    }
+    if (active)
+        mdiArea_->setActiveSubWindow(active);
+}
 
 void MainWindow::tileHorizontally()
 {

@@ -235,8 +235,8 @@ void Recovery::offerRecovery()
     if (!lines.isEmpty()) {
         const ui::Answer answer = app_.platform().message(
             QStringLiteral("Orrinta ended without saving these documents. Their last changes can be recovered:\n\n") +
-                lines.join(u'\n') + QStringLiteral("\n\nRecover them? No discards them."),
-            QStringLiteral("Orrinta"), ui::Buttons::YesNo, ui::Icon::Exclamation);
+                lines.join(u'\n') + QStringLiteral("\n\nRecover opens them with those changes; Discard drops them."),
+            QStringLiteral("Orrinta"), ui::Buttons::RecoverDiscard, ui::Icon::Exclamation);
         if (answer == ui::Answer::Yes) {
             for (const LeftBehind& left : found)
                 for (const RecoveryRecord& record : left.records)

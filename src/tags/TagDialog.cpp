@@ -189,6 +189,9 @@ void TagDialog::confirmOnEnter(QComboBox* field)
 {
     // An editable combo box hands an unused Enter back to its line edit, which
     // would then report it a second time: take the key before either sees it.
+    // Typed keys reach the combo box, which holds the focus for its line edit
+    // and passes them on directly, past the line edit's filters.
+    field->installEventFilter(new EnterKeyFilter(field, [this] { confirm(); }));
     if (QLineEdit* edit = field->lineEdit())
         edit->installEventFilter(new EnterKeyFilter(edit, [this] { confirm(); }));
 }

@@ -15,7 +15,9 @@ class QWidget;
 
 namespace orr::ui {
 
-enum class Buttons { Ok, YesNo, YesNoCancel };
+// RecoverDiscard is a yes/no question whose buttons say what they do:
+// "&Recover" answers Yes, "&Discard" No.
+enum class Buttons { Ok, YesNo, YesNoCancel, RecoverDiscard };
 enum class Icon { None, Exclamation, Question, Information };
 enum class Answer { Ok, Yes, No, Cancel };
 

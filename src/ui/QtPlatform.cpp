@@ -5,6 +5,7 @@
 #include "ui/HelpTopics.h"
 #include "ui/HelpWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -41,13 +42,18 @@ Answer QtPlatform::message(const QString& text, const QString& title, Buttons bu
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case Buttons::RecoverDiscard:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Recover"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Discard"));
+        break;
     }
     const int result = box.exec();
     switch (result) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Ok: return Answer::Ok;
-    default: return buttons == Buttons::YesNo ? Answer::No
+    default: return buttons == Buttons::YesNo || buttons == Buttons::RecoverDiscard ? Answer::No
                     : buttons == Buttons::Ok  ? Answer::Ok
                                               : Answer::Cancel;
     }

@@ -265,8 +265,17 @@ private slots:
         trigger(*p.active(), "TileHoriz");
         QCOMPARE(subs[0]->geometry().left(), subs[1]->geometry().left());
         QVERIFY(subs[0]->geometry().bottom() < subs[1]->geometry().top());
+        document::DocumentWindow* before = p.active();
         trigger(*p.active(), "cascademnu");
         QVERIFY(subs[0]->geometry().topLeft() != subs[1]->geometry().topLeft());
+        // Cascaded windows stay large enough to work in, and the active one stays active.
+        const QSize area = p.main().mdiArea()->viewport()->size();
+        for (QMdiSubWindow* sub : subs) {
+            QVERIFY(sub->width() * 3 >= area.width() * 2);
+            QVERIFY(sub->height() * 3 >= area.height() * 2);
+            QVERIFY(p.main().mdiArea()->viewport()->rect().contains(sub->geometry()));
+        }
+        QCOMPARE(p.active(), before);
         subs[0]->showMinimized();
         subs[1]->showMinimized();
         trigger(*p.active(), "ArrangeIcon");

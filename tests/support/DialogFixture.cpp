@@ -55,7 +55,13 @@ void pressEnter(QDialog& dialog, const QString& fieldName)
     QLineEdit* edit = lineEditOf(dialog, fieldName);
     QVERIFY2(edit, qPrintable(QStringLiteral("no text field named ") + fieldName));
     edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_Return);
+    // A key goes to the widget holding the focus, as the window system hands
+    // it over: for an editable combo box that is the combo box, which passes
+    // the key on to its line edit past any event filter of the line edit.
+    QWidget* target = edit;
+    while (target->focusProxy())
+        target = target->focusProxy();
+    QTest::keyClick(target, Qt::Key_Return);
 }
 
 }  // namespace orr::test

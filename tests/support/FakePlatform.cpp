@@ -15,6 +15,7 @@ ui::Answer FakePlatform::message(const QString& text, const QString& title, ui::
     switch (buttons) {
     case ui::Buttons::Ok: return ui::Answer::Ok;
     case ui::Buttons::YesNo: return ui::Answer::No;
+    case ui::Buttons::RecoverDiscard: return ui::Answer::No;
     case ui::Buttons::YesNoCancel: return ui::Answer::Cancel;
     }
     return ui::Answer::Cancel;
