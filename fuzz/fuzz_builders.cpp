@@ -270,7 +270,8 @@ const std::vector<BuilderRow>& builders()
              const BuildResult result = t::buildMailto(fields);
              if (result.ok())
                  FUZZ_CHECK(!fields.email.isEmpty() && !fields.leadText.isEmpty() &&
-                            result.text.contains(QStringLiteral("mailto:") + fields.email) && result.text.contains(fields.leadText));
+                            result.text.contains(QStringLiteral("mailto:") + fields.email) &&
+                            result.text.contains(fields.leadText));
              return result;
          }},
         // The image and video dialogs.
@@ -278,12 +279,14 @@ const std::vector<BuilderRow>& builders()
              const t::TagState state = imageState(f);
              const t::ImageFields fields = imageFields(f);
              const BuildResult result = t::buildImageTag(fields, state);
-             FUZZ_CHECK(result.ok() == (!fields.fileName.isEmpty() && !(fields.link && t::isEmptyUrl(fields.linkTarget))));
+             const bool linkMissing = fields.link && t::isEmptyUrl(fields.linkTarget);
+             FUZZ_CHECK(result.ok() == (!fields.fileName.isEmpty() && !linkMissing));
              if (result.ok()) {
                  FUZZ_CHECK(result.text.contains(fields.fileName) && result.text.endsWith(u'>'));
                  FUZZ_CHECK(result.text.contains(state.ImageAlign + t::attribute(u"WIDTH", fields.width)));
                  if (fields.link)
-                     FUZZ_CHECK(result.text.startsWith(QStringLiteral("<A HREF=\"") + fields.linkTarget + QStringLiteral("\">")));
+                     FUZZ_CHECK(result.text.startsWith(QStringLiteral("<A HREF=\"") + fields.linkTarget +
+                                                       QStringLiteral("\">")));
              }
              return result;
          }},
@@ -388,7 +391,8 @@ const std::vector<BuilderRow>& builders()
                  FUZZ_CHECK(result.text.endsWith(u">\r\n"));
                  if (mapStarted == 0)
                      FUZZ_CHECK(!fields.mapName.isEmpty() &&
-                                result.text.startsWith(QStringLiteral("<MAP NAME=\"") + fields.mapName + QStringLiteral("\">\r\n")));
+                                result.text.startsWith(QStringLiteral("<MAP NAME=\"") + fields.mapName +
+                                                       QStringLiteral("\">\r\n")));
                  else
                      FUZZ_CHECK(result.text.startsWith(QStringLiteral("<AREA SHAPE=") + shape));
              }
@@ -549,7 +553,8 @@ const std::vector<BuilderRow>& builders()
                  const QString page = sh::wizardPage(fields, parts);
                  FUZZ_CHECK(page.isEmpty() == (parts <= 0));
                  if (parts >= 2)
-                     FUZZ_CHECK(page.startsWith(QStringLiteral("<HTML>\r\n\r\n<HEAD>\r\n<TITLE> ") + fields.TitleText) &&
+                     FUZZ_CHECK(page.startsWith(QStringLiteral("<HTML>\r\n\r\n<HEAD>\r\n<TITLE> ") +
+                                                fields.TitleText) &&
                                 page.endsWith(u"</HTML>"));
                  return fromText(page);
              }
