@@ -198,6 +198,8 @@ TextFinder::TextFinder(QByteArrayView needle, bool matchCase, TextEncoding enc)
 {
     if (!matchCase)
         foldToUpper(m_needle.constData(), m_needle.size(), m_needle.data(), enc);
+    m_asciiFold = !matchCase && enc == TextEncoding::Utf8 &&
+                  std::all_of(m_needle.cbegin(), m_needle.cend(), [](char c) { return (c & 0x80) == 0; });
     m_reversed = m_needle;
     std::reverse(m_reversed.begin(), m_reversed.end());
 }
@@ -232,7 +234,10 @@ qint64 TextFinder::forward(const char* text, qint64 length, qint64 from)
     while (pos <= length - n) {
         const qint64 window = std::min(length, pos + chunk + n - 1) - pos;
         char* buf = scratch(std::min(chunk, kMaxChunk) + n - 1);
-        foldToUpper(text + pos, window, buf, m_enc);
+        if (m_asciiFold)
+            foldCopy<FoldAscii>(bytes(text + pos), window, bytes(buf));
+        else
+            foldToUpper(text + pos, window, buf, m_enc);
         const void* hit = memmem(buf, static_cast<std::size_t>(window), m_needle.constData(),
                                  static_cast<std::size_t>(n));
         if (hit)
@@ -256,7 +261,10 @@ qint64 TextFinder::backward(const char* text, qint64 length, qint64 lastStart)
         const qint64 low = std::max<qint64>(0, high - chunk + 1);
         const qint64 window = high + n - low;
         char* buf = scratch(std::min(chunk, kMaxChunk) + n - 1);
-        if (!m_matchCase && m_enc == TextEncoding::Utf8) {
+        if (m_asciiFold) {
+            reverseCopy(bytes(text + low), window, bytes(buf));
+            foldInPlace<FoldAscii>(bytes(buf), window);
+        } else if (!m_matchCase && m_enc == TextEncoding::Utf8) {
             // UTF-8 folds front to back only.
             foldUtf8(bytes(text + low), window, bytes(buf));
             std::reverse(buf, buf + window);

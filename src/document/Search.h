@@ -49,6 +49,9 @@ private:
     QByteArray m_reversed;  // m_needle back to front, for backward scans
     bool m_matchCase;
     ui::TextEncoding m_enc;
+    // An ASCII needle ignoring case in UTF-8 text: folding a character beyond
+    // ASCII never gives an ASCII byte, so folding ASCII alone finds the same.
+    bool m_asciiFold = false;
     std::unique_ptr<char[]> m_buffer;
     qint64 m_bufferSize = 0;
 };
