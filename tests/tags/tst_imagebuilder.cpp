@@ -16,10 +16,10 @@ QString outcome(const BuildResult& result)
 }
 
 // Fields from "name=value" pairs separated by ";" (a row reads like the dialog).
-ImageFields imageFields(const QString& spec)
+ImageFields imageFields(const QString& assignments)
 {
     ImageFields f;
-    for (const QString& pair : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& pair : assignments.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = pair.section(QLatin1Char('='), 0, 0);
         const QString value = pair.section(QLatin1Char('='), 1);
         if (name == u"fig") f.figure = true;
