@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogFixture.h"
+#include "DialogTestHelpers.h"
 #include "document/Search.h"
 #include "tags/BodyDialog.h"
 
@@ -11,23 +12,12 @@
 
 using namespace orr;
 using orr::test::DialogFixture;
+using orr::test::child;
+using orr::test::click;
+using orr::test::choose;
 using orr::test::fill;
 
 namespace {
-
-template <typename T = QWidget>
-T* child(QDialog& d, const char* name)
-{
-    T* widget = d.findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
-        qWarning("no child %s", name);
-    return widget;
-}
-
-void click(QDialog& d, const char* name)
-{
-    child<QAbstractButton>(d, name)->click();
-}
 
 QColor sample(QDialog& d, const char* name)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogFixture.h"
+#include "DialogTestHelpers.h"
 #include "tags/ImageDialogs.h"
 
 #include <QCheckBox>
@@ -13,34 +14,13 @@
 
 using namespace orr;
 using orr::test::DialogFixture;
+using orr::test::child;
+using orr::test::click;
+using orr::test::choose;
 using orr::test::fill;
 using orr::test::pressEnter;
 
 namespace {
-
-template <typename T = QWidget>
-T* child(QDialog& d, const char* name)
-{
-    T* widget = d.findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
-        qWarning("no child %s", name);
-    return widget;
-}
-
-void click(QDialog& d, const char* name)
-{
-    child<QAbstractButton>(d, name)->click();
-}
-
-// Chooses a list entry as the user does: activating it.
-void choose(QDialog& d, const char* comboName, const QString& entry)
-{
-    auto* combo = child<QComboBox>(d, comboName);
-    const int index = combo->findText(entry);
-    QVERIFY2(index >= 0, qPrintable(entry));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogFixture.h"
+#include "DialogTestHelpers.h"
 #include "tags/LinkDialogs.h"
 
 #include <QCheckBox>
@@ -12,18 +13,12 @@
 
 using namespace orr;
 using orr::test::DialogFixture;
+using orr::test::child;
+using orr::test::click;
+using orr::test::choose;
 using orr::test::fill;
 
 namespace {
-
-template <typename T = QWidget>
-T* child(QDialog& d, const char* name)
-{
-    T* widget = d.findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
-        qWarning("no child %s", name);
-    return widget;
-}
 
 QString text(QDialog& d, const char* name)
 {

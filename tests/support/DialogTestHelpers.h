@@ -10,7 +10,7 @@
 namespace orr::test {
 
 // The named widget of a dialog; a missing one ends the test run loudly.
-template <class T>
+template <class T = QWidget>
 T* child(QDialog& dialog, const char* name)
 {
     T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
