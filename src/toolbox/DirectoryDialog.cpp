@@ -2,13 +2,13 @@
 #include "toolbox/DirectoryDialog.h"
 
 #include "ui/Centre.h"
+#include "ui/DialogFrame.h"
 #include "ui/Platform.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,19 +64,14 @@ DirectoryDialog::DirectoryDialog(ui::Platform& platform, QWidget* parent, const 
     pathLabel->setBuddy(path_);
     auto* driveLabel = new QLabel(QStringLiteral("&Volume:"), this);
     driveLabel->setBuddy(drives_);
-    auto* left = new QVBoxLayout;
-    left->addWidget(pathLabel);
-    left->addWidget(path_);
-    left->addWidget(folders_, 1);
-    left->addWidget(driveLabel);
-    left->addWidget(drives_);
-    auto* right = new QVBoxLayout;
-    right->addWidget(ok);
-    right->addWidget(cancel);
-    right->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(right);
+    ui::DialogFrame layout(*this);
+    layout.body()->addWidget(pathLabel);
+    layout.body()->addWidget(path_);
+    layout.body()->addWidget(folders_, 1);
+    layout.body()->addWidget(driveLabel);
+    layout.body()->addWidget(drives_);
+    layout.addButton(ok);
+    layout.addButton(cancel);
 
     connect(ok, &QPushButton::clicked, this, [this] {
         chosen_ = path_->text();

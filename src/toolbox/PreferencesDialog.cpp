@@ -3,6 +3,7 @@
 
 #include "toolbox/DirectoryDialog.h"
 #include "ui/Centre.h"
+#include "ui/DialogFrame.h"
 #include "ui/HelpButton.h"
 #include "ui/Platform.h"
 
@@ -68,17 +69,12 @@ public:
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-        auto* left = new QVBoxLayout;
-        left->addLayout(grid_);
-        left->addWidget(frame);
-        auto* right = new QVBoxLayout;
-        right->addWidget(ok);
-        right->addWidget(cancel);
-        right->addStretch(1);
-        right->addWidget(ui::makeHelpButton(this, platform_), 0, Qt::AlignRight);
-        auto* layout = new QHBoxLayout(this);
-        layout->addLayout(left, 1);
-        layout->addLayout(right);
+        ui::DialogFrame layout(*this);
+        layout.body()->addLayout(grid_);
+        layout.body()->addWidget(frame);
+        layout.addButton(ok);
+        layout.addButton(cancel);
+        layout.setHelpButton(ui::makeHelpButton(this, platform_));
 
         connectDirectory("Command5", workingDir_);
         connectDirectory("Command6", imageDir_);

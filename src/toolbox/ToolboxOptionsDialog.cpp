@@ -2,12 +2,12 @@
 #include "toolbox/ToolboxOptionsDialog.h"
 
 #include "ui/Centre.h"
+#include "ui/DialogFrame.h"
 #include "ui/HelpButton.h"
 #include "ui/Platform.h"
 
 #include <QDialog>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -63,17 +63,12 @@ public:
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-        auto* left = new QVBoxLayout;
-        left->addWidget(intro);
-        left->addLayout(grid);
-        auto* right = new QVBoxLayout;
-        right->addWidget(ok);
-        right->addWidget(cancel);
-        right->addStretch(1);
-        right->addWidget(ui::makeHelpButton(this, platform), 0, Qt::AlignRight);
-        auto* layout = new QHBoxLayout(this);
-        layout->addLayout(left, 1);
-        layout->addLayout(right);
+        ui::DialogFrame layout(*this);
+        layout.body()->addWidget(intro);
+        layout.body()->addLayout(grid);
+        layout.addButton(ok);
+        layout.addButton(cancel);
+        layout.setHelpButton(ui::makeHelpButton(this, platform));
     }
 
     CustomButtons rows() const
