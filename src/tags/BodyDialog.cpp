@@ -20,11 +20,6 @@ namespace {
 const QString kImageFilter = QStringLiteral(
     "All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg");
 
-QColor colourOf(unsigned value)
-{
-    return QColor::fromRgb(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
-
 const unsigned kDialogGrey = colourValue(192, 192, 192);
 
 class BodyDialog : public TagDialog {

@@ -36,12 +36,14 @@ std::optional<QString> pickFilePath(const DialogContext& context, const ui::File
     return path;
 }
 
+QColor colourOf(unsigned value)
+{
+    return QColor::fromRgb(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
 std::optional<unsigned> pickColour(const DialogContext& context)
 {
-    const QColor initial = QColor::fromRgb(int(context.state.PickedColourValue & 0xFF),
-                                           int((context.state.PickedColourValue >> 8) & 0xFF),
-                                           int((context.state.PickedColourValue >> 16) & 0xFF));
-    const std::optional<QColor> colour = context.platform.colourDialog(initial);
+    const std::optional<QColor> colour = context.platform.colourDialog(colourOf(context.state.PickedColourValue));
     if (!colour || !colour->isValid()) {
         context.state.PickedColourValue = 0;
         return std::nullopt;
@@ -84,8 +86,7 @@ QString ColourField::text() const
 void ColourField::paintSample(unsigned colourValue)
 {
     QPalette palette = sample_->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(int(colourValue & 0xFF), int((colourValue >> 8) & 0xFF),
-                                                      int((colourValue >> 16) & 0xFF)));
+    palette.setColor(QPalette::Window, colourOf(colourValue));
     sample_->setPalette(palette);
 }
 

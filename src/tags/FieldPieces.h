@@ -4,6 +4,7 @@
 #include "tags/DialogContext.h"
 #include "ui/Platform.h"
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -30,6 +31,9 @@ std::optional<QString> pickFilePath(const DialogContext& context, const ui::File
 // value (low byte red) and state.PickedColourText its six digits; on cancel
 // the value is 0 and the text is left as it was.
 std::optional<unsigned> pickColour(const DialogContext& context);
+
+// The colour a colour value (low byte red) stands for.
+QColor colourOf(unsigned value);
 
 // A colour text field with its sample box and "&Select..." button. Picking
 // fills the field, paints the sample and gives the field the focus; a
