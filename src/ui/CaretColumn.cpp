@@ -4,8 +4,9 @@
 #include <Qsci/qsciscintillabase.h>
 
 #include <algorithm>
-#include <limits>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace orr::ui {
 
@@ -15,6 +16,27 @@ namespace {
 constexpr std::size_t kLinesKept = 8;
 // How far to look for a byte a count can resume at, past trail bytes.
 constexpr qint64 kResumeSearch = 16;
+// Stretches from this length on are first checked for being all ASCII.
+constexpr qint64 kAsciiCheckFrom = 1024;
+
+// Whether every byte is below 0x80; a word at a time.
+bool allAscii(const char* bytes, qint64 size)
+{
+    std::uint64_t high = 0;
+    qint64 k = 0;
+    for (; k + 64 <= size; k += 64) {
+        for (int w = 0; w < 8; ++w) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + k + 8 * w, sizeof word);
+            high |= word;
+        }
+        if (high & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; k < size; ++k)
+        high |= static_cast<unsigned char>(bytes[k]);
+    return !(high & 0x8080808080808080ULL);
+}
 
 }  // namespace
 
@@ -38,6 +60,23 @@ qint64 CaretColumn::characters(qint64 from, qint64 to) const
         return 0;
     if (editor_.SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE) != QsciScintillaBase::SC_CP_UTF8)
         return to - from;
+    if (to - from >= kAsciiCheckFrom) {
+        // A stretch of ASCII holds as many characters as bytes: checking the
+        // bytes is several times quicker than stepping through them. They are
+        // read in place on either side of the editor's gap, which stays put.
+        const qint64 gap = editor_.SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION);
+        const auto ascii = [this](qint64 start, qint64 end) {
+            if (end <= start)
+                return true;
+            const auto* bytes = reinterpret_cast<const char*>(
+                editor_.SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start),
+                                      static_cast<long>(end - start)));
+            return bytes && allAscii(bytes, end - start);
+        };
+        const qint64 split = qBound(from, gap, to);
+        if (ascii(from, split) && ascii(split, to))
+            return to - from;
+    }
     return editor_.SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, static_cast<unsigned long>(from),
                                  static_cast<long>(to));
 }
