@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CaretColumn.h"
 
+#include "ui/Utf8Count.h"
+
 #include <Qsci/qsciscintillabase.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -16,27 +17,8 @@ namespace {
 constexpr std::size_t kLinesKept = 8;
 // How far to look for a byte a count can resume at, past trail bytes.
 constexpr qint64 kResumeSearch = 16;
-// Stretches from this length on are first checked for being all ASCII.
-constexpr qint64 kAsciiCheckFrom = 1024;
-
-// Whether every byte is below 0x80; a word at a time.
-bool allAscii(const char* bytes, qint64 size)
-{
-    std::uint64_t high = 0;
-    qint64 k = 0;
-    for (; k + 64 <= size; k += 64) {
-        for (int w = 0; w < 8; ++w) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes + k + 8 * w, sizeof word);
-            high |= word;
-        }
-        if (high & 0x8080808080808080ULL)
-            return false;
-    }
-    for (; k < size; ++k)
-        high |= static_cast<unsigned char>(bytes[k]);
-    return !(high & 0x8080808080808080ULL);
-}
+// Stretches from this length on are counted here rather than by the editor.
+constexpr qint64 kDirectCountFrom = 1024;
 
 }  // namespace
 
@@ -60,22 +42,25 @@ qint64 CaretColumn::characters(qint64 from, qint64 to) const
         return 0;
     if (editor_.SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE) != QsciScintillaBase::SC_CP_UTF8)
         return to - from;
-    if (to - from >= kAsciiCheckFrom) {
-        // A stretch of ASCII holds as many characters as bytes: checking the
-        // bytes is several times quicker than stepping through them. They are
-        // read in place on either side of the editor's gap, which stays put.
-        const qint64 gap = editor_.SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION);
-        const auto ascii = [this](qint64 start, qint64 end) {
-            if (end <= start)
-                return true;
-            const auto* bytes = reinterpret_cast<const char*>(
-                editor_.SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start),
-                                      static_cast<long>(end - start)));
-            return bytes && allAscii(bytes, end - start);
-        };
-        const qint64 split = qBound(from, gap, to);
-        if (ascii(from, split) && ascii(split, to))
-            return to - from;
+    if (to - from >= kDirectCountFrom && resumable(from) && resumable(to)) {
+        // Counted from the bytes in place, on either side of the editor's gap
+        // (which stays put), several times quicker than the editor's own
+        // count for text that is mostly ASCII.
+        const qint64 gap = qBound(from, qint64(editor_.SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION)), to);
+        if (gap == from || gap == to || resumable(gap)) {
+            const auto count = [this](qint64 start, qint64 end) -> qint64 {
+                if (end <= start)
+                    return 0;
+                const auto* bytes = reinterpret_cast<const char*>(
+                    editor_.SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start),
+                                          static_cast<long>(end - start)));
+                return bytes ? countUtf8Characters(bytes, end - start) : -1;
+            };
+            const qint64 before = count(from, gap);
+            const qint64 after = count(gap, to);
+            if (before >= 0 && after >= 0)
+                return before + after;
+        }
     }
     return editor_.SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, static_cast<unsigned long>(from),
                                  static_cast<long>(to));
@@ -213,7 +198,8 @@ void CaretColumn::beforeChange(qint64 position, qint64 removed)
         line.pending = true;
         line.regionStart = start;
         line.regionEnd = end;
-        line.regionColumns = characters(start, end);
+        // Nothing past the stretch (all of it removed, say): nothing to count.
+        line.regionColumns = last >= end ? characters(start, end) : -1;
     }
 }
 
@@ -254,7 +240,8 @@ void CaretColumn::afterInsert(qint64 position, qint64 length, bool breaks)
             adjust(line.marks, line.hasCaret, line.caret, position, std::numeric_limits<qint64>::max(), 0, 0);
             continue;
         }
-        const qint64 gained = characters(line.regionStart, line.regionEnd + length) - line.regionColumns;
+        const qint64 gained =
+            line.regionColumns < 0 ? 0 : characters(line.regionStart, line.regionEnd + length) - line.regionColumns;
         adjust(line.marks, line.hasCaret, line.caret, position, line.regionEnd, length, gained);
         line.pending = false;
     }
@@ -273,7 +260,9 @@ void CaretColumn::afterDelete(qint64 position, qint64 length)
         } else if (!line->pending) {
             adjust(line->marks, line->hasCaret, line->caret, position, std::numeric_limits<qint64>::max(), 0, 0);
         } else {
-            const qint64 gained = characters(line->regionStart, line->regionEnd - length) - line->regionColumns;
+            const qint64 gained = line->regionColumns < 0
+                                      ? 0
+                                      : characters(line->regionStart, line->regionEnd - length) - line->regionColumns;
             adjust(line->marks, line->hasCaret, line->caret, position, line->regionEnd, -length, gained);
             line->pending = false;
         }

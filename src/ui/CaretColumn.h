@@ -53,7 +53,7 @@ private:
         bool pending = false;
         qint64 regionStart = 0;
         qint64 regionEnd = 0;
-        qint64 regionColumns = 0;
+        qint64 regionColumns = 0;  // -1: no known place lies past it
     };
 
     void modified(int position, int type, const char* text, int length);
