@@ -21,6 +21,7 @@ public:
     // Bytes between the marks laid down along a long line.
     static constexpr qint64 kMarkSpacing = 64 * 1024;
 
+    // Along a line longer than `markSpacing` bytes, a mark about every `markSpacing` bytes.
     explicit CaretColumn(QsciScintillaBase& editor, qint64 markSpacing = kMarkSpacing);
 
     struct Place {
