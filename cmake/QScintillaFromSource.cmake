@@ -15,7 +15,7 @@ set(ORRINTA_QSCINTILLA_DIR ${CMAKE_BINARY_DIR}/qscintilla)
 set(_qsci_source ${ORRINTA_QSCINTILLA_DIR}/source)
 set(_qsci_stamp ${ORRINTA_QSCINTILLA_DIR}/source.stamp)
 set(_qsci_fetch ${CMAKE_CURRENT_LIST_DIR}/../scripts/fetch-qscintilla-source.sh)
-file(GLOB _qsci_patches ${CMAKE_CURRENT_LIST_DIR}/../patches/qscintilla-*.patch)
+file(GLOB _qsci_patches CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../patches/qscintilla-*.patch)
 list(SORT _qsci_patches)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_qsci_fetch} ${_qsci_patches})
 
