@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/ReplaceAll.h"
 
+#include "ui/LargePages.h"
+
 #include <algorithm>
 
 namespace orr::document {
@@ -26,12 +28,13 @@ Span replaceDown(const char* text, qint64 length, qint64 first, const QByteArray
     const qint64 skip = replacement.isEmpty() ? 1 : 0;
     QByteArray out;
     out.reserve(length - first + replacement.size());
+    ui::adviseLargePages(out.data(), out.capacity());
     int count = 0;
     qint64 q = first;
     for (;;) {
         ++count;
         out.append(replacement);
-        const qint64 next = finder.forward(text, length, q + n + skip);
+        const qint64 next = finder.walkForward(text, length, q + n + skip);
         if (next < 0)
             break;
         out.append(text + q + n, next - q - n);
