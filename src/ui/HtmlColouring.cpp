@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QFont>
 
+#include <algorithm>
+
 namespace orr::ui {
 
 namespace {
@@ -111,7 +113,58 @@ long scintillaColour(QRgb rgb)
     return long(qRed(rgb)) | long(qGreen(rgb)) << 8 | long(qBlue(rgb)) << 16;
 }
 
+// Bytes that the lexer's text state passes over without looking ahead or
+// changing state (its special bytes are "<" and "&").
+bool plainTextByte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ';
+}
+
+// How far the lexer looks ahead from a "<" ("<![CDATA[" is the longest).
+// Past the byte after it only for "<!", "<%" and "<?".
+constexpr qint64 kLookAhead = 9;
+
+bool looksFarAhead(const char* text, qint64 length, qint64 at)
+{
+    if (text[at] != '<' || at + 1 >= length)
+        return false;
+    const char next = text[at + 1];
+    return next == '!' || next == '%' || next == '?';
+}
+
 }  // namespace
+
+QByteArray carriedHtmlStyles(const char* oldText, qint64 length, const char* oldStyles, qint64 stylesFrom,
+                             const ReplacedMatches& matches)
+{
+    QByteArray styles;
+    if (matches.starts.isEmpty()
+        || !std::all_of(matches.replacement.cbegin(), matches.replacement.cend(), plainTextByte))
+        return styles;
+    const qint64 n = matches.findLength;
+    const qint64 first = matches.starts.front();
+    const qint64 end = matches.starts.back() + n;
+    if (end > length || stylesFrom != std::max<qint64>(0, first - 1))
+        return styles;
+    const auto styleAt = [&](qint64 position) { return oldStyles[position - stylesFrom]; };
+    const qint64 r = matches.replacement.size();
+    styles.reserve(end - first + qint64(matches.starts.size()) * std::max<qint64>(0, r - n));
+    qint64 kept = first;
+    for (const qint64 m : matches.starts) {
+        styles.append(oldStyles + (kept - stylesFrom), m - kept);
+        // A byte is in the text style when the lexer was in its text state there.
+        bool plain = true;
+        for (qint64 k = m; plain && k < m + n; ++k)
+            plain = styleAt(k) == Default && plainTextByte(oldText[k]);
+        for (qint64 k = std::max<qint64>(0, m - kLookAhead); plain && k < m; ++k)
+            plain = !looksFarAhead(oldText, length, k);
+        if (!plain)
+            return styles;
+        styles.append(r, char(Default));
+        kept = m + n;
+    }
+    return styles;
+}
 
 void applyHtmlColouring(QsciScintillaBase& editor, const QFont& font)
 {
