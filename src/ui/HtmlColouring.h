@@ -32,13 +32,18 @@ struct ReplacedMatches {
 };
 
 // The colours of a replaced range as far as they follow from the colours it
-// had, without lexing again. Where the replacement and a match are letters,
-// digits and spaces, the match was in the text style, and no "<!", "<%" or
-// "<?" starts shortly before it (the lexer's one look ahead that could reach
-// into it), the lexer passes through old and new text alike in its text
-// state and leaves it in that state: the bytes between matches keep their
-// styles and the replacement takes the text style. At the first match where
-// that is not certain the result stops, and the lexer goes on from there.
+// had, without lexing again. Where the replacement (never empty: that would
+// join the bytes on either side) and a match are letters, digits and
+// spaces, the match was in the text style, the lexer reached that
+// state before it without looking at it (the byte before is no "<" and is in
+// the text style or ends a tag or an entity, and no "<!", "<%" or "<?", the
+// lexer's one look far ahead, starts shortly before), and no "<%" or "<?"
+// came before it at all (a server script may print in the text style), the
+// lexer passes through old and new text alike in its text state and leaves
+// it in that state: the bytes between matches keep their styles and the
+// replacement takes the text style. At the first match where that is not
+// certain the result stops, after the last replacement that was, and the
+// lexer goes on from there.
 //
 // `oldText` is the whole text before (`length` bytes), `oldStyles` the styles
 // of its bytes from `stylesFrom` = max(0, first match - 1) to the end of the
