@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/ReplaceAll.h"
 
+#include "ui/LargePages.h"
+
 #include <algorithm>
 
 namespace orr::document {
@@ -12,33 +14,38 @@ struct Span {
     qint64 editStart, editEnd;
     QByteArray replacement;
     qint64 caret;
+    QList<qint64> matchStarts;
 };
 
 // Down: the caret ends up behind each inserted text, so the next search
 // starts behind the match in the original text and never sees what was
 // inserted: a plain scan for non-overlapping matches.
 Span replaceDown(const char* text, qint64 length, qint64 first, const QByteArray& replacement,
-                 TextFinder& finder)
+                 TextFinder& finder, bool keepMatchStarts)
 {
+    QList<qint64> starts;
     const qint64 n = finder.needleSize();
     // With nothing inserted the caret would stand where the match began,
     // which is where the last search left off: that search skips one byte.
     const qint64 skip = replacement.isEmpty() ? 1 : 0;
     QByteArray out;
     out.reserve(length - first + replacement.size());
+    ui::adviseLargePages(out.data(), out.capacity());
     int count = 0;
     qint64 q = first;
     for (;;) {
         ++count;
+        if (keepMatchStarts)
+            starts.append(q);
         out.append(replacement);
-        const qint64 next = finder.forward(text, length, q + n + skip);
+        const qint64 next = finder.walkForward(text, length, q + n + skip);
         if (next < 0)
             break;
         out.append(text + q + n, next - q - n);
         q = next;
     }
     const qint64 caret = first + out.size();
-    return {count, first, q + n, std::move(out), caret};
+    return {count, first, q + n, std::move(out), caret, std::move(starts)};
 }
 
 void appendReversed(QByteArray& to, const char* from, qint64 size)
@@ -104,7 +111,7 @@ Span replaceUp(const char* text, qint64 length, qint64 first, const QByteArray& 
         m = q;
     }
     std::reverse(tail.begin(), tail.end());
-    return {count, m, editEnd, std::move(tail), m};
+    return {count, m, editEnd, std::move(tail), m, {}};
 }
 
 }  // namespace
@@ -117,7 +124,7 @@ QString replaceReportText(int count)
 
 ReplaceAllResult replaceAll(const char* text, qint64 length, qint64 caret, qint64 selectionLength,
                             const QByteArray& find, const QByteArray& replacement,
-                            SearchState& state, ui::TextEncoding enc)
+                            SearchState& state, ui::TextEncoding enc, bool keepMatchStarts)
 {
     state.replaceCount = 0;
     state.findText = find;
@@ -138,7 +145,7 @@ ReplaceAllResult replaceAll(const char* text, qint64 length, qint64 caret, qint6
         result.selectionLength = selectionLength;
         state.findLastPos = caret;
     } else {
-        Span span = down ? replaceDown(text, length, first, replacement, finder)
+        Span span = down ? replaceDown(text, length, first, replacement, finder, keepMatchStarts)
                          : replaceUp(text, length, first, replacement, finder);
         result.count = span.count;
         result.editStart = span.editStart;
@@ -146,6 +153,7 @@ ReplaceAllResult replaceAll(const char* text, qint64 length, qint64 caret, qint6
         result.replacement = std::move(span.replacement);
         result.caret = span.caret;
         result.selectionLength = 0;
+        result.matchStarts = std::move(span.matchStarts);
         state.findLastPos = span.caret;
         state.replaceCount = span.count;
         state.replaceReport = replaceReportText(span.count);

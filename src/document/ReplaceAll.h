@@ -4,6 +4,7 @@
 #include "document/Search.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -19,6 +20,9 @@ struct ReplaceAllResult {
     qint64 caret = 0;            // final selection start, in the edited text
     qint64 selectionLength = 0;  // 0 after any replacement, else the input selection
     QString endMessage;          // what the search shows at the end; empty when silent
+    // Where each replaced match began in the original text, when asked for
+    // and searching down (the matches then never overlap what was inserted).
+    QList<qint64> matchStarts;
 };
 
 // The report Replace All keeps up to date after every replacement.
@@ -31,6 +35,6 @@ QString replaceReportText(int count);
 // replaceCount and findEnded end at 0.
 ReplaceAllResult replaceAll(const char* text, qint64 length, qint64 caret, qint64 selectionLength,
                             const QByteArray& find, const QByteArray& replacement,
-                            SearchState& state, ui::TextEncoding enc);
+                            SearchState& state, ui::TextEncoding enc, bool keepMatchStarts = false);
 
 }  // namespace orr::document

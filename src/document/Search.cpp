@@ -219,6 +219,16 @@ char* TextFinder::scratch(qint64 size)
 
 qint64 TextFinder::forward(const char* text, qint64 length, qint64 from)
 {
+    return scanForward(text, length, from, false);
+}
+
+qint64 TextFinder::walkForward(const char* text, qint64 length, qint64 from)
+{
+    return scanForward(text, length, from, true);
+}
+
+qint64 TextFinder::scanForward(const char* text, qint64 length, qint64 from, bool reuseWindow)
+{
     const qint64 n = m_needle.size();
     qint64 pos = std::max<qint64>(from, 0);
     if (n == 0 || pos > length - n)
@@ -228,7 +238,23 @@ qint64 TextFinder::forward(const char* text, qint64 length, qint64 from)
                                  m_needle.constData(), static_cast<std::size_t>(n));
         return hit ? static_cast<const char*>(hit) - text : -1;
     }
+    // A byte folds the same whatever window it is in; a UTF-8 character may
+    // not, so only byte-wise folds are reused.
+    const bool bytewise = m_asciiFold || m_enc == TextEncoding::Windows1252;
     qint64 chunk = kFirstChunk;
+    if (reuseWindow && bytewise && m_windowText == text && m_windowLength == length
+        && pos >= m_windowStart && pos < m_windowStart + m_windowSize) {
+        const qint64 skip = pos - m_windowStart;
+        const char* buf = m_buffer.get();
+        const void* hit = memmem(buf + skip, static_cast<std::size_t>(m_windowSize - skip),
+                                 m_needle.constData(), static_cast<std::size_t>(n));
+        if (hit)
+            return m_windowStart + (static_cast<const char*>(hit) - buf);
+        // Every candidate with its n bytes inside the window has been seen.
+        pos = std::max(pos, m_windowStart + m_windowSize - n + 1);
+        chunk = m_nextChunk;
+    }
+    m_windowText = nullptr;
     // Each window holds the candidates [pos, pos + chunk) and the n - 1 bytes
     // the last of them needs.
     while (pos <= length - n) {
@@ -238,18 +264,27 @@ qint64 TextFinder::forward(const char* text, qint64 length, qint64 from)
             foldCopy<FoldAscii>(bytes(text + pos), window, bytes(buf));
         else
             foldToUpper(text + pos, window, buf, m_enc);
+        const qint64 next = std::min(chunk * 2, kMaxChunk);
+        if (bytewise) {
+            m_windowText = text;
+            m_windowLength = length;
+            m_windowStart = pos;
+            m_windowSize = window;
+            m_nextChunk = next;
+        }
         const void* hit = memmem(buf, static_cast<std::size_t>(window), m_needle.constData(),
                                  static_cast<std::size_t>(n));
         if (hit)
             return pos + (static_cast<const char*>(hit) - buf);
         pos += chunk;
-        chunk = std::min(chunk * 2, kMaxChunk);
+        chunk = next;
     }
     return -1;
 }
 
 qint64 TextFinder::backward(const char* text, qint64 length, qint64 lastStart)
 {
+    m_windowText = nullptr;  // the scratch buffer is about to hold other bytes
     const qint64 n = m_needle.size();
     if (n == 0)
         return -1;

@@ -38,12 +38,17 @@ public:
 
     // Lowest q >= from where the needle occurs (overlaps allowed), or -1.
     qint64 forward(const char* text, qint64 length, qint64 from);
+    // The same, for a walk along one text that stays unchanged between the
+    // calls: when case is ignored a byte at a time, the window folded last
+    // time is searched again before any new one is folded.
+    qint64 walkForward(const char* text, qint64 length, qint64 from);
     // Highest q <= lastStart with q + needleSize() <= length where the needle
     // occurs, or -1.
     qint64 backward(const char* text, qint64 length, qint64 lastStart);
 
 private:
     char* scratch(qint64 size);
+    qint64 scanForward(const char* text, qint64 length, qint64 from, bool reuseWindow);
 
     QByteArray m_needle;    // folded when ignoring case
     QByteArray m_reversed;  // m_needle back to front, for backward scans
@@ -54,6 +59,14 @@ private:
     bool m_asciiFold = false;
     std::unique_ptr<char[]> m_buffer;
     qint64 m_bufferSize = 0;
+    // The folded window now in m_buffer: the text and length it came from
+    // (none when the buffer holds something else), where it starts, its
+    // size, and the size of the window that would follow it.
+    const char* m_windowText = nullptr;
+    qint64 m_windowLength = 0;
+    qint64 m_windowStart = 0;
+    qint64 m_windowSize = 0;
+    qint64 m_nextChunk = 0;
 };
 
 qint64 findForward(const char* text, qint64 length, QByteArrayView needle, qint64 from,

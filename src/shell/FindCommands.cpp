@@ -157,9 +157,14 @@ void replaceAllCommand(DocumentWindow& doc, document::SearchState& search, ui::P
     const document::ReplaceAllResult result =
         document::replaceAll(text->characterPointer(), text->byteLength(), text->caretPosition(),
                              text->selectionLength(), search.findText, text->encodeText(replacement), search,
-                             text->encoding());
+                             text->encoding(), text->syntaxColouringShown());
     if (result.count > 0) {
-        text->replaceLargeRange(result.editStart, result.editEnd, result.replacement);
+        // The matches let the colouring carry over what the replacement cannot change.
+        ui::ReplacedMatches matches;
+        matches.starts = result.matchStarts;
+        matches.findLength = search.findText.size();
+        matches.replacement = text->encodeText(replacement);
+        text->replaceLargeRange(result.editStart, result.editEnd, result.replacement, matches);
         text->selectRange(result.caret, result.caret + result.selectionLength);
         text->ensureCursorVisible();
     }

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QFont>
 
+#include <algorithm>
+
 namespace orr::ui {
 
 namespace {
@@ -111,7 +113,80 @@ long scintillaColour(QRgb rgb)
     return long(qRed(rgb)) | long(qGreen(rgb)) << 8 | long(qBlue(rgb)) << 16;
 }
 
+// Bytes that the lexer's text state passes over without looking ahead or
+// changing state (its special bytes are "<" and "&").
+bool plainTextByte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ';
+}
+
+// How far the lexer looks ahead from a "<" ("<![CDATA[" is the longest).
+// Past the byte after it only for "<!", "<%" and "<?".
+constexpr qint64 kLookAhead = 9;
+
+bool looksFarAhead(const char* text, qint64 length, qint64 at)
+{
+    if (text[at] != '<' || at + 1 >= length)
+        return false;
+    const char next = text[at + 1];
+    return next == '!' || next == '%' || next == '?';
+}
+
 }  // namespace
+
+QByteArray carriedHtmlStyles(const char* oldText, qint64 length, const char* oldStyles, qint64 stylesFrom,
+                             const ReplacedMatches& matches)
+{
+    QByteArray styles;
+    if (matches.starts.isEmpty() || matches.replacement.isEmpty()
+        || !std::all_of(matches.replacement.cbegin(), matches.replacement.cend(), plainTextByte))
+        return styles;
+    const qint64 n = matches.findLength;
+    const qint64 first = matches.starts.front();
+    const qint64 end = matches.starts.back() + n;
+    if (end > length || stylesFrom != std::max<qint64>(0, first - 1))
+        return styles;
+    // After "<%" or "<?" the lexer may be in a server script that prints
+    // its plain text in the text style too: no carrying from there on.
+    qint64 serverScript = length;
+    for (const char* opener : {"<%", "<?"}) {
+        const QByteArrayView text(oldText, length);
+        const qint64 at = text.indexOf(QByteArrayView(opener));
+        if (at >= 0)
+            serverScript = std::min(serverScript, at);
+    }
+    const auto styleAt = [&](qint64 position) { return oldStyles[position - stylesFrom]; };
+    const qint64 r = matches.replacement.size();
+    styles.reserve(end - first + qint64(matches.starts.size()) * std::max<qint64>(0, r - n));
+    qint64 kept = first;
+    for (const qint64 m : matches.starts) {
+        const qint64 known = styles.size();
+        styles.append(oldStyles + (kept - stylesFrom), m - kept);
+        // The lexer is in its text state at the match (its bytes are in the
+        // text style) and got there at the byte before, without looking at
+        // the match: that byte is in the text style or ends a tag or an
+        // entity, and is no "<" (whose next byte decides what it starts).
+        bool plain = m + n <= serverScript;
+        if (plain && m > 0) {
+            const char before = oldText[m - 1];
+            plain = before != '<' && (styleAt(m - 1) == Default || before == '>' || before == ';');
+        }
+        for (qint64 k = m; plain && k < m + n; ++k)
+            plain = styleAt(k) == Default && plainTextByte(oldText[k]);
+        for (qint64 k = std::max<qint64>(0, m - kLookAhead); plain && k < m; ++k)
+            plain = !looksFarAhead(oldText, length, k);
+        if (!plain) {
+            // The bytes since the last replacement may have been coloured by
+            // what the lexer saw of this match (the end of a tag name, a
+            // keyword): only what came before them is certain.
+            styles.truncate(known);
+            return styles;
+        }
+        styles.append(r, char(Default));
+        kept = m + n;
+    }
+    return styles;
+}
 
 void applyHtmlColouring(QsciScintillaBase& editor, const QFont& font)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 class QFont;
@@ -21,5 +23,33 @@ void applyHtmlColouring(QsciScintillaBase& editor, const QFont& font);
 
 // Back to plain text: no lexer, every byte in the default style.
 void removeHtmlColouring(QsciScintillaBase& editor);
+
+// Matches of one search text, all replaced by the same text.
+struct ReplacedMatches {
+    QList<qint64> starts;  // where each began in the text before, ascending, not overlapping
+    qint64 findLength = 0;
+    QByteArray replacement;
+};
+
+// The colours of a replaced range as far as they follow from the colours it
+// had, without lexing again. Where the replacement (never empty: that would
+// join the bytes on either side) and a match are letters, digits and
+// spaces, the match was in the text style, the lexer reached that
+// state before it without looking at it (the byte before is no "<" and is in
+// the text style or ends a tag or an entity, and no "<!", "<%" or "<?", the
+// lexer's one look far ahead, starts shortly before), and no "<%" or "<?"
+// came before it at all (a server script may print in the text style), the
+// lexer passes through old and new text alike in its text state and leaves
+// it in that state: the bytes between matches keep their styles and the
+// replacement takes the text style. At the first match where that is not
+// certain the result stops, after the last replacement that was, and the
+// lexer goes on from there.
+//
+// `oldText` is the whole text before (`length` bytes), `oldStyles` the styles
+// of its bytes from `stylesFrom` = max(0, first match - 1) to the end of the
+// last match. Returns the styles of the new text from the first match on, as
+// far as they are known.
+QByteArray carriedHtmlStyles(const char* oldText, qint64 length, const char* oldStyles, qint64 stylesFrom,
+                             const ReplacedMatches& matches);
 
 }  // namespace orr::ui

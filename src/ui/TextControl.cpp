@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 
 namespace orr::ui {
 
@@ -225,13 +227,73 @@ void TextControl::replaceRange(qint64 start, qint64 end, const QByteArray& bytes
 
 void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& bytes)
 {
+    replaceLargeRange(start, end, bytes, ReplacedMatches());
+}
+
+void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& bytes,
+                                    const ReplacedMatches& matches)
+{
     const long mask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    // What the colouring of the old text tells about the new one, worked out
+    // before the old text is gone. The matches hold no line ends, so the
+    // lines keep their numbers; the edit loses the lexer's state at each
+    // line end, which is kept aside and put back.
+    QByteArray carried;
+    QList<int> lineStates;
+    qint64 firstLine = 0;
+    if (colourShown_ && !matches.starts.isEmpty() && matches.starts.front() == start
+        && matches.starts.back() + matches.findLength == end && SendScintilla(SCI_GETENDSTYLED) >= end) {
+        const qint64 stylesFrom = std::max<qint64>(0, start - 1);
+        const QByteArray oldStyles = styleBytes(stylesFrom, end);
+        carried = carriedHtmlStyles(characterPointer(), byteLength(), oldStyles.constData(), stylesFrom, matches);
+        if (!carried.isEmpty()) {
+            firstLine = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
+            const qint64 lastLine = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(end));
+            lineStates.reserve(lastLine - firstLine + 1);
+            for (qint64 line = firstLine; line <= lastLine; ++line)
+                lineStates.append(int(SendScintilla(SCI_GETLINESTATE, static_cast<unsigned long>(line))));
+        }
+    }
     replaceRange(start, end, bytes);
+    if (!carried.isEmpty()) {
+        for (qsizetype k = 0; k < lineStates.size(); ++k) {
+            const auto line = static_cast<unsigned long>(firstLine + k);
+            if (SendScintilla(SCI_GETLINESTATE, line) != lineStates[k])
+                SendScintilla(SCI_SETLINESTATE, line, long(lineStates[k]));
+        }
+        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(start), 0L);
+        SendScintilla(SCI_SETSTYLINGEX, static_cast<unsigned long>(carried.size()), carried.constData());
+    }
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
     caretColumn_->forget();
     emit textChangedFrom(start);
     emit textChanged();
+}
+
+QByteArray TextControl::styleBytes(qint64 start, qint64 end)
+{
+#ifdef ORRINTA_QSCINTILLA_FROM_SOURCE
+    // The patched Scintilla lends its style bytes in one piece.
+    constexpr unsigned int kGetStyleRangePointer = 2990;
+    if (const auto* styles = reinterpret_cast<const char*>(
+            SendScintilla(kGetStyleRangePointer, static_cast<unsigned long>(start), static_cast<long>(end - start))))
+        return QByteArray(styles, end - start);
+#endif
+    // Scintilla hands out styles only interleaved with the text, through its
+    // text range record (two longs and a pointer).
+    struct {
+        long cpMin;
+        long cpMax;
+        char* text;
+    } range{static_cast<long>(start), static_cast<long>(end), nullptr};
+    QByteArray both(2 * (end - start) + 2, Qt::Uninitialized);
+    range.text = both.data();
+    SendScintilla(SCI_GETSTYLEDTEXT, 0UL, &range);
+    QByteArray styles(end - start, Qt::Uninitialized);
+    for (qint64 k = 0; k < end - start; ++k)
+        styles[k] = both[2 * k + 1];
+    return styles;
 }
 
 qint64 TextControl::caretPosition() const

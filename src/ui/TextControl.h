@@ -60,6 +60,11 @@ public:
     // per-change notifications (which copy the changed text) are held back
     // and one text change is reported instead.
     void replaceLargeRange(qint64 start, qint64 end, const QByteArray& bytes);
+    // The same for a range whose new text is `matches` replaced: where the
+    // colouring of the old text shows what the new one's is, it is carried
+    // over instead of lexed again, so a replacement over the whole page costs
+    // the lexer only what it cannot know.
+    void replaceLargeRange(qint64 start, qint64 end, const QByteArray& bytes, const ReplacedMatches& matches);
 
     QString fontName() const { return font_.family(); }
     double fontSize() const { return font_.pointSizeF(); }
@@ -105,6 +110,8 @@ protected:
 private:
     void applyFont();
     void insertWholeText(const char* data, qint64 size);
+    // The styles of [start, end), which must be styled.
+    QByteArray styleBytes(qint64 start, qint64 end);
     void showColouring();
     // What every way of replacing the whole text ends with.
     void wholeTextReplaced();

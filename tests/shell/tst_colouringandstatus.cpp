@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 
+#include "document/ReplaceAll.h"
 #include "shell/DocumentCommands.h"
 #include "shell/FileCommands.h"
+#include "shell/FindCommands.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRandomGenerator>
 
 using namespace orr;
 using namespace orr::test;
@@ -22,6 +25,80 @@ QString panel(TestProgram& p, const char* name)
 int styleAt(ui::TextControl* text, qint64 position)
 {
     return int(text->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(position)));
+}
+
+long lineState(ui::TextControl& text, long line)
+{
+    // Bit 4, "a tag was opened", the lexer only ever stores: it colours nothing.
+    return text.SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, static_cast<unsigned long>(line)) & ~4L;
+}
+
+void colourAll(ui::TextControl* text)
+{
+    text->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+}
+
+// Colours what is not coloured yet, as showing the rest of the text would.
+void colourTheRest(ui::TextControl* text)
+{
+    const auto styled = static_cast<unsigned long>(text->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED));
+    text->SendScintilla(QsciScintillaBase::SCI_COLOURISE, styled, -1L);
+}
+
+// Every byte's style and every line's lexer state are those of `other`,
+// both coloured to the end.
+void checkSameColours(ui::TextControl* text, ui::TextControl& other, const QByteArray& context)
+{
+    colourTheRest(text);
+    colourTheRest(&other);
+    QCOMPARE(text->allBytes(), other.allBytes());
+    ui::TextControl& fresh = other;
+    const qint64 length = text->byteLength();
+    for (qint64 k = 0; k < length; ++k) {
+        if (styleAt(text, k) != styleAt(&fresh, k))
+            QFAIL(qPrintable(QStringLiteral("style at ") + QString::number(k) + QStringLiteral(" is ")
+                             + QString::number(styleAt(text, k)) + QStringLiteral(", afresh ")
+                             + QString::number(styleAt(&fresh, k)) + QStringLiteral("; the page began ")
+                             + QString::fromLatin1(context.toPercentEncoding())));
+    }
+    // The state at each line end, which the lexer starts the next line from
+    // (the last line has no end: its state is never read).
+    const long lines = text->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+    for (long line = 0; line + 1 < lines; ++line)
+        QCOMPARE(lineState(*text, line), lineState(fresh, line));
+}
+
+bool sameColours(ui::TextControl& a, ui::TextControl& b)
+{
+    for (qint64 k = 0; k < a.byteLength(); ++k) {
+        if (styleAt(&a, k) != styleAt(&b, k))
+            return false;
+    }
+    const long lines = a.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+    for (long line = 0; line + 1 < lines; ++line) {
+        if (lineState(a, line) != lineState(b, line))
+            return false;
+    }
+    return true;
+}
+
+// The same for a fresh control holding the same bytes, coloured from the start.
+void checkColoursAsFresh(ui::TextControl* text, const QByteArray& context)
+{
+    ui::TextControl fresh;
+    fresh.setAllBytes(text->allBytes());
+    fresh.setSyntaxColouring(true);
+    colourAll(&fresh);
+    checkSameColours(text, fresh, context);
+}
+
+// Replace All from the start of the coloured document, as the dialog does it.
+void replaceAllFromTheStart(TestProgram& p, const QString& find, const QString& replacement)
+{
+    p.text()->setCaretPosition(0);
+    p.app().search.findDirection = document::Direction::Down;
+    p.app().search.findFirstTime = true;
+    shell::replaceAllCommand(*p.active(), p.app().search, p.platform, find, replacement);
 }
 
 }  // namespace
@@ -60,6 +137,112 @@ private slots:
         trigger(*again.active(), QStringLiteral("mnuSyntaxColouring"));
         QVERIFY(again.text()->syntaxColouringShown());
         QVERIFY(again.readIni().contains("SyntaxColouring=on\r\n"));
+    }
+
+    // After Replace All every colour is what colouring the new text afresh
+    // gives: where the colours carry over and where the lexer must go on.
+    void replaceAllKeepsColoursExact_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("colouredFirst");  // styled to the end before the replacement
+        const QByteArray lines = QByteArray("<P CLASS=\"c1\">quokka <B>quokka</B> quokka text</P>\r\n").repeated(400);
+        QTest::newRow("words in the text carry over") << lines << "quokka" << "wombat 42" << true;
+        QTest::newRow("not yet coloured to the end") << lines << "quokka" << "wombat" << false;
+        QTest::newRow("the replacement opens a comment below the screen")
+            << QByteArray("quokka\r\n") + lines << "quokka" << "<!--" << true;
+        QTest::newRow("a tag name becomes a script")
+            << QByteArray("<quokka>var x = 1;</quokka>\r\n") + lines << "quokka" << "script" << true;
+        QTest::newRow("in a script a word becomes a keyword")
+            << QByteArray("<script>quokka = 1; // quokka\r\n</script>\r\n") + lines << "quokka" << "var" << true;
+        QTest::newRow("entities, comments and declarations")
+            << QByteArray("&quokka; &amp;quokka <!-- quokka --> <!quokka> <?quokka?> <%quokka%>\r\n") + lines
+            << "quokka" << "wombat" << true;
+        QTest::newRow("just after <! and <?")
+            << QByteArray("<!-- x -->quokka <![CDATA[ quokka ]]> <?x quokka\r\n") + lines << "quokka" << "dog"
+            << true;
+        QTest::newRow("a match spanning a tag") << lines << "quokka</B>" << "wombat" << true;
+        QTest::newRow("a lone < before the match") << QByteArray("1 < quokka 2\r\n") + lines << " quokka" << "b"
+                                                  << true;
+        QTest::newRow("a declaration just before the match")
+            << QByteArray("<![CDAta[x]]> <!x quokka\r\n") + lines << "ta" << "TA" << true;
+    }
+    void replaceAllKeepsColoursExact()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QString, find);
+        QFETCH(QString, replacement);
+        QFETCH(bool, colouredFirst);
+        TestProgram p;
+        p.start();
+        ui::TextControl* text = p.text();
+        QVERIFY(text->syntaxColouringShown());
+        text->setAllBytes(page);
+        if (colouredFirst)
+            colourAll(text);
+        replaceAllFromTheStart(p, find, replacement);
+        QVERIFY(p.platform.messageTexts().last().contains(QStringLiteral("A total of")));
+        checkColoursAsFresh(text, page.left(80));
+    }
+
+    // Random pages of the lexer's special pieces, replaced by texts that may
+    // or may not leave the colours alone. The oracle is a fresh colouring of
+    // the new page; where the lexer itself, going on after the same edit
+    // without anything carried over, already differs from that (it can, in
+    // declarations and server script), the round says nothing.
+    void replaceAllKeepsColoursExactOnRandomPages()
+    {
+        const QList<QByteArray> pieces{
+            "<P>", "</P>", "<B CLASS=\"x\">", "</B>", " ", "\r\n", "text", "ab", "a", "b", "ab ab", "&amp;", "&ab",
+            ";", "<!--", "-->", "<script>", "</script>", "<style>", "</style>", "<?", "?>", "<%", "%>", "<!", "<", ">",
+            "\"", "'", "=", "<![CDATA[", "]]>", "{", "}", "#", "/", "-", "<a", "<ab>", "9"};
+        const QList<QString> finds{"ab", "a", "b", "ab ab", "b a", "t"};
+        const QList<QString> replacements{"x", "xy z", "ab", "", "9", "<", "<!--", "&", "script", "-->", "a\r\nb"};
+        QRandomGenerator rng(1234);
+        int judged = 0;
+        for (int round = 0; round < 1000; ++round) {
+            QByteArray page;
+            const int count = rng.bounded(1, 60);
+            for (int k = 0; k < count; ++k)
+                page += pieces[rng.bounded(int(pieces.size()))];
+            const bool colouredFirst = rng.bounded(4) != 0;
+            const QString find = finds[rng.bounded(int(finds.size()))];
+            const QString replacement = replacements[rng.bounded(int(replacements.size()))];
+            const auto replaced = [&](bool carry, ui::TextControl& text) {
+                text.setAllBytes(page);
+                text.setSyntaxColouring(true);
+                if (colouredFirst)
+                    colourAll(&text);
+                document::SearchState search;
+                search.findDirection = document::Direction::Down;
+                search.findFirstTime = true;
+                const document::ReplaceAllResult r =
+                    document::replaceAll(page.constData(), page.size(), 0, 0, find.toUtf8(), replacement.toUtf8(),
+                                         search, ui::TextEncoding::Utf8, carry);
+                if (r.count == 0)
+                    return;
+                ui::ReplacedMatches matches;
+                matches.starts = r.matchStarts;
+                matches.findLength = find.size();
+                matches.replacement = replacement.toUtf8();
+                text.replaceLargeRange(r.editStart, r.editEnd, r.replacement, matches);
+                colourTheRest(&text);
+            };
+            ui::TextControl ours, lexed, fresh;
+            replaced(true, ours);
+            replaced(false, lexed);
+            fresh.setAllBytes(lexed.allBytes());
+            fresh.setSyntaxColouring(true);
+            colourAll(&fresh);
+            if (sameColours(lexed, fresh)) {
+                ++judged;
+                checkSameColours(&ours, fresh, find.toUtf8() + " by " + replacement.toUtf8() + " in " + page);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        QVERIFY(judged > 500);
     }
 
     void largeDocumentsStayPlainAndSaySo()
