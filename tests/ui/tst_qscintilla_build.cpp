@@ -298,6 +298,46 @@ class TestQScintillaBuild : public QObject {
     }
   }
 
+  // The first line higher than one row (or the first line hidden) turns the
+  // plain one-row-per-line mapping into the full one for every line at once:
+  // each line then still starts on its own display line, all visible, and
+  // hiding and showing lines moves the ones after them.
+  void displayLinesMapAfterTheFirstWrappedLine() {
+    QsciScintilla editor;
+    editor.setAnnotationDisplay(QsciScintilla::AnnotationHidden);
+    editor.setWrapMode(QsciScintilla::WrapWord);
+    editor.resize(300, 200);
+    QByteArray text;
+    for (int k = 0; k < 5000; ++k) text += "<li>" + QByteArray::number(k) + "</li>\r\n";
+    appendText(editor, text);
+    const long wrapped = 3000;
+    insertText(editor, editor.SendScintilla(Sci::SCI_POSITIONFROMLINE, wrapped),
+               QByteArray("tea and coffee ").repeated(20).constData());
+    editor.SendScintilla(Sci::SCI_GOTOLINE, wrapped);
+    const long rows = editor.SendScintilla(Sci::SCI_WRAPCOUNT, wrapped);
+    QVERIFY(rows > 1);
+    const long lines = editor.SendScintilla(Sci::SCI_GETLINECOUNT);
+    QCOMPARE(lines, 5001L);
+    const auto check = [&](long hiddenFrom, long hiddenTo) {
+      long display = 0;
+      for (long l = 0; l <= lines; ++l) {
+        const bool hidden = l >= hiddenFrom && l < hiddenTo;
+        QCOMPARE(editor.SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, l), display);
+        if (l == lines) break;
+        QCOMPARE(editor.SendScintilla(Sci::SCI_GETLINEVISIBLE, l), hidden ? 0L : 1L);
+        if (!hidden) {
+          QCOMPARE(editor.SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, display), l);
+          display += l == wrapped ? rows : 1;
+        }
+      }
+    };
+    check(0, 0);
+    editor.SendScintilla(Sci::SCI_HIDELINES, 100UL, 199L);
+    check(100, 200);
+    editor.SendScintilla(Sci::SCI_SHOWLINES, 100UL, 199L);
+    check(0, 0);
+  }
+
   // Far into a line of many megabytes the characters still sit where the
   // font puts them: in a fixed-pitch font, 60 characters of one wrapped row
   // span 60 advances (positions held in too coarse a type drifted by tens of
