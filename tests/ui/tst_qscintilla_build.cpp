@@ -289,7 +289,7 @@ class TestQScintillaBuild : public QObject {
       const long first = send(Sci::SCI_DOCLINEFROMVISIBLE, send(Sci::SCI_GETFIRSTVISIBLELINE));
       const long last = qMin(lines - 1, send(Sci::SCI_DOCLINEFROMVISIBLE, send(Sci::SCI_GETFIRSTVISIBLELINE) + screen));
       for (long l = first; l <= last; ++l) {
-        // Past the last line: the display lines in all.
+        // (After the last line comes the count of display lines in all.)
         const long height = displayLine(l + 1) - displayLine(l);
         QVERIFY2(height == send(Sci::SCI_WRAPCOUNT, l),
                  qPrintable(QStringLiteral("line %1 of %2 (caret on %3): %4 rows high, wraps to %5")
