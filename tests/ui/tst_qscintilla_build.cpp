@@ -190,6 +190,154 @@ class TestQScintillaBuild : public QObject {
     QVERIFY(caretOnScreen());
   }
 
+  // Edits past the background wrapping, where the lines about the caret are
+  // wrapped ahead of it and are not wrapped again until an edit touches them:
+  // every line about the caret, above it and below, keeps the height its text
+  // wraps to now, as lines are typed into, split, joined, removed, pasted and
+  // brought back by undo, and the caret stays on the screen.
+  void editsPastTheBackgroundWrappingKeepLineHeights_data() {
+    using namespace Qt::StringLiterals;
+    QTest::addColumn<QStringList>("steps");
+    const QString words = QStringLiteral("tea and coffee ").repeated(12);
+    QTest::newRow("typing at the end") << QStringList{u"end"_s, u"type "_s + words};
+    QTest::newRow("Enter at the end") << QStringList{u"end"_s, u"type abc"_s, u"enter"_s, u"type "_s + words,
+                                                     u"enter"_s, u"enter"_s, u"type x"_s};
+    QTest::newRow("Enter within a line") << QStringList{u"at 300"_s, u"enter"_s, u"type "_s + words, u"enter"_s};
+    QTest::newRow("line ends deleted") << QStringList{u"at 300"_s, u"line start"_s, u"backspace"_s, u"line end"_s,
+                                                      u"delete"_s, u"type x"_s};
+    QTest::newRow("lines removed") << QStringList{u"at 300"_s, u"select 5"_s, u"delete"_s};
+    QTest::newRow("lines pasted") << QStringList{u"at 300"_s, u"paste 10"_s};
+    QTest::newRow("undo after a jump") << QStringList{u"end"_s, u"type "_s + words, u"enter"_s, u"at 300"_s,
+                                                      u"enter"_s, u"line start"_s, u"backspace"_s, u"backspace"_s,
+                                                      u"undo 5"_s};
+  }
+
+  void editsPastTheBackgroundWrappingKeepLineHeights() {
+    using namespace Qt::StringLiterals;
+    QFETCH(QStringList, steps);
+    QsciScintilla editor;
+    editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+    editor.setAnnotationDisplay(QsciScintilla::AnnotationHidden);
+    editor.setWrapMode(QsciScintilla::WrapWord);
+    editor.SendScintilla(Sci::SCI_SETLAYOUTCACHE, static_cast<unsigned long>(Sci::SC_CACHE_PAGE));
+    editor.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    // Every line wraps at this width, to a number of rows that its length sets.
+    QByteArray line = "<p>";
+    for (int k = 0; k < 8; ++k) line += "word caf\xc3\xa9 and tea ";
+    line += "</p>\r\n";
+    QByteArray text;
+    while (text.size() < 4 * 1024 * 1024) text += line;
+    appendText(editor, text);
+
+    const auto send = [&editor](unsigned int message, unsigned long w = 0, long l = 0) {
+      return editor.SendScintilla(message, w, l);
+    };
+    const auto caretLine = [&] { return send(Sci::SCI_LINEFROMPOSITION, send(Sci::SCI_GETCURRENTPOS)); };
+    for (const QString& step : steps) {
+      const QString verb = step.section(u' ', 0, 0);
+      const QString rest = step.section(u' ', 1);
+      const long lines = send(Sci::SCI_GETLINECOUNT);
+      if (step == u"end") {
+        QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+      } else if (verb == u"at") {
+        // Into a line as Find puts its match there.
+        const long at = send(Sci::SCI_POSITIONFROMLINE, lines - rest.toLong()) + 20;
+        send(Sci::SCI_SETSEL, at, at);
+      } else if (verb == u"type") {
+        QTest::keyClicks(&editor, rest);
+      } else if (step == u"enter") {
+        QTest::keyClick(&editor, Qt::Key_Return);
+      } else if (step == u"backspace") {
+        QTest::keyClick(&editor, Qt::Key_Backspace);
+      } else if (step == u"delete") {
+        QTest::keyClick(&editor, Qt::Key_Delete);
+      } else if (step == u"line start") {
+        send(Sci::SCI_GOTOPOS, send(Sci::SCI_POSITIONFROMLINE, caretLine()));
+      } else if (step == u"line end") {
+        send(Sci::SCI_GOTOPOS, send(Sci::SCI_GETLINEENDPOSITION, caretLine()));
+      } else if (verb == u"select") {
+        const long from = send(Sci::SCI_GETCURRENTPOS);
+        send(Sci::SCI_SETSEL, from, send(Sci::SCI_POSITIONFROMLINE, caretLine() + rest.toLong()) + 7);
+      } else if (verb == u"paste") {
+        QByteArray pasted;
+        for (int k = 0; k < rest.toInt(); ++k) pasted += QByteArray("pasted ").repeated(k * 4) + "\r\n";
+        editor.SendScintilla(Sci::SCI_REPLACESEL, 0UL, pasted.constData());
+      } else if (verb == u"undo") {
+        for (int k = 0; k < rest.toInt(); ++k) send(Sci::SCI_UNDO);
+      } else {
+        QFAIL(qPrintable(u"unknown step "_s + step));
+      }
+      editor.viewport()->repaint();
+      const long caretY = send(Sci::SCI_POINTYFROMPOSITION, 0, send(Sci::SCI_GETCURRENTPOS));
+      QVERIFY2(caretY >= 0 && caretY < editor.viewport()->height(), qPrintable(step));
+    }
+
+    const long lines = send(Sci::SCI_GETLINECOUNT);
+    const auto displayLine = [&](long documentLine) { return send(Sci::SCI_VISIBLEFROMDOCLINE, documentLine); };
+    // Still ahead of the background pass: the middle of the text is not wrapped.
+    if (kPatched) QVERIFY(displayLine(lines - 1) < 2 * lines);
+    // Each screen from two above the caret down to the end, as scrolling there
+    // shows it: a line on the screen is as high as its text now wraps.
+    const long screen = send(Sci::SCI_LINESONSCREEN);
+    const long caret = caretLine();
+    for (long top = qMax(0L, caret - 2 * screen); top < lines; top += screen / 2) {
+      send(Sci::SCI_SETFIRSTVISIBLELINE, displayLine(top));
+      editor.viewport()->repaint();
+      const long first = send(Sci::SCI_DOCLINEFROMVISIBLE, send(Sci::SCI_GETFIRSTVISIBLELINE));
+      const long last = qMin(lines - 1, send(Sci::SCI_DOCLINEFROMVISIBLE, send(Sci::SCI_GETFIRSTVISIBLELINE) + screen));
+      for (long l = first; l <= last; ++l) {
+        // (After the last line comes the count of display lines in all.)
+        const long height = displayLine(l + 1) - displayLine(l);
+        QVERIFY2(height == send(Sci::SCI_WRAPCOUNT, l),
+                 qPrintable(QStringLiteral("line %1 of %2 (caret on %3): %4 rows high, wraps to %5")
+                                .arg(l).arg(lines).arg(caret).arg(height).arg(send(Sci::SCI_WRAPCOUNT, l))));
+      }
+    }
+  }
+
+  // The first line higher than one row (or the first line hidden) turns the
+  // plain one-row-per-line mapping into the full one for every line at once:
+  // each line then still starts on its own display line, all visible, and
+  // hiding and showing lines moves the ones after them.
+  void displayLinesMapAfterTheFirstWrappedLine() {
+    QsciScintilla editor;
+    editor.setAnnotationDisplay(QsciScintilla::AnnotationHidden);
+    editor.setWrapMode(QsciScintilla::WrapWord);
+    editor.resize(300, 200);
+    QByteArray text;
+    for (int k = 0; k < 5000; ++k) text += "<li>" + QByteArray::number(k) + "</li>\r\n";
+    appendText(editor, text);
+    const long wrapped = 3000;
+    insertText(editor, editor.SendScintilla(Sci::SCI_POSITIONFROMLINE, wrapped),
+               QByteArray("tea and coffee ").repeated(20).constData());
+    editor.SendScintilla(Sci::SCI_GOTOLINE, wrapped);
+    const long rows = editor.SendScintilla(Sci::SCI_WRAPCOUNT, wrapped);
+    QVERIFY(rows > 1);
+    const long lines = editor.SendScintilla(Sci::SCI_GETLINECOUNT);
+    QCOMPARE(lines, 5001L);
+    const auto check = [&](long hiddenFrom, long hiddenTo) {
+      long display = 0;
+      for (long l = 0; l <= lines; ++l) {
+        const bool hidden = l >= hiddenFrom && l < hiddenTo;
+        QCOMPARE(editor.SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, l), display);
+        if (l == lines) break;
+        QCOMPARE(editor.SendScintilla(Sci::SCI_GETLINEVISIBLE, l), hidden ? 0L : 1L);
+        if (!hidden) {
+          QCOMPARE(editor.SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, display), l);
+          display += l == wrapped ? rows : 1;
+        }
+      }
+    };
+    check(0, 0);
+    editor.SendScintilla(Sci::SCI_HIDELINES, 100UL, 199L);
+    check(100, 200);
+    editor.SendScintilla(Sci::SCI_SHOWLINES, 100UL, 199L);
+    check(0, 0);
+  }
+
   // Far into a line of many megabytes the characters still sit where the
   // font puts them: in a fixed-pitch font, 60 characters of one wrapped row
   // span 60 advances (positions held in too coarse a type drifted by tens of
