@@ -18,9 +18,12 @@
 #include "ui/HtmlColouring.h"
 #include "ui/TextControl.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace orr::bench {
 
@@ -445,13 +448,16 @@ QList<Figure> ProgramFigures::colouring(const SizeFiles& files)
     return {done(open, o), done(jump, j), done(keystroke, k), done(replace, r)};
 }
 
-// A keystroke that makes the recovery record be written, against the
-// keystroke alone: the record's cost to typing is its one copy of the text.
-// Then the record's write and sync on its own thread, against writing and
-// syncing the same bytes plainly.
+// A keystroke that makes the recovery record be taken: the typing thread is
+// held by the keystroke and then by each piece of the record's copy, which
+// run in turns of the event loop of their own; the figure is the longest of
+// these, held against a frame (baseline: the keystroke alone). Then the
+// record's write and sync on its own thread, against writing and syncing the
+// same bytes plainly.
 QList<Figure> ProgramFigures::recoveryRecord(const SizeFiles& files)
 {
-    Figure typed = figure("keystroke + record", files, 1.5);
+    Figure typed = figure("keystroke + record", files, 0);
+    typed.limitSeconds = kFrameSeconds;
     Figure written = figure("record on disk", files, 1.5);
     OpenDocument doc(*app_, files.plain);
     if (!doc)
@@ -467,10 +473,13 @@ QList<Figure> ProgramFigures::recoveryRecord(const SizeFiles& files)
         };
         t.baseline << secondsOf(typeOne);
         recovery.flush();
-        t.measured << secondsOf([&] {
+        double longest = secondsOf([&] {
             typeOne();
-            recovery.writePending();
+            recovery.writeSoon(*doc.window);
         });
+        while (recovery.copying())
+            longest = std::max(longest, secondsOf([] { QCoreApplication::processEvents(); }));
+        t.measured << longest;
         w.measured << secondsOf([&] { recovery.flush(); });
         qint64 wrote = -1;
         w.baseline << secondsOf([&] {

@@ -31,6 +31,12 @@ constexpr int kPauseMs = 500;
 constexpr qint64 kSmallDocumentBytes = 8 << 20;
 constexpr qint64 kTypingIntervalMs = 500;
 constexpr qint64 kLargeTypingIntervalMs = 3000;
+// A text larger than this is copied for its record a piece per turn of the
+// event loop (each piece about a millisecond), not in one go.
+constexpr qint64 kCopyAtOnceBytes = 8 << 20;
+constexpr qint64 kPieceBytes = 8 << 20;
+// After this many changes before the copied part, the rest is copied at once.
+constexpr int kMostRestarts = 3;
 
 const QString kRecordSuffix = QStringLiteral(".record");
 
@@ -114,6 +120,8 @@ QString Recovery::recordPath(int entry) const
 void Recovery::watch(document::DocumentWindow& window)
 {
     const int entry = window.entry();
+    connect(window.text(), &ui::TextControl::textChangedFrom, this,
+            [this, entry](qint64 position) { changedFrom(entry, position); });
     connect(&window, &document::DocumentWindow::textEdited, this, [this, w = &window] { edited(*w); });
     connect(&window, &document::DocumentWindow::modifiedChanged, this, [this, entry](bool modified) {
         if (!modified)
@@ -134,7 +142,7 @@ void Recovery::edited(document::DocumentWindow& window)
         connect(pending.pause.get(), &QTimer::timeout, this, [this, entry = window.entry()] {
             auto it = pending_.find(entry);
             if (it != pending_.end() && it->second.window)
-                write(*it->second.window);
+                writeSoon(*it->second.window);
         });
     }
     pending.window = &window;
@@ -143,12 +151,12 @@ void Recovery::edited(document::DocumentWindow& window)
     const qint64 interval =
         window.text()->byteLength() <= kSmallDocumentBytes ? kTypingIntervalMs : kLargeTypingIntervalMs;
     if (clock_.elapsed() - pending.firstUnwrittenMs >= interval)
-        write(window);
+        writeSoon(window);
     else
         pending.pause->start();
 }
 
-void Recovery::write(document::DocumentWindow& window)
+Recovery::Pending* Recovery::startRecord(document::DocumentWindow& window)
 {
     auto it = pending_.find(window.entry());
     if (it != pending_.end()) {
@@ -157,26 +165,111 @@ void Recovery::write(document::DocumentWindow& window)
             it->second.pause->stop();
     }
     if (runFolder_.isEmpty() || !window.isModified())
-        return;
-    RecoveryRecord record;
-    if (!window.isUnnamed())
-        record.path = window.caption();
-    record.untitled = window.entry();
-    record.encoding = window.text()->encoding();
-    record.changed = app_.platform().now().toUTC();
-    // The one copy made on this thread; the writer encodes and syncs it. The
-    // buffer of the last record is reused once the writer is done with it:
-    // a fresh one costs more in page faults than the copy itself.
+        return nullptr;
     Pending& pending = pending_[window.entry()];
-    const qint64 size = window.text()->byteLength();
-    if (!pending.buffer.isDetached())
-        pending.buffer = QByteArray();
-    pending.buffer.resize(size);
-    std::memcpy(pending.buffer.data(), window.text()->characterPointer(), static_cast<std::size_t>(size));
+    pending.window = &window;
+    if (!pending.copying) {
+        pending.copying = true;
+        pending.copied = 0;
+        pending.restarts = 0;
+        // The buffer of the last record is reused once the writer is done
+        // with it: a fresh one costs more in page faults than the copy itself.
+        if (!pending.buffer.isDetached())
+            pending.buffer = QByteArray();
+        const qint64 size = window.text()->byteLength();
+        pending.buffer.reserve(size + size / 16 + 1);
+        pending.buffer.resize(0);
+    }
+    return &pending;
+}
+
+void Recovery::write(document::DocumentWindow& window)
+{
+    if (startRecord(window))
+        copyPiece(window.entry(), -1);
+}
+
+void Recovery::writeSoon(document::DocumentWindow& window)
+{
+    Pending* pending = startRecord(window);
+    if (!pending)
+        return;
+    if (window.text()->byteLength() <= kCopyAtOnceBytes) {
+        copyPiece(window.entry(), -1);
+        return;
+    }
+    if (!pending->step) {
+        pending->step = std::make_unique<QTimer>();
+        pending->step->setSingleShot(true);
+        pending->step->setInterval(0);
+        connect(pending->step.get(), &QTimer::timeout, this, [this, entry = window.entry()] {
+            copyPiece(entry, kPieceBytes);
+        });
+    }
+    pending->step->start();
+}
+
+bool Recovery::copying() const
+{
+    for (const auto& [entry, pending] : pending_) {
+        if (pending.copying)
+            return true;
+    }
+    return false;
+}
+
+// Copies up to `most` bytes more of the record being taken (all that is left
+// when `most` is negative); the last piece hands the record to the writer.
+void Recovery::copyPiece(int entry, qint64 most)
+{
+    auto it = pending_.find(entry);
+    if (it == pending_.end() || !it->second.copying)
+        return;
+    Pending& pending = it->second;
+    document::DocumentWindow* window = pending.window;
+    if (!window || !window->isModified()) {
+        pending.copying = false;
+        return;
+    }
+    ui::TextControl& text = *window->text();
+    const qint64 size = text.byteLength();
+    // Typing before the copied part again and again would never let it end.
+    if (pending.restarts >= kMostRestarts)
+        most = -1;
+    const qint64 to = most < 0 ? size : std::min(size, pending.copied + most);
+    pending.buffer.resize(to + 1);
+    text.copyBytes(pending.copied, to, pending.buffer.data() + pending.copied);
+    pending.buffer.resize(to);
+    pending.copied = to;
+    if (to < size) {
+        pending.step->start();
+        return;
+    }
+    if (pending.step)
+        pending.step->stop();
+    pending.copying = false;
+    RecoveryRecord record;
+    if (!window->isUnnamed())
+        record.path = window->caption();
+    record.untitled = entry;
+    record.encoding = text.encoding();
+    record.changed = app_.platform().now().toUTC();
     record.bytes = pending.buffer;
-    writer_.start([path = recordPath(window.entry()), record = std::move(record)] {
+    writer_.start([path = recordPath(entry), record = std::move(record)] {
         writeRecordFile(path, record);
     });
+}
+
+// A change in what was copied already starts the copy again; one after it is
+// taken with the rest, so the record is the text as it is when the copy ends.
+void Recovery::changedFrom(int entry, qint64 position)
+{
+    auto it = pending_.find(entry);
+    if (it == pending_.end() || !it->second.copying || position >= it->second.copied)
+        return;
+    it->second.copied = 0;
+    it->second.buffer.resize(0);
+    ++it->second.restarts;
 }
 
 void Recovery::remove(int entry)
@@ -193,15 +286,20 @@ void Recovery::remove(int entry)
 void Recovery::writePending()
 {
     for (auto& [entry, pending] : pending_) {
-        if (pending.window && pending.firstUnwrittenMs >= 0)
+        if (pending.window && (pending.firstUnwrittenMs >= 0 || pending.copying))
             write(*pending.window);
     }
+}
+
+void Recovery::waitForDisk()
+{
+    writer_.waitForDone();
 }
 
 void Recovery::flush()
 {
     writePending();
-    writer_.waitForDone();
+    waitForDisk();
 }
 
 void Recovery::offerRecovery()

@@ -24,9 +24,11 @@ class App;
 
 // Keeps a recovery record of every document with unsaved changes in the
 // settings folder, so that the next start after a crash can give the text
-// back. Records are written 1 s after typing pauses, at least every 3 s while
-// it goes on, by a thread of their own (the text is copied, then written and
-// synced), and removed when the document is saved or closed without saving.
+// back. Records are written half a second after typing pauses, at least every
+// half second (a large document every 3 s) while it goes on, by a thread of
+// their own (the text is copied, then written and synced), and removed when
+// the document is saved or closed without saving. A large text is copied a
+// piece per turn of the event loop, so that typing never waits for the copy.
 // Each running program keeps its records in a folder of its own under a lock,
 // so two programs never take each other's records.
 class Recovery : public QObject {
@@ -43,6 +45,13 @@ public:
     void writePending();
     // The same, then waits until all are on disk.
     void flush();
+    // Starts the window's record: a large text is copied in pieces in later
+    // turns of the event loop, then handed to the writer.
+    void writeSoon(document::DocumentWindow& window);
+    // A record is being copied in pieces.
+    bool copying() const;
+    // Waits until what the writer was handed is on disk.
+    void waitForDisk();
 
     // Where the records of all runs live.
     QString folder() const;
@@ -53,10 +62,19 @@ private:
         std::unique_ptr<QTimer> pause;
         qint64 firstUnwrittenMs = -1;
         QByteArray buffer;  // the last record's bytes, shared with the writer until it is done
+        // Copying in pieces: the bytes before `copied` are the text's, and no
+        // change has touched them since.
+        bool copying = false;
+        qint64 copied = 0;
+        int restarts = 0;
+        std::unique_ptr<QTimer> step;
     };
 
     void edited(document::DocumentWindow& window);
     void write(document::DocumentWindow& window);
+    Pending* startRecord(document::DocumentWindow& window);
+    void copyPiece(int entry, qint64 most);
+    void changedFrom(int entry, qint64 position);
     void remove(int entry);
     void recover(const document::RecoveryRecord& record);
     QString recordPath(int entry) const;

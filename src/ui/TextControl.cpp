@@ -27,6 +27,11 @@ TextControl::TextControl(QWidget* parent)
         if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT))
             emit caretMoved();
     });
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+                if (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))
+                    emit textChangedFrom(position);
+            });
     setEolMode(QsciScintilla::EolWindows);
     setWrapMode(QsciScintilla::WrapWord);
     // QsciScintilla shows annotations by default; with wrapping on, Scintilla
@@ -99,6 +104,7 @@ void TextControl::wholeTextReplaced()
         emit colouringHeldBack();
     emit caretMoved();
     // A new document sends no change notification: the handlers see it here.
+    emit textChangedFrom(0);
     emit textChanged();
 }
 
@@ -153,6 +159,11 @@ const char* TextControl::characterPointer() const
 {
     return reinterpret_cast<const char*>(
         const_cast<TextControl*>(this)->SendScintilla(SCI_GETCHARACTERPOINTER));
+}
+
+void TextControl::copyBytes(qint64 from, qint64 to, char* out) const
+{
+    SendScintilla(SCI_GETTEXTRANGE, static_cast<long>(from), static_cast<long>(to), out);
 }
 
 qint64 TextControl::byteLength() const
@@ -219,6 +230,7 @@ void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& 
     replaceRange(start, end, bytes);
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
     caretColumn_->forget();
+    emit textChangedFrom(start);
     emit textChanged();
 }
 

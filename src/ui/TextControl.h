@@ -31,6 +31,9 @@ public:
     QByteArray allBytes() const;
     // The control's own buffer, valid until the next change.
     const char* characterPointer() const;
+    // Copies [from, to) to `out`, which has room for one byte more (a NUL
+    // follows), without moving the rest of the text about.
+    void copyBytes(qint64 from, qint64 to, char* out) const;
     qint64 byteLength() const;
 
     TextEncoding encoding() const { return encoding_; }
@@ -83,6 +86,8 @@ public:
 signals:
     // The caret moved, or the text at it changed.
     void caretMoved();
+    // Any change of the text, with the first byte position it touched.
+    void textChangedFrom(qint64 position);
     // Colouring is wanted, but the document just loaded is too large for it.
     void colouringHeldBack();
     void focusGained();

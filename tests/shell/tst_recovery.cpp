@@ -126,6 +126,55 @@ private slots:
         QVERIFY(recordFiles(p.app().programDir()).isEmpty());
     }
 
+    // A large text is copied for its record a piece at a time while typing
+    // goes on: the record is the text as it stands when the copy ends, byte
+    // for byte, whether the typing lands after the copied part (taken with
+    // the rest) or in it (the copy starts again, or after a few times takes
+    // the rest at once).
+    void recordCopiedInPiecesIsTheTextWhenItEnds_data()
+    {
+        QTest::addColumn<int>("edits");
+        QTest::addColumn<bool>("inCopiedPart");
+        QTest::newRow("no typing") << 0 << false;
+        QTest::newRow("typing after the copied part") << 3 << false;
+        QTest::newRow("typing in the copied part") << 1 << true;
+        QTest::newRow("typing in it again and again") << 8 << true;
+    }
+    void recordCopiedInPiecesIsTheTextWhenItEnds()
+    {
+        QFETCH(int, edits);
+        QFETCH(bool, inCopiedPart);
+        TestProgram p;
+        p.start();
+        QByteArray big(20 << 20, 'a');
+        for (qsizetype i = 0; i < big.size(); i += 97)
+            big[i] = i % 3 ? '\n' : '\r';
+        p.text()->setAllBytes(big);
+        p.text()->replaceRange(0, 0, "first ");
+        shell::Recovery& recovery = p.app().recovery();
+        recovery.flush();
+        recovery.writeSoon(*p.active());
+        QVERIFY(recovery.copying());
+        int done = 0;
+        while (recovery.copying()) {
+            QCoreApplication::processEvents();
+            if (recovery.copying() && done < edits) {
+                const qint64 at = inCopiedPart ? 1 : p.text()->byteLength() - 1;
+                p.text()->replaceRange(at, at + 1, QByteArray("typed\r\n", 7) + char('0' + done));
+                ++done;
+            }
+        }
+        // Typed while the copy went on, as the row asks.
+        QCOMPARE(done > 0, edits > 0);
+        const QByteArray expected = p.text()->allBytes();
+        recovery.waitForDisk();
+        const QStringList files = recordFiles(p.app().programDir());
+        QCOMPARE(files.size(), 1);
+        const auto record = document::decodeRecord(readFile(files.first()));
+        QVERIFY(record);
+        QVERIFY(record->bytes == expected);
+    }
+
     // A second program on the same settings folder leaves the first one's
     // records alone while it runs.
     void twoProgramsKeepTheirOwnRecords()
