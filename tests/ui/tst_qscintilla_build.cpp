@@ -224,8 +224,8 @@ class TestQScintillaBuild : public QObject {
   }
 
   // A line long enough to be laid out again only about its edits looks and
-  // maps exactly as the same text laid out afresh, after edits anywhere in
-  // it: its rows, where each character sits (caret x and y), which character
+  // maps exactly as the same text laid out afresh, after the window grew and
+  // after edits anywhere in it: its rows, where each character sits (caret x and y), which character
   // is under a point, and the painted view with a selection over the edit.
   void editedLongLineLaysOutAsAfresh_data() {
     QTest::addColumn<double>("where");  // fraction of the line
@@ -297,6 +297,8 @@ class TestQScintillaBuild : public QObject {
 
     QsciScintilla edited;
     makeEditor(edited);
+    // Shorter at first: the layout laid out then is kept when it grows.
+    edited.resize(600, 150);
     QVERIFY(QTest::qWaitForWindowExposed(&edited));
     appendText(edited, text);
     if (kind == "styled") {
@@ -309,6 +311,8 @@ class TestQScintillaBuild : public QObject {
     long position = static_cast<long>(where * (text.size() - qMax(0, removed)));
     if (inLongWord) position = text.indexOf(run, position) + 301;
     edited.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(position));
+    edited.viewport()->repaint();
+    edited.resize(600, 300);
     edited.viewport()->repaint();
     if (removed < 0) {
       // A row starting with a long word after a row with room for a letter
