@@ -119,11 +119,13 @@ bool OpenDocumentFile(App& app, const QString& path)
     const int n = app.documents.FindFreeEntry();
     document::DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
     const bool isTemplate = path.right(3).compare(QLatin1String("ORT"), Qt::CaseInsensitive) == 0;
+    // The configured font before the text: a font set afterwards lays the
+    // text out again, and a line of many megabytes takes a second.
+    doc->applyEditorFont();
     // A template opens unnamed, so Save asks for a new name.
     doc->takeLoadedText(*load, isTemplate ? QString() : path);
     if (!isTemplate)
         doc->fileOnDisk() = {stamp, stamp};
-    applyConfiguredFont(app);
     return true;
 }
 

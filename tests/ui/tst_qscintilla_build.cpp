@@ -372,8 +372,8 @@ class TestQScintillaBuild : public QObject {
   }
 
   // A line long enough to be laid out again only about its edits looks and
-  // maps exactly as the same text laid out afresh, after edits anywhere in
-  // it: its rows, where each character sits (caret x and y), which character
+  // maps exactly as the same text laid out afresh, after the window grew and
+  // after edits anywhere in it: its rows, where each character sits (caret x and y), which character
   // is under a point, and the painted view with a selection over the edit.
   void editedLongLineLaysOutAsAfresh_data() {
     QTest::addColumn<double>("where");  // fraction of the line
@@ -382,20 +382,26 @@ class TestQScintillaBuild : public QObject {
     QTest::addColumn<QByteArray>("inserted");
     QTest::addColumn<int>("repeats");  // edits before the next paint
     QTest::addColumn<bool>("byKeys");
-    QTest::addColumn<bool>("tabs");  // the line holds tabs
+    QTest::addColumn<QByteArray>("kind");  // of line: plain, tabs, controls, wide, styled
 
-    QTest::newRow("typed at the end") << 1.0 << false << 0 << QByteArray("x") << 3 << true << false;
-    QTest::newRow("typed in the middle") << 0.5 << false << 0 << QByteArray("ab") << 2 << true << false;
-    QTest::newRow("words at the start") << 0.0 << false << 0 << QByteArray("new words ") << 1 << false << false;
-    QTest::newRow("space in a long word") << 0.5 << true << 0 << QByteArray(" ") << 1 << false << false;
-    QTest::newRow("two-byte character") << 0.3 << false << 0 << QByteArray("\xc3\xa9") << 2 << false << false;
-    QTest::newRow("removed across words") << 0.5 << false << 9 << QByteArray() << 1 << false << false;
-    QTest::newRow("backspaces at the end") << 1.0 << false << 2 << QByteArray() << 1 << true << false;
-    QTest::newRow("replaced, then again") << 0.7 << false << 4 << QByteArray("wxyz abc") << 2 << false << false;
-    QTest::newRow("removed in a long word") << 0.6 << true << 40 << QByteArray() << 1 << false << false;
-    QTest::newRow("word at a row start shortened") << 0.4 << false << -1 << QByteArray() << 1 << false << false;
-    QTest::newRow("tab typed") << 0.5 << false << 0 << QByteArray("\t") << 1 << false << false;
-    QTest::newRow("tabs after the edit") << 0.5 << false << 0 << QByteArray("x") << 1 << false << true;
+    QTest::newRow("typed at the end") << 1.0 << false << 0 << QByteArray("x") << 3 << true << QByteArray("plain");
+    QTest::newRow("typed in the middle") << 0.5 << false << 0 << QByteArray("ab") << 2 << true << QByteArray("plain");
+    QTest::newRow("words at the start") << 0.0 << false << 0 << QByteArray("new words ") << 1 << false << QByteArray("plain");
+    QTest::newRow("space in a long word") << 0.5 << true << 0 << QByteArray(" ") << 1 << false << QByteArray("plain");
+    QTest::newRow("two-byte character") << 0.3 << false << 0 << QByteArray("\xc3\xa9") << 2 << false << QByteArray("plain");
+    QTest::newRow("removed across words") << 0.5 << false << 9 << QByteArray() << 1 << false << QByteArray("plain");
+    QTest::newRow("backspaces at the end") << 1.0 << false << 2 << QByteArray() << 1 << true << QByteArray("plain");
+    QTest::newRow("replaced, then again") << 0.7 << false << 4 << QByteArray("wxyz abc") << 2 << false << QByteArray("plain");
+    QTest::newRow("removed in a long word") << 0.6 << true << 40 << QByteArray() << 1 << false << QByteArray("plain");
+    QTest::newRow("word at a row start shortened") << 0.4 << false << -1 << QByteArray() << 1 << false << QByteArray("plain");
+    QTest::newRow("tab typed") << 0.5 << false << 0 << QByteArray("\t") << 1 << false << QByteArray("plain");
+    QTest::newRow("tabs after the edit") << 0.5 << false << 0 << QByteArray("x") << 1 << false << QByteArray("tabs");
+    QTest::newRow("control character typed") << 0.5 << false << 0 << QByteArray("\x01") << 2 << false << QByteArray("plain");
+    QTest::newRow("typed before control characters") << 0.5 << false << 0 << QByteArray("x") << 2 << true << QByteArray("controls");
+    QTest::newRow("three- and four-byte characters") << 0.5 << false << 0 << QByteArray("\xe2\x86\x92\xf0\x9f\x98\x80") << 2 << false << QByteArray("wide");
+    QTest::newRow("zero-width character typed") << 0.5 << false << 0 << QByteArray("\xe2\x80\x8b") << 1 << false << QByteArray("plain");
+    QTest::newRow("typed in a styled line") << 0.5 << false << 0 << QByteArray("ab") << 2 << true << QByteArray("styled");
+    QTest::newRow("removed across a style change") << 0.5 << false << 30 << QByteArray() << 1 << false << QByteArray("styled");
   }
 
   void editedLongLineLaysOutAsAfresh() {
@@ -405,13 +411,16 @@ class TestQScintillaBuild : public QObject {
     QFETCH(QByteArray, inserted);
     QFETCH(int, repeats);
     QFETCH(bool, byKeys);
-    QFETCH(bool, tabs);
+    QFETCH(QByteArray, kind);
 
     const auto makeEditor = [](QsciScintilla& editor) {
       editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
       editor.setAnnotationDisplay(QsciScintilla::AnnotationHidden);
       editor.setWrapMode(QsciScintilla::WrapWord);
       editor.SendScintilla(Sci::SCI_SETLAYOUTCACHE, static_cast<unsigned long>(Sci::SC_CACHE_PAGE));
+      // Wider than the default style: a styled run changes the widths and
+      // ends a segment and (wrapping by words) may end a row.
+      editor.SendScintilla(Sci::SCI_STYLESETBOLD, 3UL, 1L);
       // A scroll bar throughout, so that both wrap to the same width.
       editor.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       editor.resize(600, 300);
@@ -419,8 +428,12 @@ class TestQScintillaBuild : public QObject {
     };
     // One line of about 400 KB: numbered sentences (rows of varied lengths),
     // with a run of 700 bytes without a space now and then.
-    const QByteArray sentence = tabs ? "<p class=\"note\">Caf\xc3\xa9\t&amp; tea, item <b>bold</b></p> "
-                                     : "<p class=\"note\">Caf\xc3\xa9 &amp; tea, item <b>bold</b></p> ";
+    QByteArray sentence = "<p class=\"note\">Caf\xc3\xa9 &amp; tea, item <b>bold</b></p> ";
+    if (kind == "tabs") sentence.replace("\xc3\xa9 &amp;", "\xc3\xa9\t&amp;");
+    // Characters drawn as their names (C0 and C1 controls), and characters
+    // measured by shaping (beyond U+02FF, and outside the basic plane).
+    if (kind == "controls") sentence.replace("tea,", "t\x01" "ea\x1f, \xc2\x85");
+    if (kind == "wide") sentence.replace("tea,", "\xe2\x86\x92 \xe4\xb8\xad\xe6\x96\x87 \xf0\x9f\x98\x80,");
     int number = 0;
     QByteArray run;
     while (run.size() < 700) run += "path/caf\xc3\xa9/";
@@ -432,11 +445,22 @@ class TestQScintillaBuild : public QObject {
 
     QsciScintilla edited;
     makeEditor(edited);
+    // Shorter at first: the layout laid out then is kept when it grows.
+    edited.resize(600, 150);
     QVERIFY(QTest::qWaitForWindowExposed(&edited));
     appendText(edited, text);
+    if (kind == "styled") {
+      // Runs of 200 bytes in another style every 1000 bytes.
+      for (long p = 0; p + 200 <= text.size(); p += 1000) {
+        edited.SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(p), 0L);
+        edited.SendScintilla(Sci::SCI_SETSTYLING, 200UL, 3L);
+      }
+    }
     long position = static_cast<long>(where * (text.size() - qMax(0, removed)));
     if (inLongWord) position = text.indexOf(run, position) + 301;
     edited.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(position));
+    edited.viewport()->repaint();
+    edited.resize(600, 300);
     edited.viewport()->repaint();
     if (removed < 0) {
       // A row starting with a long word after a row with room for a letter
@@ -478,6 +502,18 @@ class TestQScintillaBuild : public QObject {
     makeEditor(afresh);
     QVERIFY(QTest::qWaitForWindowExposed(&afresh));
     appendText(afresh, expected);
+    if (kind == "styled") {
+      // The same styles as the edited text, run by run.
+      const long length = static_cast<long>(expected.size());
+      afresh.SendScintilla(Sci::SCI_STARTSTYLING, 0UL, 0L);
+      for (long p = 0; p < length;) {
+        const long style = edited.SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(p));
+        long next = p + 1;
+        while (next < length && edited.SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(next)) == style) ++next;
+        afresh.SendScintilla(Sci::SCI_SETSTYLING, static_cast<unsigned long>(next - p), style);
+        p = next;
+      }
+    }
     // Wrapped whole (in the background otherwise).
     afresh.SendScintilla(Sci::SCI_DOCUMENTEND);
     afresh.viewport()->repaint();
