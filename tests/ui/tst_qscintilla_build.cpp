@@ -49,6 +49,28 @@ QByteArray htmlOfSize(qsizetype size) {
   return text;
 }
 
+// A paragraph that wraps to several rows at 300 pixels.
+QByteArray wrappingParagraph() {
+  QByteArray line = "<p>";
+  for (int k = 0; k < 8; ++k) line += "word caf\xc3\xa9 and tea ";
+  return line + "</p>\r\n";
+}
+
+// The editor, 300 by 200 and wrapping, shown with 4 MB of that paragraph.
+bool showWrappingPage(QsciScintilla& editor) {
+  editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+  editor.setAnnotationDisplay(QsciScintilla::AnnotationHidden);
+  editor.setWrapMode(QsciScintilla::WrapWord);
+  editor.resize(300, 200);
+  editor.show();
+  if (!QTest::qWaitForWindowExposed(&editor)) return false;
+  const QByteArray line = wrappingParagraph();
+  QByteArray text;
+  while (text.size() < 4 * 1024 * 1024) text += line;
+  appendText(editor, text);
+  return true;
+}
+
 QAccessibleTextInterface* textInterface(QsciScintilla& editor) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&editor);
   return accessible ? accessible->textInterface() : nullptr;
@@ -146,19 +168,9 @@ class TestQScintillaBuild : public QObject {
 
   void jumpPastTheBackgroundWrappingShowsItsTarget() {
     QsciScintilla editor;
-    editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
-    editor.setAnnotationDisplay(QsciScintilla::AnnotationHidden);
-    editor.setWrapMode(QsciScintilla::WrapWord);
-    editor.resize(300, 200);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    // Every line wraps at this width.
-    QByteArray line = "<p>";
-    for (int k = 0; k < 8; ++k) line += "word caf\xc3\xa9 and tea ";
-    line += "</p>\r\n";
-    QByteArray text;
-    while (text.size() < 4 * 1024 * 1024) text += line;
-    appendText(editor, text);
+    QVERIFY(showWrappingPage(editor));
+    const QByteArray line = wrappingParagraph();
+    const QByteArray text = documentBytes(editor);
     const long lines = editor.SendScintilla(Sci::SCI_GETLINECOUNT);
     // Display lines before a document line: the wrapped heights of the lines above it.
     const auto displayLine = [&](long documentLine) {
@@ -216,21 +228,9 @@ class TestQScintillaBuild : public QObject {
     using namespace Qt::StringLiterals;
     QFETCH(QStringList, steps);
     QsciScintilla editor;
-    editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
-    editor.setAnnotationDisplay(QsciScintilla::AnnotationHidden);
-    editor.setWrapMode(QsciScintilla::WrapWord);
     editor.SendScintilla(Sci::SCI_SETLAYOUTCACHE, static_cast<unsigned long>(Sci::SC_CACHE_PAGE));
     editor.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    editor.resize(300, 200);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    // Every line wraps at this width, to a number of rows that its length sets.
-    QByteArray line = "<p>";
-    for (int k = 0; k < 8; ++k) line += "word caf\xc3\xa9 and tea ";
-    line += "</p>\r\n";
-    QByteArray text;
-    while (text.size() < 4 * 1024 * 1024) text += line;
-    appendText(editor, text);
+    QVERIFY(showWrappingPage(editor));
 
     const auto send = [&editor](unsigned int message, unsigned long w = 0, long l = 0) {
       return editor.SendScintilla(message, w, l);
