@@ -7,6 +7,7 @@
 #include <QFont>
 
 #include <algorithm>
+#include <cstring>
 
 namespace orr::ui {
 
@@ -132,6 +133,21 @@ bool looksFarAhead(const char* text, qint64 length, qint64 at)
     return next == '!' || next == '%' || next == '?';
 }
 
+// Where the first "<%" or "<?" starts before `limit`, else `limit`. Found
+// through the "<"s, which the C library finds many bytes at a time.
+qint64 firstServerScriptOpener(const char* text, qint64 length, qint64 limit)
+{
+    const char* const stop = text + limit;
+    for (const char* p = text; p < stop; ++p) {
+        p = static_cast<const char*>(std::memchr(p, '<', std::size_t(stop - p)));
+        if (!p)
+            break;
+        if (p + 1 < text + length && (p[1] == '%' || p[1] == '?'))
+            return p - text;
+    }
+    return limit;
+}
+
 }  // namespace
 
 QByteArray carriedHtmlStyles(const char* oldText, qint64 length, const char* oldStyles, qint64 stylesFrom,
@@ -148,13 +164,7 @@ QByteArray carriedHtmlStyles(const char* oldText, qint64 length, const char* old
         return styles;
     // After "<%" or "<?" the lexer may be in a server script that prints
     // its plain text in the text style too: no carrying from there on.
-    qint64 serverScript = length;
-    for (const char* opener : {"<%", "<?"}) {
-        const QByteArrayView text(oldText, length);
-        const qint64 at = text.indexOf(QByteArrayView(opener));
-        if (at >= 0)
-            serverScript = std::min(serverScript, at);
-    }
+    const qint64 serverScript = firstServerScriptOpener(oldText, length, end);
     const auto styleAt = [&](qint64 position) { return oldStyles[position - stylesFrom]; };
     const qint64 r = matches.replacement.size();
     styles.reserve(end - first + qint64(matches.starts.size()) * std::max<qint64>(0, r - n));
