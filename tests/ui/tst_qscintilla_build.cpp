@@ -416,7 +416,7 @@ class TestQScintillaBuild : public QObject {
     QTest::addColumn<QByteArray>("inserted");
     QTest::addColumn<int>("repeats");  // edits before the next paint
     QTest::addColumn<bool>("byKeys");
-    QTest::addColumn<QByteArray>("kind");  // of line: plain, tabs, controls, wide, styled
+    QTest::addColumn<QByteArray>("kind");  // of line: plain, tabs, controls, wide, styled, indented
     QTest::addColumn<bool>("windowed");  // held only about the rows in use
 
     QTest::newRow("typed at the end") << 1.0 << false << 0 << QByteArray("x") << 3 << true << QByteArray("plain") << false;
@@ -441,6 +441,9 @@ class TestQScintillaBuild : public QObject {
     QTest::newRow("windowed, typed at the end") << 1.0 << false << 0 << QByteArray("x") << 3 << true << QByteArray("plain") << true;
     QTest::newRow("windowed, typed in the middle") << 0.5 << false << 0 << QByteArray("ab") << 2 << true << QByteArray("plain") << true;
     QTest::newRow("windowed, words at the start") << 0.0 << false << 0 << QByteArray("new words ") << 1 << false << QByteArray("plain") << true;
+    QTest::newRow("windowed, typed at the start") << 0.0 << false << 0 << QByteArray("x") << 2 << true << QByteArray("plain") << true;
+    QTest::newRow("windowed, spaces typed at the start") << 0.0 << false << 0 << QByteArray("  ") << 1 << false << QByteArray("indented") << true;
+    QTest::newRow("windowed, typed in an indented line") << 0.5 << false << 0 << QByteArray("ab") << 2 << true << QByteArray("indented") << true;
     QTest::newRow("windowed, space in a long word") << 0.5 << true << 0 << QByteArray(" ") << 1 << false << QByteArray("plain") << true;
     QTest::newRow("windowed, removed across words") << 0.5 << false << 9 << QByteArray() << 1 << false << QByteArray("plain") << true;
     QTest::newRow("windowed, backspaces at the end") << 1.0 << false << 2 << QByteArray() << 1 << true << QByteArray("plain") << true;
@@ -462,8 +465,10 @@ class TestQScintillaBuild : public QObject {
     QFETCH(QByteArray, kind);
     QFETCH(bool, windowed);
 
-    const auto makeEditor = [](QsciScintilla& editor) {
+    const auto makeEditor = [&kind](QsciScintilla& editor) {
       editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+      // Rows after the first indented as far as the line's text.
+      if (kind == "indented") editor.SendScintilla(Sci::SCI_SETWRAPINDENTMODE, static_cast<unsigned long>(Sci::SC_WRAPINDENT_INDENT));
       editor.setAnnotationDisplay(QsciScintilla::AnnotationHidden);
       editor.setWrapMode(QsciScintilla::WrapWord);
       editor.SendScintilla(Sci::SCI_SETLAYOUTCACHE, static_cast<unsigned long>(Sci::SC_CACHE_PAGE));
@@ -476,7 +481,8 @@ class TestQScintillaBuild : public QObject {
       editor.show();
     };
     // One line of about 400 KB.
-    const QByteArray text = longLine(kind == "styled" ? QByteArray("plain") : kind, 400 * 1024);
+    const QByteArray text = (kind == "indented" ? QByteArray("    ") : QByteArray()) +
+                            longLine(kind == "styled" || kind == "indented" ? QByteArray("plain") : kind, 400 * 1024);
     QByteArray run;
     while (run.size() < 700) run += "path/caf\xc3\xa9/";
 
