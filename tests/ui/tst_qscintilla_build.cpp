@@ -609,12 +609,14 @@ class TestQScintillaBuild : public QObject {
     QTest::newRow("middle, styled") << 0.5 << QByteArray("styled");
     QTest::newRow("middle, wide characters") << 0.5 << QByteArray("wide");
     QTest::newRow("end, control characters") << 1.0 << QByteArray("controls");
+    QTest::newRow("end, italic") << 1.0 << QByteArray("italic");
   }
 
   void windowedLineDrawsAndMapsAsWhole() {
     QFETCH(double, where);
     QFETCH(QByteArray, kind);
-    const QByteArray text = longLine(kind == "styled" ? QByteArray("plain") : kind, 400 * 1024);
+    const QByteArray text = longLine(kind == "styled" ? QByteArray("plain") : kind, 400 * 1024) +
+                            (kind == "italic" ? QByteArray("<i>end</i>") : QByteArray());
     const long length = static_cast<long>(text.size());
     const long target = static_cast<long>(where * length);
 
@@ -632,6 +634,12 @@ class TestQScintillaBuild : public QObject {
       QVERIFY(QTest::qWaitForWindowExposed(editor));
       appendText(*editor, text);
       if (kind == "styled") styleRuns(*editor, length);
+      if (kind == "italic") {
+        // The line ends in an italic run: the end reaches past its last advance.
+        editor->SendScintilla(Sci::SCI_STYLESETITALIC, 4UL, 1L);
+        editor->SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(length - 300), 0L);
+        editor->SendScintilla(Sci::SCI_SETSTYLING, 300UL, 4L);
+      }
       // An indicator over most of the line (its runs start rows before the
       // rows drawn) and a brace pair, one of them far from the view.
       editor->SendScintilla(Sci::SCI_INDICSETSTYLE, 8UL, static_cast<long>(Sci::INDIC_POINTCHARACTER));
