@@ -596,7 +596,8 @@ class TestQScintillaBuild : public QObject {
   // wherever the view and the caret are in it: after a jump to the start,
   // the middle or (Ctrl+End) the end, with a selection reaching back far
   // past the rows held, an indicator run over most of the line, a brace
-  // highlighted far from the other, and after scrolling elsewhere; points of
+  // highlighted far from the other, after being unwrapped for a moment, and
+  // after scrolling elsewhere; points of
   // characters and hits near and far (each moving what is held).
   void windowedLineDrawsAndMapsAsWhole_data() {
     QTest::addColumn<double>("where");  // fraction of the line
@@ -649,6 +650,14 @@ class TestQScintillaBuild : public QObject {
       editor->SendScintilla(Sci::SCI_SETINDICATORCURRENT, 9UL);
       editor->SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(qMax(0L, target - 5000)), 5100L);
       editor->SendScintilla(Sci::SCI_BRACEHIGHLIGHT, static_cast<unsigned long>(qMax(0L, target - 10)), 20L);
+      // Unwrapped for a moment (held whole then) and wrapped again.
+      editor->setWrapMode(QsciScintilla::WrapNone);
+      editor->viewport()->repaint();
+      editor->setWrapMode(QsciScintilla::WrapWord);
+      // Until the scroll bar that wrapping brings back is back.
+      editor->viewport()->repaint();
+      QTest::qWait(20);
+      editor->viewport()->repaint();
       if (where == 1.0) {
         QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
       } else {
