@@ -71,6 +71,40 @@ bool showWrappingPage(QsciScintilla& editor) {
   return true;
 }
 
+// Lines at least this long are held windowed (a message of the patched
+// build; ignored otherwise, when every line is held whole).
+constexpr unsigned int kSetLayoutWindowMin = 2991;
+constexpr unsigned long kNeverWindowed = 0x7fffffff;
+
+// One line of about `size` bytes of numbered sentences (rows of varied
+// lengths), with a run of 700 bytes without a space now and then; kind:
+// plain, tabs, controls (characters drawn as their names, C0 and C1) or
+// wide (characters measured by shaping, beyond U+02FF and outside the basic
+// plane).
+QByteArray longLine(const QByteArray& kind, qsizetype size) {
+  QByteArray sentence = "<p class=\"note\">Caf\xc3\xa9 &amp; tea, item <b>bold</b></p> ";
+  if (kind == "tabs") sentence.replace("\xc3\xa9 &amp;", "\xc3\xa9\t&amp;");
+  if (kind == "controls") sentence.replace("tea,", "t\x01" "ea\x1f, \xc2\x85");
+  if (kind == "wide") sentence.replace("tea,", "\xe2\x86\x92 \xe4\xb8\xad\xe6\x96\x87 \xf0\x9f\x98\x80,");
+  int number = 0;
+  QByteArray run;
+  while (run.size() < 700) run += "path/caf\xc3\xa9/";
+  QByteArray text;
+  while (text.size() < size) {
+    for (int k = 0; k < 40; ++k) text += sentence + QByteArray::number(++number % 997) + ' ';
+    text += run + ' ';
+  }
+  return text;
+}
+
+// Runs of 200 bytes in style 3 every 1000 bytes.
+void styleRuns(QsciScintilla& editor, qsizetype length) {
+  for (long p = 0; p + 200 <= length; p += 1000) {
+    editor.SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(p), 0L);
+    editor.SendScintilla(Sci::SCI_SETSTYLING, 200UL, 3L);
+  }
+}
+
 QAccessibleTextInterface* textInterface(QsciScintilla& editor) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&editor);
   return accessible ? accessible->textInterface() : nullptr;
@@ -382,26 +416,43 @@ class TestQScintillaBuild : public QObject {
     QTest::addColumn<QByteArray>("inserted");
     QTest::addColumn<int>("repeats");  // edits before the next paint
     QTest::addColumn<bool>("byKeys");
-    QTest::addColumn<QByteArray>("kind");  // of line: plain, tabs, controls, wide, styled
+    QTest::addColumn<QByteArray>("kind");  // of line: plain, tabs, controls, wide, styled, indented
+    QTest::addColumn<bool>("windowed");  // held only about the rows in use
 
-    QTest::newRow("typed at the end") << 1.0 << false << 0 << QByteArray("x") << 3 << true << QByteArray("plain");
-    QTest::newRow("typed in the middle") << 0.5 << false << 0 << QByteArray("ab") << 2 << true << QByteArray("plain");
-    QTest::newRow("words at the start") << 0.0 << false << 0 << QByteArray("new words ") << 1 << false << QByteArray("plain");
-    QTest::newRow("space in a long word") << 0.5 << true << 0 << QByteArray(" ") << 1 << false << QByteArray("plain");
-    QTest::newRow("two-byte character") << 0.3 << false << 0 << QByteArray("\xc3\xa9") << 2 << false << QByteArray("plain");
-    QTest::newRow("removed across words") << 0.5 << false << 9 << QByteArray() << 1 << false << QByteArray("plain");
-    QTest::newRow("backspaces at the end") << 1.0 << false << 2 << QByteArray() << 1 << true << QByteArray("plain");
-    QTest::newRow("replaced, then again") << 0.7 << false << 4 << QByteArray("wxyz abc") << 2 << false << QByteArray("plain");
-    QTest::newRow("removed in a long word") << 0.6 << true << 40 << QByteArray() << 1 << false << QByteArray("plain");
-    QTest::newRow("word at a row start shortened") << 0.4 << false << -1 << QByteArray() << 1 << false << QByteArray("plain");
-    QTest::newRow("tab typed") << 0.5 << false << 0 << QByteArray("\t") << 1 << false << QByteArray("plain");
-    QTest::newRow("tabs after the edit") << 0.5 << false << 0 << QByteArray("x") << 1 << false << QByteArray("tabs");
-    QTest::newRow("control character typed") << 0.5 << false << 0 << QByteArray("\x01") << 2 << false << QByteArray("plain");
-    QTest::newRow("typed before control characters") << 0.5 << false << 0 << QByteArray("x") << 2 << true << QByteArray("controls");
-    QTest::newRow("three- and four-byte characters") << 0.5 << false << 0 << QByteArray("\xe2\x86\x92\xf0\x9f\x98\x80") << 2 << false << QByteArray("wide");
-    QTest::newRow("zero-width character typed") << 0.5 << false << 0 << QByteArray("\xe2\x80\x8b") << 1 << false << QByteArray("plain");
-    QTest::newRow("typed in a styled line") << 0.5 << false << 0 << QByteArray("ab") << 2 << true << QByteArray("styled");
-    QTest::newRow("removed across a style change") << 0.5 << false << 30 << QByteArray() << 1 << false << QByteArray("styled");
+    QTest::newRow("typed at the end") << 1.0 << false << 0 << QByteArray("x") << 3 << true << QByteArray("plain") << false;
+    QTest::newRow("typed in the middle") << 0.5 << false << 0 << QByteArray("ab") << 2 << true << QByteArray("plain") << false;
+    QTest::newRow("words at the start") << 0.0 << false << 0 << QByteArray("new words ") << 1 << false << QByteArray("plain") << false;
+    QTest::newRow("space in a long word") << 0.5 << true << 0 << QByteArray(" ") << 1 << false << QByteArray("plain") << false;
+    QTest::newRow("two-byte character") << 0.3 << false << 0 << QByteArray("\xc3\xa9") << 2 << false << QByteArray("plain") << false;
+    QTest::newRow("removed across words") << 0.5 << false << 9 << QByteArray() << 1 << false << QByteArray("plain") << false;
+    QTest::newRow("backspaces at the end") << 1.0 << false << 2 << QByteArray() << 1 << true << QByteArray("plain") << false;
+    QTest::newRow("replaced, then again") << 0.7 << false << 4 << QByteArray("wxyz abc") << 2 << false << QByteArray("plain") << false;
+    QTest::newRow("removed in a long word") << 0.6 << true << 40 << QByteArray() << 1 << false << QByteArray("plain") << false;
+    QTest::newRow("word at a row start shortened") << 0.4 << false << -1 << QByteArray() << 1 << false << QByteArray("plain") << false;
+    QTest::newRow("tab typed") << 0.5 << false << 0 << QByteArray("\t") << 1 << false << QByteArray("plain") << false;
+    QTest::newRow("tabs after the edit") << 0.5 << false << 0 << QByteArray("x") << 1 << false << QByteArray("tabs") << false;
+    QTest::newRow("control character typed") << 0.5 << false << 0 << QByteArray("\x01") << 2 << false << QByteArray("plain") << false;
+    QTest::newRow("typed before control characters") << 0.5 << false << 0 << QByteArray("x") << 2 << true << QByteArray("controls") << false;
+    QTest::newRow("three- and four-byte characters") << 0.5 << false << 0 << QByteArray("\xe2\x86\x92\xf0\x9f\x98\x80") << 2 << false << QByteArray("wide") << false;
+    QTest::newRow("zero-width character typed") << 0.5 << false << 0 << QByteArray("\xe2\x80\x8b") << 1 << false << QByteArray("plain") << false;
+    QTest::newRow("typed in a styled line") << 0.5 << false << 0 << QByteArray("ab") << 2 << true << QByteArray("styled") << false;
+    QTest::newRow("removed across a style change") << 0.5 << false << 30 << QByteArray() << 1 << false << QByteArray("styled") << false;
+    // Held windowed: the rows about the edit wrapped again, the rest moved.
+    QTest::newRow("windowed, typed at the end") << 1.0 << false << 0 << QByteArray("x") << 3 << true << QByteArray("plain") << true;
+    QTest::newRow("windowed, typed in the middle") << 0.5 << false << 0 << QByteArray("ab") << 2 << true << QByteArray("plain") << true;
+    QTest::newRow("windowed, words at the start") << 0.0 << false << 0 << QByteArray("new words ") << 1 << false << QByteArray("plain") << true;
+    QTest::newRow("windowed, typed at the start") << 0.0 << false << 0 << QByteArray("x") << 2 << true << QByteArray("plain") << true;
+    QTest::newRow("windowed, spaces typed at the start") << 0.0 << false << 0 << QByteArray("  ") << 1 << false << QByteArray("indented") << true;
+    QTest::newRow("windowed, typed in an indented line") << 0.5 << false << 0 << QByteArray("ab") << 2 << true << QByteArray("indented") << true;
+    QTest::newRow("windowed, space in a long word") << 0.5 << true << 0 << QByteArray(" ") << 1 << false << QByteArray("plain") << true;
+    QTest::newRow("windowed, removed across words") << 0.5 << false << 9 << QByteArray() << 1 << false << QByteArray("plain") << true;
+    QTest::newRow("windowed, backspaces at the end") << 1.0 << false << 2 << QByteArray() << 1 << true << QByteArray("plain") << true;
+    QTest::newRow("windowed, word at a row start shortened") << 0.4 << false << -1 << QByteArray() << 1 << false << QByteArray("plain") << true;
+    QTest::newRow("windowed, tab typed") << 0.5 << false << 0 << QByteArray("\t") << 1 << false << QByteArray("plain") << true;
+    QTest::newRow("windowed, tabs after the edit") << 0.5 << false << 0 << QByteArray("x") << 1 << false << QByteArray("tabs") << true;
+    QTest::newRow("windowed, typed before control characters") << 0.5 << false << 0 << QByteArray("x") << 2 << true << QByteArray("controls") << true;
+    QTest::newRow("windowed, three- and four-byte characters") << 0.5 << false << 0 << QByteArray("\xe2\x86\x92\xf0\x9f\x98\x80") << 2 << false << QByteArray("wide") << true;
+    QTest::newRow("windowed, typed in a styled line") << 0.5 << false << 0 << QByteArray("ab") << 2 << true << QByteArray("styled") << true;
   }
 
   void editedLongLineLaysOutAsAfresh() {
@@ -412,9 +463,12 @@ class TestQScintillaBuild : public QObject {
     QFETCH(int, repeats);
     QFETCH(bool, byKeys);
     QFETCH(QByteArray, kind);
+    QFETCH(bool, windowed);
 
-    const auto makeEditor = [](QsciScintilla& editor) {
+    const auto makeEditor = [&kind](QsciScintilla& editor) {
       editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+      // Rows after the first indented as far as the line's text.
+      if (kind == "indented") editor.SendScintilla(Sci::SCI_SETWRAPINDENTMODE, static_cast<unsigned long>(Sci::SC_WRAPINDENT_INDENT));
       editor.setAnnotationDisplay(QsciScintilla::AnnotationHidden);
       editor.setWrapMode(QsciScintilla::WrapWord);
       editor.SendScintilla(Sci::SCI_SETLAYOUTCACHE, static_cast<unsigned long>(Sci::SC_CACHE_PAGE));
@@ -426,36 +480,21 @@ class TestQScintillaBuild : public QObject {
       editor.resize(600, 300);
       editor.show();
     };
-    // One line of about 400 KB: numbered sentences (rows of varied lengths),
-    // with a run of 700 bytes without a space now and then.
-    QByteArray sentence = "<p class=\"note\">Caf\xc3\xa9 &amp; tea, item <b>bold</b></p> ";
-    if (kind == "tabs") sentence.replace("\xc3\xa9 &amp;", "\xc3\xa9\t&amp;");
-    // Characters drawn as their names (C0 and C1 controls), and characters
-    // measured by shaping (beyond U+02FF, and outside the basic plane).
-    if (kind == "controls") sentence.replace("tea,", "t\x01" "ea\x1f, \xc2\x85");
-    if (kind == "wide") sentence.replace("tea,", "\xe2\x86\x92 \xe4\xb8\xad\xe6\x96\x87 \xf0\x9f\x98\x80,");
-    int number = 0;
+    // One line of about 400 KB.
+    const QByteArray text = (kind == "indented" ? QByteArray("    ") : QByteArray()) +
+                            longLine(kind == "styled" || kind == "indented" ? QByteArray("plain") : kind, 400 * 1024);
     QByteArray run;
     while (run.size() < 700) run += "path/caf\xc3\xa9/";
-    QByteArray text;
-    while (text.size() < 400 * 1024) {
-      for (int k = 0; k < 40; ++k) text += sentence + QByteArray::number(++number % 997) + ' ';
-      text += run + ' ';
-    }
 
     QsciScintilla edited;
     makeEditor(edited);
+    // Held windowed, or whole as the layout afresh always is.
+    edited.SendScintilla(kSetLayoutWindowMin, windowed ? 100000UL : kNeverWindowed);
     // Shorter at first: the layout laid out then is kept when it grows.
     edited.resize(600, 150);
     QVERIFY(QTest::qWaitForWindowExposed(&edited));
     appendText(edited, text);
-    if (kind == "styled") {
-      // Runs of 200 bytes in another style every 1000 bytes.
-      for (long p = 0; p + 200 <= text.size(); p += 1000) {
-        edited.SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(p), 0L);
-        edited.SendScintilla(Sci::SCI_SETSTYLING, 200UL, 3L);
-      }
-    }
+    if (kind == "styled") styleRuns(edited, text.size());
     long position = static_cast<long>(where * (text.size() - qMax(0, removed)));
     if (inLongWord) position = text.indexOf(run, position) + 301;
     edited.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(position));
@@ -500,6 +539,7 @@ class TestQScintillaBuild : public QObject {
 
     QsciScintilla afresh;
     makeEditor(afresh);
+    afresh.SendScintilla(kSetLayoutWindowMin, kNeverWindowed);
     QVERIFY(QTest::qWaitForWindowExposed(&afresh));
     appendText(afresh, expected);
     if (kind == "styled") {
@@ -550,6 +590,119 @@ class TestQScintillaBuild : public QObject {
     QCOMPARE(edited.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, length),
              afresh.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, length));
     QCOMPARE(edited.viewport()->grab().toImage(), afresh.viewport()->grab().toImage());
+  }
+
+  // A line held windowed draws and maps exactly as the same line held whole,
+  // wherever the view and the caret are in it: after a jump to the start,
+  // the middle or (Ctrl+End) the end, with a selection reaching back far
+  // past the rows held, an indicator run over most of the line, a brace
+  // highlighted far from the other, after being unwrapped for a moment, and
+  // after scrolling elsewhere; points of
+  // characters and hits near and far (each moving what is held).
+  void windowedLineDrawsAndMapsAsWhole_data() {
+    QTest::addColumn<double>("where");  // fraction of the line
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("start") << 0.0 << QByteArray("plain");
+    QTest::newRow("middle") << 0.5 << QByteArray("plain");
+    QTest::newRow("end, Ctrl+End") << 1.0 << QByteArray("plain");
+    QTest::newRow("middle, tabs") << 0.5 << QByteArray("tabs");
+    QTest::newRow("end, tabs") << 1.0 << QByteArray("tabs");
+    QTest::newRow("middle, styled") << 0.5 << QByteArray("styled");
+    QTest::newRow("middle, wide characters") << 0.5 << QByteArray("wide");
+    QTest::newRow("end, control characters") << 1.0 << QByteArray("controls");
+    QTest::newRow("end, italic") << 1.0 << QByteArray("italic");
+  }
+
+  void windowedLineDrawsAndMapsAsWhole() {
+    QFETCH(double, where);
+    QFETCH(QByteArray, kind);
+    const QByteArray text = longLine(kind == "styled" ? QByteArray("plain") : kind, 400 * 1024) +
+                            (kind == "italic" ? QByteArray("<i>end</i>") : QByteArray());
+    const long length = static_cast<long>(text.size());
+    const long target = static_cast<long>(where * length);
+
+    QsciScintilla windowed;
+    QsciScintilla whole;
+    for (QsciScintilla* editor : {&windowed, &whole}) {
+      editor->SendScintilla(kSetLayoutWindowMin, editor == &windowed ? 1000UL : kNeverWindowed);
+      editor->SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+      editor->setAnnotationDisplay(QsciScintilla::AnnotationHidden);
+      editor->setWrapMode(QsciScintilla::WrapWord);
+      editor->SendScintilla(Sci::SCI_STYLESETBOLD, 3UL, 1L);
+      editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      editor->resize(600, 300);
+      editor->show();
+      QVERIFY(QTest::qWaitForWindowExposed(editor));
+      appendText(*editor, text);
+      if (kind == "styled") styleRuns(*editor, length);
+      if (kind == "italic") {
+        // The line ends in an italic run: the end reaches past its last advance.
+        editor->SendScintilla(Sci::SCI_STYLESETITALIC, 4UL, 1L);
+        editor->SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(length - 300), 0L);
+        editor->SendScintilla(Sci::SCI_SETSTYLING, 300UL, 4L);
+      }
+      // An indicator over most of the line (its runs start rows before the
+      // rows drawn) and a brace pair, one of them far from the view.
+      editor->SendScintilla(Sci::SCI_INDICSETSTYLE, 8UL, static_cast<long>(Sci::INDIC_POINTCHARACTER));
+      editor->SendScintilla(Sci::SCI_INDICSETSTYLE, 9UL, static_cast<long>(Sci::INDIC_STRAIGHTBOX));
+      editor->SendScintilla(Sci::SCI_SETINDICATORCURRENT, 8UL);
+      editor->SendScintilla(Sci::SCI_INDICATORFILLRANGE, 1000UL, length - 2000);
+      editor->SendScintilla(Sci::SCI_SETINDICATORCURRENT, 9UL);
+      editor->SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(qMax(0L, target - 5000)), 5100L);
+      editor->SendScintilla(Sci::SCI_BRACEHIGHLIGHT, static_cast<unsigned long>(qMax(0L, target - 10)), 20L);
+      // Unwrapped for a moment (held whole then) and wrapped again.
+      editor->setWrapMode(QsciScintilla::WrapNone);
+      editor->viewport()->repaint();
+      editor->setWrapMode(QsciScintilla::WrapWord);
+      // Until the scroll bar that wrapping brings back is back.
+      editor->viewport()->repaint();
+      QTest::qWait(20);
+      editor->viewport()->repaint();
+      if (where == 1.0) {
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+      } else {
+        editor->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(target));
+      }
+      editor->viewport()->repaint();
+      // A selection from far before the rows drawn.
+      editor->SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(qMax(0L, target - 20000)), target);
+      editor->viewport()->repaint();
+    }
+    QCOMPARE(windowed.SendScintilla(Sci::SCI_GETCURRENTPOS), target);
+    QCOMPARE(windowed.SendScintilla(Sci::SCI_WRAPCOUNT, 0UL), whole.SendScintilla(Sci::SCI_WRAPCOUNT, 0UL));
+    QVERIFY(windowed.SendScintilla(Sci::SCI_WRAPCOUNT, 0UL) > 1000);
+    QCOMPARE(windowed.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), whole.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE));
+    QCOMPARE(windowed.viewport()->grab().toImage(), whole.viewport()->grab().toImage());
+
+    // Near the caret, at both ends, and between them in turns.
+    QList<long> sample;
+    for (long p = qMax(0L, target - 2000); p < qMin(length, target + 2000); p += 7) sample << p;
+    for (long p = 0; p < 1500; p += 5) sample << p << length - p;
+    for (long p = 0; p <= length; p += length / 50) sample << p << length / 2 + p / 2;
+    for (long p : sample) {
+      const auto pointOf = [p](QsciScintilla& editor) {
+        return QPoint(editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, p),
+                      editor.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, p));
+      };
+      const QPoint point = pointOf(windowed);
+      QVERIFY2(point == pointOf(whole), qPrintable(QStringLiteral("position %1 of %2").arg(p).arg(length)));
+      const auto hit = [&point](QsciScintilla& editor) {
+        return editor.SendScintilla(Sci::SCI_POSITIONFROMPOINT, static_cast<unsigned long>(point.x() + 2),
+                                    static_cast<long>(point.y() + 4));
+      };
+      QCOMPARE(hit(windowed), hit(whole));
+    }
+
+    // Scrolled to the middle and to the last rows, the view drawn again.
+    const long rows = whole.SendScintilla(Sci::SCI_WRAPCOUNT, 0UL);
+    for (long top : {rows / 2, rows / 3 + 7, rows - 5}) {
+      for (QsciScintilla* editor : {&windowed, &whole}) {
+        editor->SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(top));
+        editor->viewport()->repaint();
+      }
+      QCOMPARE(windowed.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE), whole.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE));
+      QCOMPARE(windowed.viewport()->grab().toImage(), whole.viewport()->grab().toImage());
+    }
   }
 
   // Characters counted between two positions, as many as stepping one
