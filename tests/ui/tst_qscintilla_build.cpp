@@ -372,6 +372,34 @@ class TestQScintillaBuild : public QObject {
     check(0, 0);
   }
 
+  // Clearing the styles (colouring switched off) right after the caret went
+  // to the start of a freshly loaded page, whose lines about it were wrapped
+  // then: they stay as high as their text wraps to, a whole line or many.
+  void clearedStylesKeepWrappedLinesWrapped_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("one long line") << longLine("plain", 2 * 1024 * 1024);
+    QTest::newRow("wrapping lines") << htmlOfSize(1024 * 1024).replace("\r\n", " a fairly long run of words\r\n");
+  }
+
+  void clearedStylesKeepWrappedLinesWrapped() {
+    QFETCH(QByteArray, text);
+    QsciScintilla editor;
+    editor.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+    editor.setAnnotationDisplay(QsciScintilla::AnnotationHidden);
+    editor.setWrapMode(QsciScintilla::WrapWord);
+    editor.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    appendText(editor, text);
+    editor.SendScintilla(Sci::SCI_GOTOPOS, 0UL);
+    editor.SendScintilla(Sci::SCI_CLEARDOCUMENTSTYLE);
+    editor.viewport()->repaint();
+    // The display line of the second line: the rows of the first.
+    const long rows = editor.SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, 1UL);
+    QVERIFY2(rows > 1, qPrintable(QStringLiteral("the first line is %1 row high").arg(rows)));
+  }
+
   // Far into a line of many megabytes the characters still sit where the
   // font puts them: in a fixed-pitch font, 60 characters of one wrapped row
   // span 60 advances (positions held in too coarse a type drifted by tens of
