@@ -43,6 +43,10 @@ TextControl::TextControl(QWidget* parent)
     // first and for the rest in the background.
     setAnnotationDisplay(QsciScintilla::AnnotationHidden);
     SendScintilla(SCI_SETHSCROLLBAR, 0UL);
+    // The vertical bar is always there: one that appears once the text
+    // outgrows the window narrows it, and every wrapped line wraps again
+    // (a 100 MB line took another fifth of a second after it had opened).
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Layout is cached for the visible page only, so long documents cost
     // memory in proportion to the screen, not the text.
     SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
@@ -93,6 +97,10 @@ bool TextControl::setLoadedText(TextLoad& load)
     setUtf8(encoding_ == TextEncoding::Utf8);
     hasStyleBytes_ = load.keepsStyleBytes();
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    // Colouring on or off before the caret goes to the start: going there
+    // wraps the lines about it, and switching the colouring off afterwards
+    // would make them wrap again (a line of many megabytes, twice).
+    showColouring();
     SendScintilla(SCI_GOTOPOS, 0UL);
     wholeTextReplaced();
     return true;
@@ -119,8 +127,9 @@ void TextControl::insertWholeText(const char* data, qint64 size)
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
     }
     SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_GOTOPOS, 0UL);
     // The document keeps or lacks its style bytes as it was made.
+    showColouring();
+    SendScintilla(SCI_GOTOPOS, 0UL);
     wholeTextReplaced();
 }
 
