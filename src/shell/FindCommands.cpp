@@ -153,17 +153,18 @@ void replaceAllCommand(DocumentWindow& doc, document::SearchState& search, ui::P
 {
     ui::TextControl* text = doc.text();
     storeFindText(search, &doc, find);
+    const QByteArray encodedReplacement = text->encodeText(replacement);
     // One pass over the buffer, then one edit: one Undo takes it all back.
     const document::ReplaceAllResult result =
         document::replaceAll(text->characterPointer(), text->byteLength(), text->caretPosition(),
-                             text->selectionLength(), search.findText, text->encodeText(replacement), search,
+                             text->selectionLength(), search.findText, encodedReplacement, search,
                              text->encoding(), text->syntaxColouringShown());
     if (result.count > 0) {
         // The matches let the colouring carry over what the replacement cannot change.
         ui::ReplacedMatches matches;
         matches.starts = result.matchStarts;
         matches.findLength = search.findText.size();
-        matches.replacement = text->encodeText(replacement);
+        matches.replacement = encodedReplacement;
         text->replaceLargeRange(result.editStart, result.editEnd, result.replacement, matches);
         text->selectRange(result.caret, result.caret + result.selectionLength);
         text->ensureCursorVisible();
