@@ -266,11 +266,9 @@ void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& 
     }
     replaceRange(start, end, bytes);
     if (!carried.isEmpty()) {
-        for (qsizetype k = 0; k < lineStates.size(); ++k) {
-            const auto line = static_cast<unsigned long>(firstLine + k);
-            if (SendScintilla(SCI_GETLINESTATE, line) != lineStates[k])
-                SendScintilla(SCI_SETLINESTATE, line, long(lineStates[k]));
-        }
+        // Setting a line's state to what it holds already changes nothing.
+        for (qsizetype k = 0; k < lineStates.size(); ++k)
+            SendScintilla(SCI_SETLINESTATE, static_cast<unsigned long>(firstLine + k), long(lineStates[k]));
         SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(start), 0L);
         SendScintilla(SCI_SETSTYLINGEX, static_cast<unsigned long>(carried.size()), carried.constData());
     }
