@@ -105,6 +105,28 @@ void styleRuns(QsciScintilla& editor, qsizetype length) {
   }
 }
 
+// The first of the sampled positions where the two editors put a position's
+// point, or the position hit just inside that point, differently; empty when
+// they agree on all.
+QString firstDifferentPlace(QsciScintilla& one, QsciScintilla& other, const QList<long>& sample, long length) {
+  for (long p : sample) {
+    const auto pointOf = [p](QsciScintilla& editor) {
+      return QPoint(editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, p),
+                    editor.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, p));
+    };
+    const QPoint point = pointOf(one);
+    if (point != pointOf(other)) return QStringLiteral("the point of position %1 of %2").arg(p).arg(length);
+    const auto hit = [&point](QsciScintilla& editor) {
+      return editor.SendScintilla(Sci::SCI_POSITIONFROMPOINT, static_cast<unsigned long>(point.x() + 2),
+                                  static_cast<long>(point.y() + 4));
+    };
+    if (hit(one) != hit(other))
+      return QStringLiteral("the hit at the point of position %1 of %2: %3 against %4")
+          .arg(p).arg(length).arg(hit(one)).arg(hit(other));
+  }
+  return QString();
+}
+
 QAccessibleTextInterface* textInterface(QsciScintilla& editor) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&editor);
   return accessible ? accessible->textInterface() : nullptr;
@@ -602,19 +624,8 @@ class TestQScintillaBuild : public QObject {
     QList<long> sample;
     for (long p = qMax(0L, position - 3000); p < qMin(length, position + 3000); p += 3) sample << p;
     for (long p = qMax(0L, length - 3000); p <= length; ++p) sample << p;
-    for (long p : sample) {
-      const auto pointOf = [p](QsciScintilla& editor) {
-        return QPoint(editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, p),
-                      editor.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, p));
-      };
-      const QPoint point = pointOf(edited);
-      QVERIFY2(point == pointOf(afresh), qPrintable(QStringLiteral("position %1 of %2").arg(p).arg(length)));
-      const auto hit = [&point](QsciScintilla& editor) {
-        return editor.SendScintilla(Sci::SCI_POSITIONFROMPOINT, static_cast<unsigned long>(point.x() + 2),
-                                    static_cast<long>(point.y() + 4));
-      };
-      QCOMPARE(hit(edited), hit(afresh));
-    }
+    const QString differs = firstDifferentPlace(edited, afresh, sample, length);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
     QCOMPARE(edited.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, length),
              afresh.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, length));
     QCOMPARE(edited.viewport()->grab().toImage(), afresh.viewport()->grab().toImage());
@@ -707,19 +718,8 @@ class TestQScintillaBuild : public QObject {
     for (long p = qMax(0L, target - 2000); p < qMin(length, target + 2000); p += 7) sample << p;
     for (long p = 0; p < 1500; p += 5) sample << p << length - p;
     for (long p = 0; p <= length; p += length / 50) sample << p << length / 2 + p / 2;
-    for (long p : sample) {
-      const auto pointOf = [p](QsciScintilla& editor) {
-        return QPoint(editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, p),
-                      editor.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, p));
-      };
-      const QPoint point = pointOf(windowed);
-      QVERIFY2(point == pointOf(whole), qPrintable(QStringLiteral("position %1 of %2").arg(p).arg(length)));
-      const auto hit = [&point](QsciScintilla& editor) {
-        return editor.SendScintilla(Sci::SCI_POSITIONFROMPOINT, static_cast<unsigned long>(point.x() + 2),
-                                    static_cast<long>(point.y() + 4));
-      };
-      QCOMPARE(hit(windowed), hit(whole));
-    }
+    const QString differs = firstDifferentPlace(windowed, whole, sample, length);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 
     // Scrolled to the middle and to the last rows, the view drawn again.
     const long rows = whole.SendScintilla(Sci::SCI_WRAPCOUNT, 0UL);
