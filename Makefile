@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench asan fuzz clean
+.PHONY: deps build run test bench asan fuzz install clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -33,6 +33,12 @@ FUZZ_SECONDS ?= 300
 FUZZ_BUILD ?= build-fuzz
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD) $(JOBS)
+
+# Into PREFIX (make install PREFIX=~/.local for one user); the desktop's
+# caches are brought up to date there.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
