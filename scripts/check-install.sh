@@ -62,8 +62,8 @@ bash "$here/check-desktop-files.sh" "$prefix" >/dev/null
 [ ! -e "$prefix/share/doc" ] || fail "a plain install wrote share/doc"
 
 page=$(MANWIDTH=200 man -l "$prefix/share/man/man1/orrinta.1.gz" 2>/dev/null)
-options=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/orrinta" --help 2>/dev/null |
-          grep -oE -- '(^|[ ,])--?[a-z?][a-z-]*' | tr -d ' ,')
+help=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/orrinta" --help 2>/dev/null) || fail "--help failed"
+options=$(grep -oE -- '(^|[ ,])--?[a-z?][a-z-]*' <<<"$help" | tr -d ' ,')
 [ -n "$options" ] || fail "--help lists no options"
 for option in $options; do
   grep -qF -- "$option" <<<"$page" || fail "the manual page does not describe $option"
