@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need, only when missing.
 set -euo pipefail
-# dpkg-dev and patch: the build fetches and patches QScintilla's Debian source.
+# dpkg-dev and patch: the build fetches and patches QScintilla's Debian source;
+# git: the patch series' work tree and its check.
 # fonts-dejavu-core: the entity pickers show Greek and mathematical signs on their buttons.
 # desktop-file-utils: the install check validates the desktop entry.
 # clang and libclang-rt-14-dev (libFuzzer and clang's sanitizer runtimes): make fuzz.
 packages=(build-essential cmake qt6-base-dev libqscintilla2-qt6-dev libqt6svg6 qt6-qpa-plugins
-          dpkg-dev patch xvfb xauth imagemagick fonts-dejavu-core desktop-file-utils clang libclang-rt-14-dev)
+          dpkg-dev patch git xvfb xauth imagemagick fonts-dejavu-core desktop-file-utils clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
