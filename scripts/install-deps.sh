@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need, only when missing.
 set -euo pipefail
-# dpkg-dev and patch: the build fetches and patches QScintilla's Debian source.
+# dpkg-dev and patch: the build fetches and patches QScintilla's Debian source;
+# git: the patch series' work tree and its check.
 # fonts-dejavu-core: the entity pickers show Greek and mathematical signs on their buttons.
 # librsvg2-bin: the build renders the PNG icons from the SVG.
 # desktop-file-utils, gtk-update-icon-cache, xdg-utils: the install validates the
@@ -11,7 +12,7 @@ set -euo pipefail
 # lintian: make deb's package is checked with it.
 # clang and libclang-rt-14-dev (libFuzzer and clang's sanitizer runtimes): make fuzz.
 packages=(build-essential cmake qt6-base-dev libqscintilla2-qt6-dev libqt6svg6 qt6-qpa-plugins
-          dpkg-dev patch xvfb xauth imagemagick fonts-dejavu-core librsvg2-bin
+          dpkg-dev patch git xvfb xauth imagemagick fonts-dejavu-core librsvg2-bin
           desktop-file-utils gtk-update-icon-cache xdg-utils appstream man-db groff-base lintian
           clang libclang-rt-14-dev)
 missing=()
