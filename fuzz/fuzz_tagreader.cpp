@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tag reader on any bytes: a tag found at a position holds it (or ends
+// right there), reads the same from its own '<', and lies within the text;
+// the forward walk finds tags in order, each one readable where it starts;
+// a tag merged with itself is written back as it was.
+#include "FuzzSupport.h"
+
+#include "document/TagReader.h"
+#include "document/TagRewrite.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
+{
+    using namespace orr::document;
+    orr::fuzz::FieldSource fields(data, size);
+    const qint64 bound = fields.number(0, 512);
+    const QByteArray text = fields.rest();
+
+    for (qint64 position = 0; position <= text.size(); ++position) {
+        const std::optional<Tag> tag = tagAt(text, position, bound);
+        if (!tag)
+            continue;
+        FUZZ_CHECK(tag->start <= position && position <= tag->end && tag->end <= text.size());
+        FUZZ_CHECK(readTagAt(text, tag->start, bound) == tag);
+        QList<QByteArray> owned;
+        for (const TagAttribute& a : tag->attributes)
+            owned << a.name;
+        FUZZ_CHECK(mergeTag(text, *tag, text, *tag, owned) == text.mid(tag->start, tag->end - tag->start));
+    }
+    TagWalker walker(text, 0, bound);
+    qint64 last = -1;
+    while (const std::optional<Tag> tag = walker.next()) {
+        FUZZ_CHECK(tag->start > last && tag->end <= text.size());
+        FUZZ_CHECK(readTagAt(text, tag->start, tag->end - tag->start) == tag);
+        last = tag->start;
+    }
+    return 0;
+}
