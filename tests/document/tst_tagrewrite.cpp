@@ -14,6 +14,10 @@ private slots:
     void keepsWhatTheBuilderDidNotChange_data();
     void keepsWhatTheBuilderDidNotChange();
     void rebuildingWhatWasReadChangesNothing();
+    void mergesWholeElements_data();
+    void mergesWholeElements();
+    void findsTheChangedSpan_data();
+    void findsTheChangedSpan();
 };
 
 void TagRewriteTest::keepsWhatTheBuilderDidNotChange_data()
@@ -34,9 +38,9 @@ void TagRewriteTest::keepsWhatTheBuilderDidNotChange_data()
     QTest::newRow("bare kept") << QByteArray("<IMG SRC=x ismap>") << QByteArray("<IMG SRC=\"x\" ISMAP>")
                                << QByteArray("<IMG SRC=x ismap>");
     QTest::newRow("self-closing ending kept") << QByteArray("<br clear=\"all\"/>") << QByteArray("<BR CLEAR=\"left\">")
-                                              << QByteArray("<br CLEAR=\"left\"/>");
+                                              << QByteArray("<br clear=\"left\"/>");
     QTest::newRow("a name written twice") << QByteArray("<img alt=a alt=b>") << QByteArray("<IMG ALT=\"a\" ALT=\"c\">")
-                                          << QByteArray("<img alt=a ALT=\"c\">");
+                                          << QByteArray("<img alt=a alt=\"c\">");
     QTest::newRow("end tag") << QByteArray("</a >") << QByteArray("</A>") << QByteArray("</a >");
 }
 
@@ -77,6 +81,66 @@ void TagRewriteTest::rebuildingWhatWasReadChangesNothing()
         QVERIFY2(was && now, original.constData());
         QCOMPARE(mergeTag(original, *was, built, *now, {"SRC", "ALT", "WIDTH", "ISMAP"}), original);
     }
+}
+
+void TagRewriteTest::mergesWholeElements_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QByteArray>("built");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("a link's target changed")
+        << QByteArray("<a href=\"x\" class=\"c\">Text</a>") << QByteArray("<A HREF=\"y\">Text</A>")
+        << QByteArray("<a href=\"y\" class=\"c\">Text</a>");
+    QTest::newRow("a cell changed, the page's layout kept")
+        << QByteArray("<table border=1>\n  <tr><td>a</td>\n  <td>b</td></tr>\n</table>")
+        << QByteArray("<TABLE BORDER=1>\r\n<TR><TD>a</TD><TD>c</TD></TR>\r\n</TABLE>")
+        << QByteArray("<table border=1>\n  <tr><td>a</td>\n  <td>c</td></tr>\n</table>");
+    QTest::newRow("markup inside a cell kept")
+        << QByteArray("<TD><span class=s>x</span></TD>") << QByteArray("<TD><span class=s>x</span></TD>")
+        << QByteArray("<TD><span class=s>x</span></TD>");
+    QTest::newRow("a tag dropped")
+        << QByteArray("<A HREF=x class=c><IMG SRC=y></A>") << QByteArray("<A HREF=\"x\">text</A>")
+        << QByteArray("<A HREF=x class=c>text</A>");
+    QTest::newRow("a row added")
+        << QByteArray("<TABLE id=t>\n<TR><TD>a</TD></TR>\n</TABLE>")
+        << QByteArray("<TABLE>\r\n<TR><TD>a</TD></TR>\r\n<TR><TD>b</TD></TR>\r\n</TABLE>")
+        << QByteArray("<TABLE id=t>\n<TR><TD>a</TD></TR>\r\n<TR><TD>b</TD></TR>\r\n</TABLE>");
+    QTest::newRow("another element altogether")
+        << QByteArray("<B>x</B>") << QByteArray("<I>x</I>") << QByteArray("<I>x</I>");
+}
+
+void TagRewriteTest::mergesWholeElements()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(QByteArray, built);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(mergeElement(original, built, {"HREF", "SRC", "BORDER"}), expected);
+}
+
+void TagRewriteTest::findsTheChangedSpan_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<qint64>("commonStart");
+    QTest::addColumn<qint64>("commonEnd");
+
+    QTest::newRow("middle") << QByteArray("abcXdef") << QByteArray("abcYYdef") << qint64(3) << qint64(3);
+    QTest::newRow("same") << QByteArray("abc") << QByteArray("abc") << qint64(3) << qint64(0);
+    QTest::newRow("grown in a run") << QByteArray("aa") << QByteArray("aaa") << qint64(2) << qint64(0);
+    QTest::newRow("shrunk at the start") << QByteArray("xabc") << QByteArray("abc") << qint64(0) << qint64(3);
+    QTest::newRow("empty") << QByteArray() << QByteArray("a") << qint64(0) << qint64(0);
+}
+
+void TagRewriteTest::findsTheChangedSpan()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(qint64, commonStart);
+    QFETCH(qint64, commonEnd);
+    const ChangedSpan span = changedSpan(before, after);
+    QCOMPARE(span.commonStart, commonStart);
+    QCOMPARE(span.commonEnd, commonEnd);
 }
 
 QTEST_APPLESS_MAIN(TagRewriteTest)
