@@ -2,7 +2,7 @@
 // The tag reader on any bytes: a tag found at a position holds it (or ends
 // right there), reads the same from its own '<', and lies within the text;
 // the forward walk finds tags in order, each one readable where it starts;
-// a tag merged with itself is written back as it was.
+// a tag or a whole text merged with itself is written back as it was.
 #include "FuzzSupport.h"
 
 #include "document/TagReader.h"
@@ -33,5 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         FUZZ_CHECK(readTagAt(text, tag->start, tag->end - tag->start) == tag);
         last = tag->start;
     }
+    // An element written back over itself changes nothing.
+    FUZZ_CHECK(mergeElement(text, text, {"HREF", "SRC", "CLASS"}) == text);
+    const ChangedSpan same = changedSpan(text, text);
+    FUZZ_CHECK(same.commonStart == text.size() && same.commonEnd == 0);
     return 0;
 }
