@@ -15,6 +15,7 @@
 #include "tags/FontRuleBuilders.h"
 #include "tags/ImageBuilder.h"
 #include "tags/LinkBuilder.h"
+#include "tags/LinkReader.h"
 #include "tags/ListChoiceText.h"
 #include "tags/MapAreaBuilder.h"
 #include "tags/MultimediaBuilders.h"
@@ -35,6 +36,16 @@ namespace {
 
 using orr::fuzz::FieldSource;
 using orr::tags::BuildResult;
+
+// Field texts a reader gives back whole: no quote or angle bracket that
+// would change where the builder's own markup ends.
+bool readsBack(std::initializer_list<QString> texts)
+{
+    for (const QString& text : texts)
+        if (text.contains('"') || text.contains('<') || text.contains('>'))
+            return false;
+    return true;
+}
 
 struct BuilderRow {
     const char* name;
@@ -248,6 +259,10 @@ const std::vector<BuilderRow>& builders()
                  FUZZ_CHECK(result.text.contains(fields.linkText) && result.text.contains(fields.url));
              else
                  FUZZ_CHECK(fields.linkText.isEmpty() || t::isEmptyUrl(fields.url));
+             if (result.ok() && readsBack({fields.linkText, fields.url})) {
+                 const auto read = t::readTextLink(result.text);
+                 FUZZ_CHECK(read && read->linkText == fields.linkText && read->url == fields.url);
+             }
              return result;
          }},
         {"anchor", [](FieldSource& f) {
@@ -261,6 +276,12 @@ const std::vector<BuilderRow>& builders()
                  FUZZ_CHECK(!fields.target.isEmpty() && result.text.contains(fields.target));
              if (result.ok() && fields.mode == t::AnchorMode::Source)
                  FUZZ_CHECK(!fields.source.isEmpty() && result.text.contains(fields.source));
+             if (result.ok() && fields.mode != t::AnchorMode::None && readsBack({fields.source, fields.target})) {
+                 const auto read = t::readAnchor(result.text);
+                 const bool graphic = fields.graphic && fields.mode == t::AnchorMode::Source;
+                 FUZZ_CHECK(read && read->mode == fields.mode && read->graphic == graphic &&
+                            read->source == fields.source && read->target == fields.target);
+             }
              return result;
          }},
         {"mailto", [](FieldSource& f) {
@@ -272,6 +293,10 @@ const std::vector<BuilderRow>& builders()
                  FUZZ_CHECK(!fields.email.isEmpty() && !fields.leadText.isEmpty() &&
                             result.text.contains(QStringLiteral("mailto:") + fields.email) &&
                             result.text.contains(fields.leadText));
+             if (result.ok() && readsBack({fields.email, fields.leadText})) {
+                 const auto read = t::readMailto(result.text);
+                 FUZZ_CHECK(read && read->email == fields.email && read->leadText == fields.leadText);
+             }
              return result;
          }},
         // The image and video dialogs.
