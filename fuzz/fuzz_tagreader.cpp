@@ -2,7 +2,7 @@
 // The tag reader on any bytes: a tag found at a position holds it (or ends
 // right there), reads the same from its own '<', and lies within the text;
 // the forward walk finds tags in order, each one readable where it starts;
-// a tag or a whole text merged with itself is written back as it was.
+// an element confirmed without an edit is written back as it was.
 #include "FuzzSupport.h"
 
 #include "document/TagReader.h"
@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     using namespace orr::document;
     orr::fuzz::FieldSource fields(data, size);
     const qint64 bound = fields.number(0, 512);
+    const QByteArray built = fields.bytes(256);
     const QByteArray text = fields.rest();
 
     for (qint64 position = 0; position <= text.size(); ++position) {
@@ -21,10 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
             continue;
         FUZZ_CHECK(tag->start <= position && position <= tag->end && tag->end <= text.size());
         FUZZ_CHECK(readTagAt(text, tag->start, bound) == tag);
-        QList<QByteArray> owned;
-        for (const TagAttribute& a : tag->attributes)
-            owned << a.name;
-        FUZZ_CHECK(mergeTag(text, *tag, text, *tag, owned) == text.mid(tag->start, tag->end - tag->start));
     }
     TagWalker walker(text, 0, bound);
     qint64 last = -1;
@@ -33,8 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         FUZZ_CHECK(readTagAt(text, tag->start, tag->end - tag->start) == tag);
         last = tag->start;
     }
-    // An element written back over itself changes nothing.
-    FUZZ_CHECK(mergeElement(text, text, {"HREF", "SRC", "CLASS"}) == text);
+    // An element confirmed without an edit stays as the page has it.
+    FUZZ_CHECK(mergeEdit(text, built, built) == text);
+    FUZZ_CHECK(mergeEdit(text, text, text) == text);
     const ChangedSpan same = changedSpan(text, text);
     FUZZ_CHECK(same.commonStart == text.size() && same.commonEnd == 0);
     return 0;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/TagRewrite.h"
 
+#include "document/TagReader.h"
+
 #include <algorithm>
+#include <vector>
 
 namespace orr::document {
 
@@ -12,24 +15,42 @@ QByteArrayView span(QByteArrayView text, qint64 from, qint64 to)
     return text.sliced(from, to - from);
 }
 
-bool isOwned(const QList<QByteArray>& owned, QByteArrayView name)
+// A text with its tags, as the walk over it finds them.
+struct Marked {
+    QByteArrayView text;
+    std::vector<Tag> tags;
+
+    explicit Marked(QByteArrayView t) : text(t)
+    {
+        TagWalker walker(text, 0, text.size());
+        while (std::optional<Tag> tag = walker.next())
+            tags.push_back(std::move(*tag));
+    }
+};
+
+bool sameKind(const Tag& a, const Tag& b)
 {
-    for (const QByteArray& o : owned)
-        if (sameName(o, name))
-            return true;
-    return false;
+    return a.closing == b.closing && sameName(a.name, b.name);
 }
 
-// Where the tag's name ends in its text.
-qint64 nameEnd(const Tag& tag)
-{
-    return tag.start + 1 + (tag.closing ? 1 : 0) + tag.name.size();
-}
+// How far ahead a tag's partner is looked for before the tag counts as new.
+constexpr std::size_t kPairingLookahead = 8;
 
-// Where the tag's ending begins: after its last attribute, or its name.
-qint64 tailStart(const Tag& tag)
+// For each tag of `to`, the index of its partner in `from`, or -1: the tags
+// paired in order by kind and name, a partner looked for a few tags ahead.
+std::vector<int> pairTags(const std::vector<Tag>& from, const std::vector<Tag>& to)
 {
-    return tag.attributes.empty() ? nameEnd(tag) : tag.attributes.back().end;
+    std::vector<int> partner(to.size(), -1);
+    std::size_t next = 0;
+    for (std::size_t j = 0; j < to.size(); ++j) {
+        for (std::size_t k = next; k < from.size() && k < next + kPairingLookahead; ++k)
+            if (sameKind(from[k], to[j])) {
+                partner[j] = int(k);
+                next = k + 1;
+                break;
+            }
+    }
+    return partner;
 }
 
 // The attribute of `tag` that stands where `which` stands in `from`: the
@@ -48,122 +69,95 @@ const TagAttribute* counterpart(const Tag& from, const TagAttribute& which, cons
     return nullptr;
 }
 
-}  // namespace
-
-QByteArray mergeTag(QByteArrayView originalText, const Tag& original, QByteArrayView builtText, const Tag& built,
-                    const QList<QByteArray>& owned)
+bool sameValue(const TagAttribute& a, const TagAttribute& b)
 {
-    QByteArray out = span(originalText, original.start, original.start + 1 + (original.closing ? 1 : 0)).toByteArray();
-    out += sameName(original.name, built.name) ? original.name : built.name;
+    return a.hasValue == b.hasValue && a.value == b.value;
+}
 
-    qint64 gapFrom = nameEnd(original);
-    for (const TagAttribute& a : original.attributes) {
-        const QByteArrayView gap = span(originalText, gapFrom, a.start);
+qint64 nameEnd(const Tag& tag)
+{
+    return tag.start + 1 + (tag.closing ? 1 : 0) + tag.name.size();
+}
+
+// Where the tag's ending begins: after its last attribute, or its name.
+qint64 tailStart(const Tag& tag)
+{
+    return tag.attributes.empty() ? nameEnd(tag) : tag.attributes.back().end;
+}
+
+QByteArray mergeTag(QByteArrayView pageText, const Tag& page, const Tag& before, QByteArrayView afterText,
+                    const Tag& after)
+{
+    QByteArray out = span(pageText, page.start, nameEnd(page) - page.name.size()).toByteArray();
+    out += sameName(before.name, after.name) ? page.name : after.name;
+
+    qint64 gapFrom = nameEnd(page);
+    for (const TagAttribute& a : page.attributes) {
+        const QByteArrayView gap = span(pageText, gapFrom, a.start);
         gapFrom = a.end;
-        if (!isOwned(owned, a.name)) {
-            out += gap;
-            out += span(originalText, a.start, a.end);
-            continue;
-        }
-        const TagAttribute* now = counterpart(original, a, built);
-        if (!now)
-            continue;  // the builder no longer writes it
+        const TagAttribute* was = counterpart(page, a, before);
+        const TagAttribute* now = was ? counterpart(before, *was, after) : nullptr;
+        if (was && !now)
+            continue;  // the edit removed it
         out += gap;
-        if (now->hasValue == a.hasValue && now->value == a.value)
-            out += span(originalText, a.start, a.end);
-        else {  // the page's spelling of the name, the builder's value
+        if (!was || sameValue(*was, *now)) {
+            out += span(pageText, a.start, a.end);
+        } else {  // the page's spelling of the name, the edited value
             out += a.name;
-            out += span(builtText, now->start + now->name.size(), now->end);
+            out += span(afterText, now->start + now->name.size(), now->end);
         }
     }
-    qint64 builtGapFrom = nameEnd(built);
-    for (const TagAttribute& b : built.attributes) {
-        const qint64 gapStart = builtGapFrom;
-        builtGapFrom = b.end;
-        if (counterpart(built, b, original))
-            continue;  // written in the original's place above, or the page's own kept
-        const QByteArrayView gap = span(builtText, gapStart, b.start);
+    qint64 afterGapFrom = nameEnd(after);
+    for (const TagAttribute& b : after.attributes) {
+        const qint64 gapStart = afterGapFrom;
+        afterGapFrom = b.end;
+        const TagAttribute* was = counterpart(after, b, before);
+        if (was && (counterpart(before, *was, page) || sameValue(*was, b)))
+            continue;  // written in the page's place above, or left alone by the edit
+        const QByteArrayView gap = span(afterText, gapStart, b.start);
         out += gap.isEmpty() ? QByteArrayView(" ") : gap;
-        out += span(builtText, b.start, b.end);
+        out += span(afterText, b.start, b.end);
     }
-    out += span(originalText, tailStart(original), original.end);
+    out += span(pageText, tailStart(page), page.end);
     return out;
 }
 
-namespace {
-
-std::vector<Tag> tagsOf(QByteArrayView text)
-{
-    std::vector<Tag> tags;
-    TagWalker walker(text, 0, text.size());
-    while (std::optional<Tag> tag = walker.next())
-        tags.push_back(std::move(*tag));
-    return tags;
-}
-
-bool sameKind(const Tag& a, const Tag& b)
-{
-    return a.closing == b.closing && sameName(a.name, b.name);
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
-}
-
-bool differOnlyInWhiteSpace(QByteArrayView a, QByteArrayView b)
-{
-    qint64 i = 0;
-    qint64 j = 0;
-    while (true) {
-        while (i < a.size() && isBlank(a[i]))
-            ++i;
-        while (j < b.size() && isBlank(b[j]))
-            ++j;
-        if (i == a.size() || j == b.size())
-            return i == a.size() && j == b.size();
-        if (a[i++] != b[j++])
-            return false;
-    }
-}
-
-// How far ahead in the original a built tag is looked for before it counts as new.
-constexpr std::size_t kPairingLookahead = 8;
-
 }  // namespace
 
-QByteArray mergeElement(QByteArrayView original, QByteArrayView built, const QList<QByteArray>& owned)
+QByteArray mergeEdit(QByteArrayView original, QByteArrayView before, QByteArrayView after)
 {
-    const std::vector<Tag> was = tagsOf(original);
-    const std::vector<Tag> now = tagsOf(built);
+    const Marked page(original);
+    const Marked was(before);
+    const Marked now(after);
+    const std::vector<int> wasOfNow = pairTags(was.tags, now.tags);
+    const std::vector<int> pageOfWas = pairTags(page.tags, was.tags);
+
+    // Anchors: tags found in all three texts. Between two anchors (or an
+    // anchor and either end), the stretch the builder wrote the same before
+    // and after the edit is the page's stretch; any other is the edited one.
     QByteArray out;
-    qint64 builtFrom = 0;        // where the built text not yet written starts
-    qint64 originalFrom = -1;    // the end of the last paired original tag, if any
-    bool lastPaired = false;
-    std::size_t i = 0;
-    for (const Tag& b : now) {
-        std::size_t match = i;
-        while (match < was.size() && match < i + kPairingLookahead && !sameKind(was[match], b))
-            ++match;
-        const bool paired = match < was.size() && sameKind(was[match], b);
-        const QByteArrayView between = built.sliced(builtFrom, b.start - builtFrom);
-        if (paired && lastPaired && match == i) {
-            const QByteArrayView before = original.sliced(originalFrom, was[match].start - originalFrom);
-            out += differOnlyInWhiteSpace(before, between) ? before : between;
-        } else {
-            out += between;
-        }
-        if (paired) {
-            out += mergeTag(original, was[match], built, b, owned);
-            originalFrom = was[match].end;
-            i = match + 1;
-        } else {
-            out += built.sliced(b.start, b.end - b.start);
-        }
-        lastPaired = paired;
-        builtFrom = b.end;
+    qint64 pageFrom = 0;
+    qint64 wasFrom = 0;
+    qint64 nowFrom = 0;
+    auto stretch = [&](qint64 pageTo, qint64 wasTo, qint64 nowTo) {
+        const QByteArrayView edited = span(after, nowFrom, nowTo);
+        out += span(before, wasFrom, wasTo) == edited ? span(original, pageFrom, pageTo) : edited;
+    };
+    for (std::size_t j = 0; j < now.tags.size(); ++j) {
+        const int k = wasOfNow[j];
+        const int m = k >= 0 ? pageOfWas[std::size_t(k)] : -1;
+        if (m < 0)
+            continue;
+        const Tag& p = page.tags[std::size_t(m)];
+        const Tag& w = was.tags[std::size_t(k)];
+        const Tag& b = now.tags[j];
+        stretch(p.start, w.start, b.start);
+        out += mergeTag(original, p, w, after, b);
+        pageFrom = p.end;
+        wasFrom = w.end;
+        nowFrom = b.end;
     }
-    out += built.sliced(builtFrom);
+    stretch(original.size(), before.size(), after.size());
     return out;
 }
 

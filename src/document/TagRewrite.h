@@ -1,34 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "document/TagReader.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
+#include <QtGlobal>
 
-// Writing a tag back onto the page after a dialog edited it.
+// Writing an element back onto the page after a dialog edited it.
 namespace orr::document {
 
-// The tag `built` (as a builder wrote it, read back from `builtText`) in
-// place of `original` (read from `originalText`), changing only what the
-// builder changed: the original's spelling of the name and of each attribute
-// whose value is the same is kept, with the white space between them;
-// attributes the builder does not write (not named in `owned`) stay as they
-// were, where they were; owned attributes the builder left out go, changed
-// ones keep the page's spelling of their name with the builder's value, and
-// new ones follow the original's, in the builder's order. The original's
-// ending (">", " >", "/>") stays.
-QByteArray mergeTag(QByteArrayView originalText, const Tag& original, QByteArrayView builtText, const Tag& built,
-                    const QList<QByteArray>& owned);
-
-// A whole element as a builder wrote it (`built`) in place of the one on the
-// page (`original`), changing only what the edit changed: the tags of the
-// two are paired in order by name, each pair merged as mergeTag does (with
-// the attribute names the builder writes in `owned`); the text between two
-// paired tags stays the original's where the two differ only in white space.
-// Tags the builder dropped go; tags it added are written as built.
-QByteArray mergeElement(QByteArrayView original, QByteArrayView built, const QList<QByteArray>& owned);
+// The element on the page (`original`) after an edit made through a
+// builder: `before` is what the builder writes for the fields as they were
+// read from the element, `after` what it writes for the fields as edited.
+// Whatever the edit did not change stays as the page has it. The tags found
+// in all three (paired in order by name) anchor the texts: between two
+// anchors, a stretch the builder wrote the same before and after is the
+// page's stretch, any other the edited one; of each anchor tag the page's
+// spelling stays (its name, the white space, its ending, attributes the
+// builder does not write, and each attribute the edit left alone), an
+// attribute the edit removed goes, one it changed keeps the page's spelling
+// of its name, and one it added follows the page's. When `before` and
+// `after` are the same, the result is `original`.
+QByteArray mergeEdit(QByteArrayView original, QByteArrayView before, QByteArrayView after);
 
 // The smallest replacement that turns `before` into `after`: the length of
 // their common start and of their common end (not overlapping it).

@@ -11,111 +11,81 @@ class TagRewriteTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void keepsWhatTheBuilderDidNotChange_data();
-    void keepsWhatTheBuilderDidNotChange();
-    void rebuildingWhatWasReadChangesNothing();
-    void mergesWholeElements_data();
-    void mergesWholeElements();
+    void keepsWhatTheEditLeftAlone_data();
+    void keepsWhatTheEditLeftAlone();
+    void noEditChangesNothing();
     void findsTheChangedSpan_data();
     void findsTheChangedSpan();
 };
 
-void TagRewriteTest::keepsWhatTheBuilderDidNotChange_data()
+void TagRewriteTest::keepsWhatTheEditLeftAlone_data()
 {
-    QTest::addColumn<QByteArray>("original");
-    QTest::addColumn<QByteArray>("built");
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
     QTest::addColumn<QByteArray>("expected");
 
-    const QByteArray img = "<img src='a.gif'  class=pic ALT=\"old\" width=10 >";
-    QTest::newRow("nothing changed") << img << QByteArray("<IMG SRC=\"a.gif\" ALT=\"old\" WIDTH=10>") << img;
-    QTest::newRow("one value changed")
-        << img << QByteArray("<IMG SRC=\"a.gif\" ALT=\"new\" WIDTH=10>")
-        << QByteArray("<img src='a.gif'  class=pic ALT=\"new\" width=10 >");
-    QTest::newRow("one removed") << img << QByteArray("<IMG SRC=\"a.gif\" WIDTH=10>")
-                                 << QByteArray("<img src='a.gif'  class=pic width=10 >");
-    QTest::newRow("one added") << img << QByteArray("<IMG SRC=\"a.gif\" ALT=\"old\" HEIGHT=5 WIDTH=10 ISMAP>")
-                               << QByteArray("<img src='a.gif'  class=pic ALT=\"old\" width=10 HEIGHT=5 ISMAP >");
-    QTest::newRow("bare kept") << QByteArray("<IMG SRC=x ismap>") << QByteArray("<IMG SRC=\"x\" ISMAP>")
-                               << QByteArray("<IMG SRC=x ismap>");
-    QTest::newRow("self-closing ending kept") << QByteArray("<br clear=\"all\"/>") << QByteArray("<BR CLEAR=\"left\">")
-                                              << QByteArray("<br clear=\"left\"/>");
-    QTest::newRow("a name written twice") << QByteArray("<img alt=a alt=b>") << QByteArray("<IMG ALT=\"a\" ALT=\"c\">")
-                                          << QByteArray("<img alt=a alt=\"c\">");
-    QTest::newRow("end tag") << QByteArray("</a >") << QByteArray("</A>") << QByteArray("</a >");
-}
-
-void TagRewriteTest::keepsWhatTheBuilderDidNotChange()
-{
-    QFETCH(QByteArray, original);
-    QFETCH(QByteArray, built);
-    QFETCH(QByteArray, expected);
-    const std::optional<Tag> was = readTagAt(original, 0);
-    const std::optional<Tag> now = readTagAt(built, 0);
-    QVERIFY(was && now);
-    const QList<QByteArray> owned = {"SRC", "ALT", "WIDTH", "HEIGHT", "ISMAP", "CLEAR"};
-    QCOMPARE(mergeTag(original, *was, built, *now, owned), expected);
-}
-
-// Any tag read from the page and built again from what was read (in the
-// builder's own spelling) is written back unchanged.
-void TagRewriteTest::rebuildingWhatWasReadChangesNothing()
-{
-    QRandomGenerator random(20270101);
-    const QList<QByteArray> names = {"SRC", "alt", "Width", "ISMAP", "class", "style"};
-    for (int round = 0; round < 500; ++round) {
-        QByteArray original = "<IMG";
-        QByteArray built = "<IMG";
-        for (const QByteArray& name : names) {
-            if (random.bounded(2))
-                continue;
-            const QByteArray value = orr::test::randomBytes(random, random.bounded(6), "ab <>=/\t");
-            const QByteArray space = QByteArray(1 + random.bounded(2), random.bounded(2) ? ' ' : '\n');
-            const char quote = "\"'"[random.bounded(2)];
-            original += space + name + '=' + quote + value + quote;
-            built += " " + name.toUpper() + "=\"" + value + '"';
-        }
-        original += random.bounded(2) ? ">" : " />";
-        built += ">";
-        const std::optional<Tag> was = readTagAt(original, 0);
-        const std::optional<Tag> now = readTagAt(built, 0);
-        QVERIFY2(was && now, original.constData());
-        QCOMPARE(mergeTag(original, *was, built, *now, {"SRC", "ALT", "WIDTH", "ISMAP"}), original);
-    }
-}
-
-void TagRewriteTest::mergesWholeElements_data()
-{
-    QTest::addColumn<QByteArray>("original");
-    QTest::addColumn<QByteArray>("built");
-    QTest::addColumn<QByteArray>("expected");
-
-    QTest::newRow("a link's target changed")
-        << QByteArray("<a href=\"x\" class=\"c\">Text</a>") << QByteArray("<A HREF=\"y\">Text</A>")
-        << QByteArray("<a href=\"y\" class=\"c\">Text</a>");
-    QTest::newRow("a cell changed, the page's layout kept")
+    QTest::newRow("a link's target")
+        << QByteArray("<a href=\"x\" class=\"c\">Text</a>") << QByteArray("<A HREF=\"x\">Text</A>")
+        << QByteArray("<A HREF=\"y\">Text</A>") << QByteArray("<a href=\"y\" class=\"c\">Text</a>");
+    QTest::newRow("one colour of several")
+        << QByteArray("<body bgcolor=red\n  text=\"#000000\">") << QByteArray("<BODY BGCOLOR=\"#red\" TEXT=\"#000000\">")
+        << QByteArray("<BODY BGCOLOR=\"#red\" TEXT=\"#FFFFFF\">") << QByteArray("<body bgcolor=red\n  text=\"#FFFFFF\">");
+    QTest::newRow("an attribute removed")
+        << QByteArray("<img src='a.gif' class=pic ALT=\"old\" >") << QByteArray("<IMG SRC=\"a.gif\" ALT=\"old\">")
+        << QByteArray("<IMG SRC=\"a.gif\">") << QByteArray("<img src='a.gif' class=pic >");
+    QTest::newRow("attributes added")
+        << QByteArray("<img src=a.gif ismap/>") << QByteArray("<IMG SRC=\"a.gif\" ISMAP>")
+        << QByteArray("<IMG SRC=\"a.gif\" WIDTH=10 HEIGHT=5 ISMAP>")
+        << QByteArray("<img src=a.gif ismap WIDTH=10 HEIGHT=5/>");
+    QTest::newRow("a default the page did not write")
+        << QByteArray("<HR>") << QByteArray("<HR ALIGN=center>") << QByteArray("<HR ALIGN=center NOSHADE>")
+        << QByteArray("<HR NOSHADE>");
+    QTest::newRow("a name written twice")
+        << QByteArray("<img alt=a alt=b>") << QByteArray("<IMG ALT=\"a\" ALT=\"b\">")
+        << QByteArray("<IMG ALT=\"a\" ALT=\"c\">") << QByteArray("<img alt=a alt=\"c\">");
+    QTest::newRow("a cell, the page's layout kept")
         << QByteArray("<table border=1>\n  <tr><td>a</td>\n  <td>b</td></tr>\n</table>")
+        << QByteArray("<TABLE BORDER=1>\r\n<TR><TD>a</TD><TD>b</TD></TR>\r\n</TABLE>")
         << QByteArray("<TABLE BORDER=1>\r\n<TR><TD>a</TD><TD>c</TD></TR>\r\n</TABLE>")
         << QByteArray("<table border=1>\n  <tr><td>a</td>\n  <td>c</td></tr>\n</table>");
-    QTest::newRow("markup inside a cell kept")
-        << QByteArray("<TD><span class=s>x</span></TD>") << QByteArray("<TD><span class=s>x</span></TD>")
-        << QByteArray("<TD><span class=s>x</span></TD>");
+    QTest::newRow("a tag the reader passed over")
+        << QByteArray("<TABLE><TBODY><TR><TD>a</TD></TR></TBODY></TABLE>")
+        << QByteArray("<TABLE><TR><TD>a</TD></TR></TABLE>") << QByteArray("<TABLE><TR><TD>b</TD></TR></TABLE>")
+        << QByteArray("<TABLE><TBODY><TR><TD>b</TD></TR></TBODY></TABLE>");
     QTest::newRow("a tag dropped")
-        << QByteArray("<A HREF=x class=c><IMG SRC=y></A>") << QByteArray("<A HREF=\"x\">text</A>")
-        << QByteArray("<A HREF=x class=c>text</A>");
+        << QByteArray("<A HREF=x class=c><IMG SRC=y class=i></A>") << QByteArray("<A HREF=\"x\"><IMG SRC=\"y\"></A>")
+        << QByteArray("<A HREF=\"x\">text</A>") << QByteArray("<A HREF=x class=c>text</A>");
     QTest::newRow("a row added")
         << QByteArray("<TABLE id=t>\n<TR><TD>a</TD></TR>\n</TABLE>")
+        << QByteArray("<TABLE>\r\n<TR><TD>a</TD></TR>\r\n</TABLE>")
         << QByteArray("<TABLE>\r\n<TR><TD>a</TD></TR>\r\n<TR><TD>b</TD></TR>\r\n</TABLE>")
         << QByteArray("<TABLE id=t>\n<TR><TD>a</TD></TR>\r\n<TR><TD>b</TD></TR>\r\n</TABLE>");
     QTest::newRow("another element altogether")
-        << QByteArray("<B>x</B>") << QByteArray("<I>x</I>") << QByteArray("<I>x</I>");
+        << QByteArray("<b class=x>x</b>") << QByteArray("<B>x</B>") << QByteArray("<I>x</I>") << QByteArray("<I>x</I>");
 }
 
-void TagRewriteTest::mergesWholeElements()
+void TagRewriteTest::keepsWhatTheEditLeftAlone()
 {
-    QFETCH(QByteArray, original);
-    QFETCH(QByteArray, built);
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
     QFETCH(QByteArray, expected);
-    QCOMPARE(mergeElement(original, built, {"HREF", "SRC", "BORDER"}), expected);
+    QCOMPARE(mergeEdit(page, before, after), expected);
+}
+
+// Whatever the page holds and however a builder writes it, confirming a
+// dialog without an edit writes the page's own text back.
+void TagRewriteTest::noEditChangesNothing()
+{
+    QRandomGenerator random(20270101);
+    const QByteArray alphabet = "<<>>/=\"' \nabAB!-";
+    for (int round = 0; round < 2000; ++round) {
+        const QByteArray page = orr::test::randomBytes(random, random.bounded(40), alphabet);
+        const QByteArray built = orr::test::randomBytes(random, random.bounded(40), alphabet);
+        QCOMPARE(mergeEdit(page, built, built), page);
+        QCOMPARE(mergeEdit(page, page, page), page);
+    }
 }
 
 void TagRewriteTest::findsTheChangedSpan_data()
