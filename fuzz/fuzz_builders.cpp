@@ -13,6 +13,7 @@
 #include "tags/BodyBuilder.h"
 #include "tags/BuildResult.h"
 #include "tags/FontRuleBuilders.h"
+#include "tags/FontRuleReaders.h"
 #include "tags/ImageBuilder.h"
 #include "tags/LinkBuilder.h"
 #include "tags/LinkReader.h"
@@ -44,6 +45,18 @@ bool readsBack(std::initializer_list<QString> texts)
     for (const QString& text : texts)
         if (text.contains('"') || text.contains('<') || text.contains('>'))
             return false;
+    return true;
+}
+
+// Values a builder writes without quotes read back whole only without the
+// blanks that end them and the quotes that would start a quoted one.
+bool readsBackUnquoted(std::initializer_list<QString> texts)
+{
+    for (const QString& text : texts)
+        for (const QChar c : text)
+            if (c == u'"' || c == u'\'' || c == u'<' || c == u'>' || c == u' ' || c == u'\t' || c == u'\n' ||
+                c == u'\r' || c == u'\f')
+                return false;
     return true;
 }
 
@@ -361,6 +374,13 @@ const std::vector<BuilderRow>& builders()
                                    fields.visitedLink.isEmpty() && fields.activeLink.isEmpty() &&
                                    fields.image.isEmpty();
              FUZZ_CHECK(result.ok() && result.text.isEmpty() == allEmpty);
+             if (readsBack({fields.background, fields.text, fields.link, fields.visitedLink, fields.activeLink,
+                            fields.image})) {
+                 const auto read = t::readBodyAttributes(QStringLiteral("<BODY") + result.text + u'>');
+                 FUZZ_CHECK(read && read->background == fields.background && read->text == fields.text &&
+                            read->link == fields.link && read->visitedLink == fields.visitedLink &&
+                            read->activeLink == fields.activeLink && read->image == fields.image);
+             }
              if (!fields.background.isEmpty())
                  FUZZ_CHECK(result.text.contains(QStringLiteral(" BGCOLOR=\"#") + fields.background + u'"'));
              return result;
@@ -509,6 +529,11 @@ const std::vector<BuilderRow>& builders()
                  FUZZ_CHECK(result.text.endsWith(u'>' + selected + QStringLiteral("</FONT>")));
                  FUZZ_CHECK(QStringView(result.text).right(t::kFontCloseLength) == u"</FONT>");
              }
+             if (result.ok() && readsBack({fields.faces, selected}) && readsBackUnquoted({fields.colour})) {
+                 const auto read = t::readFontTag(result.text);
+                 FUZZ_CHECK(read && read->fields.faces == fields.faces && read->fields.colour == fields.colour &&
+                            read->content == selected);
+             }
              return result;
          }},
         {"rule", [](FieldSource& f) {
@@ -519,6 +544,11 @@ const std::vector<BuilderRow>& builders()
              fields.align = static_cast<t::RuleAlign>(f.number(0, 3));
              const BuildResult result = t::buildRuleTag(fields);
              FUZZ_CHECK(result.ok() && result.text.startsWith(u"<HR") && result.text.endsWith(u'>'));
+             if (readsBackUnquoted({fields.size, fields.width})) {
+                 const auto read = t::readRuleTag(result.text);
+                 FUZZ_CHECK(read && read->size == fields.size && read->width == fields.width &&
+                            read->noShade == fields.noShade && read->align == fields.align);
+             }
              return result;
          }},
         // The loop boxes.
