@@ -9,6 +9,9 @@
 #include "shell/Toolbar.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
@@ -63,6 +66,18 @@ void lookAndCancel(QDialog& dialog, Seen& seen, FakePlatform& platform)
         dialog.reject();
 }
 
+// The text without comments and blanks, so a line of the README's example
+// can be found in a source however it is laid out there.
+QString withoutCommentsAndBlanks(const QString& text)
+{
+    static const QRegularExpression comment(QStringLiteral("(^|\\s)//[^\n]*"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QString out = text;
+    out.replace(comment, QStringLiteral("\\1"));
+    out.remove(blanks);
+    return out;
+}
+
 }  // namespace
 
 class TestDialogRegistry : public QObject {
@@ -78,7 +93,6 @@ private slots:
             QVERIFY2(shell::findDialog(row.form) == &row, qPrintable(row.form));
         }
         QVERIFY(!shell::findDialog(QStringLiteral("NOSUCHFORM")));
-        QVERIFY(!shell::isDialogBuilt(QStringLiteral("NOSUCHFORM")));
     }
 
     // Every dialog, tag row and command the menus and the toolbar name exists.
@@ -98,6 +112,46 @@ private slots:
             else
                 QVERIFY2(shell::commandNamed(QString::fromLatin1(button.command)), button.name);
         }
+    }
+
+    // README's recipe for adding a dialog is a real one: the files it names
+    // exist and every line of its examples stands in them.
+    void readmeRecipeIsTheRealOne()
+    {
+        const QDir root(QStringLiteral(ORRINTA_TEST_DATA "/../.."));
+        QFile readme(root.filePath(QStringLiteral("README.md")));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString all = QString::fromUtf8(readme.readAll());
+        const qsizetype start = all.indexOf(QStringLiteral("Adding a dialog"));
+        QVERIFY(start >= 0);
+        const QString recipe = all.mid(start, all.indexOf(QStringLiteral("\n## "), start) - start);
+
+        static const QRegularExpression path(QStringLiteral("\\b(?:src|tests)/[\\w/]+\\.(?:h|cpp)\\b"));
+        QString sources;
+        for (auto it = path.globalMatch(recipe); it.hasNext();) {
+            const QString name = it.next().captured();
+            QFile file(root.filePath(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            sources += withoutCommentsAndBlanks(QString::fromUtf8(file.readAll()));
+        }
+        QVERIFY(!sources.isEmpty());
+        static const QRegularExpression block(QStringLiteral("```cpp\\n(.*?)```"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+        int lines = 0;
+        for (auto it = block.globalMatch(recipe); it.hasNext();) {
+            for (const QString& line : it.next().captured(1).split(QLatin1Char('\n'))) {
+                const QString code = withoutCommentsAndBlanks(line);
+                if (code.isEmpty())
+                    continue;
+                ++lines;
+                QVERIFY2(sources.contains(code), qPrintable(line));
+            }
+        }
+        QVERIFY(lines > 0);
+        // The registry row of the example is the registry's.
+        const shell::DialogRow* mailto = shell::findDialog(QStringLiteral("MAILTO"));
+        QVERIFY(mailto);
+        QVERIFY(recipe.contains(QStringLiteral("\"") + mailto->helpPage + QStringLiteral("\"")));
     }
 
     void everyTopicPageExists()
@@ -139,8 +193,7 @@ private slots:
         QCOMPARE(p.platform.helpTopics.pageForTopic(objectName), page);
     }
 
-    // A menu item or toolbar button that opens a dialog is enabled exactly
-    // when the dialog is built.
+    // Every menu item and toolbar button that opens a dialog is enabled.
     void itemsFollowTheRegistry()
     {
         TestProgram p;
@@ -150,7 +203,7 @@ private slots:
                 continue;
             QAction* item = p.active()->action(row.name);
             QVERIFY2(item, qPrintable(row.name));
-            QVERIFY2(item->isEnabled() == shell::isDialogBuilt(row.action.dialog), qPrintable(row.name));
+            QVERIFY2(item->isEnabled(), qPrintable(row.name));
         }
         for (const shell::ToolbarButton& button : shell::toolbarButtons()) {
             QToolButton* face = p.main().toolbarButton(QString::fromLatin1(button.name));
@@ -217,11 +270,11 @@ private slots:
         for (const shell::DialogRow& row : shell::dialogRegistry()) {
             // The toolbox is a palette inside the document window, switched
             // on and off rather than cancelled: tst_toolbox drives it.
-            if (row.built() && row.form != QLatin1String("TOOLBOX"))
+            if (row.form != QLatin1String("TOOLBOX"))
                 QTest::newRow(qPrintable(row.form)) << row.form;
         }
     }
-    // Each built dialog opens under its own name and caption, its help button
+    // Each dialog opens under its own name and caption, its help button
     // asks for its own topic, and Cancel leaves the document and the settings
     // file as they were.
     void builtDialogs()
@@ -230,7 +283,7 @@ private slots:
         const shell::DialogRow* row = shell::findDialog(form);
         QVERIFY(row);
         TestProgram p;
-        p.writeIni("[Favorite URLS]\r\nURL1=http://a.example/\r\n");
+        p.writeIni("[FavoriteURLs]\r\nURL1=http://a.example/\r\n");
         p.start();
         QVERIFY(p.active());
         const QByteArray text("<P>one two</P>");
