@@ -5,6 +5,7 @@
 #include "ui/DialogFrame.h"
 #include "ui/HelpButton.h"
 #include "ui/Platform.h"
+#include "ui/LineEdits.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -42,11 +43,14 @@ public:
         grid->addWidget(new QLabel(QStringLiteral("Inserted Text"), this), 0, 2);
         for (int row = 0; row < kCustomButtonCount; ++row) {
             auto* label = new QLabel(QStringLiteral("Button %1").arg(kFirstCustomButton + row), this);
-            auto* caption = new QLineEdit(stored.captions[std::size_t(row)], this);
+            auto* caption = ui::makeLineEdit(this, stored.captions[std::size_t(row)]);
             caption->setObjectName(QStringLiteral("Text1_%1").arg(kCaptionElements[std::size_t(row)]));
-            auto* text = new QLineEdit(stored.texts[std::size_t(row)], this);
+            auto* text = ui::makeLineEdit(this, stored.texts[std::size_t(row)]);
             text->setObjectName(QStringLiteral("Text2_%1").arg(row));
             text->setMinimumWidth(260);
+            // The column heading is no label of one box: each is named for its row.
+            caption->setAccessibleName(QStringLiteral("Button %1, Text on Button").arg(kFirstCustomButton + row));
+            text->setAccessibleName(QStringLiteral("Button %1, Inserted Text").arg(kFirstCustomButton + row));
             label->setBuddy(caption);
             grid->addWidget(label, row + 1, 0);
             grid->addWidget(caption, row + 1, 1);
