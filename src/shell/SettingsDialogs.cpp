@@ -31,7 +31,7 @@ void showToolboxOptions(App& app)
         toolbox::editToolboxButtons(app.platform(), &app.mainWindow(), stored);
     if (!rows)
         return;
-    const auto entries = toolbox::toolboxEntriesToWrite(*rows);
+    const auto entries = toolbox::toolboxEntriesToWrite(*rows, stored);
     if (!entries.isEmpty()) {
         app.ensureProgramDir();
         ui::ProfileFile profile = app.settingsFile();

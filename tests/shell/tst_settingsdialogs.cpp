@@ -168,6 +168,64 @@ private slots:
         QCOMPARE(p.text()->allBytes(), QByteArray("6,six"));
     }
 
+    // Entries are shown as written, blanks and all, and OK leaves the ones
+    // not edited as they stand in the file.
+    void toolboxOptionsKeepUneditedEntries()
+    {
+        TestProgram p;
+        const QByteArray stored = "[ToolBox Buttons]\r\nButton4=  Lead,<I></I>\r\nButton5=" + QByteArray(300, 'w') +
+                                  ",<B></B>  \r\n";
+        p.writeIni(stored);
+        p.start();
+        QStringList shown;
+        p.platform.modalScripts.push_back([&](QDialog& d) {
+            shown << field(d, "Text1_0")->text() << field(d, "Text1_2")->text() << field(d, "Text2_1")->text();
+            click(d, QStringLiteral("Command1"));
+        });
+        trigger(*p.active(), QStringLiteral("mnuToolboxSettings"));
+        QCOMPARE(shown, (QStringList{"  Lead", QString(300, 'w'), "<B></B>  "}));
+        QCOMPARE(p.readIni(), stored);
+    }
+
+    // The settings file holds an entry on one line: a box with a line break
+    // is refused before closing, and the dialog stays open on that box.
+    void toolboxOptionsRefuseLineBreaks_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("inserted text") << "Text2_1"
+                                       << "The inserted text of Button 5 holds a line break, which the settings file "
+                                          "cannot store. Remove it (write <BR> for a break in the page).";
+        QTest::newRow("text on the button") << "Text1_2"
+                                            << "The text on the button of Button 5 holds a line break, which the "
+                                               "settings file cannot store. Remove it (write <BR> for a break in the page).";
+    }
+    void toolboxOptionsRefuseLineBreaks()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, message);
+        TestProgram p;
+        p.start();
+        bool stayedOpen = false;
+        QString focused;
+        p.platform.modalScripts.push_back([&](QDialog& d) {
+            field(d, "Text1_2")->setText(QStringLiteral("Two"));
+            field(d, "Text2_1")->setText(QStringLiteral("<P>"));
+            field(d, box)->setText(field(d, box)->text() + QStringLiteral("\r\nmore"));
+            click(d, QStringLiteral("Command1"));
+            stayedOpen = d.isVisible();
+            focused = d.focusWidget() ? d.focusWidget()->objectName() : QString();
+            field(d, box)->setText(field(d, box)->text().remove(QStringLiteral("\r\n")));
+            click(d, QStringLiteral("Command1"));
+        });
+        trigger(*p.active(), QStringLiteral("mnuToolboxSettings"));
+        QVERIFY(stayedOpen);
+        QCOMPARE(focused, box);
+        QCOMPARE(p.platform.messageTexts(), QStringList{message});
+        const QString written = box == QLatin1String("Text2_1") ? QStringLiteral("Two,<P>more") : QStringLiteral("Twomore,<P>");
+        QCOMPARE(p.readIni(), "[ToolBox Buttons]\r\nButton5=" + written.toUtf8() + "\r\n");
+    }
+
     // From the main window's menu with no document open, OK creates the file.
     void toolboxOptionsWithoutADocument()
     {
