@@ -6,6 +6,7 @@
 #include "toolbox/ToolboxWindow.h"
 #include "ui/Settings.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -102,6 +103,53 @@ private slots:
         triggerMain(p.main(), QStringLiteral("mnuPrefs"));
         QVERIFY(shown == edited);
         QVERIFY(p.readIni().endsWith("[Miscellaneous]\r\nDocumentStartBox=on\r\n"));
+    }
+
+    // When the settings file refuses the edited preferences, the message
+    // says they are lost when Orrinta ends, and so they are: the program
+    // goes on with them for the rest of the run.
+    void refusedPreferencesLastTheRun()
+    {
+        TestProgram p;
+        p.writeIni(kStored);
+        QFile::setPermissions(p.app().iniPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        p.start();
+        const ui::PreferenceFields edited{"/srv/other", "", "DejaVu Serif", "14", "/opt/web", "", "", false};
+        p.platform.modalScripts.push_back([&](QDialog& d) {
+            fillFields(d, edited);
+            click(d, QStringLiteral("Command3"));
+        });
+        trigger(*p.active(), QStringLiteral("mnuPrefs"));
+        QCOMPARE(p.platform.messageTexts(),
+                 QStringList{"Settings could not be saved in " + p.app().iniPath() +
+                             ": the file is read-only.\n\nChanges to the settings are lost when Orrinta ends."});
+        QCOMPARE(p.readIni(), kStored);
+        QCOMPARE(p.text()->fontName(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(p.app().settings.BrowserPath, QStringLiteral("/opt/web"));
+
+        // The next opening shows them, an emptied field the value before;
+        // a second refused edit lays its fields over the first.
+        ui::PreferenceFields shown;
+        p.platform.modalScripts.push_back([&](QDialog& d) {
+            shown = shownFields(d);
+            field(d, "Text5")->setText(QStringLiteral("16"));
+            click(d, QStringLiteral("Command3"));
+        });
+        trigger(*p.active(), QStringLiteral("mnuPrefs"));
+        QVERIFY(shown == (ui::PreferenceFields{"/srv/other", "/srv/img", "DejaVu Serif", "14", "/opt/web",
+                                               "/usr/bin/mapper", "/usr/bin/ftp", false}));
+        QCOMPARE(p.text()->fontSize(), 16.0);
+        QCOMPARE(p.app().settings.WorkingDir, QStringLiteral("/srv/other"));
+        QCOMPARE(p.platform.messages.size(), 1);  // said once a run
+
+        // Once the file takes them again, it is what counts.
+        QFile::setPermissions(p.app().iniPath(), QFile::ReadOwner | QFile::WriteOwner);
+        p.platform.modalScripts.push_back([&](QDialog& d) { click(d, QStringLiteral("Command3")); });
+        trigger(*p.active(), QStringLiteral("mnuPrefs"));
+        QVERIFY(p.readIni().contains("Fontsize=16\r\n"));
+        p.writeIni(kStored);
+        p.app().readSettings();
+        QCOMPARE(p.app().settings.EditorFontName, QStringLiteral("Serif"));
     }
 
     void emptiedFieldKeepsTheStoredValue_data()
