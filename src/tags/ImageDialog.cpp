@@ -243,7 +243,10 @@ private:
         rows()->addRow(second);
         link_ = makeUrlCombo(context(), QStringLiteral("XimageLink"), this);
         link_->setEnabled(false);
+        // The label above names the box for a screen reader (an editable
+        // combo box is otherwise announced by its text).
         link_->setAccessibleName(QStringLiteral("URL, External image, ImageMap file or Sound file"));
+        second->setBuddy(link_);
         auto* browse = new QPushButton(QStringLiteral("B&rowse..."), this);
         browse->setObjectName(QStringLiteral("Command1"));
         browse->setAutoDefault(false);

@@ -125,7 +125,9 @@ bool isNamed(QWidget* w)
     // The toolkit takes a button's access key out of the name it gives.
     if (qobject_cast<QAbstractButton*>(w))
         return !face->text(QAccessible::Name).trimmed().isEmpty();
-    if (!w->accessibleName().trimmed().isEmpty())
+    // On Linux the toolkit names an editable combo box by its text ("http://"):
+    // only a label pointing to it names it.
+    if (!w->accessibleName().trimmed().isEmpty() && !qobject_cast<QComboBox*>(w))
         return true;
     for (const auto& [label, relation] : face->relations(QAccessible::Label)) {
         if (label && !label->text(QAccessible::Name).trimmed().isEmpty())
