@@ -196,7 +196,7 @@ void MainWindow::buildStatusBar(QWidget* picture)
         row.designed.push_back({label->x(), label->width()});
         row.designedHeights.push_back(label->height());
         row.barHeight = picture->height();
-        row.growsInHeight = true;
+        row.isStatusBar = true;
         return label;
     };
     messagePanel_ = panel("Panel3D2", 105, 4590);
@@ -217,13 +217,14 @@ void MainWindow::fitRow(const BarRow& row)
         const bool hasText = label ? !label->text().isEmpty() : button && !button->text().isEmpty();
         needed.push_back(hasText ? w->sizeHint().width() : 0);
     }
-    const std::vector<ui::RowPlace> placed = ui::fitRow(row.designed, needed);
+    const int room = row.isStatusBar && !row.widgets.empty() ? row.widgets.front()->parentWidget()->width() : 0;
+    const std::vector<ui::RowPlace> placed = ui::fitRow(row.designed, needed, room);
     int growth = 0;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         QWidget* w = row.widgets[i];
         // The height too: a larger font would cut the text's foot off.
         const int height =
-            std::max(row.designedHeights[i], row.growsInHeight && needed[i] > 0 ? w->sizeHint().height() : 0);
+            std::max(row.designedHeights[i], row.isStatusBar && needed[i] > 0 ? w->sizeHint().height() : 0);
         w->setGeometry(placed[i].left, w->y(), placed[i].width, height);
         growth = std::max(growth, height - row.designedHeights[i]);
     }
@@ -248,6 +249,8 @@ void MainWindow::setPanelText(QLabel* panel, const QString& text)
     if (panel->text() == text)
         return;
     panel->setText(text);
+    // Where a narrow window cuts it short, pointing at it shows it whole.
+    panel->setToolTip(text);
     for (const BarRow& row : barRows_) {
         if (std::find(row.widgets.begin(), row.widgets.end(), panel) != row.widgets.end())
             fitRow(row);
@@ -264,6 +267,12 @@ void MainWindow::changeEvent(QEvent* event)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
+    if (type == QEvent::Resize && watched == statusBar_) {
+        for (const BarRow& row : barRows_) {
+            if (row.isStatusBar)
+                fitRow(row);
+        }
+    }
     if (type == QEvent::MouseMove || type == QEvent::Enter) {
         if (watched == toolbar_ || watched == statusBar_) {
             // A move a button left unhandled reaches the toolbar too: only the

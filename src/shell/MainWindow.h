@@ -79,9 +79,10 @@ private:
         std::vector<ui::RowPlace> designed;
         std::vector<int> designedHeights;
         int barHeight = 0;  // the bar's designed height
-        // The panels grow in height too; the toolbar's two rows of buttons
-        // keep theirs, or the upper row would cover the lower.
-        bool growsInHeight = false;
+        // The panels grow in height too, and keep within the bar's width (the
+        // message panel yields first); the toolbar's two rows of buttons keep
+        // their height, or the upper row would cover the lower.
+        bool isStatusBar = false;
     };
     // Every panel and text button at least as wide as its text in the font
     // in use; the designed widths stay the least.

@@ -191,19 +191,29 @@ private slots:
     void widthsFitTheirText_data()
     {
         QTest::addColumn<qreal>("fontScale");
-        QTest::newRow("desktop font") << 1.0;
-        QTest::newRow("twice as large") << 2.0;
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("messageWhole");
+        QTest::newRow("desktop font") << 1.0 << 1200 << true;
+        QTest::newRow("twice as large") << 2.0 << 1900 << true;
+        // Too narrow for every text: the message panel yields, down to its
+        // designed width, and says the rest when pointed at.
+        QTest::newRow("narrow window") << 1.0 << 760 << false;
     }
     void widthsFitTheirText()
     {
         QFETCH(qreal, fontScale);
+        QFETCH(int, windowWidth);
+        QFETCH(bool, messageWhole);
         Desktop desktop(QApplication::palette(), fontScale);
         TestProgram p;
         p.start();
+        p.main().resize(windowWidth, 600);
+        p.main().show();
         p.platform.clock = QDateTime(QDate(2027, 1, 1), QTime(12, 50));
         p.text()->setAllBytes(QByteArray(123456, 'x'));  // a byte count and the clock
-        auto* message = p.main().findChild<QLabel*>("Panel3D2");
-        p.main().showStatusText(QStringLiteral("Syntax colouring is off for this document: it is larger than 512 KB."));
+        const QString notice = QStringLiteral("Syntax colouring is off for this document: it is larger than 512 KB.");
+        p.main().showStatusText(notice);
+        QCoreApplication::processEvents();
         const double dpi = p.main().dpi();
         const struct {
             const char* name;
@@ -214,14 +224,19 @@ private slots:
         for (const auto& designed : panels) {
             auto* panel = p.main().findChild<QLabel*>(designed.name);
             QVERIFY2(!panel->text().isEmpty(), designed.name);
-            QVERIFY2(panel->width() >= panel->sizeHint().width(), qPrintable(designed.name + panel->text()));
+            const bool whole = messageWhole || panel->objectName() != QLatin1String("Panel3D2");
+            QVERIFY2(!whole || panel->width() >= panel->sizeHint().width(), qPrintable(designed.name + panel->text()));
             QVERIFY2(panel->height() >= panel->sizeHint().height(), designed.name);
             QVERIFY2(panel->geometry().bottom() < panel->parentWidget()->height(), designed.name);
             QVERIFY2(panel->width() >= ui::twipsToPixels(designed.widthTwips, dpi), designed.name);
             QVERIFY2(panel->x() >= right, designed.name);
             right = panel->x() + panel->width();
         }
-        QCOMPARE(message->text(), QStringLiteral("Syntax colouring is off for this document: it is larger than 512 KB."));
+        auto* message = p.main().findChild<QLabel*>("Panel3D2");
+        QCOMPARE(message->text(), notice);
+        QCOMPARE(message->toolTip(), notice);
+        if (!messageWhole)
+            QVERIFY2(right <= message->parentWidget()->width(), qPrintable(QString::number(right)));
 
         QList<QToolButton*> buttons = p.main().findChild<QWidget*>("Picture1")->findChildren<QToolButton*>();
         for (QToolButton* button : buttons) {
