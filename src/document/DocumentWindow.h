@@ -108,6 +108,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The Edit commands beside the text, at `globalPos`.
+    void showTextMenu(const QPoint& globalPos);
+    // Below the caret, in screen coordinates: where the keyboard opens it.
+    QPoint caretMenuPoint() const;
+
     void textChanged();
 
     ui::Platform& platform_;

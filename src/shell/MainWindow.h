@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/PanelRow.h"
+
 #include <QList>
 #include <QMainWindow>
+
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -66,8 +70,25 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Widgets of a bar at their designed places (the twips), left to right.
+    struct BarRow {
+        std::vector<QWidget*> widgets;
+        std::vector<ui::RowPlace> designed;
+        std::vector<int> designedHeights;
+        int barHeight = 0;  // the bar's designed height
+        // The panels grow in height too, and keep within the bar's width (the
+        // message panel yields first); the toolbar's two rows of buttons keep
+        // their height, or the upper row would cover the lower.
+        bool isStatusBar = false;
+    };
+    // Every panel and text button at least as wide as its text in the font
+    // in use; the designed widths stay the least.
+    void fitBars();
+    void fitRow(const BarRow& row);
+    void setPanelText(QLabel* panel, const QString& text);
     void preparePicture(QWidget* picture, int heightTwips);
     void buildToolbar(QWidget* picture);
     void buildStatusBar(QWidget* picture);
@@ -89,6 +110,7 @@ private:
     QLabel* caretPanel_ = nullptr;
     QLabel* encodingPanel_ = nullptr;
     QList<QToolButton*> buttons_;
+    std::vector<BarRow> barRows_;  // each toolbar row, then the status panels
     QList<QMenu*> mainMenus_;
     int toolTipIndex_ = 1;
 };

@@ -63,7 +63,7 @@ bool isToolbarButtonBuilt(const ToolbarButton& button)
 {
     if (button.tagRow) {
         const document::TagMenuRow* row = document::findTagMenuRow(QString::fromLatin1(button.tagRow));
-        return row && (row->action.form != document::TagForm::Dialog || isDialogBuilt(row->action.dialog));
+        return row && (row->action.form != document::TagForm::Dialog || findDialog(row->action.dialog) != nullptr);
     }
     const Command* command = commandNamed(QString::fromLatin1(button.command));
     return command && command->built();

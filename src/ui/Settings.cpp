@@ -192,6 +192,24 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& f, ProfileFil
     writeStartDialog(profile, f.startDialog);
 }
 
+void ApplyPreferenceFields(Settings& s, const PreferenceFields& f)
+{
+    // As writeText leaves an empty field out and the lookup trims what it reads.
+    const auto apply = [](QString& target, const QString& value) {
+        if (!value.isEmpty())
+            target = value.trimmed();
+    };
+    apply(s.WorkingDir, f.workingDirectory);
+    apply(s.ImageDir, f.imageDirectory);
+    apply(s.EditorFontName, f.fontName);
+    if (!f.fontSize.isEmpty())
+        readInto(s.EditorFontSize, f.fontSize);
+    apply(s.BrowserPath, f.browser);
+    apply(s.ImageMapperPath, f.imageMapper);
+    apply(s.FtpClientPath, f.ftpClient);
+    s.StartDialogSetting = f.startDialog ? QStringLiteral("on") : QStringLiteral("off");
+}
+
 FavouriteURLList ReadFavouriteURLs(const ProfileFile& profile)
 {
     FavouriteURLList urls;

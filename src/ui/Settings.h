@@ -100,6 +100,10 @@ struct PreferenceFields {
 // `onWriteFailure` hears of a write the file refused.
 void WriteSettings(const QString& iniPath, const PreferenceFields& fields,
                    ProfileFile::WriteFailure onWriteFailure = {});
+// The fields as the settings would read them back once written (an empty
+// field keeps what `s` holds): what the program goes on with for the rest of
+// the run when the file refuses them.
+void ApplyPreferenceFields(Settings& s, const PreferenceFields& fields);
 // The colouring switch, kept as "on" or "off".
 bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 

@@ -58,6 +58,26 @@ TextControl::TextControl(QWidget* parent)
     font_ = QFont(QStringLiteral("MS Sans Serif"));
     font_.setPointSizeF(9.75);
     applyFont();
+    followPalette();
+}
+
+void TextControl::followPalette()
+{
+    const QPalette& colours = palette();
+    setPaper(colours.color(QPalette::Active, QPalette::Base));
+    setColor(colours.color(QPalette::Active, QPalette::Text));
+    setCaretForegroundColor(colours.color(QPalette::Active, QPalette::Text));
+    setSelectionBackgroundColor(colours.color(QPalette::Active, QPalette::Highlight));
+    setSelectionForegroundColor(colours.color(QPalette::Active, QPalette::HighlightedText));
+    if (colourShown_)
+        applyHtmlColouring(*this, font_);
+}
+
+void TextControl::changeEvent(QEvent* event)
+{
+    QsciScintilla::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
 }
 
 void TextControl::setAllBytes(const QByteArray& bytes)

@@ -106,9 +106,12 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void applyFont();
+    // Background, text, caret and selection from the palette, light or dark.
+    void followPalette();
     void insertWholeText(const char* data, qint64 size);
     // The styles of [start, end), which must be styled.
     QByteArray styleBytes(qint64 start, qint64 end);
