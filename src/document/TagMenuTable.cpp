@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/TagMenuTable.h"
 
+#include "document/ObsoleteMarkup.h"
+#include "document/TagScanner.h"
+
 #include <array>
 #include <utility>
 
@@ -368,6 +371,43 @@ const std::vector<TagMenuRow>& tagMenuTable()
 {
     static const std::vector<TagMenuRow> table = buildTable();
     return table;
+}
+
+QString obsoleteGuidanceOf(const TagMenuRow& row)
+{
+    // The dialogs that write one element each.
+    static const std::array<std::pair<const char*, const char*>, 5> kDialogElements = {{
+        {"BGSOUND", "BGSOUND"}, {"FONT", "FONT"}, {"MARQUEE", "MARQUEE"}, {"APPLET", "APPLET"},
+        {"DIRECTRY", "DIR"},
+    }};
+    const TagAction& action = row.action;
+    if (action.form == TagForm::Dialog) {
+        for (const auto& [dialog, element] : kDialogElements) {
+            if (action.dialog == QLatin1String(dialog))
+                return obsoleteGuidance(findObsoleteElement(element)->replacement);
+        }
+        return {};
+    }
+    const QByteArray text = action.text.trimmed();
+    if (text.isEmpty())
+        return {};
+    if (!text.startsWith('<')) {
+        // An attribute on its own, for whichever tag the caret is in.
+        const QByteArray name = text.left(text.indexOf('=') < 0 ? text.size() : text.indexOf('='));
+        const ObsoleteAttribute* attribute = findObsoleteAttribute({}, name);
+        return attribute ? obsoleteGuidance(attribute->replacement) : QString();
+    }
+    const std::vector<ScannedTag> tags = scanStartTags(text);
+    if (tags.empty())
+        return {};
+    const ScannedTag& tag = tags.front();
+    if (const ObsoleteElement* element = findObsoleteElement(tag.name))
+        return obsoleteGuidance(element->replacement);
+    for (const ScannedAttribute& a : tag.attributes) {
+        if (const ObsoleteAttribute* attribute = findObsoleteAttribute(tag.name, a.name))
+            return obsoleteGuidance(attribute->replacement);
+    }
+    return {};
 }
 
 const TagMenuRow* findTagMenuRow(const QString& name)
