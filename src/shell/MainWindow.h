@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMainWindow>
 
+class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -13,6 +14,7 @@ class QTimer;
 class QToolButton;
 
 namespace orr::document {
+class CheckResultsPanel;
 class DocumentWindow;
 }
 
@@ -44,6 +46,9 @@ public:
     // The caret's line and column and the encoding of the document.
     void showCaretPlace(document::DocumentWindow& doc);
     void documentTextFocused();
+    // Checks the document and shows the results panel.
+    void checkPage(document::DocumentWindow& doc);
+    QDockWidget* checkDock() const { return checkDock_; }
     // The status text panel: what the toolbox button under the pointer does.
     void showStatusText(const QString& text);
     void unloadToolbox();
@@ -66,8 +71,12 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void buildCheckDock();
+    // The active document's check in the results panel and the status panel.
+    void showCheck(document::DocumentWindow* doc);
     void preparePicture(QWidget* picture, int heightTwips);
     void buildToolbar(QWidget* picture);
     void buildStatusBar(QWidget* picture);
@@ -88,6 +97,9 @@ private:
     QLabel* byteCountPanel_ = nullptr;
     QLabel* caretPanel_ = nullptr;
     QLabel* encodingPanel_ = nullptr;
+    QLabel* checkPanel_ = nullptr;
+    QDockWidget* checkDock_ = nullptr;
+    document::CheckResultsPanel* checkResults_ = nullptr;
     QList<QToolButton*> buttons_;
     QList<QMenu*> mainMenus_;
     int toolTipIndex_ = 1;
