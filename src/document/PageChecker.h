@@ -33,9 +33,10 @@ public:
     static constexpr int kAdviceMarker = 2;
     // How long typing rests before the check as you type starts.
     static constexpr int kPauseMs = 700;
-    // Above this size a whole check takes about a second or more (see the
-    // benchmark): checking as you type waits for the command.
-    static constexpr qint64 kAsYouTypeLimit = 3 * 1024 * 1024;
+    // A whole check takes about 0.09 s a megabyte (the benchmark's 10 MB
+    // page, 0.9 s): above this size, where it nears a second, checking as
+    // you type waits for the command.
+    static constexpr qint64 kAsYouTypeLimit = 8 * 1024 * 1024;
 
     // `folder` gives the folder of the document's file, empty while it has none.
     PageChecker(ui::TextControl& text, std::function<QString()> folder, QObject* parent = nullptr);

@@ -182,7 +182,7 @@ void MainWindow::buildStatusBar(QWidget* picture)
     // Beside the three panels of old: the caret's place and the encoding.
     caretPanel_ = panel("CaretPanel", 6960, 1800);
     encodingPanel_ = panel("EncodingPanel", 8865, 1500);
-    checkPanel_ = panel("CheckPanel", 10470, 2700);
+    checkPanel_ = panel("CheckPanel", 10470, 3600);
     checkPanel_->setToolTip(QStringLiteral("Results of the page check"));
 }
 

@@ -4,6 +4,8 @@
 #include "document/CheckResultsPanel.h"
 #include "document/PageCheck.h"
 #include "document/PageChecker.h"
+#include "shell/DialogRegistry.h"
+#include "ui/HelpTopics.h"
 
 #include <QDockWidget>
 #include <QLabel>
@@ -115,6 +117,13 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
         QCOMPARE(text.selectedBytes(), QByteArray("<div>"));
+
+        // F1 in the panel opens the page about the check.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F1);
+        QCOMPARE(p.platform.helpRequests.size(), 1);
+        QCOMPARE(p.platform.helpRequests[0].topic, QStringLiteral("CheckDock"));
+        QCOMPARE(shell::helpTopics().pageForRequest(p.platform.helpRequests[0]), QStringLiteral("page-check.html"));
     }
 
     void checkAsYouTypeIsKeptInTheSettingsFile()
@@ -193,6 +202,26 @@ private slots:
                 errors << fresh.results[i].start;
         }
         QCOMPARE(marked(text, PageChecker::kErrorIndicator), errors);
+    }
+
+    // Above the size where a check nears a second, typing starts none and
+    // the panel says why; the command still checks.
+    void aLargePageWaitsForTheCommand()
+    {
+        TestProgram p;
+        p.start();
+        ui::TextControl& text = *p.text();
+        QByteArray large = kPage;
+        large.append(QByteArray(PageChecker::kAsYouTypeLimit, ' '));
+        text.setAllBytes(large);
+        PageChecker& checker = p.active()->checker();
+        QTest::keyClicks(&text, QStringLiteral("x"));
+        QTRY_VERIFY(checker.note().contains(QLatin1String("checking as you type waits for Check Page (F9)")));
+        QVERIFY(!checker.isChecking() && !checker.hasReport());
+        checker.check();
+        QTRY_VERIFY_WITH_TIMEOUT(!checker.isChecking(), 30000);
+        QVERIFY(checker.hasReport());
+        QVERIFY(rowHolding(resultList(p), QStringLiteral("no ALT text")) >= 0);
     }
 
     // The items keep their captions; the status text and tip add what replaces the markup.
