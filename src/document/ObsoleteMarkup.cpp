@@ -95,8 +95,11 @@ const ObsoleteAttribute* findObsoleteAttribute(const QByteArray& element, const 
     return nullptr;
 }
 
-QString obsoleteGuidance(const char* replacement)
+QString obsoleteGuidance(const char* replacement, const char* attribute)
 {
+    if (attribute)
+        return QStringLiteral("Obsolete in HTML today: instead of %1, %2.")
+            .arg(QString::fromLatin1(attribute), replacementAdvice(replacement));
     return QStringLiteral("Obsolete in HTML today: %1.").arg(replacementAdvice(replacement));
 }
 

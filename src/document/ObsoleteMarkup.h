@@ -33,7 +33,8 @@ const ObsoleteAttribute* findObsoleteAttribute(const QByteArray& element, const 
 
 // "Obsolete in HTML today: use CSS font-family and color." for guidance
 // beside a menu item or button.
-QString obsoleteGuidance(const char* replacement);
+// For an attribute, "Obsolete in HTML today: instead of CLEAR, use CSS clear."
+QString obsoleteGuidance(const char* replacement, const char* attribute = nullptr);
 // "use ABBR", or "leave it out ..." for markup that has no successor.
 QString replacementAdvice(const char* replacement);
 

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QThreadPool>
@@ -75,6 +76,7 @@ PageChecker::PageChecker(ui::TextControl& text, std::function<QString()> folder,
                     textModified(position, type, length, linesAdded);
             });
     connect(&text_, &ui::TextControl::untrackedChangeFrom, this, &PageChecker::untrackedChange);
+    text_.installEventFilter(this);
     setUpMarks();
 }
 
@@ -93,9 +95,15 @@ void PageChecker::setUpMarks()
     text_.SendScintilla(QsciScintillaBase::SCI_MARKERDEFINE, kAdviceMarker, long(QsciScintillaBase::SC_MARK_SMALLRECT));
 }
 
-void PageChecker::applyMarks()
+bool PageChecker::eventFilter(QObject* watched, QEvent* event)
 {
-    clearMarks();
+    if (event->type() == QEvent::PaletteChange)
+        colourMarks();
+    return QObject::eventFilter(watched, event);
+}
+
+void PageChecker::colourMarks()
+{
     // The colours follow the paper the text is drawn on, light or dark.
     const QColor paper = fromRgb(text_.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, long(QsciScintillaBase::STYLE_DEFAULT)));
     const std::array<int, 3> hues = {0, 30, text_.palette().color(QPalette::Link).hslHue() >= 0
@@ -107,6 +115,12 @@ void PageChecker::applyMarks()
         text_.SendScintilla(QsciScintillaBase::SCI_MARKERSETFORE, kErrorMarker + i, colour);
         text_.SendScintilla(QsciScintillaBase::SCI_MARKERSETBACK, kErrorMarker + i, colour);
     }
+}
+
+void PageChecker::applyMarks()
+{
+    clearMarks();
+    colourMarks();
     const qint64 length = text_.byteLength();
     for (const CheckResult& r : report_.results) {
         const qint64 start = std::min(r.start, length);

@@ -58,6 +58,10 @@ public:
     // Selects the result's span and gives the text the focus.
     void select(int index);
 
+protected:
+    // A new palette may bring other paper: the marks take colours to suit it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The results, the note or whether a check runs changed.
     void reportChanged();
@@ -73,6 +77,7 @@ private:
     void pauseEnded();
     void setUpMarks();
     void applyMarks();
+    void colourMarks();
     void clearMarks();
 
     ui::TextControl& text_;

@@ -375,16 +375,28 @@ const std::vector<TagMenuRow>& tagMenuTable()
 
 QString obsoleteGuidanceOf(const TagMenuRow& row)
 {
-    // The dialogs that write one element each.
-    static const std::array<std::pair<const char*, const char*>, 5> kDialogElements = {{
-        {"BGSOUND", "BGSOUND"}, {"FONT", "FONT"}, {"MARQUEE", "MARQUEE"}, {"APPLET", "APPLET"},
-        {"DIRECTRY", "DIR"},
+    const auto attributeGuidance = [](const ObsoleteAttribute& attribute) {
+        return obsoleteGuidance(attribute.replacement, attribute.name);
+    };
+    // The dialogs that write one element each, and the anchor dialog's
+    // destination, <A NAME>.
+    struct DialogWrites {
+        const char* dialog;
+        const char* element;
+        const char* attribute;
+    };
+    static constexpr std::array<DialogWrites, 6> kDialogs = {{
+        {"BGSOUND", "BGSOUND", nullptr}, {"FONT", "FONT", nullptr}, {"MARQUEE", "MARQUEE", nullptr},
+        {"APPLET", "APPLET", nullptr}, {"DIRECTRY", "DIR", nullptr}, {"ANCHOR1", "A", "NAME"},
     }};
     const TagAction& action = row.action;
     if (action.form == TagForm::Dialog) {
-        for (const auto& [dialog, element] : kDialogElements) {
-            if (action.dialog == QLatin1String(dialog))
-                return obsoleteGuidance(findObsoleteElement(element)->replacement);
+        for (const DialogWrites& d : kDialogs) {
+            if (action.dialog != QLatin1String(d.dialog))
+                continue;
+            if (d.attribute)
+                return attributeGuidance(*findObsoleteAttribute(d.element, d.attribute));
+            return obsoleteGuidance(findObsoleteElement(d.element)->replacement);
         }
         return {};
     }
@@ -395,7 +407,7 @@ QString obsoleteGuidanceOf(const TagMenuRow& row)
         // An attribute on its own, for whichever tag the caret is in.
         const QByteArray name = text.left(text.indexOf('=') < 0 ? text.size() : text.indexOf('='));
         const ObsoleteAttribute* attribute = findObsoleteAttribute({}, name);
-        return attribute ? obsoleteGuidance(attribute->replacement) : QString();
+        return attribute ? attributeGuidance(*attribute) : QString();
     }
     const std::vector<ScannedTag> tags = scanStartTags(text);
     if (tags.empty())
@@ -405,7 +417,7 @@ QString obsoleteGuidanceOf(const TagMenuRow& row)
         return obsoleteGuidance(element->replacement);
     for (const ScannedAttribute& a : tag.attributes) {
         if (const ObsoleteAttribute* attribute = findObsoleteAttribute(tag.name, a.name))
-            return obsoleteGuidance(attribute->replacement);
+            return attributeGuidance(*attribute);
     }
     return {};
 }

@@ -263,8 +263,9 @@ private slots:
         QTest::newRow("element through its dialog") << "mnuIEFont" << "Obsolete in HTML today: use CSS font-family and color.";
         QTest::newRow("list dialog") << "DirectoryList" << "Obsolete in HTML today: use UL.";
         QTest::newRow("dropped element") << "NEXTID" << "Obsolete in HTML today: leave it out (IDs need no counter).";
-        QTest::newRow("attribute in a current tag") << "mnuClearLeftBR" << "Obsolete in HTML today: use CSS clear.";
-        QTest::newRow("attribute on its own") << "mnuAlignAttrib1_5" << "Obsolete in HTML today: use CSS text-align, or float for an image.";
+        QTest::newRow("attribute in a current tag") << "mnuClearLeftBR" << "Obsolete in HTML today: instead of CLEAR, use CSS clear.";
+        QTest::newRow("attribute on its own") << "mnuAlignAttrib1_5" << "Obsolete in HTML today: instead of ALIGN, use CSS text-align, or float for an image.";
+        QTest::newRow("the anchor dialog's destination") << "Anchor" << "Obsolete in HTML today: instead of NAME, use ID.";
         QTest::newRow("attribute current on some elements") << "mnuBorderAttrib" << "";
         QTest::newRow("current element") << "Bold" << "";
         QTest::newRow("current element, a dialog") << "Hypertext" << "";

@@ -5,11 +5,16 @@
 #include "document/PageCheck.h"
 #include "document/PageChecker.h"
 #include "shell/DialogRegistry.h"
+#include "shell/DocumentCommands.h"
 #include "ui/HelpTopics.h"
 
 #include <QDockWidget>
 #include <QLabel>
+#include <QEnterEvent>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace orr;
@@ -126,6 +131,46 @@ private slots:
         QCOMPARE(shell::helpTopics().pageForRequest(p.platform.helpRequests[0]), QStringLiteral("page-check.html"));
     }
 
+    // The marks stand out from the paper, light or dark, and the panel
+    // shows the results of the active document.
+    void marksSuitThePaperAndThePanelFollowsTheDocument()
+    {
+        TestProgram p;
+        p.start();
+        document::DocumentWindow* first = p.active();
+        ui::TextControl& text = *first->text();
+        text.setAllBytes(kPage);
+        trigger(*first, QStringLiteral("mnuCheckPage"));
+        QTRY_VERIFY(!first->checker().isChecking());
+        const auto foreLightness = [&text](int indicator) {
+            const long c = text.SendScintilla(QsciScintillaBase::SCI_INDICGETFORE, indicator);
+            return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)).lightness();
+        };
+        const auto paperLightness = [&text] {
+            const long c = text.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, long(QsciScintillaBase::STYLE_DEFAULT));
+            return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)).lightness();
+        };
+        QVERIFY(paperLightness() > 200);
+        for (int indicator : {PageChecker::kErrorIndicator, PageChecker::kWarningIndicator, PageChecker::kAdviceIndicator})
+            QVERIFY(paperLightness() - foreLightness(indicator) > 80);
+        text.SendScintilla(QsciScintillaBase::SCI_STYLESETBACK, long(QsciScintillaBase::STYLE_DEFAULT), long(0x202020));
+        QPalette dark = text.palette();
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        text.setPalette(dark);
+        for (int indicator : {PageChecker::kErrorIndicator, PageChecker::kWarningIndicator, PageChecker::kAdviceIndicator})
+            QVERIFY(foreLightness(indicator) - paperLightness() > 80);
+
+        QTreeWidget* list = resultList(p);
+        const int rows = list->topLevelItemCount();
+        QVERIFY(rows > 0);
+        shell::NewBlankDocument(p.app());
+        QVERIFY(p.active() != first);
+        QCOMPARE(list->topLevelItemCount(), 0);
+        QVERIFY(p.main().findChild<QLabel*>(QStringLiteral("CheckPanel"))->text().isEmpty());
+        p.main().mdiArea()->setActiveSubWindow(first->subWindow());
+        QCOMPARE(list->topLevelItemCount(), rows);
+    }
+
     void checkAsYouTypeIsKeptInTheSettingsFile()
     {
         {
@@ -238,6 +283,15 @@ private slots:
         center->showStatusText(p.main().menuBar());
         QCOMPARE(p.main().findChild<QLabel*>(QStringLiteral("Panel3D2"))->text(), said);
         QVERIFY(p.active()->action(QStringLiteral("Bold"))->statusTip().isEmpty());
+
+        // The toolbar's Anchor button writes <A NAME> for a destination: its tip says what replaces it.
+        QToolButton* anchor = p.main().toolbarButton(QStringLiteral("Command3D18"));
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(anchor, &enter);
+        auto* tip = p.main().findChild<QLineEdit*>(QStringLiteral("txtToolTip"));
+        QTRY_VERIFY(tip->isVisible());
+        QCOMPARE(tip->text(), QStringLiteral("Insert Source and Destination Anchors  Obsolete in HTML today: "
+                                             "instead of NAME, use ID."));
     }
 
     // A command check the text has changed under says so, and keeps the old results.
