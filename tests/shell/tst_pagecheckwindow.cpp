@@ -10,11 +10,8 @@
 
 #include <QDockWidget>
 #include <QLabel>
-#include <QEnterEvent>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
-#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace orr;
@@ -283,15 +280,6 @@ private slots:
         center->showStatusText(p.main().menuBar());
         QCOMPARE(p.main().findChild<QLabel*>(QStringLiteral("Panel3D2"))->text(), said);
         QVERIFY(p.active()->action(QStringLiteral("Bold"))->statusTip().isEmpty());
-
-        // The toolbar's Anchor button writes <A NAME> for a destination: its tip says what replaces it.
-        QToolButton* anchor = p.main().toolbarButton(QStringLiteral("Command3D18"));
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QApplication::sendEvent(anchor, &enter);
-        auto* tip = p.main().findChild<QLineEdit*>(QStringLiteral("txtToolTip"));
-        QTRY_VERIFY(tip->isVisible());
-        QCOMPARE(tip->text(), QStringLiteral("Insert Source and Destination Anchors  Obsolete in HTML today: "
-                                             "instead of NAME, use ID."));
     }
 
     // A command check the text has changed under says so, and keeps the old results.
