@@ -12,7 +12,7 @@ namespace orr::document {
 
 namespace {
 
-QString latin(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
+QString utf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
 
 CheckResult result(CheckLevel level, const ScannedTag& tag, QString message)
 {
@@ -79,7 +79,7 @@ std::vector<CheckResult> ownChecks(const QByteArray& page, const QString& folder
     const QSet<QByteArray> targets = targetsOf(tags);
     std::vector<CheckResult> out;
     for (const ScannedTag& tag : tags) {
-        const QString element = latin(tag.name.toUpper());
+        const QString element = utf8(tag.name.toUpper());
         if (const ObsoleteElement* obsolete = findObsoleteElement(tag.name)) {
             out.push_back(result(CheckLevel::Advice, tag,
                                  QStringLiteral("<%1> is obsolete in HTML today: browsers may show it as plain "
@@ -90,7 +90,7 @@ std::vector<CheckResult> ownChecks(const QByteArray& page, const QString& folder
             if (const ObsoleteAttribute* obsolete = findObsoleteAttribute(tag.name, attr.name)) {
                 out.push_back(result(CheckLevel::Advice, tag,
                                      QStringLiteral("%1 on <%2> is obsolete in HTML today. Instead, %3.")
-                                         .arg(latin(attr.name.toUpper()), element,
+                                         .arg(utf8(attr.name.toUpper()), element,
                                               replacementAdvice(obsolete->replacement))));
             }
         }
@@ -108,7 +108,7 @@ std::vector<CheckResult> ownChecks(const QByteArray& page, const QString& folder
                                      QStringLiteral("The link leads nowhere: no element on this page has "
                                                     "ID=\"%1\" and no anchor has NAME=\"%1\". Add the target, or "
                                                     "correct the name after \"#\".")
-                                         .arg(latin(name))));
+                                         .arg(utf8(name))));
             }
         }
         if (folder.isEmpty())
@@ -122,7 +122,7 @@ std::vector<CheckResult> ownChecks(const QByteArray& page, const QString& folder
                 out.push_back(result(CheckLevel::Error, tag,
                                      QStringLiteral("The file \"%1\" that %2 names does not exist (looked for %3). "
                                                     "Correct the name, or put the file there.")
-                                         .arg(latin(link->value), latin(QByteArray(which).toUpper()),
+                                         .arg(utf8(link->value), utf8(QByteArray(which).toUpper()),
                                               QDir::toNativeSeparators(file))));
             }
         }
