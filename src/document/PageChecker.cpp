@@ -84,15 +84,16 @@ PageChecker::~PageChecker() = default;
 
 void PageChecker::setUpMarks()
 {
-    text_.SendScintilla(QsciScintillaBase::SCI_INDICSETSTYLE, kErrorIndicator, long(QsciScintillaBase::INDIC_SQUIGGLE));
-    text_.SendScintilla(QsciScintillaBase::SCI_INDICSETSTYLE, kWarningIndicator, long(QsciScintillaBase::INDIC_SQUIGGLE));
-    text_.SendScintilla(QsciScintillaBase::SCI_INDICSETSTYLE, kAdviceIndicator, long(QsciScintillaBase::INDIC_DOTS));
-    text_.SendScintilla(QsciScintillaBase::SCI_SETMARGINTYPEN, kMarginNumber, long(QsciScintillaBase::SC_MARGIN_SYMBOL));
-    text_.SendScintilla(QsciScintillaBase::SCI_SETMARGINMASKN, kMarginNumber,
+    using S = QsciScintillaBase;
+    text_.SendScintilla(S::SCI_INDICSETSTYLE, kErrorIndicator, long(S::INDIC_SQUIGGLE));
+    text_.SendScintilla(S::SCI_INDICSETSTYLE, kWarningIndicator, long(S::INDIC_SQUIGGLE));
+    text_.SendScintilla(S::SCI_INDICSETSTYLE, kAdviceIndicator, long(S::INDIC_DOTS));
+    text_.SendScintilla(S::SCI_SETMARGINTYPEN, kMarginNumber, long(S::SC_MARGIN_SYMBOL));
+    text_.SendScintilla(S::SCI_SETMARGINMASKN, kMarginNumber,
                         long((1 << kErrorMarker) | (1 << kWarningMarker) | (1 << kAdviceMarker)));
-    text_.SendScintilla(QsciScintillaBase::SCI_MARKERDEFINE, kErrorMarker, long(QsciScintillaBase::SC_MARK_CIRCLE));
-    text_.SendScintilla(QsciScintillaBase::SCI_MARKERDEFINE, kWarningMarker, long(QsciScintillaBase::SC_MARK_ARROW));
-    text_.SendScintilla(QsciScintillaBase::SCI_MARKERDEFINE, kAdviceMarker, long(QsciScintillaBase::SC_MARK_SMALLRECT));
+    text_.SendScintilla(S::SCI_MARKERDEFINE, kErrorMarker, long(S::SC_MARK_CIRCLE));
+    text_.SendScintilla(S::SCI_MARKERDEFINE, kWarningMarker, long(S::SC_MARK_ARROW));
+    text_.SendScintilla(S::SCI_MARKERDEFINE, kAdviceMarker, long(S::SC_MARK_SMALLRECT));
 }
 
 bool PageChecker::eventFilter(QObject* watched, QEvent* event)
@@ -104,11 +105,12 @@ bool PageChecker::eventFilter(QObject* watched, QEvent* event)
 
 void PageChecker::colourMarks()
 {
-    // The colours follow the paper the text is drawn on, light or dark.
-    const QColor paper = fromRgb(text_.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, long(QsciScintillaBase::STYLE_DEFAULT)));
-    const std::array<int, 3> hues = {0, 30, text_.palette().color(QPalette::Link).hslHue() >= 0
-                                                 ? text_.palette().color(QPalette::Link).hslHue()
-                                                 : 220};
+    // The colours follow the paper the text is drawn on, light or dark;
+    // advice takes the hue of the palette's links.
+    const QColor paper =
+        fromRgb(text_.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, long(QsciScintillaBase::STYLE_DEFAULT)));
+    const int linkHue = text_.palette().color(QPalette::Link).hslHue();
+    const std::array<int, 3> hues = {0, 30, linkHue >= 0 ? linkHue : 220};
     for (int i = 0; i < 3; ++i) {
         const long colour = rgb(markColour(hues[size_t(i)], paper));
         text_.SendScintilla(QsciScintillaBase::SCI_INDICSETFORE, kErrorIndicator + i, colour);
@@ -130,8 +132,10 @@ void PageChecker::applyMarks()
             text_.SendScintilla(QsciScintillaBase::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start),
                                 long(end - start));
         }
-        const long line = text_.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
-        text_.SendScintilla(QsciScintillaBase::SCI_MARKERADD, static_cast<unsigned long>(line), long(markerOf(r.level)));
+        const long line =
+            text_.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
+        text_.SendScintilla(QsciScintillaBase::SCI_MARKERADD, static_cast<unsigned long>(line),
+                            long(markerOf(r.level)));
     }
     const int width = report_.results.empty() ? 0 : text_.fontMetrics().height();
     text_.SendScintilla(QsciScintillaBase::SCI_SETMARGINWIDTHN, kMarginNumber, long(width));

@@ -259,13 +259,15 @@ private slots:
     {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("guidance");
-        QTest::newRow("element") << "mnuCenter" << "Obsolete in HTML today: use CSS text-align: center, or margin: auto for a block.";
-        QTest::newRow("element through its dialog") << "mnuIEFont" << "Obsolete in HTML today: use CSS font-family and color.";
-        QTest::newRow("list dialog") << "DirectoryList" << "Obsolete in HTML today: use UL.";
-        QTest::newRow("dropped element") << "NEXTID" << "Obsolete in HTML today: leave it out (IDs need no counter).";
-        QTest::newRow("attribute in a current tag") << "mnuClearLeftBR" << "Obsolete in HTML today: instead of CLEAR, use CSS clear.";
-        QTest::newRow("attribute on its own") << "mnuAlignAttrib1_5" << "Obsolete in HTML today: instead of ALIGN, use CSS text-align, or float for an image.";
-        QTest::newRow("the anchor dialog's destination") << "Anchor" << "Obsolete in HTML today: instead of NAME, use ID.";
+        const QString o = QStringLiteral("Obsolete in HTML today: ");
+        QTest::newRow("element") << "mnuCenter" << o + "use CSS text-align: center, or margin: auto for a block.";
+        QTest::newRow("element through its dialog") << "mnuIEFont" << o + "use CSS font-family and color.";
+        QTest::newRow("list dialog") << "DirectoryList" << o + "use UL.";
+        QTest::newRow("dropped element") << "NEXTID" << o + "leave it out (IDs need no counter).";
+        QTest::newRow("attribute in a current tag") << "mnuClearLeftBR" << o + "instead of CLEAR, use CSS clear.";
+        QTest::newRow("attribute on its own")
+            << "mnuAlignAttrib1_5" << o + "instead of ALIGN, use CSS text-align, or float for an image.";
+        QTest::newRow("the anchor dialog's destination") << "Anchor" << o + "instead of NAME, use ID.";
         QTest::newRow("attribute current on some elements") << "mnuBorderAttrib" << "";
         QTest::newRow("current element") << "Bold" << "";
         QTest::newRow("current element, a dialog") << "Hypertext" << "";
