@@ -216,9 +216,13 @@ void MainWindow::showCheck(document::DocumentWindow* doc)
 
 bool MainWindow::event(QEvent* event)
 {
-    // Menu items tell what they do in the status text panel.
+    // A menu item with a status text shows it in the message panel while
+    // the pointer is on it; the other items leave the panel's note alone.
     if (event->type() == QEvent::StatusTip) {
-        messagePanel_->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (!tip.isEmpty() || statusTipShown_)
+            messagePanel_->setText(tip);
+        statusTipShown_ = !tip.isEmpty();
         return true;
     }
     return QMainWindow::event(event);

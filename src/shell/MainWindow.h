@@ -99,6 +99,7 @@ private:
     QLabel* encodingPanel_ = nullptr;
     QLabel* checkPanel_ = nullptr;
     QDockWidget* checkDock_ = nullptr;
+    bool statusTipShown_ = false;
     document::CheckResultsPanel* checkResults_ = nullptr;
     QList<QToolButton*> buttons_;
     QList<QMenu*> mainMenus_;

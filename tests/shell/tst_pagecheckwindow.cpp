@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QStatusTipEvent>
 #include <QTreeWidget>
 
 using namespace orr;
@@ -277,8 +278,16 @@ private slots:
                                             "or margin: auto for a block.");
         QCOMPARE(center->statusTip(), said);
         QCOMPARE(center->toolTip(), said);
+        QLabel* message = p.main().findChild<QLabel*>(QStringLiteral("Panel3D2"));
         center->showStatusText(p.main().menuBar());
-        QCOMPARE(p.main().findChild<QLabel*>(QStringLiteral("Panel3D2"))->text(), said);
+        QCOMPARE(message->text(), said);
+        // Leaving it clears the panel; an item with nothing to say leaves a note there.
+        QStatusTipEvent leave{QString()};
+        QApplication::sendEvent(p.main().menuBar(), &leave);
+        QVERIFY(message->text().isEmpty());
+        p.main().showStatusText(QStringLiteral("A note"));
+        p.active()->action(QStringLiteral("Bold"))->showStatusText(p.main().menuBar());
+        QCOMPARE(message->text(), QStringLiteral("A note"));
         QVERIFY(p.active()->action(QStringLiteral("Bold"))->statusTip().isEmpty());
     }
 
