@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QSet>
 #include <QUrl>
+#include <algorithm>
 
 namespace orr::document {
 
@@ -37,6 +38,25 @@ QSet<QByteArray> targetsOf(const std::vector<ScannedTag>& tags)
         }
     }
     return targets;
+}
+
+// An EMBED that plays a sound, by the name of its file.
+bool embedsSound(const ScannedTag& tag)
+{
+    if (qstricmp(tag.name.constData(), "embed") != 0)
+        return false;
+    const ScannedAttribute* src = tag.attribute("src");
+    if (!src)
+        return false;
+    QByteArray path = src->value.toLower();
+    path.truncate(std::min(path.indexOf('?') < 0 ? path.size() : path.indexOf('?'),
+                           path.indexOf('#') < 0 ? path.size() : path.indexOf('#')));
+    for (const char* type : {".wav", ".mid", ".midi", ".mp3", ".ogg", ".oga", ".opus", ".au", ".aif", ".aiff",
+                             ".ra", ".rm", ".m4a", ".flac", ".wma"}) {
+        if (path.endsWith(type))
+            return true;
+    }
+    return false;
 }
 
 bool isFragmentLinkElement(const QByteArray& name)
@@ -93,6 +113,11 @@ std::vector<CheckResult> ownChecks(const QByteArray& page, const QString& folder
                                          .arg(utf8(attr.name.toUpper()), element,
                                               replacementAdvice(obsolete->replacement))));
             }
+        }
+        if (embedsSound(tag)) {
+            out.push_back(result(CheckLevel::Advice, tag,
+                                 QStringLiteral("A sound played through <EMBED> needs a plug-in browsers of today "
+                                                "no longer have. Instead, use <AUDIO SRC=\"...\" CONTROLS>.")));
         }
         if (qstricmp(tag.name.constData(), "img") == 0 && !tag.attribute("alt")) {
             out.push_back(result(CheckLevel::Warning, tag,

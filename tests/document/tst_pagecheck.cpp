@@ -111,6 +111,11 @@ private slots:
         QTest::newRow("the same attribute where it is current")
             << QByteArray("<div style=\"clear: both\" title=x><ol type=a>") << true
             << QStringLiteral("obsolete") << 0 << CheckLevel::Advice << qint64(0);
+        QTest::newRow("a sound through EMBED")
+            << QByteArray("<p><EMBED SRC=\"tune.MID?v=2\" AUTOSTART=true>") << true << QStringLiteral("use <AUDIO")
+            << 1 << CheckLevel::Advice << qint64(3);
+        QTest::newRow("a video through EMBED") << QByteArray("<embed src=\"clip.mp4\">") << true
+                                               << QStringLiteral("use <AUDIO") << 0 << CheckLevel::Advice << qint64(0);
         QTest::newRow("current elements") << QByteArray("<abbr>HTML</abbr><pre>x</pre><code>c</code>") << true
                                           << QStringLiteral("obsolete") << 0 << CheckLevel::Advice << qint64(0);
     }
