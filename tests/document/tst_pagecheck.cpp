@@ -258,6 +258,31 @@ private slots:
         QVERIFY(!findObsoleteAttribute("div", "nowrap"));
     }
 
+    // The help's table of obsolete markup gives every row of the program's, with its replacement.
+    void helpTableMatchesTheProgramsTable()
+    {
+        QFile file(QStringLiteral(":/help/obsolete-elements.html"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        QStringList missing;
+        for (const ObsoleteElement& e : obsoleteElements()) {
+            const QString row = QStringLiteral("<tr><td>&lt;%1&gt;</td><td>%2</td></tr>")
+                                    .arg(QString::fromLatin1(e.name),
+                                         replacementAdvice(e.replacement).remove(QStringLiteral("use ")).toHtmlEscaped());
+            if (!html.contains(row))
+                missing << row;
+        }
+        for (const ObsoleteAttribute& a : obsoleteAttributes()) {
+            const QString row = QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                                    .arg(QString::fromLatin1(a.name),
+                                         QString::fromLatin1(a.elements).split(QLatin1Char(' ')).join(QStringLiteral(", ")),
+                                         replacementAdvice(a.replacement).remove(QStringLiteral("use ")).toHtmlEscaped());
+            if (!html.contains(row))
+                missing << row;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+
     // The menu rows that write obsolete markup name what replaces it; the
     // rest say nothing.
     void menuRowsNameTheReplacement_data()
