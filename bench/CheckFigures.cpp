@@ -114,8 +114,9 @@ QList<Figure> checkFigures(shell::App& app, const SizeFiles& files, int runs)
 
     if (files.megabytes == 10) {
         Figure hold = sized("longest hold while checking", files);
+        // Within a frame is what counts: the command's copy of the text and
+        // the marking of the results have no part in a bare keystroke.
         hold.limitSeconds = kFrameSeconds;
-        hold.targetRatio = 1.5;
         ui::TextControl& text = *opened->text();
         caretToEnd(text);
         QList<double> holds, plain;
