@@ -49,12 +49,13 @@ Bool TIDY_CALL collect(TidyMessage message)
     return no;  // nothing goes to the library's own report
 }
 
-// The first "<name>" of the library's text, and the first quoted word.
-QString elementIn(const QString& text)
+// The first tag the library's text names ("<name>" or "</name>"): the
+// element's name, or the whole tag.
+QString elementIn(const QString& text, bool wholeTag = false)
 {
     static const QRegularExpression tag(QStringLiteral("</?([A-Za-z][A-Za-z0-9:-]*)>"));
     const QRegularExpressionMatch m = tag.match(text);
-    return m.hasMatch() ? m.captured(1).toUpper() : QString();
+    return m.hasMatch() ? m.captured(wholeTag ? 0 : 1).toUpper() : QString();
 }
 
 QString quotedIn(const QString& text)
@@ -64,7 +65,8 @@ QString quotedIn(const QString& text)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-// Where the library's words are terse, ours; %1 is the element, %2 the quoted word.
+// Where the library's words are terse, ours; %1 is the element, %2 the
+// quoted word, %3 the tag as the library names it.
 struct Wording {
     const char* key;
     CheckLevel level;
@@ -81,7 +83,8 @@ const std::vector<Wording>& wordings()
         {"NON_MATCHING_ENDTAG", L::Error,
          "</%1> comes while an element opened inside <%1> is still open. Close the inner element "
          "first: elements must nest."},
-        {"DISCARDING_UNEXPECTED", L::Error, "This end tag matches no open element. Remove it, or add its start tag."},
+        {"DISCARDING_UNEXPECTED", L::Error,
+         "Browsers drop this %3: it matches nothing open, or stands where it cannot be. Remove or move it."},
         {"UNEXPECTED_ENDTAG", L::Error, "</%1> matches no open <%1>. Remove it, or add its start tag."},
         {"UNEXPECTED_ENDTAG_IN", L::Error, "</%1> stands where it cannot close anything. Remove it."},
         {"MISSING_STARTTAG", L::Error, "</%1> has no <%1> before it. Add the start tag."},
@@ -165,10 +168,12 @@ Explanation explainLibraryMessage(const LibraryMessage& message)
             continue;
         QString text = QString::fromUtf8(w.text);
         // A text whose element or word the library did not name falls back to the library's.
-        if ((text.contains(QLatin1String("%1")) && element.isEmpty())
-            || (text.contains(QLatin1String("%2")) && quoted.isEmpty()))
+        const bool namesElement = text.contains(QLatin1String("%1")) || text.contains(QLatin1String("%3"));
+        if ((namesElement && element.isEmpty()) || (text.contains(QLatin1String("%2")) && quoted.isEmpty()))
             break;
-        return {w.level, text.replace(QLatin1String("%1"), element).replace(QLatin1String("%2"), quoted.toUpper())};
+        return {w.level, text.replace(QLatin1String("%1"), element)
+                             .replace(QLatin1String("%2"), quoted.toUpper())
+                             .replace(QLatin1String("%3"), elementIn(message.text, true))};
     }
     // The library's own words, as a sentence.
     QString text = message.text;

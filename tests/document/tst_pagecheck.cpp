@@ -182,6 +182,9 @@ private slots:
         QTest::newRow("after Windows-1252 text") << head + "<p>\xe9t\xe9 \xe9 <span>x</body></html>" << true
                                                  << QByteArray("<span>") << QStringLiteral("<SPAN> is still open")
                                                  << CheckLevel::Error;
+        QTest::newRow("an end tag closing nothing")
+            << head + "<p>x</p></em></body></html>" << false << QByteArray("</em>")
+            << QStringLiteral("Browsers drop this </EM>") << CheckLevel::Error;
         QTest::newRow("unknown attribute")
             << head + "<p wibble=\"1\">x</p></body></html>" << false << QByteArray("<p wibble=\"1\">")
             << QStringLiteral("WIBBLE is no attribute of <P>") << CheckLevel::Warning;
