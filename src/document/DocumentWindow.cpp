@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/DocumentWindow.h"
 
+#include "document/PageChecker.h"
 #include "ui/FileIo.h"
 #include "ui/Platform.h"
 #include "ui/Settings.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -45,6 +47,10 @@ DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& setti
                         .arg(ui::TextControl::kColouringLimit / 1024));
     });
     text_->setSyntaxColouring(settings.SyntaxColouring);
+    // Links resolve against the file's folder; a page never saved has none.
+    checker_ = new PageChecker(
+        *text_, [this] { return isUnnamed() ? QString() : QFileInfo(path()).absolutePath(); }, this);
+    checker_->setCheckAsYouType(settings.CheckAsYouType);
 }
 
 DocumentWindow::~DocumentWindow() = default;

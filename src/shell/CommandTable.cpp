@@ -84,6 +84,7 @@ std::vector<Command> buildCommands()
         documentCommand("ToggleToolbox", [](App& app, DocumentWindow& doc) { app.toolbox().toggle(doc); }),
         programCommand("ViewIniFile", ViewIniFile),
         programCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
+        programCommand("ToggleCheckAsYouType", ToggleCheckAsYouType),
         // Functions
         documentCommand("Browse", [](App& app, DocumentWindow&) { LaunchBrowser(app); }),
         documentCommand("Strip",
@@ -93,6 +94,7 @@ std::vector<Command> buildCommands()
                    }),
         programCommand("ImageMapper", LaunchImageMapper),
         programCommand("FtpClient", LaunchFtpClient),
+        documentCommand("CheckPage", [](App& app, DocumentWindow& doc) { app.mainWindow().checkPage(doc); }),
         // Window
         programCommand("Cascade", [](App& app) { app.mainWindow().cascade(); }),
         programCommand("TileHorizontally", [](App& app) { app.mainWindow().tileHorizontally(); }),

@@ -51,6 +51,7 @@ struct WindowTopic {
 constexpr WindowTopic kWindowTopics[] = {
     {"HTMLMDI", "main-window.html"},
     {"MDICHILD", "document-window.html"},
+    {"CheckDock", "page-check.html"},
 };
 
 std::vector<DialogRow> buildRegistry()

@@ -2,7 +2,10 @@
 #include "shell/MainWindow.h"
 
 #include "shell/DocumentCommands.h"
+#include "document/CheckResultsPanel.h"
 #include "document/DocumentWindow.h"
+#include "document/PageChecker.h"
+#include "document/TagMenuTable.h"
 #include "shell/App.h"
 #include "shell/Recovery.h"
 #include "shell/FileCommands.h"
@@ -18,7 +21,9 @@
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QDockWidget>
 #include <QDropEvent>
+#include <QStatusTipEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QFile>
@@ -76,6 +81,7 @@ MainWindow::MainWindow(App& app)
     buildToolbar(toolbar_);
     buildStatusBar(statusBar_);
     fitBars();
+    buildCheckDock();
     mainMenus_ = buildMainMenu(app_, *this);
     showMenus(mainMenus_);
 
@@ -205,6 +211,50 @@ void MainWindow::buildStatusBar(QWidget* picture)
     // Beside the three panels of old: the caret's place and the encoding.
     caretPanel_ = panel("CaretPanel", 6960, 1800);
     encodingPanel_ = panel("EncodingPanel", 8865, 1500);
+    checkPanel_ = panel("CheckPanel", 10470, 3600);
+    checkPanel_->setToolTip(QStringLiteral("Results of the page check"));
+}
+
+void MainWindow::buildCheckDock()
+{
+    checkDock_ = new QDockWidget(QStringLiteral("Check Results"), this);
+    checkDock_->setObjectName(QStringLiteral("CheckDock"));
+    checkDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    checkDock_->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
+    checkResults_ = new document::CheckResultsPanel(checkDock_);
+    checkDock_->setWidget(checkResults_);
+    addDockWidget(Qt::BottomDockWidgetArea, checkDock_);
+    checkDock_->hide();
+    connect(checkResults_, &document::CheckResultsPanel::resultChosen, this, [this](int index) {
+        if (document::DocumentWindow* doc = activeDocument())
+            doc->checker().select(index);
+    });
+}
+
+void MainWindow::checkPage(document::DocumentWindow& doc)
+{
+    checkDock_->show();
+    doc.checker().check();
+}
+
+void MainWindow::showCheck(document::DocumentWindow* doc)
+{
+    checkResults_->show(doc ? &doc->checker() : nullptr);
+    setPanelText(checkPanel_, doc ? doc->checker().summary() : QString());
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // A menu item with a status text shows it in the message panel while
+    // the pointer is on it; the other items leave the panel's note alone.
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (!tip.isEmpty() || statusTipShown_)
+            setPanelText(messagePanel_, tip);
+        statusTipShown_ = !tip.isEmpty();
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void MainWindow::fitRow(const BarRow& row)
@@ -307,7 +357,15 @@ void MainWindow::placeToolTip()
     const int left = button->x() + button->width() / 2;
     const int top = toolTipIndex_ <= 21 ? button->y() + button->height() + gap
                                        : button->y() - height - gap;
-    const QString text = QString::fromLatin1(tip.text);
+    QString text = QString::fromLatin1(tip.text);
+    // A button that writes obsolete markup names what replaces it.
+    if (const ToolbarButton* entry = findToolbarButton(button->objectName()); entry && entry->tagRow) {
+        if (const document::TagMenuRow* row = document::findTagMenuRow(QString::fromLatin1(entry->tagRow))) {
+            const QString guidance = document::obsoleteGuidanceOf(*row);
+            if (!guidance.isEmpty())
+                text += QStringLiteral("  ") + guidance;
+        }
+    }
     toolTip_->setText(text);
     // The stored widths were made for another font: a text that would not fit
     // scrolls out of its box, so the box grows to hold it.
@@ -446,6 +504,14 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
         if (activeDocument() == &doc)
             setPanelText(messagePanel_, text);
     });
+    connect(&doc.checker(), &document::PageChecker::reportChanged, this, [this, &doc] {
+        if (activeDocument() == &doc)
+            showCheck(&doc);
+    });
+    connect(&doc.checker(), &document::PageChecker::resultsShifted, this, [this, &doc] {
+        if (activeDocument() == &doc)
+            checkResults_->refreshPlaces(doc.checker());
+    });
     const int entry = doc.entry();
     connect(&doc, &document::DocumentWindow::closing, this, [this, entry] {
         app_.documents.state(entry).Free = true;
@@ -471,6 +537,7 @@ void MainWindow::subWindowActivated(QMdiSubWindow* window)
         showMenus(doc->menus());
         doc->activated();
         showCaretPlace(*doc);
+        showCheck(doc);
         app_.toolbox().documentActivated(*doc);
         return;
     }
@@ -478,6 +545,7 @@ void MainWindow::subWindowActivated(QMdiSubWindow* window)
         showMenus(mainMenus_);
         setPanelText(caretPanel_, QString());
         setPanelText(encodingPanel_, QString());
+        showCheck(nullptr);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -17,6 +18,7 @@ class QTimer;
 class QToolButton;
 
 namespace orr::document {
+class CheckResultsPanel;
 class DocumentWindow;
 }
 
@@ -48,6 +50,9 @@ public:
     // The caret's line and column and the encoding of the document.
     void showCaretPlace(document::DocumentWindow& doc);
     void documentTextFocused();
+    // Checks the document and shows the results panel.
+    void checkPage(document::DocumentWindow& doc);
+    QDockWidget* checkDock() const { return checkDock_; }
     // The status text panel: what the toolbox button under the pointer does.
     void showStatusText(const QString& text);
     void unloadToolbox();
@@ -71,6 +76,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Widgets of a bar at their designed places (the twips), left to right.
@@ -89,6 +95,9 @@ private:
     void fitBars();
     void fitRow(const BarRow& row);
     void setPanelText(QLabel* panel, const QString& text);
+    void buildCheckDock();
+    // The active document's check in the results panel and the status panel.
+    void showCheck(document::DocumentWindow* doc);
     void preparePicture(QWidget* picture, int heightTwips);
     void buildToolbar(QWidget* picture);
     void buildStatusBar(QWidget* picture);
@@ -109,6 +118,10 @@ private:
     QLabel* byteCountPanel_ = nullptr;
     QLabel* caretPanel_ = nullptr;
     QLabel* encodingPanel_ = nullptr;
+    QLabel* checkPanel_ = nullptr;
+    QDockWidget* checkDock_ = nullptr;
+    bool statusTipShown_ = false;
+    document::CheckResultsPanel* checkResults_ = nullptr;
     QList<QToolButton*> buttons_;
     std::vector<BarRow> barRows_;  // each toolbar row, then the status panels
     QList<QMenu*> mainMenus_;

@@ -160,6 +160,8 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
 
     s.SyntaxColouring = read(profile, keys::SyntaxColouring, QStringLiteral("on"))
                             .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+    s.CheckAsYouType = read(profile, keys::CheckAsYouType, QStringLiteral("on"))
+                           .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
     static_cast<ToolboxSettings&>(s) = ReadToolboxSettings(profile, dir, s);
 
     s.FavouriteURLs = ReadFavouriteURLs(profile);
@@ -222,6 +224,13 @@ bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFai
 {
     return profileForWriting(iniPath, std::move(onWriteFailure))
         .writeString(keys::SyntaxColouring.sectionName(), keys::SyntaxColouring.keyName(),
+                     on ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+bool WriteCheckAsYouType(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure)
+{
+    return profileForWriting(iniPath, std::move(onWriteFailure))
+        .writeString(keys::CheckAsYouType.sectionName(), keys::CheckAsYouType.keyName(),
                      on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 

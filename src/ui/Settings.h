@@ -73,6 +73,8 @@ struct Settings : FontSettings, DirectorySettings, ProgramSettings, StartDialogS
     int MainHeight = 0;
     // HTML colouring of the documents; a missing key means on.
     bool SyntaxColouring = true;
+    // The page check a pause after typing; a missing key means on.
+    bool CheckAsYouType = true;
     // Numbered from 1: element 0 is never used.
     std::array<QString, FavouriteURLCount + 1> FavouriteURLs;
 };
@@ -106,6 +108,8 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& fields,
 void ApplyPreferenceFields(Settings& s, const PreferenceFields& fields);
 // The colouring switch, kept as "on" or "off".
 bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
+// The check-as-you-type switch, kept as "on" or "off".
+bool WriteCheckAsYouType(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 
 using FavouriteURLList = std::array<QString, FavouriteURLCount + 1>;
 // Numbered from 1; a missing entry is empty.

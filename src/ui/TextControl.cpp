@@ -134,6 +134,7 @@ void TextControl::wholeTextReplaced()
         emit colouringHeldBack();
     emit caretMoved();
     // A new document sends no change notification: the handlers see it here.
+    emit untrackedChangeFrom(0);
     emit textChangedFrom(0);
     emit textChanged();
 }
@@ -294,6 +295,7 @@ void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& 
     }
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
     caretColumn_->forget();
+    emit untrackedChangeFrom(start);
     emit textChangedFrom(start);
     emit textChanged();
 }

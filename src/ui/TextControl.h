@@ -93,6 +93,10 @@ signals:
     void caretMoved();
     // Any change of the text, with the first byte position it touched.
     void textChangedFrom(qint64 position);
+    // A change the editor's per-edit notifications did not report (a whole
+    // text loaded, a large range replaced): what was known of positions from
+    // `position` on no longer holds.
+    void untrackedChangeFrom(qint64 position);
     // Colouring is wanted, but the document just loaded is too large for it.
     void colouringHeldBack();
     void focusGained();
