@@ -5,8 +5,9 @@ set -euo pipefail
 # dpkg-dev and patch: the build fetches and patches QScintilla's Debian source.
 # fonts-dejavu-core: the entity pickers show Greek and mathematical signs on their buttons.
 # desktop-file-utils: the install check validates the desktop entry.
+# qt6-webengine-dev: the live preview (leave it out with -DORRINTA_PREVIEW=OFF).
 # clang and libclang-rt-14-dev (libFuzzer and clang's sanitizer runtimes): make fuzz.
-packages=(build-essential cmake qt6-base-dev libqscintilla2-qt6-dev libqt6svg6 qt6-qpa-plugins
+packages=(build-essential cmake qt6-base-dev libqscintilla2-qt6-dev libqt6svg6 qt6-qpa-plugins qt6-webengine-dev
           dpkg-dev patch xvfb xauth imagemagick fonts-dejavu-core desktop-file-utils clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

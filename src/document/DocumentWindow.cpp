@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace orr::document {
@@ -20,13 +21,16 @@ namespace orr::document {
 DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& settings, QString programCaption,
                                int entry, QWidget* parent)
     : QWidget(parent), platform_(platform), settings_(settings), programCaption_(std::move(programCaption)),
-      entry_(entry), text_(new ui::TextControl(this))
+      entry_(entry), text_(new ui::TextControl), splitter_(new QSplitter(Qt::Horizontal, this))
 {
     setObjectName(QStringLiteral("MDICHILD"));
     setPath(QString());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(text_);
+    splitter_->setObjectName(QStringLiteral("textAndPane"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(text_);
+    layout->addWidget(splitter_);
     setFocusProxy(text_);
 
     // Right-click offers the Edit commands, which use the program's clipboard path.
@@ -143,6 +147,15 @@ bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void DocumentWindow::addPane(QWidget* pane)
+{
+    splitter_->addWidget(pane);
+    const int half = qMax(1, splitter_->width() / 2);
+    splitter_->setSizes({half, half});
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 1);
 }
 
 void DocumentWindow::activated()

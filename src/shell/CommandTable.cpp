@@ -9,6 +9,7 @@
 #include "shell/FileCommands.h"
 #include "shell/FindCommands.h"
 #include "shell/Launchers.h"
+#include "shell/LivePreview.h"
 #include "shell/MainCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
@@ -84,6 +85,9 @@ std::vector<Command> buildCommands()
         documentCommand("ToggleToolbox", [](App& app, DocumentWindow& doc) { app.toolbox().toggle(doc); }),
         programCommand("ViewIniFile", ViewIniFile),
         programCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
+#ifdef ORRINTA_PREVIEW
+        programCommand("ToggleLivePreview", ToggleLivePreview),
+#endif
         // Functions
         documentCommand("Browse", [](App& app, DocumentWindow&) { LaunchBrowser(app); }),
         documentCommand("Strip",

@@ -64,6 +64,11 @@ const std::vector<MenuRow>& menuTable()
          "ToggleSyntaxColouring"},
         {K::Item, "Options", "ViewIni", "mnuViewINI", "mnuViewINI", "&View INI File", nullptr, nullptr,
          "ViewIniFile"},
+#ifdef ORRINTA_PREVIEW
+        {K::Separator, "Options", "AidsSeparator", nullptr, "sepOptionsAids", nullptr, nullptr, nullptr, nullptr},
+        {K::Item, "Options", "LivePreview", nullptr, "mnuLivePreview", "Live &Preview", nullptr, nullptr,
+         "ToggleLivePreview"},
+#endif
 
         {K::TagMenu, nullptr, "Extensions", nullptr, "NetscapeMenu", nullptr, nullptr, nullptr, nullptr},
 

@@ -160,6 +160,8 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
 
     s.SyntaxColouring = read(profile, keys::SyntaxColouring, QStringLiteral("on"))
                             .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+    s.LivePreview = read(profile, keys::LivePreview, QStringLiteral("off"))
+                        .compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
     static_cast<ToolboxSettings&>(s) = ReadToolboxSettings(profile, dir, s);
 
     s.FavouriteURLs = ReadFavouriteURLs(profile);
@@ -204,6 +206,13 @@ bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFai
 {
     return profileForWriting(iniPath, std::move(onWriteFailure))
         .writeString(keys::SyntaxColouring.sectionName(), keys::SyntaxColouring.keyName(),
+                     on ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+bool WriteLivePreview(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure)
+{
+    return profileForWriting(iniPath, std::move(onWriteFailure))
+        .writeString(keys::LivePreview.sectionName(), keys::LivePreview.keyName(),
                      on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 

@@ -73,6 +73,8 @@ struct Settings : FontSettings, DirectorySettings, ProgramSettings, StartDialogS
     int MainHeight = 0;
     // HTML colouring of the documents; a missing key means on.
     bool SyntaxColouring = true;
+    // The live preview beside each document; a missing key means off.
+    bool LivePreview = false;
     // Numbered from 1: element 0 is never used.
     std::array<QString, FavouriteURLCount + 1> FavouriteURLs;
 };
@@ -102,6 +104,8 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& fields,
                    ProfileFile::WriteFailure onWriteFailure = {});
 // The colouring switch, kept as "on" or "off".
 bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
+// The live preview switch, kept as "on" or "off".
+bool WriteLivePreview(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 
 using FavouriteURLList = std::array<QString, FavouriteURLCount + 1>;
 // Numbered from 1; a missing entry is empty.

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "preview/PreviewEngine.h"
+
+#include "preview/PageServer.h"
+
+#include <QCoreApplication>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+#include <unistd.h>
+
+namespace orr::preview {
+
+PreviewEngine::PreviewEngine(QObject* parent) : QObject(parent), server_(new PageServer(this)) {}
+
+PreviewEngine::~PreviewEngine() = default;
+
+QString PreviewEngine::unavailableReason()
+{
+    if (geteuid() != 0)
+        return {};
+    if (qEnvironmentVariableIntValue("QTWEBENGINE_DISABLE_SANDBOX") != 0 ||
+        qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").split(QLatin1Char(' ')).contains(
+            QLatin1String("--no-sandbox")))
+        return {};
+    return QStringLiteral("The live preview does not run as root: the page engine's sandbox cannot start for "
+                          "the root user. Run Orrinta as an ordinary user to see the preview.");
+}
+
+void PreviewEngine::prepareProcess()
+{
+    registerPageScheme();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+QWebEngineProfile* PreviewEngine::profile()
+{
+    if (profile_)
+        return profile_;
+    // Without a storage name the profile is off the record: no cache,
+    // cookies or history reach the disk.
+    profile_ = new QWebEngineProfile(this);
+    profile_->installUrlSchemeHandler(kPageScheme, server_);
+    profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    QWebEngineSettings* settings = profile_->settings();
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    return profile_;
+}
+
+QString PreviewEngine::newHost()
+{
+    return QStringLiteral("page") + QString::number(++hosts_);
+}
+
+}  // namespace orr::preview
