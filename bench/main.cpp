@@ -4,9 +4,13 @@
 #include "Runner.h"
 
 #include <QApplication>
+#ifdef ORRINTA_PREVIEW
+#include "preview/PreviewEngine.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +31,12 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(messageHandler);
+#ifdef ORRINTA_PREVIEW
+    // As root the engine's sandbox cannot start: the benchmark's own processes run without it.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    orr::preview::PreviewEngine::prepareProcess();
+#endif
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (orr::bench::isChildMode(arguments))
