@@ -56,6 +56,7 @@ struct WindowTopic {
 constexpr WindowTopic kWindowTopics[] = {
     {"HTMLMDI", "main-window.html"},
     {"MDICHILD", "document-window.html"},
+    {"LivePreview", "live-preview.html"},
 };
 
 std::vector<DialogRow> buildRegistry()

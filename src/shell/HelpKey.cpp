@@ -23,7 +23,8 @@ HelpKey::~HelpKey()
 QString HelpKey::focusedTopic()
 {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        if (qobject_cast<document::DocumentWindow*>(w))
+        // The preview pane inside a document window has a page of its own.
+        if (qobject_cast<document::DocumentWindow*>(w) || w->objectName() == QLatin1String("LivePreview"))
             return w->objectName();
         if (w->isWindow())
             return w->objectName();

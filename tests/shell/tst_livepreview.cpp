@@ -132,6 +132,22 @@ private slots:
         QCOMPARE(items[at - 1]->objectName(), QStringLiteral("sepOptionsAids"));
     }
 
+    // F1 in the pane asks for the preview's own page.
+    void helpKeyInThePane()
+    {
+        TestProgram p;
+        p.writeIni("[Miscellaneous]\r\nLivePreview=on\r\n");
+        p.start();
+        p.main().show();
+        preview::PreviewPane* pane = paneOf(p);
+        QVERIFY(pane && pane->view());
+        pane->view()->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() && pane->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(p.platform.helpRequests.size(), 1);
+        QCOMPARE(p.platform.helpTopics.pageForRequest(p.platform.helpRequests[0]), QStringLiteral("live-preview.html"));
+    }
+
     // What is typed shows after the pause, unsaved, at the same scroll
     // position; an untitled document says it has no folder.
     void showsTypedTextKeepingItsPlace()
