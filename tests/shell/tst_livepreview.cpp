@@ -339,6 +339,16 @@ private slots:
     }
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+// The engine's library deletes some of its own objects through a base of
+// another size, which the address sanitizer reports from inside it at the
+// first page closed; that one check is off for this test's process only.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     // As root the engine's sandbox cannot start: this test's own processes run without it.
