@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -32,8 +31,9 @@ int main(int argc, char** argv)
 {
     qInstallMessageHandler(messageHandler);
 #ifdef ORRINTA_PREVIEW
-    // As root the engine's sandbox cannot start: the benchmark's own processes run without it.
-    if (geteuid() == 0)
+    // Where the engine's sandbox cannot start (as root, or without user
+    // namespaces), the benchmark's own processes run without it.
+    if (!orr::preview::PreviewEngine::sandboxCanRun())
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     orr::preview::PreviewEngine::prepareProcess();
 #endif

@@ -4,6 +4,7 @@
 #include "preview/PageServer.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
@@ -15,16 +16,40 @@ PreviewEngine::PreviewEngine(QObject* parent) : QObject(parent), server_(new Pag
 
 PreviewEngine::~PreviewEngine() = default;
 
+namespace {
+
+// A number the kernel shows under /proc/sys, or -1 when it shows none.
+int kernelSetting(const char* path)
+{
+    QFile file(QString::fromLatin1(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const int value = file.readAll().trimmed().toInt(&ok);
+    return ok ? value : -1;
+}
+
+}  // namespace
+
+bool PreviewEngine::sandboxCanRun()
+{
+    return geteuid() != 0 && kernelSetting("/proc/sys/kernel/unprivileged_userns_clone") != 0 &&
+           kernelSetting("/proc/sys/user/max_user_namespaces") != 0;
+}
+
 QString PreviewEngine::unavailableReason()
 {
-    if (geteuid() != 0)
+    if (sandboxCanRun())
         return {};
     if (qEnvironmentVariableIntValue("QTWEBENGINE_DISABLE_SANDBOX") != 0 ||
         qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").split(QLatin1Char(' ')).contains(
             QLatin1String("--no-sandbox")))
         return {};
-    return QStringLiteral("The live preview does not run as root: the page engine's sandbox cannot start for "
-                          "the root user. Run Orrinta as an ordinary user to see the preview.");
+    if (geteuid() == 0)
+        return QStringLiteral("The live preview does not run as root: the page engine's sandbox cannot start for "
+                              "the root user. Run Orrinta as an ordinary user to see the preview.");
+    return QStringLiteral("The live preview cannot start here: the page engine's sandbox needs user namespaces, "
+                          "which this system does not allow ordinary users.");
 }
 
 void PreviewEngine::prepareProcess()

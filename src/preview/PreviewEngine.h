@@ -24,6 +24,9 @@ public:
     // root its sandbox cannot start, and the engine ends the whole program
     // unless the sandbox was turned off for this process on purpose.
     static QString unavailableReason();
+    // Whether the engine's sandbox can start for this process: not as root,
+    // and only where ordinary users may make the namespaces it runs in.
+    static bool sandboxCanRun();
     // What the engine needs before the application object is made.
     static void prepareProcess();
 

@@ -16,7 +16,6 @@
 #include <QWebEngineView>
 
 #include <memory>
-#include <unistd.h>
 
 using namespace orr;
 using namespace orr::test;
@@ -351,8 +350,9 @@ extern "C" const char* __asan_default_options()
 
 int main(int argc, char** argv)
 {
-    // As root the engine's sandbox cannot start: this test's own processes run without it.
-    if (geteuid() == 0)
+    // Where the engine's sandbox cannot start (as root, or without user
+    // namespaces), this test's own processes run without it.
+    if (!preview::PreviewEngine::sandboxCanRun())
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     preview::PreviewEngine::prepareProcess();
     QApplication application(argc, argv);
