@@ -3,6 +3,9 @@
 #include "shell/CommandLine.h"
 #include "ui/ProgramDir.h"
 #include "ui/QtPlatform.h"
+#ifdef ORRINTA_PREVIEW
+#include "preview/PreviewEngine.h"
+#endif
 
 #include <QApplication>
 
@@ -25,6 +28,9 @@ int main(int argc, char** argv)
     // given only the program's name, and every argument is the program's.
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
+#ifdef ORRINTA_PREVIEW
+    orr::preview::PreviewEngine::prepareProcess();
+#endif
     QApplication application(toolkitArgc, toolkitArgv);
     QApplication::setApplicationName(orr::shell::kProgramName.toString());
     QApplication::setApplicationVersion(orr::shell::kProgramVersion.toString());

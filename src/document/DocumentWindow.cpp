@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace orr::document {
@@ -23,7 +24,7 @@ namespace orr::document {
 DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& settings, QString programCaption,
                                int entry, QWidget* parent)
     : QWidget(parent), platform_(platform), settings_(settings), programCaption_(std::move(programCaption)),
-      entry_(entry), text_(new ui::TextControl(this))
+      entry_(entry), text_(new ui::TextControl), splitter_(new QSplitter(Qt::Horizontal, this))
 {
     setObjectName(QStringLiteral("MDICHILD"));
     // A screen reader names the text after its document, as the title does.
@@ -31,7 +32,10 @@ DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& setti
     setPath(QString());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(text_);
+    splitter_->setObjectName(QStringLiteral("textAndPane"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(text_);
+    layout->addWidget(splitter_);
     setFocusProxy(text_);
 
     // Right-click, the Menu key and Shift+F10 offer the Edit commands, which
@@ -187,6 +191,15 @@ void DocumentWindow::showTextMenu(const QPoint& globalPos)
     action(QStringLiteral("mnuUndo"))->setEnabled(text_->isUndoAvailable());
     action(QStringLiteral("mnuRedo"))->setEnabled(text_->isRedoAvailable());
     menu.exec(globalPos);
+}
+
+void DocumentWindow::addPane(QWidget* pane)
+{
+    splitter_->addWidget(pane);
+    const int half = qMax(1, splitter_->width() / 2);
+    splitter_->setSizes({half, half});
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 1);
 }
 
 void DocumentWindow::activated()

@@ -10,6 +10,7 @@
 class QAction;
 class QMdiSubWindow;
 class QMenu;
+class QSplitter;
 
 namespace orr::ui {
 class Platform;
@@ -79,6 +80,10 @@ public:
     // file; false keeps the window open, so the text is not thrown away.
     void setSaveOnClose(std::function<bool(DocumentWindow&)> save) { saveOnClose_ = std::move(save); }
 
+    // Shows `pane` at the right of the text, sharing the width with it; the
+    // pane leaves when it is deleted.
+    void addPane(QWidget* pane);
+
     // The window became the active child.
     void activated();
 
@@ -125,6 +130,7 @@ private:
     int entry_;
     ui::TextControl* text_;
     PageChecker* checker_;
+    QSplitter* splitter_;
     bool modified_ = false;
     QList<QMenu*> menus_;
     std::function<bool(DocumentWindow&)> saveOnClose_;

@@ -16,6 +16,10 @@
 #include "shell/ToolboxHost.h"
 #include "ui/TextControl.h"
 
+#ifdef ORRINTA_PREVIEW
+#include "preview/PreviewEngine.h"
+#endif
+
 #include <QDir>
 
 namespace orr::shell {
@@ -102,6 +106,14 @@ void App::forgetUnsavedPreferences()
 {
     unsavedPreferences_.reset();
 }
+#ifdef ORRINTA_PREVIEW
+preview::PreviewEngine& App::previewEngine()
+{
+    if (!previewEngine_)
+        previewEngine_ = std::make_unique<preview::PreviewEngine>();
+    return *previewEngine_;
+}
+#endif
 
 void App::documentTextFocused()
 {

@@ -21,6 +21,12 @@ namespace orr::document {
 class DocumentWindow;
 }
 
+#ifdef ORRINTA_PREVIEW
+namespace orr::preview {
+class PreviewEngine;
+}
+#endif
+
 namespace orr::shell {
 
 class HelpKey;
@@ -73,6 +79,10 @@ public:
     ToolboxHost& toolbox() { return *toolbox_; }
     // A document's text got the focus: the modeless search dialogs come to the front.
     void documentTextFocused();
+#ifdef ORRINTA_PREVIEW
+    // What the live previews share, made when the first one needs it.
+    preview::PreviewEngine& previewEngine();
+#endif
 
     ui::Settings settings;
     ui::RecentFiles recentFiles;
@@ -92,6 +102,10 @@ private:
     std::optional<ui::PreferenceFields> unsavedPreferences_;
     // Outlives the main window, whose windows hold the palette.
     std::unique_ptr<ToolboxHost> toolbox_;
+#ifdef ORRINTA_PREVIEW
+    // Outlives the main window: its profile must outlast the pages of the panes.
+    std::unique_ptr<preview::PreviewEngine> previewEngine_;
+#endif
     // Before the main window: it outlives the document windows that report to it.
     std::unique_ptr<Recovery> recovery_;
     std::unique_ptr<MainWindow> mainWindow_;

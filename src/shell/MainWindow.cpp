@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/LivePreview.h"
 #include "shell/MainWindow.h"
 
 #include "shell/DocumentCommands.h"
@@ -481,6 +482,9 @@ document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
     sub->showMaximized();
     mdiArea_->setActiveSubWindow(sub);
     subWindowActivated(sub);
+#ifdef ORRINTA_PREVIEW
+    setUpLivePreview(app_, *doc);
+#endif
     doc->text()->giveFocus();
     return doc;
 }

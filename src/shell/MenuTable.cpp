@@ -67,6 +67,10 @@ const std::vector<MenuRow>& menuTable()
         {K::Separator, "Options", "AidsSeparator", nullptr, "sepOptionsAids", nullptr, nullptr, nullptr, nullptr},
         {K::Item, "Options", "CheckAsYouType", nullptr, "mnuCheckAsYouType", "Chec&k as You Type", nullptr, nullptr,
          "ToggleCheckAsYouType"},
+#ifdef ORRINTA_PREVIEW
+        {K::Item, "Options", "LivePreview", nullptr, "mnuLivePreview", "Live &Preview", nullptr, nullptr,
+         "ToggleLivePreview"},
+#endif
 
         {K::TagMenu, nullptr, "Extensions", nullptr, "NetscapeMenu", nullptr, nullptr, nullptr, nullptr},
 

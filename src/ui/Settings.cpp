@@ -162,6 +162,8 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
                             .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
     s.CheckAsYouType = read(profile, keys::CheckAsYouType, QStringLiteral("on"))
                            .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+    s.LivePreview = read(profile, keys::LivePreview, QStringLiteral("off"))
+                        .compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
     static_cast<ToolboxSettings&>(s) = ReadToolboxSettings(profile, dir, s);
 
     s.FavouriteURLs = ReadFavouriteURLs(profile);
@@ -231,6 +233,13 @@ bool WriteCheckAsYouType(const QString& iniPath, bool on, ProfileFile::WriteFail
 {
     return profileForWriting(iniPath, std::move(onWriteFailure))
         .writeString(keys::CheckAsYouType.sectionName(), keys::CheckAsYouType.keyName(),
+                     on ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+bool WriteLivePreview(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure)
+{
+    return profileForWriting(iniPath, std::move(onWriteFailure))
+        .writeString(keys::LivePreview.sectionName(), keys::LivePreview.keyName(),
                      on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 

@@ -75,6 +75,8 @@ struct Settings : FontSettings, DirectorySettings, ProgramSettings, StartDialogS
     bool SyntaxColouring = true;
     // The page check a pause after typing; a missing key means on.
     bool CheckAsYouType = true;
+    // The live preview beside each document; a missing key means off.
+    bool LivePreview = false;
     // Numbered from 1: element 0 is never used.
     std::array<QString, FavouriteURLCount + 1> FavouriteURLs;
 };
@@ -110,6 +112,8 @@ void ApplyPreferenceFields(Settings& s, const PreferenceFields& fields);
 bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 // The check-as-you-type switch, kept as "on" or "off".
 bool WriteCheckAsYouType(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
+// The live preview switch, kept as "on" or "off".
+bool WriteLivePreview(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 
 using FavouriteURLList = std::array<QString, FavouriteURLCount + 1>;
 // Numbered from 1; a missing entry is empty.
