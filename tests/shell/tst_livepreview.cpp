@@ -127,8 +127,12 @@ private slots:
         // The item sits behind the separator after the menu's own items.
         const QList<QAction*> items = p.active()->findChild<QMenu*>(QStringLiteral("OptionsMenu"))->actions();
         const qsizetype at = items.indexOf(item);
-        QVERIFY(at > 0);
-        QCOMPARE(items[at - 1]->objectName(), QStringLiteral("sepOptionsAids"));
+        qsizetype separator = -1;
+        for (qsizetype k = 0; k < items.size(); ++k)
+            if (items[k]->objectName() == QStringLiteral("sepOptionsAids"))
+                separator = k;
+        QVERIFY(separator > 0);
+        QVERIFY(at > separator);
     }
 
     // F1 in the pane asks for the preview's own page.

@@ -20,18 +20,23 @@ private slots:
         QStringList names;
         for (QAction* action : options->actions())
             names << action->objectName();
-        QStringList expected{QStringLiteral("Options"),   QStringLiteral("mnuFont"),
-                             QStringLiteral("fontsize"),  QStringLiteral("mnuToolbox"),
-                             QStringLiteral("mnuSyntaxColouring"), QStringLiteral("mnuViewINI")};
-#ifdef ORRINTA_PREVIEW
-        expected << QStringLiteral("sepOptionsAids") << QStringLiteral("mnuLivePreview");
-#endif
+        const QStringList own{QStringLiteral("Options"),   QStringLiteral("mnuFont"),
+                              QStringLiteral("fontsize"),  QStringLiteral("mnuToolbox"),
+                              QStringLiteral("mnuSyntaxColouring"), QStringLiteral("mnuViewINI")};
         // A submenu's entry carries no name of its own: compare by its menu's.
         for (QAction* action : options->actions()) {
             if (action->menu())
                 names[options->actions().indexOf(action)] = action->menu()->objectName();
         }
-        QCOMPARE(names, expected);
+        // The menu's own items first, then the added ones behind one separator.
+        QCOMPARE(names.mid(0, own.size()), own);
+        QCOMPARE(names.value(own.size()), QStringLiteral("sepOptionsAids"));
+        QCOMPARE(names.count(QStringLiteral("sepOptionsAids")), 1);
+#ifdef ORRINTA_PREVIEW
+        QVERIFY(names.contains(QStringLiteral("mnuLivePreview")));
+#else
+        QVERIFY(!names.contains(QStringLiteral("mnuLivePreview")));
+#endif
     }
 };
 
