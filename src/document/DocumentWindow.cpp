@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orr::document {
 
 DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& settings, QString programCaption,
@@ -172,7 +174,7 @@ void DocumentWindow::applyEditorFont()
 
 void DocumentWindow::enlargeFont()
 {
-    text_->setFontSize(text_->fontSize() + 3);
+    text_->setFontSize(std::min(text_->fontSize() + 3, double(ui::kMaxFontSize)));
     text_->setFontName(settings_.EditorFontName);
 }
 
