@@ -35,7 +35,8 @@ int main(int argc, char** argv)
     }
 
     orr::ui::QtPlatform platform;
-    orr::shell::App app(platform, orr::ui::resolveProgramDirectory(QApplication::applicationDirPath()));
+    const orr::ui::ProgramFolders folders = orr::ui::resolveProgramFolders(QApplication::applicationDirPath());
+    orr::shell::App app(platform, folders.settings, folders.state);
     app.start(request.files);
     return QApplication::exec();
 }

@@ -20,9 +20,11 @@
 
 namespace orr::shell {
 
-App::App(ui::Platform& platform, QString programDir)
-    : platform_(platform), programDir_(std::move(programDir))
+App::App(ui::Platform& platform, QString programDir, QString stateDir)
+    : platform_(platform), programDir_(std::move(programDir)), stateDir_(std::move(stateDir))
 {
+    if (stateDir_.isEmpty())
+        stateDir_ = programDir_;
 }
 
 App::~App()

@@ -144,8 +144,8 @@ bool SaveDocument(App& app, document::DocumentWindow& window, const QString& pat
         window.text()->giveFocus();
         return false;
     }
-    app.ensureProgramDir();
-    if (!window.saveTo(path, app.programDir()))
+    QDir().mkpath(app.stateDir());
+    if (!window.saveTo(path, app.stateDir()))
         return false;
     rememberDiskStamp(window, path);
     return true;

@@ -109,7 +109,7 @@ Recovery::~Recovery()
 
 QString Recovery::folder() const
 {
-    return app_.programDir() + QStringLiteral("/recovery");
+    return app_.stateDir() + QStringLiteral("/recovery");
 }
 
 QString Recovery::recordPath(int entry) const
@@ -305,7 +305,11 @@ void Recovery::flush()
 void Recovery::offerRecovery()
 {
     std::vector<LeftBehind> found;
-    const QFileInfoList runs = QDir(folder()).entryInfoList({QStringLiteral("run-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    // Records an earlier version kept beside the settings are offered too.
+    QFileInfoList runs = QDir(folder()).entryInfoList({QStringLiteral("run-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    const QString besideSettings = app_.programDir() + QStringLiteral("/recovery");
+    if (QDir::cleanPath(besideSettings) != QDir::cleanPath(folder()))
+        runs += QDir(besideSettings).entryInfoList({QStringLiteral("run-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo& run : runs) {
         if (run.absoluteFilePath() == runFolder_)
             continue;
