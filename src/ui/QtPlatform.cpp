@@ -4,6 +4,7 @@
 #include "ui/FileFilter.h"
 #include "ui/HelpTopics.h"
 #include "ui/HelpWindow.h"
+#include "ui/NameOnlyIconProvider.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -62,6 +63,10 @@ Answer QtPlatform::message(const QString& text, const QString& title, Buttons bu
 std::optional<QString> QtPlatform::fileDialog(const FileDialogRequest& request)
 {
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir);
+    // Listing a folder never reads the files in it.
+    NameOnlyIconProvider icons;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(request.kind == FileDialogRequest::Kind::Save ? QFileDialog::AcceptSave
