@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/App.h"
 #include "shell/CommandLine.h"
+#include "ui/PathName.h"
 #include "ui/ProgramDir.h"
 #include "ui/QtPlatform.h"
 
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << orr::ui::decodePath(argv[i]);  // every byte of a file name kept
     // The toolkit takes its own options (-reverse, -session X, -style S) out
     // of the arguments it is given, file names after them included: it is
     // given only the program's name, and every argument is the program's.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/RecoveryRecord.h"
 
+#include "ui/PathName.h"
+
 #include <QList>
 #include <QUrl>
 
@@ -21,7 +23,7 @@ QByteArray encodeRecordHeader(const RecoveryRecord& record)
 {
     QByteArray out = kMagic + '\n';
     // Percent-encoded: a file name may hold a line break.
-    out += "path=" + QUrl::toPercentEncoding(record.path) + '\n';
+    out += "path=" + ui::encodePath(record.path).toPercentEncoding() + '\n';
     out += "untitled=" + QByteArray::number(record.untitled) + '\n';
     out += QByteArray("encoding=") +
         (record.encoding == ui::TextEncoding::Windows1252 ? "windows-1252" : "utf-8") + '\n';
@@ -49,7 +51,7 @@ std::optional<RecoveryRecord> decodeRecord(const QByteArray& data)
         const QByteArray value = line.mid(eq + 1);
         bool ok = true;
         if (key == "path")
-            record.path = QUrl::fromPercentEncoding(value);
+            record.path = ui::decodePath(QByteArray::fromPercentEncoding(value));
         else if (key == "untitled")
             record.untitled = value.toInt(&ok);
         else if (key == "encoding")

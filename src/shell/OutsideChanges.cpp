@@ -6,6 +6,7 @@
 #include "shell/App.h"
 #include "ui/Encoding.h"
 #include "ui/FileIo.h"
+#include "ui/PathName.h"
 #include "ui/TextControl.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ const QString kTitle = QStringLiteral("Orrinta");
 
 QString onFile(const document::DocumentWindow& window)
 {
-    return window.caption() + QStringLiteral("\n\n");
+    return ui::displayPath(window.path()) + QStringLiteral("\n\n");
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void OutsideChanges::checkAll()
 
 void OutsideChanges::check(document::DocumentWindow& window)
 {
-    const document::DiskStamp now = document::readDiskStamp(window.caption());
+    const document::DiskStamp now = document::readDiskStamp(window.path());
     document::FileOnDisk& file = window.fileOnDisk();
     const DiskChange change = document::diskChange(file.lastNoticed, now);
     if (change == DiskChange::None)
@@ -92,7 +93,7 @@ void rememberDiskStamp(document::DocumentWindow& window, const QString& path)
 
 bool mayOverwrite(App& app, document::DocumentWindow& window, const QString& path)
 {
-    if (window.isUnnamed() || path != window.caption())
+    if (window.isUnnamed() || path != window.path())
         return true;
     const document::DiskStamp now = document::readDiskStamp(path);
     if (document::diskChange(window.fileOnDisk().asReadOrSaved, now) != DiskChange::Changed)
@@ -108,11 +109,11 @@ bool mayOverwrite(App& app, document::DocumentWindow& window, const QString& pat
 
 bool ReloadDocument(App& app, document::DocumentWindow& window)
 {
-    const QString path = window.caption();
+    const QString path = window.path();
     const document::DiskStamp stamp = document::readDiskStamp(path);
     QByteArray bytes;
     if (ui::readWholeFile(path, bytes) != ui::ReadResult::Read) {
-        app.platform().message(QStringLiteral("Can't open file: ") + path, kTitle,
+        app.platform().message(QStringLiteral("Can't open file: ") + ui::displayPath(path), kTitle,
                                ui::Buttons::Ok);
         return false;
     }

@@ -250,7 +250,7 @@ void Recovery::copyPiece(int entry, qint64 most)
     pending.copying = false;
     RecoveryRecord record;
     if (!window->isUnnamed())
-        record.path = window->caption();
+        record.path = window->path();
     record.untitled = entry;
     record.encoding = text.encoding();
     record.changed = app_.platform().now().toUTC();
@@ -360,7 +360,7 @@ void Recovery::recover(const RecoveryRecord& record)
     const int n = app_.documents.FindFreeEntry();
     document::DocumentWindow* doc = app_.mainWindow().createDocumentWindow(n);
     if (!record.path.isEmpty()) {
-        doc->setCaption(record.path);
+        doc->setPath(record.path);
         // The file may have changed since: Save asks before overwriting it.
         doc->fileOnDisk() = {document::DiskStamp{}, document::readDiskStamp(record.path)};
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FileIo.h"
 
+#include "ui/PathName.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <vector>
 
 namespace orr::ui {
@@ -50,7 +53,7 @@ QString systemError(int error)
 
 QByteArray native(const QString& path)
 {
-    return QFile::encodeName(path);
+    return encodePath(path);
 }
 
 bool readSome(int fd, char* data, qint64 size, qint64& got)
@@ -238,10 +241,22 @@ bool mayWriteFolder(const QString& folder)
 // whose target is then created).
 QString resolveTarget(const QString& path)
 {
-    QString current = QFileInfo(path).absoluteFilePath();
-    for (int hops = 0; hops < 40 && QFileInfo(current).isSymLink(); ++hops)
-        current = QFileInfo(current).symLinkTarget();
-    return current;
+    QByteArray current = native(path);
+    if (!current.startsWith('/')) {
+        char* here = ::getcwd(nullptr, 0);
+        current = QByteArray(here ? here : "") + '/' + current;
+        std::free(here);
+    }
+    struct stat st {};
+    for (int hops = 0; hops < 40 && ::lstat(current.constData(), &st) == 0 && S_ISLNK(st.st_mode); ++hops) {
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(current.constData(), target.data(), target.size());
+        if (length <= 0)
+            break;
+        target.resize(length);
+        current = target.startsWith('/') ? target : folderOf(current) + '/' + target;
+    }
+    return decodePath(current);
 }
 
 enum class RenameResult { Done, IdentityLost, Failed };
@@ -298,7 +313,7 @@ RenameResult writeByRename(const QString& target, const struct stat* old, const 
         return discard(RenameResult::Failed);
     if (::rename(temporary.constData(), name.constData()) != 0)
         return discard(RenameResult::Failed);
-    syncFolder(QFile::decodeName(folder));
+    syncFolder(decodePath(folder));
     return RenameResult::Done;
 }
 
@@ -322,7 +337,7 @@ SaveResult writeInPlace(const QString& target, const struct stat& old, const cha
     FileDescriptor backup(::mkostemp(backupName.data(), O_CLOEXEC));
     if (!backup.valid())
         return fail(systemError(errno));
-    const QString backupFile = QFile::decodeName(backupName);
+    const QString backupFile = displayPath(decodePath(backupName));
     auto dropBackup = [&] {
         ::unlink(backupName.constData());
         syncFolder(backupFolder);
@@ -449,10 +464,11 @@ SaveResult writeFileSafely(const QString& path, const char* data, qint64 size, c
         return fail(systemError(EISDIR));
     if (!S_ISREG(st.st_mode))
         return fail(QStringLiteral("It is not an ordinary file but a device, a pipe or a socket."));
-    if (!mayBeWritten(QFileInfo(target)) || ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+    // Granting writing to no one counts as read-only, also for root.
+    if (!(st.st_mode & 0222) || ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
         return SaveResult::ReadOnly;
 
-    const QString folder = QFileInfo(target).absolutePath();
+    const QString folder = decodePath(folderOf(name));
     const bool folderWritable = mayWriteFolder(folder);
     // A rename keeps the file's identity only when it has no other names and
     // its owner can be given to the new file.
