@@ -28,6 +28,11 @@ QByteArray encodeRecordHeader(const RecoveryRecord& record)
     out += QByteArray("encoding=") +
         (record.encoding == ui::TextEncoding::Windows1252 ? "windows-1252" : "utf-8") + '\n';
     out += "changed=" + QByteArray::number(record.changed.toMSecsSinceEpoch()) + '\n';
+    if (const auto& disk = record.onDisk) {
+        out += "disk=" + QByteArray::number(disk->exists ? 1 : 0) + ' ' + QByteArray::number(disk->size) + ' ' +
+            QByteArray::number(disk->modifiedNs) + ' ' + QByteArray::number(disk->device) + ' ' +
+            QByteArray::number(disk->inode) + '\n';
+    }
     out += "size=" + QByteArray::number(record.bytes.size()) + "\n\n";
     return out;
 }
@@ -59,6 +64,20 @@ std::optional<RecoveryRecord> decodeRecord(const QByteArray& data)
         else if (key == "changed") {
             record.changed = QDateTime::fromMSecsSinceEpoch(value.toLongLong(&ok), Qt::UTC);
             haveChanged = true;
+        } else if (key == "disk") {
+            const QList<QByteArray> parts = value.split(' ');
+            ok = parts.size() == 5;
+            if (ok) {
+                DiskStamp disk;
+                bool each[5] = {};
+                disk.exists = parts[0].toInt(&each[0]) != 0;
+                disk.size = parts[1].toLongLong(&each[1]);
+                disk.modifiedNs = parts[2].toLongLong(&each[2]);
+                disk.device = parts[3].toULongLong(&each[3]);
+                disk.inode = parts[4].toULongLong(&each[4]);
+                ok = each[0] && each[1] && each[2] && each[3] && each[4];
+                record.onDisk = disk;
+            }
         } else if (key == "size")
             size = value.toLongLong(&ok);
         if (!ok)

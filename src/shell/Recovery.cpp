@@ -249,8 +249,10 @@ void Recovery::copyPiece(int entry, qint64 most)
         pending.step->stop();
     pending.copying = false;
     RecoveryRecord record;
-    if (!window->isUnnamed())
+    if (!window->isUnnamed()) {
         record.path = window->path();
+        record.onDisk = window->fileOnDisk().asReadOrSaved;
+    }
     record.untitled = entry;
     record.encoding = text.encoding();
     record.changed = app_.platform().now().toUTC();
@@ -353,16 +355,48 @@ void Recovery::offerRecovery()
     }
 }
 
+// The window a recovered untitled document takes its old number from: the
+// fresh, untouched one that start-up made under that number.
+document::DocumentWindow* Recovery::untouchedWindow(const RecoveryRecord& record) const
+{
+    const int n = record.untitled;
+    if (!record.path.isEmpty() || n < 1 || n > app_.documents.upperBound() || app_.documents.state(n).Free)
+        return nullptr;
+    document::DocumentWindow* window = app_.documents.window(n);
+    return window && window->isUnnamed() && !window->isModified() ? window : nullptr;
+}
+
+// An untitled document's old number where it is free; else the lowest free one.
+int Recovery::entryFor(const RecoveryRecord& record)
+{
+    const int n = record.untitled;
+    if (record.path.isEmpty() && n >= 1) {
+        if (n <= app_.documents.upperBound() && app_.documents.state(n).Free) {
+            app_.documents.state(n).Free = false;
+            return n;
+        }
+        // The table grows one entry at a time.
+        if (n == app_.documents.upperBound() + 1) {
+            app_.documents.ensureEntry(n);
+            return n;
+        }
+    }
+    return app_.documents.FindFreeEntry();
+}
+
 void Recovery::recover(const RecoveryRecord& record)
 {
     if (!app_.documents.AnyDocumentOpen())
         app_.mainWindow().EnableDocumentButtons();
-    const int n = app_.documents.FindFreeEntry();
-    document::DocumentWindow* doc = app_.mainWindow().createDocumentWindow(n);
+    document::DocumentWindow* doc = untouchedWindow(record);
+    if (!doc)
+        doc = app_.mainWindow().createDocumentWindow(entryFor(record));
     if (!record.path.isEmpty()) {
         doc->setPath(record.path);
-        // The file may have changed since: Save asks before overwriting it.
-        doc->fileOnDisk() = {document::DiskStamp{}, document::readDiskStamp(record.path)};
+        // Save asks before overwriting only when the file changed since the
+        // document last read or saved it (unknown to records of earlier versions).
+        const document::DiskStamp now = document::readDiskStamp(record.path);
+        doc->fileOnDisk() = {record.onDisk.value_or(now), now};
     }
     doc->text()->setEncoding(record.encoding);
     doc->text()->setAllBytes(record.bytes);

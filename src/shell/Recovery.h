@@ -77,6 +77,8 @@ private:
     void changedFrom(int entry, qint64 position);
     void remove(int entry);
     void recover(const document::RecoveryRecord& record);
+    document::DocumentWindow* untouchedWindow(const document::RecoveryRecord& record) const;
+    int entryFor(const document::RecoveryRecord& record);
     QString recordPath(int entry) const;
 
     App& app_;

@@ -4,6 +4,7 @@
 #include "document/RecoveryRecord.h"
 #include "shell/FileCommands.h"
 #include "shell/Recovery.h"
+#include "ui/PathName.h"
 
 #include <QDirIterator>
 #include <QMdiSubWindow>
@@ -82,6 +83,7 @@ private slots:
         QTest::newRow("named") << QStringLiteral("/tmp/a b/page.htm") << QByteArray("<P>\r\n\r\n</P>");
         QTest::newRow("untitled, NUL and blank lines") << QString() << QByteArray("\n\n\0x\r", 5);
         QTest::newRow("name with a line break") << QStringLiteral("/tmp/odd\nname=%.htm") << QByteArray();
+        QTest::newRow("name that is not UTF-8") << ui::decodePath("/tmp/caf\xe9.htm") << QByteArray("x");
     }
     void recordsKeepEveryByte()
     {
@@ -193,6 +195,62 @@ private slots:
         QCOMPARE(recordFiles(p.app().programDir()).size(), 1);
     }
 
+    // After Recover, Save warns about another program's change only when
+    // there was one since the document last read or saved its file; an
+    // untitled document gets its old number back.
+    void recoveredDocumentKeepsItsFileAndNumber_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("changedMeanwhile");
+        QTest::newRow("file unchanged") << true << false;
+        QTest::newRow("file changed after the crash") << true << true;
+        QTest::newRow("untitled") << false << false;
+    }
+    void recoveredDocumentKeepsItsFileAndNumber()
+    {
+        QFETCH(bool, named);
+        QFETCH(bool, changedMeanwhile);
+        QTemporaryDir dir;
+        const QString page = dir.filePath(QStringLiteral("page.htm"));
+        writeFile(page, "<P>on disk</P>");
+        {
+            FakePlatform platform;
+            shell::App crashed(platform, dir.path());
+            crashed.start(named ? QStringList{page} : QStringList{});
+            crashed.ActiveDocument()->text()->replaceSelection("typed ");
+            crashed.recovery().flush();
+            const QString from = recordFiles(dir.path()).value(0);
+            QVERIFY(!from.isEmpty());
+            const QString run = crashed.recovery().folder() + QStringLiteral("/run-1-1");
+            QVERIFY(QDir().mkpath(run));
+            QVERIFY(QFile::copy(from, run + u'/' + QFileInfo(from).fileName()));
+        }
+        if (changedMeanwhile) {
+            QTest::qWait(20);
+            writeFile(page, "<P>changed by someone else</P>");
+        }
+        FakePlatform platform;
+        platform.answers.push_back(ui::Answer::Yes);  // Recover
+        shell::App app(platform, dir.path());
+        app.start();
+        QCOMPARE(platform.messages.size(), 1);
+        const QList<document::DocumentWindow*> windows = app.mainWindow().documentWindows();
+        QCOMPARE(windows.size(), named ? 2 : 1);
+        document::DocumentWindow* recovered = windows.last();
+        QCOMPARE(recovered->caption(), named ? page : QStringLiteral("Untitled:1"));
+        QVERIFY(recovered->text()->allBytes().contains("typed "));
+        if (!named)
+            return;
+        platform.messages.clear();
+        platform.answers.push_back(ui::Answer::No);  // do not overwrite, when asked
+        trigger(*recovered, "FileSave");
+        QCOMPARE(platform.messages.size(), changedMeanwhile ? 1 : 0);
+        if (changedMeanwhile)
+            QVERIFY2(platform.messages[0].text.contains(QStringLiteral("changed by another program")),
+                     qPrintable(platform.messages[0].text));
+        QCOMPARE(readFile(page).contains("typed "), !changedMeanwhile);
+    }
+
     // The program is killed at random moments of typing; the next start
     // offers the text, and Recover gives back, byte for byte, at least what
     // was typed a second before the kill. Discard drops it for good.
@@ -254,10 +312,10 @@ private slots:
             if (answer == ui::Answer::No) {
                 QCOMPARE(windows.size(), 1);
             } else {
-                QCOMPARE(windows.size(), 2);
+                // An untitled document takes its old number from the untouched start-up window.
+                QCOMPARE(windows.size(), mode == QLatin1String("named") ? 2 : 1);
                 document::DocumentWindow* recovered = windows.last();
-                QCOMPARE(recovered->caption(),
-                         mode == QLatin1String("named") ? name : QStringLiteral("Untitled:2"));
+                QCOMPARE(recovered->caption(), name);
                 QVERIFY(recovered->isModified());
                 const QByteArray bytes = recovered->text()->allBytes();
                 QVERIFY(bytes.startsWith(base));
