@@ -4,6 +4,7 @@
 #include "document/DiskStamp.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/Recovery.h"
 #include "ui/Encoding.h"
 #include "ui/FileIo.h"
 #include "ui/PathName.h"
@@ -63,12 +64,14 @@ void OutsideChanges::check(document::DocumentWindow& window)
     file.lastNoticed = now;
     asking_ = true;
     if (change == DiskChange::Deleted) {
+        // The text is no longer anywhere on disk: closing must offer to save
+        // it, and its recovery record is written now, not at the next keystroke.
+        window.setModified(true);
+        app_.recovery().writeSoon(window);
         app_.platform().message(onFile(window) +
                                     QStringLiteral("The file was deleted or moved by another program. The text "
                                                    "stays open; save it to keep it."),
                                 kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
-        // The text is no longer anywhere on disk: closing must offer to save it.
-        window.setModified(true);
     } else {
         const QString question = window.isModified()
             ? QStringLiteral("The file was changed by another program. Do you want to reload it and lose "

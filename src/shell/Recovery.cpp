@@ -123,9 +123,12 @@ void Recovery::watch(document::DocumentWindow& window)
     connect(window.text(), &ui::TextControl::textChangedFrom, this,
             [this, entry](qint64 position) { changedFrom(entry, position); });
     connect(&window, &document::DocumentWindow::textEdited, this, [this, w = &window] { edited(*w); });
-    connect(&window, &document::DocumentWindow::modifiedChanged, this, [this, entry](bool modified) {
+    connect(&window, &document::DocumentWindow::modifiedChanged, this, [this, entry, w = &window](bool modified) {
         if (!modified)
             remove(entry);
+        else
+            // Also without a keystroke: the file differs from the text kept.
+            edited(*w);
     });
     connect(&window, &document::DocumentWindow::closing, this, [this, entry] { remove(entry); });
 }
