@@ -50,18 +50,22 @@ void syncFolder(const QString& folder)
 }
 
 // Runs on the writer thread: the record replaces the old one whole, synced.
-void writeRecordFile(const QString& path, const RecoveryRecord& record)
+// What went wrong, or nothing.
+QString writeRecordFile(const QString& path, const RecoveryRecord& record)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return;
+        return path + QStringLiteral(": ") + file.errorString();
     const QByteArray header = document::encodeRecordHeader(record);
     if (file.write(header) != header.size() || file.write(record.bytes) != record.bytes.size()) {
+        const QString why = file.errorString();
         file.cancelWriting();
-        return;
+        return path + QStringLiteral(": ") + why;
     }
-    if (file.commit())
-        syncFolder(QFileInfo(path).absolutePath());
+    if (!file.commit())
+        return path + QStringLiteral(": ") + file.errorString();
+    syncFolder(QFileInfo(path).absolutePath());
+    return {};
 }
 
 QString describe(const RecoveryRecord& record)
@@ -93,8 +97,14 @@ Recovery::Recovery(App& app)
     runFolder_ = folder() + u'/' + name;
     lock_ = std::make_unique<QLockFile>(runFolder_ + QStringLiteral(".lock"));
     lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0) || !QDir().mkpath(runFolder_))
-        runFolder_.clear();  // nothing is recorded rather than records another program could take
+    // Nothing is recorded rather than records another program could take.
+    if (!QFileInfo(folder()).isDir()) {
+        unprotected_ = folder() + QStringLiteral(" is not a folder and cannot be made one");
+        runFolder_.clear();
+    } else if (!lock_->tryLock(0) || !QDir().mkpath(runFolder_)) {
+        unprotected_ = folder() + QStringLiteral(" cannot be written");
+        runFolder_.clear();
+    }
 }
 
 Recovery::~Recovery()
@@ -133,9 +143,19 @@ void Recovery::watch(document::DocumentWindow& window)
     connect(&window, &document::DocumentWindow::closing, this, [this, entry] { remove(entry); });
 }
 
+void Recovery::tellUnprotected(const QString& why)
+{
+    if (toldUnprotected_)
+        return;
+    toldUnprotected_ = true;
+    app_.platform().message(QStringLiteral("Unsaved changes are not being kept for recovery after a crash: ") + why +
+                                QStringLiteral(".\n\nSave your work often until this is put right."),
+                            QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
+}
+
 void Recovery::edited(document::DocumentWindow& window)
 {
-    if (runFolder_.isEmpty() || !window.isModified())
+    if (!window.isModified())
         return;
     Pending& pending = pending_[window.entry()];
     if (!pending.pause) {
@@ -167,8 +187,12 @@ Recovery::Pending* Recovery::startRecord(document::DocumentWindow& window)
         if (it->second.pause)
             it->second.pause->stop();
     }
-    if (runFolder_.isEmpty() || !window.isModified())
+    if (!window.isModified())
         return nullptr;
+    if (runFolder_.isEmpty()) {
+        tellUnprotected(unprotected_);
+        return nullptr;
+    }
     Pending& pending = pending_[window.entry()];
     pending.window = &window;
     if (!pending.copying) {
@@ -260,8 +284,11 @@ void Recovery::copyPiece(int entry, qint64 most)
     record.encoding = text.encoding();
     record.changed = app_.platform().now().toUTC();
     record.bytes = pending.buffer;
-    writer_.start([path = recordPath(entry), record = std::move(record)] {
-        writeRecordFile(path, record);
+    writer_.start([this, path = recordPath(entry), record = std::move(record)] {
+        const QString why = writeRecordFile(path, record);
+        // Told on the program's own thread; dropped should the program be ending.
+        if (!why.isEmpty())
+            QMetaObject::invokeMethod(this, [this, why] { tellUnprotected(why); }, Qt::QueuedConnection);
     });
 }
 

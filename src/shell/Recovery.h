@@ -71,6 +71,8 @@ private:
     };
 
     void edited(document::DocumentWindow& window);
+    // Once per run: unsaved changes are not being protected, and why.
+    void tellUnprotected(const QString& why);
     void write(document::DocumentWindow& window);
     Pending* startRecord(document::DocumentWindow& window);
     void copyPiece(int entry, qint64 most);
@@ -83,6 +85,8 @@ private:
 
     App& app_;
     QString runFolder_;
+    QString unprotected_;  // why there is no run folder
+    bool toldUnprotected_ = false;
     std::unique_ptr<QLockFile> lock_;
     QThreadPool writer_;  // one thread: writes and removals keep their order
     std::map<int, Pending> pending_;

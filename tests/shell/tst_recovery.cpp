@@ -195,6 +195,40 @@ private slots:
         QCOMPARE(recordFiles(p.app().programDir()).size(), 1);
     }
 
+    // Records that cannot be written are said once per run, with the reason.
+    void recordsThatCannotBeWrittenAreSaidOnce_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("a file where the records' folder goes") << true;
+        QTest::newRow("the writer's folder replaced by a file") << false;
+    }
+    void recordsThatCannotBeWrittenAreSaidOnce()
+    {
+        QFETCH(bool, atStart);
+        TestProgram p;
+        if (atStart)
+            writeFile(p.path("recovery"), "not a folder");
+        p.start();
+        if (!atStart) {
+            const QFileInfoList runs = QDir(p.app().recovery().folder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+            QCOMPARE(runs.size(), 1);
+            QVERIFY(QDir(runs[0].absoluteFilePath()).removeRecursively());
+            writeFile(runs[0].absoluteFilePath(), "not a folder");
+        }
+        // Nothing is said until there is something unsaved to keep.
+        QCOMPARE(p.platform.messageTexts(), QStringList());
+        for (const char* typed : {"one ", "two "}) {
+            p.text()->replaceSelection(typed);
+            p.app().recovery().flush();
+            QTest::qWait(100);  // the writer's report comes back through the event loop
+        }
+        QCOMPARE(p.platform.messages.size(), 1);
+        const QString text = p.platform.messages[0].text;
+        QVERIFY2(text.contains(QStringLiteral("not being kept for recovery")) &&
+                     text.contains(p.path("recovery")),
+                 qPrintable(text));
+    }
+
     // After Recover, Save warns about another program's change only when
     // there was one since the document last read or saved its file; an
     // untitled document gets its old number back.
