@@ -90,4 +90,33 @@ std::optional<RecoveryRecord> decodeRecord(const QByteArray& data)
     return record;
 }
 
+RecoveryRecord readableHeader(const QByteArray& data)
+{
+    RecoveryRecord record;
+    const qsizetype headerEnd = data.indexOf("\n\n");
+    const QList<QByteArray> lines = data.left(headerEnd < 0 ? data.size() : headerEnd).split('\n');
+    if (lines.isEmpty() || lines.first() != kMagic)
+        return record;
+    for (const QByteArray& line : lines.mid(1)) {
+        const qsizetype eq = line.indexOf('=');
+        const QByteArray key = line.left(eq);
+        const QByteArray value = line.mid(eq + 1);
+        bool ok = false;
+        if (eq < 0)
+            continue;
+        if (key == "path") {
+            record.path = ui::decodePath(QByteArray::fromPercentEncoding(value));
+        } else if (key == "untitled") {
+            const int n = value.toInt(&ok);
+            if (ok)
+                record.untitled = n;
+        } else if (key == "changed") {
+            const qint64 ms = value.toLongLong(&ok);
+            if (ok)
+                record.changed = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+        }
+    }
+    return record;
+}
+
 }  // namespace orr::document

@@ -33,5 +33,8 @@ QByteArray encodeRecord(const RecoveryRecord& record);
 // The header alone: the bytes follow it (written apart, so they are not copied).
 QByteArray encodeRecordHeader(const RecoveryRecord& record);
 std::optional<RecoveryRecord> decodeRecord(const QByteArray& data);
+// What the header of a damaged record still tells (its file, its untitled
+// number, its last change), as far as it can be read; no bytes.
+RecoveryRecord readableHeader(const QByteArray& data);
 
 }  // namespace orr::document

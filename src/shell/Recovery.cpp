@@ -6,6 +6,7 @@
 #include "document/RecoveryRecord.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
+#include "ui/PathName.h"
 #include "ui/TextControl.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -81,7 +83,27 @@ struct LeftBehind {
     QString folder;
     std::unique_ptr<QLockFile> lock;
     QList<RecoveryRecord> records;
+    QStringList recordFiles;  // of `records`, in order
+    QStringList damaged;      // files that are no record that can be read
+    QStringList damagedLines;
 };
+
+// What can be read of a damaged record: the document it was of, if its header says.
+QString describeDamaged(const QString& file, const QByteArray& data)
+{
+    const RecoveryRecord partial = document::readableHeader(data);
+    QString name = QStringLiteral("an unknown document");
+    if (!partial.path.isEmpty())
+        name = ui::displayPath(partial.path);
+    else if (partial.untitled > 0)
+        name = QStringLiteral("Untitled:") + QString::number(partial.untitled);
+    QString line = name;
+    if (partial.changed.isValid())
+        line += QStringLiteral(", last changed ") +
+            partial.changed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return line + QStringLiteral(" (") + QFileInfo(file).fileName() + QStringLiteral(", ") +
+        QString::number(data.size()) + QStringLiteral(" bytes)");
+}
 
 }  // namespace
 
@@ -352,25 +374,46 @@ void Recovery::offerRecovery()
         // Its program still runs: its records are its own.
         if (!left.lock->tryLock(0))
             continue;
-        const QFileInfoList files = QDir(left.folder).entryInfoList({u'*' + kRecordSuffix}, QDir::Files, QDir::Name);
+        // Every file but a record read whole is damaged: a record cut short, a
+        // write the crash interrupted. None of them is removed unread.
+        const QFileInfoList files = QDir(left.folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
         for (const QFileInfo& file : files) {
             QFile in(file.absoluteFilePath());
-            if (!in.open(QIODevice::ReadOnly))
-                continue;
-            if (auto record = document::decodeRecord(in.readAll()))
+            const QByteArray data = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+            std::optional<RecoveryRecord> record;
+            if (file.fileName().endsWith(kRecordSuffix))
+                record = document::decodeRecord(data);
+            if (record) {
                 left.records.append(std::move(*record));
+                left.recordFiles << file.absoluteFilePath();
+            } else {
+                left.damaged << file.absoluteFilePath();
+                left.damagedLines << describeDamaged(file.absoluteFilePath(), data);
+            }
         }
         found.push_back(std::move(left));
     }
     QStringList lines;
-    for (const LeftBehind& left : found)
+    QStringList damagedLines;
+    for (const LeftBehind& left : found) {
         for (const RecoveryRecord& record : left.records)
             lines << describe(record);
+        damagedLines += left.damagedLines;
+    }
+    // Damaged records are kept aside, where the user is told.
+    const QString keptIn = folder() + QStringLiteral("/damaged");
+    QString damagedText;
+    if (!damagedLines.isEmpty())
+        damagedText = QStringLiteral("These recovery records are damaged and could not be read; they are kept in ") +
+            keptIn + QStringLiteral(":\n\n") + damagedLines.join(u'\n');
     if (!lines.isEmpty()) {
-        const ui::Answer answer = app_.platform().message(
+        QString text =
             QStringLiteral("Orrinta ended without saving these documents. Their last changes can be recovered:\n\n") +
-                lines.join(u'\n') + QStringLiteral("\n\nRecover opens them with those changes; Discard drops them."),
-            QStringLiteral("Orrinta"), ui::Buttons::RecoverDiscard, ui::Icon::Exclamation);
+            lines.join(u'\n') + QStringLiteral("\n\nRecover opens them with those changes; Discard drops them.");
+        if (!damagedText.isEmpty())
+            text += QStringLiteral("\n\n") + damagedText;
+        const ui::Answer answer = app_.platform().message(text, QStringLiteral("Orrinta"), ui::Buttons::RecoverDiscard,
+                                                          ui::Icon::Exclamation);
         if (answer == ui::Answer::Yes) {
             for (const LeftBehind& left : found)
                 for (const RecoveryRecord& record : left.records)
@@ -378,9 +421,20 @@ void Recovery::offerRecovery()
             // Recorded again as this program's own before the old records go.
             flush();
         }
+    } else if (!damagedText.isEmpty()) {
+        app_.platform().message(QStringLiteral("Orrinta ended without saving. ") + damagedText,
+                                QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
     }
     for (LeftBehind& left : found) {
-        QDir(left.folder).removeRecursively();
+        // Recovered or discarded: those records go.
+        for (const QString& file : left.recordFiles)
+            QFile::remove(file);
+        if (!left.damaged.isEmpty())
+            QDir().mkpath(keptIn);
+        for (const QString& file : left.damaged)
+            QFile::rename(file, keptIn + u'/' + QFileInfo(left.folder).fileName() + u'-' + QFileInfo(file).fileName());
+        // Only an empty folder goes: what could not be moved stays where it was.
+        QDir().rmdir(left.folder);
         left.lock->unlock();
     }
 }

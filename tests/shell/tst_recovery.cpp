@@ -195,6 +195,58 @@ private slots:
         QCOMPARE(recordFiles(p.app().programDir()).size(), 1);
     }
 
+    // A record that cannot be read is never removed unread: it is listed as
+    // damaged with what its header still tells, and kept aside.
+    void damagedRecordsAreKeptAndListed_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::addColumn<QString>("described");
+        QTest::addColumn<bool>("goodBeside");
+        const document::RecoveryRecord record{QStringLiteral("/site/page.htm"), 0, ui::TextEncoding::Utf8,
+                                              QDateTime::currentDateTimeUtc(), "<P>typed text</P>"};
+        QByteArray random(300, '\0');
+        QRandomGenerator generator(21);
+        for (char& c : random)
+            c = char(generator.bounded(256));
+        QTest::newRow("cut short") << document::encodeRecord(record).chopped(4) << "/site/page.htm, last changed" << false;
+        QTest::newRow("bad header") << QByteArray("ORRINTA?\n\n<P>text</P>") << "an unknown document" << false;
+        QTest::newRow("random bytes") << random << "an unknown document" << false;
+        QTest::newRow("beside a good record") << document::encodeRecord(record).chopped(1) << "/site/page.htm" << true;
+    }
+    void damagedRecordsAreKeptAndListed()
+    {
+        QFETCH(QByteArray, damaged);
+        QFETCH(QString, described);
+        QFETCH(bool, goodBeside);
+        QTemporaryDir dir;
+        const QString run = dir.filePath(QStringLiteral("recovery/run-7-7"));
+        QVERIFY(QDir().mkpath(run));
+        writeFile(run + QStringLiteral("/1.record"), damaged);
+        if (goodBeside)
+            writeFile(run + QStringLiteral("/2.record"),
+                      document::encodeRecord({QString(), 2, ui::TextEncoding::Utf8, QDateTime::currentDateTimeUtc(),
+                                              "<P>untitled text</P>"}));
+        FakePlatform platform;
+        platform.answers.push_back(ui::Answer::Yes);
+        {
+            shell::App app(platform, dir.path());
+            app.start();
+            QCOMPARE(platform.messages.size(), 1);
+            const QString text = platform.messages[0].text;
+            const QString keptIn = app.recovery().folder() + QStringLiteral("/damaged");
+            QVERIFY2(text.contains(QStringLiteral("damaged")) && text.contains(keptIn) && text.contains(described),
+                     qPrintable(text));
+            QCOMPARE(platform.messages[0].buttons, goodBeside ? ui::Buttons::RecoverDiscard : ui::Buttons::Ok);
+            if (goodBeside)
+                QVERIFY(app.mainWindow().documentWindows().last()->text()->allBytes() == "<P>untitled text</P>");
+            // Kept byte for byte where the message says.
+            const QFileInfoList kept = QDir(keptIn).entryInfoList(QDir::Files);
+            QCOMPARE(kept.size(), 1);
+            QVERIFY(readFile(kept[0].absoluteFilePath()) == damaged);
+        }
+        QVERIFY(!QFileInfo::exists(run));
+    }
+
     // Records that cannot be written are said once per run, with the reason.
     void recordsThatCannotBeWrittenAreSaidOnce_data()
     {
