@@ -9,6 +9,7 @@
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
 #include "shell/OutsideChanges.h"
+#include "shell/LeftoverCopies.h"
 #include "shell/Recovery.h"
 #include "shell/RecentFiles.h"
 #include "shell/StartDialog.h"
@@ -135,6 +136,8 @@ void App::start(const QStringList& files)
     LoadRecentFiles(*this);
     // What a program that did not end normally left unsaved.
     recovery_->offerRecovery();
+    // And what a save that did not finish left beside the files.
+    OfferSaveLeftovers(*this);
 }
 
 }  // namespace orr::shell
