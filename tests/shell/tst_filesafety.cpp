@@ -71,6 +71,7 @@ int runChild()
 
 struct ChildRun {
     bool finished = false;
+    bool diedOfASignal = false;
     int exitCode = 0;
     QString output;
 };
@@ -82,6 +83,9 @@ struct ChildRun {
 ChildRun runInChild(const QString& action, const QString& path, bool unprivileged = false)
 {
     QProcess child;
+    // The child's error output goes to the test's own, where the sanitizer
+    // run finds reports of undefined behaviour (which go nowhere else).
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kChildAction, action);
     env.insert(kChildPath, path);
@@ -113,7 +117,9 @@ ChildRun runInChild(const QString& action, const QString& path, bool unprivilege
         child.start(QCoreApplication::applicationFilePath(), QStringList{});
     }
     ChildRun run;
-    run.finished = child.waitForFinished(20000) && child.exitStatus() == QProcess::NormalExit;
+    const bool ended = child.waitForFinished(20000);
+    run.finished = ended && child.exitStatus() == QProcess::NormalExit;
+    run.diedOfASignal = ended && child.exitStatus() == QProcess::CrashExit;
     if (!run.finished) {
         child.kill();
         child.waitForFinished();
@@ -280,8 +286,13 @@ private slots:
     {
         QTemporaryDir dir;
         const ChildRun run = runInChild(QStringLiteral("saveOnAFullDisk"), dir.path());
-        if (!run.finished || run.exitCode == 97 || !run.output.contains(QStringLiteral("file: ")))
+        // A crash (a sanitizer's report ends the child too) is a failure, not a missing file system.
+        QVERIFY2(!run.diedOfASignal, qPrintable(QStringLiteral("the child died of a signal: ") + run.output));
+        QVERIFY2(run.finished, qPrintable(QStringLiteral("the child did not come back: ") + run.output));
+        if (run.exitCode == 97 || (run.exitCode != 0 && run.output.isEmpty()))
             QSKIP("no small file system could be mounted for the test (unshare or mount refused)");
+        QVERIFY2(run.exitCode == 0 && run.output.contains(QStringLiteral("file: ")),
+                 qPrintable(QStringLiteral("exit code %1: ").arg(run.exitCode) + run.output));
         const QString page = dir.path() + QStringLiteral("/page.htm");
         QVERIFY2(run.output.contains(QStringLiteral("message: Can't save file: ") + page), qPrintable(run.output));
         QVERIFY2(run.output.contains(QStringLiteral("No space left on device")) &&

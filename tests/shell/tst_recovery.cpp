@@ -357,6 +357,9 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("page.htm")), "<P>on disk</P>\r\n");
         QProcess child;
+        // The child's error output goes to the test's own, where the sanitizer
+        // run finds reports of undefined behaviour (which go nowhere else).
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kChildMode, mode);
         env.insert(kChildDir, dir.path());

@@ -72,6 +72,9 @@ struct Listing {
 Listing listInChild(const QString& folder)
 {
     QProcess child;
+    // The child's error output goes to the test's own, where the sanitizer
+    // run finds reports of undefined behaviour (which go nowhere else).
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kChildFolder, folder);
     child.setProcessEnvironment(env);
