@@ -19,6 +19,35 @@
 
 namespace orr::ui {
 
+namespace {
+
+// Places a long word (a path, a name of 255 bytes) may wrap at, so that a
+// message naming it stays as wide as its box: after each slash, and within
+// a run of letters every so many of them. Invisible zero-width spaces.
+QString wrappable(const QString& text)
+{
+    constexpr int kLongestRun = 40;
+    constexpr QChar kMayBreak(0x200B);
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    int run = 0;
+    for (const QChar c : text) {
+        if (run >= kLongestRun && !c.isSpace() && !c.isLowSurrogate()) {
+            out += kMayBreak;
+            run = 0;
+        }
+        out += c;
+        run = c.isSpace() ? 0 : run + 1;
+        if (c == u'/') {
+            out += kMayBreak;
+            run = 0;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
@@ -26,7 +55,7 @@ Answer QtPlatform::message(const QString& text, const QString& title, Buttons bu
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
-    box.setText(text);
+    box.setText(wrappable(text));
     switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
