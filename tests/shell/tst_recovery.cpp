@@ -89,8 +89,11 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QByteArray, bytes);
-        const document::RecoveryRecord record{path, 3, ui::TextEncoding::Windows1252,
-                                              QDateTime::fromMSecsSinceEpoch(123456789, Qt::UTC), bytes};
+        document::RecoveryRecord record{path, 3, ui::TextEncoding::Windows1252,
+                                        QDateTime::fromMSecsSinceEpoch(123456789, Qt::UTC), bytes};
+        // A named document's record holds its file as last read or saved.
+        if (!path.isEmpty())
+            record.onDisk = document::DiskStamp{true, 1234, 1700000000123456789, 2049, 987654321};
         const QByteArray data = document::encodeRecord(record);
         QCOMPARE(document::decodeRecord(data), std::optional(record));
         // A record cut short, or with bytes added, is no record.
