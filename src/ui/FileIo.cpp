@@ -186,7 +186,11 @@ bool copyAttributes(const QByteArray& from, int to)
             if (size >= 0 || errno != ERANGE)
                 break;
         }
-        if (size < 0 || ::fsetxattr(to, name.constData(), value.constData(), size, 0) != 0)
+        if (size < 0)
+            return false;
+        // A security label or capability the saver may not set leaves the
+        // new file with the label its folder gives and no more rights.
+        if (::fsetxattr(to, name.constData(), value.constData(), size, 0) != 0 && !name.startsWith("security."))
             return false;
     }
     return true;
