@@ -8,6 +8,10 @@
 #include "ui/PathName.h"
 #include "ui/SaveLeftovers.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
 #include <unistd.h>
 
 namespace orr::shell {
@@ -17,28 +21,14 @@ namespace {
 // A save still running in another program changed its copy moments ago.
 constexpr int kSettledSeconds = 60;
 
-}  // namespace
-
-void OfferSaveLeftovers(App& app)
+// In the program's own thread, with what the look found.
+void offer(App& app, const QList<ui::SaveLeftover>& leftovers)
 {
-    QStringList known;
-    for (const QString& path : app.recentFiles.paths) {
-        if (!path.isEmpty())
-            known << ui::existingPath(path);
-    }
-    for (const document::DocumentWindow* window : app.mainWindow().documentWindows()) {
-        if (!window->isUnnamed())
-            known << window->path();
-    }
-    const QList<ui::SaveLeftover> leftovers =
-        ui::findSaveLeftovers(known, app.stateDir(), app.platform().now().addSecs(-kSettledSeconds));
     QStringList lines;
     QStringList offered;
     for (const ui::SaveLeftover& leftover : leftovers) {
-        if (leftover.duplicate) {
-            ::unlink(ui::encodePath(leftover.path).constData());
+        if (leftover.duplicate)
             continue;
-        }
         const QString of = leftover.file.isEmpty() ? QStringLiteral("a file") : ui::displayPath(leftover.file);
         lines << ui::displayPath(leftover.path) +
                 (leftover.kind == ui::SaveLeftover::Kind::OldText ? QStringLiteral("\n    the text before the save of ")
@@ -57,6 +47,41 @@ void OfferSaveLeftovers(App& app)
         return;
     for (const QString& path : offered)
         OpenDocumentFile(app, path);
+}
+
+}  // namespace
+
+void OfferSaveLeftovers(App& app)
+{
+    QStringList known;
+    for (const QString& path : app.recentFiles.paths) {
+        if (!path.isEmpty())
+            known << path;
+    }
+    for (const document::DocumentWindow* window : app.mainWindow().documentWindows()) {
+        if (!window->isUnnamed())
+            known << window->path();
+    }
+    const QString stateDir = app.stateDir();
+    const QDateTime settledBefore = app.platform().now().addSecs(-kSettledSeconds);
+    // Looked for on a thread of its own: a folder on a network share that
+    // does not answer must not hold up the start. The answer is dropped
+    // should the program have ended meanwhile.
+    QPointer<MainWindow> window = &app.mainWindow();
+    QThreadPool::globalInstance()->start([known, stateDir, settledBefore, window, &app] {
+        QStringList files;
+        for (const QString& path : known)
+            files << ui::existingPath(path);
+        const QList<ui::SaveLeftover> leftovers = ui::findSaveLeftovers(files, stateDir, settledBefore);
+        for (const ui::SaveLeftover& leftover : leftovers) {
+            if (leftover.duplicate)
+                ::unlink(ui::encodePath(leftover.path).constData());
+        }
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [window, &app, leftovers] {
+            if (window)
+                offer(app, leftovers);
+        }, Qt::QueuedConnection);
+    });
 }
 
 }  // namespace orr::shell

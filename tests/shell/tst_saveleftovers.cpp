@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <sys/time.h>
 
@@ -62,6 +63,9 @@ private slots:
         setModified(leftover, p.platform.clock.addSecs(fresh ? 0 : -3600));
         p.platform.answers.push_back(outcome == QLatin1String("opened") ? ui::Answer::Yes : ui::Answer::No);
         p.start();
+        // The folders are looked at on a thread of their own.
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QCoreApplication::processEvents();
 
         const QStringList messages = p.platform.messageTexts();
         const bool offered = outcome == QLatin1String("kept") || outcome == QLatin1String("opened");
