@@ -266,6 +266,7 @@ private slots:
         QTest::newRow("command line") << "command line";
         QTest::newRow("file dialog") << "file dialog";
         QTest::newRow("drop") << "drop";
+        QTest::newRow("recent file") << "recent file";
     }
     void nameThatIsNotUtf8()
     {
@@ -280,6 +281,11 @@ private slots:
         std::fclose(made);
         if (from == QLatin1String("command line")) {
             p.start({ui::decodePath(name)});
+        } else if (from == QLatin1String("recent file")) {
+            // The settings file is UTF-8: the list holds the name as it reads.
+            p.writeIni("[Recent Files]\r\nRecentFile1=" + readable.toUtf8() + "\r\n");
+            p.start();
+            trigger(*p.active(), "mnuRecentFile_1");
         } else {
             p.start();
             if (from == QLatin1String("file dialog")) {
