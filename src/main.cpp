@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/App.h"
 #include "shell/CommandLine.h"
+#include "ui/PathName.h"
 #include "ui/ProgramDir.h"
 #include "ui/QtPlatform.h"
 #ifdef ORRINTA_PREVIEW
@@ -15,7 +16,7 @@ int main(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << orr::ui::decodePath(argv[i]);  // every byte of a file name kept
     // Answered before the window system starts: they need no display.
     const orr::shell::CommandLineRequest request = orr::shell::parseCommandLine(arguments);
     if (request.help || request.version) {
@@ -37,7 +38,8 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("orrinta"));
 
     orr::ui::QtPlatform platform;
-    orr::shell::App app(platform, orr::ui::resolveProgramDirectory(QApplication::applicationDirPath()));
+    const orr::ui::ProgramFolders folders = orr::ui::resolveProgramFolders(QApplication::applicationDirPath());
+    orr::shell::App app(platform, folders.settings, folders.state);
     app.start(request.files);
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 
 #include "document/PageChecker.h"
 #include "ui/FileIo.h"
+#include "ui/PathName.h"
 #include "ui/Platform.h"
 #include "ui/Settings.h"
 #include "ui/TextControl.h"
@@ -18,6 +19,8 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orr::document {
 
@@ -77,14 +80,10 @@ void DocumentWindow::setModified(bool modified)
     emit modifiedChanged(modified);
 }
 
-bool DocumentWindow::isUnnamed() const
-{
-    return caption().left(8) == QLatin1String("Untitled");
-}
-
 void DocumentWindow::setPath(const QString& path)
 {
-    setCaption(path.isEmpty() ? QStringLiteral("Untitled:") + QString::number(entry_) : path);
+    path_ = path;
+    setWindowTitle(path.isEmpty() ? QStringLiteral("Untitled:") + QString::number(entry_) : ui::displayPath(path));
 }
 
 bool DocumentWindow::takeLoadedText(ui::TextLoad& load, const QString& path)
@@ -115,7 +114,7 @@ bool DocumentWindow::saveTo(const QString& path, const QString& safetyCopyDir)
         text_->giveFocus();
         return false;
     case ui::SaveResult::Failed:
-        platform_.message(QStringLiteral("Can't save file: ") + path + QStringLiteral("\n\n") + error +
+        platform_.message(QStringLiteral("Can't save file: ") + ui::displayPath(path) + QStringLiteral("\n\n") + error +
                               QStringLiteral("\n\nThe file was not saved."),
                           title, ui::Buttons::Ok, ui::Icon::Exclamation);
         text_->giveFocus();
@@ -229,7 +228,7 @@ void DocumentWindow::applyEditorFont()
 
 void DocumentWindow::enlargeFont()
 {
-    text_->setFontSize(text_->fontSize() + 3);
+    text_->setFontSize(std::min(text_->fontSize() + 3, double(ui::kMaxFontSize)));
     text_->setFontName(settings_.EditorFontName);
 }
 

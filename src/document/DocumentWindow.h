@@ -43,13 +43,14 @@ public:
     ui::TextControl* text() const { return text_; }
     // The page check of the text, and its marks.
     PageChecker& checker() const { return *checker_; }
-    // The file's full path, or "Untitled:" and the entry number.
+    // The title: the file's full path as it reads, or "Untitled:" and the
+    // entry number. Only shown: the path and the number are kept apart.
     QString caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
-    bool isUnnamed() const;
-    // The file the text is saved to; empty while the window is unnamed.
-    QString path() const { return isUnnamed() ? QString() : caption(); }
-    // Named after its file, or "Untitled:" and the entry number for an empty path.
+    bool isUnnamed() const { return path_.isEmpty(); }
+    // The file the text is saved to, every byte of its name kept (see
+    // ui::decodePath); empty while the window is unnamed.
+    const QString& path() const { return path_; }
+    // Named after its file, or unnamed for an empty path.
     void setPath(const QString& path);
 
     // Takes a loaded file's text and encoding, unmodified, named after
@@ -128,6 +129,7 @@ private:
     const ui::Settings& settings_;
     QString programCaption_;
     int entry_;
+    QString path_;
     ui::TextControl* text_;
     PageChecker* checker_;
     QSplitter* splitter_;

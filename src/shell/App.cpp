@@ -9,6 +9,7 @@
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
 #include "shell/OutsideChanges.h"
+#include "shell/LeftoverCopies.h"
 #include "shell/Recovery.h"
 #include "shell/RecentFiles.h"
 #include "shell/StartDialog.h"
@@ -24,9 +25,11 @@
 
 namespace orr::shell {
 
-App::App(ui::Platform& platform, QString programDir)
-    : platform_(platform), programDir_(std::move(programDir))
+App::App(ui::Platform& platform, QString programDir, QString stateDir)
+    : platform_(platform), programDir_(std::move(programDir)), stateDir_(std::move(stateDir))
 {
+    if (stateDir_.isEmpty())
+        stateDir_ = programDir_;
 }
 
 App::~App()
@@ -171,6 +174,8 @@ void App::start(const QStringList& files)
     LoadRecentFiles(*this);
     // What a program that did not end normally left unsaved.
     recovery_->offerRecovery();
+    // And what a save that did not finish left beside the files.
+    OfferSaveLeftovers(*this);
 }
 
 }  // namespace orr::shell

@@ -39,13 +39,16 @@ class Recovery;
 // value, so each test builds a fresh program.
 class App {
 public:
-    App(ui::Platform& platform, QString programDir);
+    // `stateDir` keeps what the program writes for itself; the program directory when empty.
+    App(ui::Platform& platform, QString programDir, QString stateDir = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
     ui::Platform& platform() { return platform_; }
     const QString& programDir() const { return programDir_; }
+    // Recovery records and safety copies; created on demand.
+    const QString& stateDir() const { return stateDir_; }
     // The settings file: the program directory followed by "/orrint.ini".
     QString iniPath() const;
     // The settings file to write: the first write that fails in a run tells
@@ -98,6 +101,7 @@ public:
 private:
     ui::Platform& platform_;
     QString programDir_;
+    QString stateDir_;
     bool settingsWriteFailureShown_ = false;
     std::optional<ui::PreferenceFields> unsavedPreferences_;
     // Outlives the main window, whose windows hold the palette.

@@ -19,6 +19,7 @@
 #include "ui/TextControl.h"
 #include "ui/ScreenFit.h"
 #include "ui/Twips.h"
+#include "ui/PathName.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -615,8 +616,9 @@ QStringList droppedFiles(const QMimeData* mime)
     QStringList files;
     if (mime && mime->hasUrls()) {
         for (const QUrl& url : mime->urls()) {
+            // Decoded from the address's bytes: a name need not be UTF-8.
             if (url.isLocalFile())
-                files << url.toLocalFile();
+                files << ui::decodePath(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
         }
     }
     return files;

@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace orr::ui {
 
 namespace keys = settingKeys;
@@ -75,6 +77,7 @@ FontSettings ReadFontSettings(const ProfileFile& profile, FontSettings fonts)
 {
     fonts.EditorFontName = read(profile, keys::FontName, QStringLiteral("MS Sans Serif"));
     readInto(fonts.EditorFontSize, read(profile, keys::FontSize, QStringLiteral("10")));
+    fonts.EditorFontSize = std::clamp(fonts.EditorFontSize, kMinFontSize, kMaxFontSize);
     return fonts;
 }
 

@@ -18,10 +18,15 @@ constexpr int FavouriteURLCount = 15;
 // holds; a write leaves out an empty text, so the stored value
 // stays, and tells `onWriteFailure` of a write the file refused.
 
+// The font sizes a document is shown in, in points: a line must fit on a screen.
+constexpr int kMinFontSize = 1;
+constexpr int kMaxFontSize = 144;
+
 struct FontSettings {
     QString EditorFontName = QStringLiteral("MS Sans Serif");
     int EditorFontSize = 10;
 };
+// The size is held within kMinFontSize and kMaxFontSize.
 FontSettings ReadFontSettings(const ProfileFile& profile, FontSettings kept = {});
 void WriteFontSettings(const QString& iniPath, const FontSettings& fonts,
                        ProfileFile::WriteFailure onWriteFailure = {});
