@@ -46,11 +46,9 @@ QString shownHelp(const QString& text)
 class AnchorDialog : public TagDialog {
 public:
     explicit AnchorDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("ANCHOR1"), QStringLiteral("Anchor"))
+        : TagDialog(context, QStringLiteral("ANCHOR1"), QStringLiteral("Anchor"),
+                    {.confirmName = QStringLiteral("Command1"), .cancelName = QStringLiteral("Command2")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command1"));
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
-
         auto* choose = new QGroupBox(QStringLiteral("Choose:"), this);
         choose->setObjectName(QStringLiteral("Frame3D1"));
         sourceMode_ = new QRadioButton(QStringLiteral("Enter Source Anchor Name in the"), choose);

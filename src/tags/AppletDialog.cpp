@@ -44,11 +44,9 @@ QString appletAlignDescription(const QString& entry)
 class AppletDialog : public TagDialog {
 public:
     explicit AppletDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("APPLET"), QStringLiteral("Java Applet"))
+        : TagDialog(context, QStringLiteral("APPLET"), QStringLiteral("Java Applet"),
+                    {.confirmName = QStringLiteral("Command1"), .cancelName = QStringLiteral("Command2")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command1"));
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
-
         code_ = field("Text1", "Label1", "Enter name of Java Applet:");
         alt_ = field("Text4", "Label4", "ALTernative text for browsers not supporting Java:");
         codebase_ = field("Text5", "Label5", "Codebase (Applet directory):");

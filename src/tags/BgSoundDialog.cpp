@@ -18,11 +18,9 @@ namespace {
 class BgSoundDialog : public TagDialog {
 public:
     explicit BgSoundDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("BGSOUND"), QStringLiteral("Background Sound"))
+        : TagDialog(context, QStringLiteral("BGSOUND"), QStringLiteral("Background Sound"),
+                    {.confirmName = QStringLiteral("Command2"), .cancelName = QStringLiteral("Command3")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command2"));
-        cancelButton()->setObjectName(QStringLiteral("Command3"));
-
         auto* caption = new QLabel(QStringLiteral("Enter the filename of the background sound:"), this);
         caption->setObjectName(QStringLiteral("Label1"));
         file_ = new FileField(context, QStringLiteral("Text1"), QStringLiteral("Command1"),

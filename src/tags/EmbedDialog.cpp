@@ -15,11 +15,9 @@ namespace {
 class EmbedDialog : public TagDialog {
 public:
     explicit EmbedDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("EMBED"), QStringLiteral("Insert Embedded Item"))
+        : TagDialog(context, QStringLiteral("EMBED"), QStringLiteral("Insert Embedded Item"),
+                    {.confirmName = QStringLiteral("Command3"), .cancelName = QStringLiteral("Command2")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command3"));
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
-
         auto* caption = new QLabel(QStringLiteral("Enter filename of item to embed in the box below:"), this);
         caption->setObjectName(QStringLiteral("Label3"));
         file_ = new FileField(context, QStringLiteral("Text1"), QStringLiteral("Command1"),

@@ -25,11 +25,9 @@ constexpr int kTopTwips = 3315;
 class FontDialog : public TagDialog {
 public:
     explicit FontDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("FONT"), QStringLiteral("Font"))
+        : TagDialog(context, QStringLiteral("FONT"), QStringLiteral("Font"),
+                    {.confirmName = QStringLiteral("Command3"), .cancelName = QStringLiteral("Command2")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command3"));
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
-
         faces_ = new QLineEdit(this);
         faces_->setObjectName(QStringLiteral("Text2"));
         confirmOnEnter(faces_);

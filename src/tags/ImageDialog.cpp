@@ -27,10 +27,9 @@ const QString kLinkFilter = QStringLiteral("All Files (*.*)|*.*|GIF Files (*.gif
 class ImageDialog : public TagDialog {
 public:
     explicit ImageDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("LINKGRPH"), QStringLiteral("Insert Inline Image"))
+        : TagDialog(context, QStringLiteral("LINKGRPH"), QStringLiteral("Insert Inline Image"),
+                    {.confirmName = QStringLiteral("LgraphOK"), .cancelName = QStringLiteral("CANCELBUT")})
     {
-        confirmButton()->setObjectName(QStringLiteral("LgraphOK"));
-        cancelButton()->setObjectName(QStringLiteral("CANCELBUT"));
         // "&Insert" stands between OK and Cancel.
         QPushButton* insert = addButton(QStringLiteral("Command2"), QStringLiteral("&Insert"));
         buttonColumn()->removeWidget(insert);

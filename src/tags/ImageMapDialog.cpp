@@ -25,10 +25,10 @@ class ImageMapDialog : public TagDialog {
 public:
     explicit ImageMapDialog(const DialogContext& context)
         : TagDialog(context, QStringLiteral("USEMAP"), QStringLiteral("UseMap - Client Side ImageMap"),
-                    QStringLiteral("&Insert"))
+                    {.confirmName = QStringLiteral("Command3"),
+                     .confirmCaption = QStringLiteral("&Insert"),
+                     .cancelName = QStringLiteral("Command1")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command3"));
-        cancelButton()->setObjectName(QStringLiteral("Command1"));
         auto* done = new QPushButton(QStringLiteral("&Done"), this);
         done->setObjectName(QStringLiteral("Command2"));
         done->setAutoDefault(false);

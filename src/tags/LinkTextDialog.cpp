@@ -16,10 +16,9 @@ namespace {
 class LinkTextDialog : public TagDialog {
 public:
     explicit LinkTextDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("LINKTEXT"), QStringLiteral("Insert HyperText"))
+        : TagDialog(context, QStringLiteral("LINKTEXT"), QStringLiteral("Insert HyperText"),
+                    {.confirmName = QStringLiteral("LtextOK"), .cancelName = QStringLiteral("Command2")})
     {
-        confirmButton()->setObjectName(QStringLiteral("LtextOK"));
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
         linkText_ = new QLineEdit(context.selectedText(), this);
         linkText_->setObjectName(QStringLiteral("Ltext1"));
         linkText_->setMinimumWidth(360);

@@ -14,10 +14,9 @@ namespace {
 class MailtoDialog : public TagDialog {
 public:
     explicit MailtoDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("MAILTO"), QStringLiteral("MailTo:"))
+        : TagDialog(context, QStringLiteral("MAILTO"), QStringLiteral("MailTo:"),
+                    {.confirmName = QStringLiteral("Command1"), .cancelName = QStringLiteral("Command2")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command1"));
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
         email_ = new QLineEdit(this);
         email_->setObjectName(QStringLiteral("Email"));
         email_->setMinimumWidth(340);

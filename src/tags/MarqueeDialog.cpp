@@ -24,11 +24,9 @@ namespace {
 class MarqueeDialog : public TagDialog {
 public:
     explicit MarqueeDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("MARQUEE"), QStringLiteral("Marquee"))
+        : TagDialog(context, QStringLiteral("MARQUEE"), QStringLiteral("Marquee"),
+                    {.confirmName = QStringLiteral("Command1"), .cancelName = QStringLiteral("Command2")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command1"));
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
-
         // A taller box: the scrolling text may run over several lines.
         auto* caption = new QLabel(QStringLiteral("Enter text you wish to scroll in your marquee:"), this);
         caption->setObjectName(QStringLiteral("Label1"));

@@ -15,12 +15,12 @@ class ParamDialog : public TagDialog {
 public:
     explicit ParamDialog(const DialogContext& context)
         : TagDialog(context, QStringLiteral("PARAMETR"), QStringLiteral("Applet Parameter"),
-                    QStringLiteral("&Insert"))
+                    {.confirmName = QStringLiteral("Command1"),
+                     .confirmCaption = QStringLiteral("&Insert"),
+                     // Lines already written stay, so closing is "&Done" rather than a cancel.
+                     .cancelName = QStringLiteral("Command2"),
+                     .cancelCaption = QStringLiteral("&Done")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command1"));
-        // Lines already written stay, so closing is "&Done" rather than a cancel.
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
-        cancelButton()->setText(QStringLiteral("&Done"));
         name_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Name:"));
         rows()->labelForField(name_)->setObjectName(QStringLiteral("Label1"));
         value_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Value:"));

@@ -18,10 +18,9 @@ namespace {
 class RuleDialog : public TagDialog {
 public:
     explicit RuleDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("HR"), QStringLiteral("<HR> - Netscape"))
+        : TagDialog(context, QStringLiteral("HR"), QStringLiteral("<HR> - Netscape"),
+                    {.confirmName = QStringLiteral("Command1"), .cancelName = QStringLiteral("Command2")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command1"));
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
         size_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Size:"));
         rows()->labelForField(size_)->setObjectName(QStringLiteral("Label1"));
         width_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Width:"));

@@ -57,12 +57,12 @@ private:
 }  // namespace
 
 TagDialog::TagDialog(const DialogContext& context, const QString& formName, const QString& caption,
-                     const QString& confirmCaption)
+                     const DialogButtons& buttons)
     : QDialog(context.parent),
       context_(context),
       frame_(*this),
-      confirmButton_(makeButton(this, QStringLiteral("OKButton"), confirmCaption)),
-      cancelButton_(makeButton(this, QStringLiteral("CancelButton"), QStringLiteral("&Cancel"))),
+      confirmButton_(makeButton(this, buttons.confirmName, buttons.confirmCaption)),
+      cancelButton_(makeButton(this, buttons.cancelName, buttons.cancelCaption)),
       helpButton_(ui::makeHelpButton(this, context.platform))
 {
     setObjectName(formName);

@@ -18,6 +18,15 @@ class QToolButton;
 
 namespace orr::tags {
 
+// The names and captions of a tag dialog's confirm and cancel buttons, given
+// when it is made: tests and help find the buttons by these names.
+struct DialogButtons {
+    QString confirmName = QStringLiteral("OKButton");
+    QString confirmCaption = QStringLiteral("&OK");
+    QString cancelName = QStringLiteral("CancelButton");
+    QString cancelCaption = QStringLiteral("&Cancel");
+};
+
 // The shape every tag dialog shares: its fields in rows at the left, the
 // confirm button, "&Cancel" and the help picture button at the right. The
 // confirm button and Enter in the listed fields read the fields, run the
@@ -27,7 +36,7 @@ class TagDialog : public QDialog {
     Q_OBJECT
 public:
     TagDialog(const DialogContext& context, const QString& formName, const QString& caption,
-              const QString& confirmCaption = QStringLiteral("&OK"));
+              const DialogButtons& buttons = {});
 
     // Centred and modal, through the platform.
     int run();

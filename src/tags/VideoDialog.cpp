@@ -19,10 +19,9 @@ namespace {
 class VideoDialog : public TagDialog {
 public:
     explicit VideoDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("VIDEO"), QStringLiteral("Video"))
+        : TagDialog(context, QStringLiteral("VIDEO"), QStringLiteral("Video"),
+                    {.confirmName = QStringLiteral("Command2"), .cancelName = QStringLiteral("Command1")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command2"));
-        cancelButton()->setObjectName(QStringLiteral("Command1"));
         context.state.VideoControls.clear();
         context.state.VideoStart.clear();
         context.state.VideoLoop.clear();
