@@ -54,8 +54,8 @@ public:
         width_ = field("Text3", "Label3", "Width:");
         vspace_ = field("Text6", "Label6", "Vspace:");
         hspace_ = field("Text7", "Label7", "Hspace:");
-        align_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Align:"), imageAlignEntries());
-        rows()->labelForField(align_)->setObjectName(QStringLiteral("Label8"));
+        align_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Align:"), imageAlignEntries(), true,
+                               {.captionName = QStringLiteral("Label8")});
         // Only choosing from the list sets the alignment; typed text is ignored.
         connect(align_, &QComboBox::activated, this, [this](int index) { chooseAlignment(align_->itemText(index)); });
 
@@ -82,9 +82,8 @@ protected:
 private:
     QLineEdit* field(const char* name, const char* labelName, const char* caption)
     {
-        QLineEdit* edit = addTextField(QString::fromLatin1(name), QString::fromLatin1(caption));
-        rows()->labelForField(edit)->setObjectName(QString::fromLatin1(labelName));
-        return edit;
+        return addTextField(QString::fromLatin1(name), QString::fromLatin1(caption),
+                            {.captionName = QString::fromLatin1(labelName)});
     }
 
     // The image dialog's alignment rule and preview, with the applet's own descriptions.

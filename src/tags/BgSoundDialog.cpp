@@ -31,8 +31,8 @@ public:
         rows()->addRow(caption);
         rows()->addRow(file_);
 
-        loop_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Loop:"), loopEntries());
-        rows()->labelForField(loop_)->setObjectName(QStringLiteral("Label2"));
+        loop_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Loop:"), loopEntries(), true,
+                              {.captionName = QStringLiteral("Label2")});
         // Typing and choosing each leave the loop text the builder reads.
         connect(loop_->lineEdit(), &QLineEdit::textEdited, this,
                 [this](const QString& text) { this->context().state.SoundLoop = loopAttributeTyped(text); });

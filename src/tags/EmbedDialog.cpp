@@ -28,10 +28,10 @@ public:
         confirmOnEnter(file_->edit());
         rows()->addRow(caption);
         rows()->addRow(file_);
-        width_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Width:"));
-        rows()->labelForField(width_)->setObjectName(QStringLiteral("Label1"));
-        height_ = addTextField(QStringLiteral("Text3"), QStringLiteral("Height:"));
-        rows()->labelForField(height_)->setObjectName(QStringLiteral("Label2"));
+        width_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Width:"),
+                              {.captionName = QStringLiteral("Label1")});
+        height_ = addTextField(QStringLiteral("Text3"), QStringLiteral("Height:"),
+                               {.captionName = QStringLiteral("Label2")});
         setMinimumWidth(400);
     }
 

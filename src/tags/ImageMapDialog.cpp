@@ -41,8 +41,8 @@ public:
         helpButton()->hide();
 
         // Enter in these fields does nothing of its own.
-        mapName_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Map Name:"), false);
-        rows()->labelForField(mapName_)->setObjectName(QStringLiteral("Label1"));
+        mapName_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Map Name:"),
+                                {.captionName = QStringLiteral("Label1"), .enterConfirms = false});
 
         auto* frame = new QGroupBox(QStringLiteral("Shape"), this);
         frame->setObjectName(QStringLiteral("Frame3D1"));
@@ -57,9 +57,10 @@ public:
         rows()->addRow(frame);
 
         for (int i = 0; i < kCoordinateFields; ++i) {
-            coordinates_[i] = addTextField(QStringLiteral("Text%1").arg(i + 2), QString(), false);
+            coordinates_[i] = addTextField(QStringLiteral("Text%1").arg(i + 2), QString(),
+                                           {.captionName = QStringLiteral("Label%1").arg(i + 2),
+                                            .enterConfirms = false});
             captions_[i] = qobject_cast<QLabel*>(rows()->labelForField(coordinates_[i]));
-            captions_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 2));
             rows()->setRowVisible(coordinates_[i], false);
         }
 
@@ -68,8 +69,8 @@ public:
         urlCaption->setObjectName(QStringLiteral("Label8"));
         urlCaption->setBuddy(url_);
         rows()->addRow(urlCaption, url_);
-        target_ = addTextField(QStringLiteral("Text9"), QStringLiteral("Target frame:"), false);
-        rows()->labelForField(target_)->setObjectName(QStringLiteral("Label9"));
+        target_ = addTextField(QStringLiteral("Text9"), QStringLiteral("Target frame:"),
+                               {.captionName = QStringLiteral("Label9"), .enterConfirms = false});
 
         // Each opening starts a new map; the shape of the last one is kept
         // for the program run but must be chosen again here.

@@ -21,10 +21,10 @@ public:
                      .cancelName = QStringLiteral("Command2"),
                      .cancelCaption = QStringLiteral("&Done")})
     {
-        name_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Name:"));
-        rows()->labelForField(name_)->setObjectName(QStringLiteral("Label1"));
-        value_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Value:"));
-        rows()->labelForField(value_)->setObjectName(QStringLiteral("Label2"));
+        name_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Name:"),
+                             {.captionName = QStringLiteral("Label1")});
+        value_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Value:"),
+                              {.captionName = QStringLiteral("Label2")});
         setMinimumWidth(360);
     }
 

@@ -21,10 +21,10 @@ public:
         : TagDialog(context, QStringLiteral("HR"), QStringLiteral("<HR> - Netscape"),
                     {.confirmName = QStringLiteral("Command1"), .cancelName = QStringLiteral("Command2")})
     {
-        size_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Size:"));
-        rows()->labelForField(size_)->setObjectName(QStringLiteral("Label1"));
-        width_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Width:"));
-        rows()->labelForField(width_)->setObjectName(QStringLiteral("Label2"));
+        size_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Size:"),
+                             {.captionName = QStringLiteral("Label1")});
+        width_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Width:"),
+                              {.captionName = QStringLiteral("Label2")});
         noShade_ = addCheckBox(QStringLiteral("Check3D1"), QStringLiteral("No Shading"));
 
         auto* frame = new QGroupBox(QStringLiteral("Align"), this);

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -25,6 +26,13 @@ struct DialogButtons {
     QString confirmCaption = QStringLiteral("&OK");
     QString cancelName = QStringLiteral("CancelButton");
     QString cancelCaption = QStringLiteral("&Cancel");
+};
+
+// How the kit makes a captioned row: the caption's own name (tests and
+// help find captions by it), and whether Enter in the field confirms.
+struct FieldOptions {
+    QString captionName{};
+    bool enterConfirms = true;
 };
 
 // The shape every tag dialog shares: its fields in rows at the left, the
@@ -62,9 +70,14 @@ protected:
     QVBoxLayout* body() const { return frame_.body(); }
     QVBoxLayout* buttonColumn() const { return frame_.buttonColumn(); }
 
-    QLineEdit* addTextField(const QString& objectName, const QString& label, bool enterConfirms = true);
+    // A field with its caption at its left.
+    QLineEdit* addTextField(const QString& objectName, const QString& label, const FieldOptions& options = {});
     QComboBox* addComboField(const QString& objectName, const QString& label, const QStringList& items,
-                             bool editable = true, bool enterConfirms = true);
+                             bool editable = true, const FieldOptions& options = {});
+    // A caption on a row of its own and `field` on the row below it; long
+    // captions wrap. The caption's mnemonic goes to `buddy`, by default the field.
+    QLabel* addFieldBelowCaption(const QString& captionName, const QString& caption, QWidget* field,
+                                 QWidget* buddy = nullptr);
     QCheckBox* addCheckBox(const QString& objectName, const QString& caption);
     // A further button in the column below Cancel.
     QPushButton* addButton(const QString& objectName, const QString& caption);

@@ -25,7 +25,7 @@ public:
         : TagDialog(context, QStringLiteral("PROBE"), QStringLiteral("Probe"))
     {
         name_ = addTextField(QStringLiteral("Text1"), QStringLiteral("&Name:"));
-        note_ = addTextField(QStringLiteral("Text2"), QStringLiteral("N&ote:"), false);
+        note_ = addTextField(QStringLiteral("Text2"), QStringLiteral("N&ote:"), {.enterConfirms = false});
         colour_ = new ColourField(context, QStringLiteral("Text3"), QStringLiteral("Picture1"),
                                   QStringLiteral("Command2"), this);
         rows()->addRow(QStringLiteral("Colour:"), colour_);
