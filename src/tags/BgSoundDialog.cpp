@@ -7,7 +7,6 @@
 #include "tags/TagDialog.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,15 +20,12 @@ public:
         : TagDialog(context, QStringLiteral("BGSOUND"), QStringLiteral("Background Sound"),
                     {.confirmName = QStringLiteral("Command2"), .cancelName = QStringLiteral("Command3")})
     {
-        auto* caption = new QLabel(QStringLiteral("Enter the filename of the background sound:"), this);
-        caption->setObjectName(QStringLiteral("Label1"));
         file_ = new FileField(context, QStringLiteral("Text1"), QStringLiteral("Command1"),
                               QStringLiteral("All Files (*.*)|*.*|WAV Files (*.wav)|*.wav|AU Files (*.au)|*.au"),
                               this, QStringLiteral("&Browse..."));
-        caption->setBuddy(file_->edit());
         confirmOnEnter(file_->edit());
-        rows()->addRow(caption);
-        rows()->addRow(file_);
+        addFieldBelowCaption(QStringLiteral("Label1"), QStringLiteral("Enter the filename of the background sound:"),
+                             file_, file_->edit());
 
         loop_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Loop:"), loopEntries(), true,
                               {.captionName = QStringLiteral("Label2")});

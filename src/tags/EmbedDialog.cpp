@@ -4,7 +4,6 @@
 #include "tags/MultimediaDialogs.h"
 #include "tags/TagDialog.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -18,16 +17,14 @@ public:
         : TagDialog(context, QStringLiteral("EMBED"), QStringLiteral("Insert Embedded Item"),
                     {.confirmName = QStringLiteral("Command3"), .cancelName = QStringLiteral("Command2")})
     {
-        auto* caption = new QLabel(QStringLiteral("Enter filename of item to embed in the box below:"), this);
-        caption->setObjectName(QStringLiteral("Label3"));
         file_ = new FileField(context, QStringLiteral("Text1"), QStringLiteral("Command1"),
                               QStringLiteral("All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|"
                                              "JPEG Files (*.jpg)|*.jpg"),
                               this, QStringLiteral("&Browse..."));
-        caption->setBuddy(file_->edit());
         confirmOnEnter(file_->edit());
-        rows()->addRow(caption);
-        rows()->addRow(file_);
+        addFieldBelowCaption(QStringLiteral("Label3"),
+                             QStringLiteral("Enter filename of item to embed in the box below:"), file_,
+                             file_->edit());
         width_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Width:"),
                               {.captionName = QStringLiteral("Label1")});
         height_ = addTextField(QStringLiteral("Text3"), QStringLiteral("Height:"),

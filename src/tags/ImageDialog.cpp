@@ -122,18 +122,14 @@ private:
     {
         file_ = new FileField(context(), QStringLiteral("GraphText"), QStringLiteral("Command3"), kImageFilter, this,
                               QStringLiteral("&Browse..."));
-        rows()->addRow(makeCaption(QStringLiteral("Label7"), QStringLiteral("Enter filename of Inline Image:"), this,
-                                   file_->edit()));
-        rows()->addRow(file_);
+        addFieldBelowCaption(QStringLiteral("Label7"), QStringLiteral("Enter filename of Inline Image:"), file_,
+                             file_->edit());
         alt_ = lineEdit(QStringLiteral("Alt"));
-        rows()->addRow(makeCaption(QStringLiteral("Label8"),
-                                   QStringLiteral("Enter ALTernative text to replace image in text browsers:"), this,
-                                   alt_));
-        rows()->addRow(alt_);
+        addFieldBelowCaption(QStringLiteral("Label8"),
+                             QStringLiteral("Enter ALTernative text to replace image in text browsers:"), alt_);
         directory_ = lineEdit(QStringLiteral("Text6"));
-        rows()->addRow(makeCaption(QStringLiteral("Label14"), QStringLiteral("Directory where image will reside:"),
-                                   this, directory_));
-        rows()->addRow(directory_);
+        addFieldBelowCaption(QStringLiteral("Label14"), QStringLiteral("Directory where image will reside:"),
+                             directory_);
     }
 
     void addMapRows()

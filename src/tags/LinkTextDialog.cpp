@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tags/CaptionLabel.h"
 #include "tags/FieldPieces.h"
 #include "tags/LinkBuilder.h"
 #include "tags/LinkDialogs.h"
@@ -22,14 +21,11 @@ public:
         linkText_ = new QLineEdit(context.selectedText(), this);
         linkText_->setObjectName(QStringLiteral("Ltext1"));
         linkText_->setMinimumWidth(360);
-        rows()->addRow(makeCaption(QStringLiteral("Panel3D1"), QStringLiteral("Enter text to be hyperlinked below:"),
-                                   this, linkText_));
-        rows()->addRow(linkText_);
+        addFieldBelowCaption(QStringLiteral("Panel3D1"), QStringLiteral("Enter text to be hyperlinked below:"),
+                             linkText_);
         url_ = makeUrlCombo(context, QStringLiteral("httpsite"), this);
-        rows()->addRow(makeCaption(QStringLiteral("Panel3D2"),
-                                   QStringLiteral("Enter URL, Anchor, Sound file or External Image to link to:"),
-                                   this, url_));
-        rows()->addRow(url_);
+        addFieldBelowCaption(QStringLiteral("Panel3D2"),
+                             QStringLiteral("Enter URL, Anchor, Sound file or External Image to link to:"), url_);
         confirmOnEnter(linkText_);
         confirmOnEnter(url_);
     }

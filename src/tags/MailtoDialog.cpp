@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tags/CaptionLabel.h"
 #include "tags/LinkBuilder.h"
 #include "tags/LinkDialogs.h"
 #include "tags/TagDialog.h"
@@ -20,17 +19,13 @@ public:
         email_ = new QLineEdit(this);
         email_->setObjectName(QStringLiteral("Email"));
         email_->setMinimumWidth(340);
-        rows()->addRow(makeCaption(QStringLiteral("Panel3D1"), QStringLiteral("Enter Email Address here:"), this,
-                                   email_));
-        rows()->addRow(email_);
+        addFieldBelowCaption(QStringLiteral("Panel3D1"), QStringLiteral("Enter Email Address here:"), email_);
         const QString selected = context.selectedText();
         leadText_ = new QLineEdit(selected.isEmpty() ? QStringLiteral("You can email me at") : selected, this);
         leadText_->setObjectName(QStringLiteral("MailToText"));
         leadText_->setMinimumHeight(email_->sizeHint().height() * 3 / 2);
-        rows()->addRow(makeCaption(QStringLiteral("Panel3D2"),
-                                   QStringLiteral("Enter text that will precede your email address:"), this,
-                                   leadText_));
-        rows()->addRow(leadText_);
+        addFieldBelowCaption(QStringLiteral("Panel3D2"),
+                             QStringLiteral("Enter text that will precede your email address:"), leadText_);
         confirmOnEnter(email_);
         confirmOnEnter(leadText_);
     }

@@ -30,14 +30,11 @@ public:
                               QStringLiteral("All Files (*.*)|*.*|AVI Files (*.avi)|*.avi"), this,
                               QStringLiteral("&Browse..."));
         file_->setMinimumWidth(340);
-        rows()->addRow(makeCaption(QStringLiteral("Label1"), QStringLiteral("Enter filename of Video Clip:"), this,
-                                   file_->edit()));
-        rows()->addRow(file_);
+        addFieldBelowCaption(QStringLiteral("Label1"), QStringLiteral("Enter filename of Video Clip:"), file_,
+                             file_->edit());
         directory_ = new QLineEdit(this);
         directory_->setObjectName(QStringLiteral("Text2"));
-        rows()->addRow(makeCaption(QStringLiteral("Label2"), QStringLiteral("Directory where clip will reside:"),
-                                   this, directory_));
-        rows()->addRow(directory_);
+        addFieldBelowCaption(QStringLiteral("Label2"), QStringLiteral("Directory where clip will reside:"), directory_);
         rows()->addRow(makeCaption(QStringLiteral("Label5"),
                                    QStringLiteral("In the Inline Image dialog box, be sure to include the filename "
                                                   "for a graphic that will replace the video in browsers that "
