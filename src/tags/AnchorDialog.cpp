@@ -43,6 +43,8 @@ QString shownHelp(const QString& text)
     return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(kLayoutBlanks, QStringLiteral(" "));
 }
 
+}  // namespace
+
 class AnchorDialog : public TagDialog {
 public:
     explicit AnchorDialog(const DialogContext& context)
@@ -156,12 +158,6 @@ private:
     QLabel* help_;
 };
 
-}  // namespace
-
-void showAnchorDialog(const DialogContext& context)
-{
-    AnchorDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<AnchorDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

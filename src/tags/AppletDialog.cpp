@@ -41,6 +41,8 @@ QString appletAlignDescription(const QString& entry)
     return {};
 }
 
+}  // namespace
+
 class AppletDialog : public TagDialog {
 public:
     explicit AppletDialog(const DialogContext& context)
@@ -107,12 +109,6 @@ private:
     AlignPreviewBox* preview_;
 };
 
-}  // namespace
-
-void showAppletDialog(const DialogContext& context)
-{
-    AppletDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<AppletDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

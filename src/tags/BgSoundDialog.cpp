@@ -12,8 +12,6 @@
 
 namespace orr::tags {
 
-namespace {
-
 class BgSoundDialog : public TagDialog {
 public:
     explicit BgSoundDialog(const DialogContext& context)
@@ -51,12 +49,6 @@ private:
     QComboBox* loop_;
 };
 
-}  // namespace
-
-void showBgSoundDialog(const DialogContext& context)
-{
-    BgSoundDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<BgSoundDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

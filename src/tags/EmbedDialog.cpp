@@ -9,8 +9,6 @@
 
 namespace orr::tags {
 
-namespace {
-
 class EmbedDialog : public TagDialog {
 public:
     explicit EmbedDialog(const DialogContext& context)
@@ -44,12 +42,6 @@ private:
     QLineEdit* height_;
 };
 
-}  // namespace
-
-void showEmbedDialog(const DialogContext& context)
-{
-    EmbedDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<EmbedDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

@@ -22,6 +22,8 @@ namespace {
 constexpr int kLeftTwips = 2730;
 constexpr int kTopTwips = 3315;
 
+}  // namespace
+
 class FontDialog : public TagDialog {
 public:
     explicit FontDialog(const DialogContext& context)
@@ -92,12 +94,6 @@ private:
     ColourField* colour_;
 };
 
-}  // namespace
-
-void showFontDialog(const DialogContext& context)
-{
-    FontDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<FontDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

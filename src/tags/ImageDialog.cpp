@@ -24,6 +24,8 @@ const QString kImageFilter = QStringLiteral(
 const QString kLinkFilter = QStringLiteral("All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|"
                                            "AU Files (*.au)|*.au|HTML Files (*.htm)|*.htm");
 
+}  // namespace
+
 class ImageDialog : public TagDialog {
 public:
     explicit ImageDialog(const DialogContext& context)
@@ -106,7 +108,7 @@ private:
             // The video dialog stands on top of this one.
             DialogContext onTop = context();
             onTop.parent = this;
-            showVideoDialog(onTop);
+            showDialog<VideoDialog>(onTop);
         });
         QLabel* legend = makeCaption(QStringLiteral("Label13"), QStringLiteral("Netscape extensions are in red."), this);
         legend->setWordWrap(false);
@@ -271,12 +273,6 @@ private:
     QComboBox* link_;
 };
 
-}  // namespace
-
-void showImageDialog(const DialogContext& context)
-{
-    ImageDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<ImageDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

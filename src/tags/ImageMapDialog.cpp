@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kCoordinateFields = 6;
 
+}  // namespace
+
 class ImageMapDialog : public TagDialog {
 public:
     explicit ImageMapDialog(const DialogContext& context)
@@ -144,12 +146,6 @@ private:
     bool shapeChosen_ = false;
 };
 
-}  // namespace
-
-void showImageMapDialog(const DialogContext& context)
-{
-    ImageMapDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<ImageMapDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

@@ -10,8 +10,6 @@
 
 namespace orr::tags {
 
-namespace {
-
 class LinkTextDialog : public TagDialog {
 public:
     explicit LinkTextDialog(const DialogContext& context)
@@ -38,12 +36,6 @@ private:
     QComboBox* url_;
 };
 
-}  // namespace
-
-void showLinkTextDialog(const DialogContext& context)
-{
-    LinkTextDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<LinkTextDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

@@ -8,8 +8,6 @@
 
 namespace orr::tags {
 
-namespace {
-
 class MailtoDialog : public TagDialog {
 public:
     explicit MailtoDialog(const DialogContext& context)
@@ -38,12 +36,6 @@ private:
     QLineEdit* leadText_;
 };
 
-}  // namespace
-
-void showMailtoDialog(const DialogContext& context)
-{
-    MailtoDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<MailtoDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

@@ -19,8 +19,6 @@
 
 namespace orr::tags {
 
-namespace {
-
 class MarqueeDialog : public TagDialog {
 public:
     explicit MarqueeDialog(const DialogContext& context)
@@ -162,12 +160,6 @@ private:
     QString loopText_;
 };
 
-}  // namespace
-
-void showMarqueeDialog(const DialogContext& context)
-{
-    MarqueeDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<MarqueeDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

@@ -9,8 +9,6 @@
 
 namespace orr::tags {
 
-namespace {
-
 class ParamDialog : public TagDialog {
 public:
     explicit ParamDialog(const DialogContext& context)
@@ -38,12 +36,6 @@ private:
     QLineEdit* value_;
 };
 
-}  // namespace
-
-void showParamDialog(const DialogContext& context)
-{
-    ParamDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<ParamDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

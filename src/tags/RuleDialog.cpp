@@ -13,8 +13,6 @@
 
 namespace orr::tags {
 
-namespace {
-
 class RuleDialog : public TagDialog {
 public:
     explicit RuleDialog(const DialogContext& context)
@@ -68,12 +66,6 @@ private:
     QRadioButton* center_;
 };
 
-}  // namespace
-
-void showRuleDialog(const DialogContext& context)
-{
-    RuleDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<RuleDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

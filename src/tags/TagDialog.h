@@ -3,6 +3,7 @@
 
 #include "tags/BuildResult.h"
 #include "tags/DialogContext.h"
+#include "tags/ShowDialog.h"
 #include "ui/DialogFrame.h"
 
 #include <QDialog>
@@ -96,5 +97,12 @@ private:
     QPushButton* cancelButton_;
     QToolButton* helpButton_;
 };
+
+template <class Dialog>
+void showDialog(const DialogContext& context)
+{
+    Dialog dialog(context);
+    dialog.run();
+}
 
 }  // namespace orr::tags

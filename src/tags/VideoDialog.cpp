@@ -14,8 +14,6 @@
 
 namespace orr::tags {
 
-namespace {
-
 class VideoDialog : public TagDialog {
 public:
     explicit VideoDialog(const DialogContext& context)
@@ -84,12 +82,6 @@ private:
     QCheckBox* controls_;
 };
 
-}  // namespace
-
-void showVideoDialog(const DialogContext& context)
-{
-    VideoDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<VideoDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

@@ -88,9 +88,4 @@ tags::BuildResult DescriptiveListDialog::build()
     return tags::BuildResult::success(lastDescriptiveEntry(itemText(topic_), itemText(text_)));
 }
 
-void showDescriptiveList(const tags::DialogContext& context)
-{
-    DescriptiveListDialog(context).run();
-}
-
 }  // namespace orr::toolbox

@@ -345,10 +345,4 @@ void FormElementDialog::mouseDoubleClickEvent(QMouseEvent* event)
     TagDialog::mouseDoubleClickEvent(event);
 }
 
-void showFormElements(const tags::DialogContext& context)
-{
-    FormElementDialog dialog(context);
-    dialog.run();
-}
-
 }  // namespace orr::toolbox

@@ -365,10 +365,4 @@ void TableDialog::mouseDoubleClickEvent(QMouseEvent* event)
     TagDialog::mouseDoubleClickEvent(event);
 }
 
-void showTable(const tags::DialogContext& context)
-{
-    TableDialog table(context);
-    table.run();
-}
-
 }  // namespace orr::toolbox

@@ -38,7 +38,7 @@ void showTableSize(const tags::DialogContext& context)
         confirmed = size.run() == QDialog::Accepted;
     }
     if (confirmed)
-        showTable(context);
+        tags::showDialog<TableDialog>(context);
 }
 
 }  // namespace orr::toolbox

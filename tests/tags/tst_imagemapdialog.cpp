@@ -85,7 +85,7 @@ private slots:
             QVERIFY(d.isVisible());
             click(d, "Command2");
         });
-        tags::showImageMapDialog(f.context());
+        tags::showDialog<tags::ImageMapDialog>(f.context());
         QCOMPARE(f.platform.modalDialogs, QStringList{"USEMAP"});
         QCOMPARE(f.bytes(), QByteArray("<BODY>\r\n"
                                        "<MAP NAME=\"nav\">\r\n"
@@ -123,7 +123,7 @@ private slots:
             QVERIFY(d.isVisible());
             click(d, "Command1");
         });
-        tags::showImageMapDialog(f.context());
+        tags::showDialog<tags::ImageMapDialog>(f.context());
         QCOMPARE(f.platform.messageTexts(),
                  (QStringList{"Enter URL to link image area to.", "Enter a name for your image map.",
                               "Choose the shape of the image area."}));
@@ -157,7 +157,7 @@ private slots:
             }
             click(d, closeButton.constData());
         });
-        tags::showImageMapDialog(f.context());
+        tags::showDialog<tags::ImageMapDialog>(f.context());
         QCOMPARE(f.bytes(), text);
     }
 };
