@@ -68,7 +68,6 @@ public:
         frameLayout->addWidget(preview_);
         body()->addWidget(frame);
 
-        context.state.AppletAlign.clear();
         chooseAlignment(QString());
         setMinimumWidth(460);
     }
@@ -78,7 +77,7 @@ protected:
     {
         return buildAppletTag({code_->text(), height_->text(), width_->text(), alt_->text(), codebase_->text(),
                                vspace_->text(), hspace_->text()},
-                              context().state.AppletAlign);
+                              alignText_);
     }
 
 private:
@@ -91,7 +90,7 @@ private:
     // The image dialog's alignment rule and preview, with the applet's own descriptions.
     void chooseAlignment(const QString& entry)
     {
-        context().state.AppletAlign = imageAlignAttribute(entry);
+        alignText_ = imageAlignAttribute(entry);
         AlignPreview preview = alignPreview(entry);
         if (!preview.description.isEmpty())
             preview.description = appletAlignDescription(entry);
@@ -106,6 +105,8 @@ private:
     QLineEdit* vspace_;
     QLineEdit* hspace_;
     QComboBox* align_;
+    // The ALIGN text of the last choice in the list.
+    QString alignText_;
     AlignPreviewBox* preview_;
 };
 

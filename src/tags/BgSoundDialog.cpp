@@ -29,24 +29,25 @@ public:
                               {.captionName = QStringLiteral("Label2")});
         // Typing and choosing each leave the loop text the builder reads.
         connect(loop_->lineEdit(), &QLineEdit::textEdited, this,
-                [this](const QString& text) { this->context().state.SoundLoop = loopAttributeTyped(text); });
+                [this](const QString& text) { loopText_ = loopAttributeTyped(text); });
         connect(loop_, &QComboBox::activated, this, [this](int index) {
-            this->context().state.SoundLoop = loopAttributeChosen(loop_->itemText(index));
+            loopText_ = loopAttributeChosen(loop_->itemText(index));
         });
 
-        context.state.SoundLoop.clear();
         setMinimumWidth(400);
     }
 
 protected:
     BuildResult build() override
     {
-        return buildBgSoundTag({file_->text()}, context().state.SoundLoop);
+        return buildBgSoundTag({file_->text()}, loopText_);
     }
 
 private:
     FileField* file_;
     QComboBox* loop_;
+    // The LOOP text as last typed or chosen.
+    QString loopText_;
 };
 
 template void showDialog<BgSoundDialog>(const DialogContext& context);

@@ -38,11 +38,9 @@ public:
         buttonColumn()->insertWidget(1, insert);
         QWidget::setTabOrder(confirmButton(), insert);
         connect(insert, &QPushButton::clicked, this, [this] {
-            if (apply(buildImageAttributes(fields(), this->context().state)))
+            if (apply(buildImageAttributes(fields())))
                 accept();
         });
-        context.state.ImageAlign.clear();
-        context.state.VideoAttributes.clear();
 
         addTypeRow();
         addFileRows();
@@ -59,14 +57,11 @@ public:
     }
 
 protected:
-    BuildResult build() override { return buildImageTag(fields(), context().state); }
+    BuildResult build() override { return buildImageTag(fields()); }
 
 private:
     ImageFields fields()
     {
-        // The map attribute follows the check boxes as they stand now.
-        context().state.ImageMapAttribute =
-            imageMapAttribute(ismap_->isChecked(), usemap_->isChecked(), mapName_->text());
         ImageFields f;
         f.figure = figure_->isChecked();
         f.fileName = file_->text();
@@ -79,6 +74,10 @@ private:
         f.hspace = hspace_->text();
         f.link = linked_->isChecked();
         f.linkTarget = link_->currentText();
+        f.align = align_;
+        f.video = video_;
+        // The map attribute follows the check boxes as they stand now.
+        f.map = imageMapAttribute(ismap_->isChecked(), usemap_->isChecked(), mapName_->text());
         return f;
     }
 
@@ -108,7 +107,9 @@ private:
             // The video dialog stands on top of this one.
             DialogContext onTop = context();
             onTop.parent = this;
-            showDialog<VideoDialog>(onTop);
+            // A cancelled clip leaves the one chosen before.
+            if (std::optional<QString> clip = askVideoAttributes(onTop))
+                video_ = *clip;
         });
         QLabel* legend = makeCaption(QStringLiteral("Label13"), QStringLiteral("Netscape extensions are in red."), this);
         legend->setWordWrap(false);
@@ -219,7 +220,7 @@ private:
         // Only a choice from the list counts; typing alone changes nothing.
         connect(align, &QComboBox::activated, this, [this, align](int index) {
             const QString entry = align->itemText(index);
-            context().state.ImageAlign = imageAlignAttribute(entry);
+            align_ = imageAlignAttribute(entry);
             preview_->showAlignment(alignPreview(entry));
         });
     }
@@ -262,6 +263,9 @@ private:
     QCheckBox* ismap_;
     QCheckBox* usemap_;
     QLabel* mapLabel_;
+    // The ALIGN text of the last choice in the list, and the video dialog's clip.
+    QString align_;
+    QString video_;
     QLineEdit* mapName_;
     QLineEdit* height_;
     QLineEdit* width_;

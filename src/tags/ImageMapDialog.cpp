@@ -74,8 +74,7 @@ public:
         target_ = addTextField(QStringLiteral("Text9"), QStringLiteral("Target frame:"),
                                {.captionName = QStringLiteral("Label9"), .enterConfirms = false});
 
-        // Each opening starts a new map; the shape of the last one is kept
-        // for the program run but must be chosen again here.
+        // Each opening starts a new map, whose shape is chosen afresh.
         context.state.MapStarted = 0;
         setMinimumWidth(420);
         // Room for the most coordinate fields from the start, so the dialog
@@ -98,7 +97,8 @@ protected:
         fields.url = url_->currentText();
         fields.target = target_->text();
         fields.shapeChosen = shapeChosen_;
-        return buildMapArea(fields, context().state.MapShape, context().state.MapStarted);
+        fields.shape = shape_;
+        return buildMapArea(fields, context().state.MapStarted);
     }
 
     // The map stays open for its next area; name, shape, URL and target are kept.
@@ -128,7 +128,7 @@ private:
     void setMapShape(MapShapeButton shape)
     {
         const MapShapeLayout layout = mapShapeLayout(shape);
-        context().state.MapShape = layout.shape;
+        shape_ = layout.shape;
         shapeChosen_ = true;
         for (int i = 0; i < kCoordinateFields; ++i) {
             const bool shown = i < layout.captions.size();
@@ -144,6 +144,7 @@ private:
     QComboBox* url_;
     QLineEdit* target_;
     bool shapeChosen_ = false;
+    QString shape_;
 };
 
 template void showDialog<ImageMapDialog>(const DialogContext& context);

@@ -20,10 +20,6 @@ public:
         : TagDialog(context, QStringLiteral("VIDEO"), QStringLiteral("Video"),
                     {.confirmName = QStringLiteral("Command2"), .cancelName = QStringLiteral("Command1")})
     {
-        context.state.VideoControls.clear();
-        context.state.VideoStart.clear();
-        context.state.VideoLoop.clear();
-
         file_ = new FileField(context, QStringLiteral("Text1"), QStringLiteral("Command3"),
                               QStringLiteral("All Files (*.*)|*.*|AVI Files (*.avi)|*.avi"), this,
                               QStringLiteral("&Browse..."));
@@ -47,20 +43,25 @@ public:
         confirmOnEnter(file_->edit());
         confirmOnEnter(directory_);
         connect(controls_, &QCheckBox::clicked, this, [this](bool checked) {
-            this->context().state.VideoControls = videoControlsAttribute(checked);
+            clip_.controls = videoControlsAttribute(checked);
         });
         connect(start_, &QComboBox::activated, this, [this](int index) {
-            this->context().state.VideoStart = videoStartAttribute(start_->itemText(index));
+            clip_.start = videoStartAttribute(start_->itemText(index));
         });
         connect(loop_, &QComboBox::activated, this, [this](int index) {
-            this->context().state.VideoLoop = videoLoopAttribute(loop_->itemText(index));
+            clip_.loop = videoLoopAttribute(loop_->itemText(index));
         });
     }
 
 protected:
-    BuildResult build() override { return buildVideoAttributes({file_->text(), directory_->text()}, context().state); }
+    BuildResult build() override
+    {
+        clip_.fileName = file_->text();
+        clip_.directory = directory_->text();
+        return buildVideoAttributes(clip_);
+    }
     // The clip goes to the image dialog underneath, not into the document.
-    void write(const QString& text) override { context().state.VideoAttributes = text; }
+    void write(const QString& text) override { attributes_ = text; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -80,7 +81,20 @@ private:
     QComboBox* loop_;
     QComboBox* start_;
     QCheckBox* controls_;
+    // The choices so far; the texts are read when confirmed.
+    VideoFields clip_;
+    QString attributes_;
+
+    friend std::optional<QString> askVideoAttributes(const DialogContext& context);
 };
+
+std::optional<QString> askVideoAttributes(const DialogContext& context)
+{
+    VideoDialog dialog(context);
+    if (dialog.run() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.attributes_;
+}
 
 template void showDialog<VideoDialog>(const DialogContext& context);
 

@@ -93,7 +93,6 @@ private slots:
                                        "<AREA SHAPE=Rect COORDS=\"10,20 110,80\" HREF=\"page.htm\" TARGET=\"main\">\r\n"
                                        "<AREA SHAPE=Poly COORDS=\"0,0 40,0 20,30\" HREF=\"page.htm\">\r\n"
                                        "</MAP></BODY>"));
-        QCOMPARE(f.state.MapShape, QStringLiteral("Poly"));
         QVERIFY(f.platform.messages.isEmpty());
     }
 
@@ -102,7 +101,6 @@ private slots:
     void refusals()
     {
         DialogFixture f;
-        f.state.MapShape = QStringLiteral("Rect");  // from an earlier opening: not enough
         QStringList focused;
         f.script([&](QDialog& d) {
             d.activateWindow();

@@ -23,7 +23,6 @@ private slots:
         DialogFixture f;
         f.settings.imageDir = QStringLiteral("/srv/sounds");
         f.platform.fileAnswers = {QStringLiteral("/srv/sounds/Ding.WAV")};
-        f.state.SoundLoop = QStringLiteral(" LOOP=7");  // from an earlier opening
         f.script([&](QDialog& d) {
             d.activateWindow();
             click(d, "Command2");  // no file yet
@@ -56,7 +55,6 @@ private slots:
         QFETCH(QString, choice);
         QFETCH(QByteArray, text);
         DialogFixture f;
-        f.state.SoundLoop = QStringLiteral(" LOOP=7");
         f.script([&](QDialog& d) {
             fill(d, "Text1", "a.wav");
             if (!choice.isEmpty()) {
@@ -88,7 +86,6 @@ private slots:
     void applet()
     {
         DialogFixture f;
-        f.state.AppletAlign = QStringLiteral(" ALIGN=Top");  // from an earlier opening
         f.setText("<P>x</P>", 3, 4);
         f.script([&](QDialog& d) {
             d.activateWindow();
