@@ -125,8 +125,7 @@ tags::DialogSettings dialogSettings(const App& app)
 {
     tags::DialogSettings settings;
     settings.imageDir = app.settings.ImageDir;
-    for (int n = 1; n <= tags::kFavouriteUrlCount; ++n)
-        settings.favouriteUrls[n] = app.settings.FavouriteURLs[n];
+    settings.favouriteUrls = app.settings.FavouriteURLs;
     return settings;
 }
 

@@ -135,8 +135,8 @@ QComboBox* makeUrlCombo(const DialogContext& context, const QString& objectName,
     combo->setObjectName(objectName);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    for (int i = 1; i <= kFavouriteUrlCount; ++i)
-        combo->addItem(context.settings.favouriteUrls[std::size_t(i)]);
+    for (const QString& url : context.settings.favouriteUrls)
+        combo->addItem(url);
     combo->setEditText(initial);
     return combo;
 }

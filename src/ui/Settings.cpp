@@ -195,8 +195,9 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& f, ProfileFil
 FavouriteURLList ReadFavouriteURLs(const ProfileFile& profile)
 {
     FavouriteURLList urls;
-    for (int i = 1; i <= FavouriteURLCount; ++i)
-        urls[i] = profile.readString(keys::FavouriteUrl.sectionName(), keys::numbered(keys::FavouriteUrl, i), QString());
+    for (int i = 0; i < FavouriteURLCount; ++i)
+        urls[std::size_t(i)] =
+            profile.readString(keys::FavouriteUrl.sectionName(), keys::numbered(keys::FavouriteUrl, i + 1), QString());
     return urls;
 }
 
@@ -207,12 +208,13 @@ bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFai
                      on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
-void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls,
+void WriteFavouriteURLs(const QString& iniPath, const FavouriteURLList& urls,
                         ProfileFile::WriteFailure onWriteFailure)
 {
     ProfileFile profile = profileForWriting(iniPath, std::move(onWriteFailure));
-    for (int i = 1; i <= FavouriteURLCount; ++i)
-        profile.writeString(keys::FavouriteUrl.sectionName(), keys::numbered(keys::FavouriteUrl, i), urls[i]);
+    for (int i = 0; i < FavouriteURLCount; ++i)
+        profile.writeString(keys::FavouriteUrl.sectionName(), keys::numbered(keys::FavouriteUrl, i + 1),
+                            urls[std::size_t(i)]);
 }
 
 WindowPlacement ReadWindowPlacement(const ProfileFile& profile, const QString& programDir, WindowPlacement kept)

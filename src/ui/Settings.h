@@ -10,6 +10,7 @@ namespace orr::ui {
 
 class Platform;
 
+// The favourite URLs: entries URL_1 to URL_15 of the file, indexed from 0 here.
 constexpr int FavouriteURLCount = 15;
 
 // The groups of the settings file, each read and written on its own. A
@@ -74,7 +75,7 @@ struct Settings : FontSettings, DirectorySettings, ProgramSettings, StartDialogS
     // HTML colouring of the documents; a missing key means on.
     bool SyntaxColouring = true;
     // Numbered from 1: element 0 is never used.
-    std::array<QString, FavouriteURLCount + 1> FavouriteURLs;
+    std::array<QString, FavouriteURLCount> FavouriteURLs;
 };
 
 // Loads the settings file at `iniPath` into `settings`; a value the file
@@ -103,11 +104,11 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& fields,
 // The colouring switch, kept as "on" or "off".
 bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 
-using FavouriteURLList = std::array<QString, FavouriteURLCount + 1>;
-// Numbered from 1; a missing entry is empty.
+using FavouriteURLList = std::array<QString, FavouriteURLCount>;
+// Element 0 is URL_1; a missing entry is empty.
 FavouriteURLList ReadFavouriteURLs(const ProfileFile& profile);
 // Writes all favourite URLs, empty ones too, creating the file's folder when needed.
-void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls,
+void WriteFavouriteURLs(const QString& iniPath, const FavouriteURLList& urls,
                         ProfileFile::WriteFailure onWriteFailure = {});
 
 // The main window's place on the screen, in twips.

@@ -233,15 +233,15 @@ void TestWebWizard::navigationAndFocus()
 void TestWebWizard::linkSiteListsTheFavourites()
 {
     DialogFixture f;
-    for (int i = 1; i <= tags::kFavouriteUrlCount; ++i)
-        f.settings.favouriteUrls[i] = i % 4 ? QStringLiteral("http://site%1.example/").arg(i) : QString();
+    for (int i = 1; i <= ui::FavouriteURLCount; ++i)
+        f.settings.favouriteUrls[i - 1] = i % 4 ? QStringLiteral("http://site%1.example/").arg(i) : QString();
     f.script([&](QDialog& d) {
         auto* site = d.findChild<QComboBox*>("LinkSite");
         QVERIFY(site->isEditable());
         QCOMPARE(site->currentText(), QStringLiteral("http://"));
-        QCOMPARE(site->count(), tags::kFavouriteUrlCount);
-        for (int i = 1; i <= tags::kFavouriteUrlCount; ++i)
-            QCOMPARE(site->itemText(i - 1), f.settings.favouriteUrls[i]);
+        QCOMPARE(site->count(), ui::FavouriteURLCount);
+        for (int i = 0; i < ui::FavouriteURLCount; ++i)
+            QCOMPARE(site->itemText(i), f.settings.favouriteUrls[i]);
     });
     shell::showWebWizard(f.context());
 }

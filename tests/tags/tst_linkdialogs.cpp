@@ -52,7 +52,7 @@ private slots:
     {
         QFETCH(QString, how);
         DialogFixture f;
-        f.settings.favouriteUrls[2] = QStringLiteral("http://fav/");
+        f.settings.favouriteUrls[1] = QStringLiteral("http://fav/");
         f.setText("see Home now", 4, 8);
         QString prefilled;
         f.script([&](QDialog& d) {

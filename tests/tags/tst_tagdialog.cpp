@@ -203,8 +203,8 @@ private slots:
     void urlComboListsTheFavourites()
     {
         DialogFixture f;
-        f.settings.favouriteUrls[1] = QStringLiteral("http://a/");
-        f.settings.favouriteUrls[15] = QStringLiteral("http://z/");
+        f.settings.favouriteUrls[0] = QStringLiteral("http://a/");
+        f.settings.favouriteUrls[14] = QStringLiteral("http://z/");
         QWidget parent;
         QComboBox* combo = makeUrlCombo(f.context(), QStringLiteral("httpsite"), &parent);
         QCOMPARE(combo->count(), 15);

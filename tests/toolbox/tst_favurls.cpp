@@ -25,7 +25,7 @@ QStringList listLines(QDialog& d)
 QStringList inMemory(TestProgram& p)
 {
     QStringList urls;
-    for (int i = 1; i <= kCount; ++i)
+    for (int i = 0; i < kCount; ++i)
         urls << p.app().settings.FavouriteURLs[i];
     return urls;
 }
@@ -212,7 +212,7 @@ private slots:
         shell::App app(platform, home.path());
         app.start();
         QStringList read;
-        for (int i = 1; i <= kCount; ++i)
+        for (int i = 0; i < kCount; ++i)
             read << app.settings.FavouriteURLs[i];
         QCOMPARE(read, urls);
         QStringList shown;
