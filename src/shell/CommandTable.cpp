@@ -142,15 +142,18 @@ const Command* commandNamed(const QString& name)
 
 void runCommand(App& app, const QString& name, DocumentWindow* target)
 {
-    const Command* command = commandNamed(name);
-    if (!command)
-        return;
-    if (command->onDocument) {
+    if (const Command* command = commandNamed(name))
+        runCommand(app, *command, target);
+}
+
+void runCommand(App& app, const Command& command, DocumentWindow* target)
+{
+    if (command.onDocument) {
         DocumentWindow* doc = target ? target : app.ActiveDocument();
         if (doc)
-            command->onDocument(app, *doc);
-    } else if (command->onProgram) {
-        command->onProgram(app);
+            command.onDocument(app, *doc);
+    } else if (command.onProgram) {
+        command.onProgram(app);
     }
 }
 

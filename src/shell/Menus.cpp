@@ -69,12 +69,11 @@ QList<QMenu*> buildFromTable(App& app, QWidget& owner, DocumentWindow* document)
             addRecentFileEntries(app, holder);
             break;
         case MenuRowKind::Item: {
+            // Resolved here once; the item runs the command it found.
             const Command* command = commandNamed(QString::fromLatin1(row.command));
             std::function<void()> handler;
-            if (command && command->built()) {
-                const QString commandName = QString::fromLatin1(row.command);
-                handler = [&app, commandName, document] { runCommand(app, commandName, document); };
-            }
+            if (command && command->built())
+                handler = [&app, command, document] { runCommand(app, *command, document); };
             QAction* item = ui::addMenuItem(holder, name, caption, {}, std::move(handler));
             item->setShortcuts(shortcutsOf(row));
             break;
