@@ -27,8 +27,8 @@ App::App(ui::Platform& platform, QString programDir)
 
 App::~App()
 {
-    delete FIND;
-    delete REPLACE;
+    delete findDialog_;
+    delete replaceDialog_;
 }
 
 QString App::iniPath() const
@@ -72,7 +72,7 @@ QString App::previewFilePath(int entry)
 
 void App::readSettings()
 {
-    ui::ReadSettings(settings, iniPath(), programDir_, platform_);
+    ui::ReadSettings(settings_, iniPath(), programDir_, platform_);
     if (document::DocumentWindow* doc = ActiveDocument())
         doc->applyEditorFont();
 }
@@ -80,10 +80,10 @@ void App::readSettings()
 void App::documentTextFocused()
 {
     // Only raised, never activated: the text keeps the focus.
-    if (FIND && FIND->isVisible())
-        FIND->raise();
-    else if (REPLACE && REPLACE->isVisible())
-        REPLACE->raise();
+    if (findDialog_ && findDialog_->isVisible())
+        findDialog_->raise();
+    else if (replaceDialog_ && replaceDialog_->isVisible())
+        replaceDialog_->raise();
 }
 
 void App::start(const QStringList& files)
@@ -95,17 +95,17 @@ void App::start(const QStringList& files)
     helpKey_ = std::make_unique<HelpKey>(*this);
     outsideChanges_ = std::make_unique<OutsideChanges>(*this);
     platform_.setHelpTopics(helpTopics());
-    shell.BodyForNewDocument = 0;
+    shell_.BodyForNewDocument = 0;
     readSettings();
-    recentFiles = ui::ReadRecentFiles(iniPath());
-    mainWindow_->placeWindow(settings.MainLeft, settings.MainTop, settings.MainWidth, settings.MainHeight);
+    recentFiles_ = ui::ReadRecentFiles(iniPath());
+    mainWindow_->placeWindow(settings_.MainLeft, settings_.MainTop, settings_.MainWidth, settings_.MainHeight);
     mainWindow_->show();
     // Names given on the command line are relative to where the program started.
     QStringList paths;
     for (const QString& file : files)
         paths << QDir::current().absoluteFilePath(file);
-    if (!settings.WorkingDir.isEmpty())
-        QDir::setCurrent(settings.WorkingDir);
+    if (!settings_.WorkingDir.isEmpty())
+        QDir::setCurrent(settings_.WorkingDir);
 
     bool opened = false;
     for (const QString& path : paths) {
@@ -115,13 +115,13 @@ void App::start(const QStringList& files)
         }
     }
     if (!opened) {
-        if (settings.startDialogOn()) {
+        if (settings_.startDialogOn()) {
             showStartDialog(*this);
-            if (shell.BodyForNewDocument == 1) {
+            if (shell_.BodyForNewDocument == 1) {
                 showTitleDialog(*this);
                 askBodyForNewDocument(*this);
                 fillStartupSkeleton(*this, *createStartupWindow(*this), true);
-                shell.BodyForNewDocument = 0;
+                shell_.BodyForNewDocument = 0;
             } else {
                 createStartupWindow(*this);
                 OpenCommand(*this);

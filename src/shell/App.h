@@ -68,18 +68,29 @@ public:
     // A document's text got the focus: the modeless search dialogs come to the front.
     void documentTextFocused();
 
-    ui::Settings settings;
-    ui::RecentFiles recentFiles;
-    ShellState shell;
-    document::SearchState search;
-    document::DocumentTable documents;
+    ui::Settings& settings() { return settings_; }
+    const ui::Settings& settings() const { return settings_; }
+    ui::RecentFiles& recentFiles() { return recentFiles_; }
+    ShellState& shell() { return shell_; }
+    const ShellState& shell() const { return shell_; }
+    document::SearchState& search() { return search_; }
+    document::DocumentTable& documents() { return documents_; }
+    const document::DocumentTable& documents() const { return documents_; }
     // What the tag dialogs keep between openings.
-    tags::TagState tagState;
+    tags::TagState& tagState() { return tagState_; }
     // The modeless search dialogs while they are loaded.
-    QPointer<QDialog> FIND;
-    QPointer<QDialog> REPLACE;
+    QPointer<QDialog>& findDialog() { return findDialog_; }
+    QPointer<QDialog>& replaceDialog() { return replaceDialog_; }
 
 private:
+    ui::Settings settings_;
+    ui::RecentFiles recentFiles_;
+    ShellState shell_;
+    document::SearchState search_;
+    document::DocumentTable documents_;
+    tags::TagState tagState_;
+    QPointer<QDialog> findDialog_;
+    QPointer<QDialog> replaceDialog_;
     ui::Platform& platform_;
     QString programDir_;
     bool settingsWriteFailureShown_ = false;

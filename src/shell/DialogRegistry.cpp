@@ -108,7 +108,7 @@ std::vector<DialogRow> buildRegistry()
         {"OPTIONS", "Options", "menus-options.html#preferences", onProgram(showPreferences)},
         {"DIRFORM", "Choose Directory", "menus-options.html#choose-directory", onProgram(showDirectoryChooser)},
         {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram([](App& app) {
-             toolbox::showFavouriteUrls(app.platform(), app.settings, app.iniPath(), &app.mainWindow(),
+             toolbox::showFavouriteUrls(app.platform(), app.settings(), app.iniPath(), &app.mainWindow(),
                                         app.settingsWriteFailure());
          })},
         {"VOWELS", "Vowels", "special-characters.html#vowels", onDocument(toolbox::showVowels)},
@@ -124,8 +124,8 @@ std::vector<DialogRow> buildRegistry()
 tags::DialogSettings dialogSettings(const App& app)
 {
     tags::DialogSettings settings;
-    settings.imageDir = app.settings.ImageDir;
-    settings.favouriteUrls = app.settings.FavouriteURLs;
+    settings.imageDir = app.settings().ImageDir;
+    settings.favouriteUrls = app.settings().FavouriteURLs;
     return settings;
 }
 
@@ -167,7 +167,7 @@ void openDialog(App& app, const QString& form)
         if (!doc)
             break;
         const tags::DialogSettings settings = dialogSettings(app);
-        tags::DialogContext context{app.platform(), *doc->text(), app.tagState, settings,
+        tags::DialogContext context{app.platform(), *doc->text(), app.tagState(), settings,
                                     &app.mainWindow()};
         opener.onDocument(context);
         break;

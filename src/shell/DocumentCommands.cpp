@@ -16,10 +16,10 @@ using document::DocumentWindow;
 
 DocumentWindow* NewBlankDocument(App& app)
 {
-    if (!app.documents.AnyDocumentOpen())
+    if (!app.documents().AnyDocumentOpen())
         app.mainWindow().EnableDocumentButtons();
-    const int n = app.documents.FindFreeEntry();
-    app.documents.CurrentEntry = n;
+    const int n = app.documents().FindFreeEntry();
+    app.documents().CurrentEntry = n;
     DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
     doc->applyEditorFont();
     doc->setModified(false);

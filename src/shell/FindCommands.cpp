@@ -32,12 +32,12 @@ QString selectedText(App& app)
 void connectSearch(App& app, document::SearchDialog* dialog)
 {
     QObject::connect(dialog, &document::SearchDialog::findTextChosen, dialog,
-                     [&app](const QString& text) { storeFindText(app.search, app.ActiveDocument(), text); });
+                     [&app](const QString& text) { storeFindText(app.search(), app.ActiveDocument(), text); });
     QObject::connect(dialog, &document::SearchDialog::findNextRequested, dialog, [&app](const QString& text) {
         DocumentWindow* doc = app.ActiveDocument();
-        storeFindText(app.search, doc, text);
+        storeFindText(app.search(), doc, text);
         if (doc)
-            FindNextMatch(*doc, app.search, app.platform());
+            FindNextMatch(*doc, app.search(), app.platform());
     });
     QObject::connect(dialog, &document::SearchDialog::pointerMoved, dialog,
                      [&app] { app.mainWindow().HideToolTip(); });
@@ -48,12 +48,12 @@ void connectReplace(App& app, document::ReplaceDialog* dialog)
     QObject::connect(dialog, &document::ReplaceDialog::replaceRequested, dialog,
                      [&app](const QString& find, const QString& replacement) {
                          if (DocumentWindow* doc = app.ActiveDocument())
-                             replaceOnce(*doc, app.search, app.platform(), find, replacement);
+                             replaceOnce(*doc, app.search(), app.platform(), find, replacement);
                      });
     QObject::connect(dialog, &document::ReplaceDialog::replaceAllRequested, dialog,
                      [&app](const QString& find, const QString& replacement) {
                          if (DocumentWindow* doc = app.ActiveDocument())
-                             replaceAllCommand(*doc, app.search, app.platform(), find, replacement);
+                             replaceAllCommand(*doc, app.search(), app.platform(), find, replacement);
                      });
 }
 
@@ -61,7 +61,7 @@ template <typename Dialog>
 Dialog* showModeless(App& app, QPointer<QDialog>& slot)
 {
     if (!slot) {
-        auto* created = new Dialog(app.search, &app.mainWindow());
+        auto* created = new Dialog(app.search(), &app.mainWindow());
         connectSearch(app, created);
         if constexpr (std::is_same_v<Dialog, document::ReplaceDialog>)
             connectReplace(app, created);
@@ -69,7 +69,7 @@ Dialog* showModeless(App& app, QPointer<QDialog>& slot)
     }
     auto* dialog = static_cast<Dialog*>(slot.data());
     dialog->setFindText(selectedText(app));
-    app.search.findFirstTime = true;
+    app.search().findFirstTime = true;
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
@@ -117,15 +117,15 @@ void FindNextMatch(DocumentWindow& doc, document::SearchState& search, ui::Platf
 
 void findCommand(App& app)
 {
-    showModeless<document::FindDialog>(app, app.FIND);
+    showModeless<document::FindDialog>(app, app.findDialog());
 }
 
 void findNextCommand(App& app)
 {
     DocumentWindow* doc = app.ActiveDocument();
-    if (!app.search.findText.isEmpty() || !app.search.findString.isEmpty()) {
+    if (!app.search().findText.isEmpty() || !app.search().findString.isEmpty()) {
         if (doc)
-            FindNextMatch(*doc, app.search, app.platform());
+            FindNextMatch(*doc, app.search(), app.platform());
     } else {
         findCommand(app);
     }
@@ -133,7 +133,7 @@ void findNextCommand(App& app)
 
 void replaceCommand(App& app)
 {
-    showModeless<document::ReplaceDialog>(app, app.REPLACE);
+    showModeless<document::ReplaceDialog>(app, app.replaceDialog());
 }
 
 void replaceOnce(DocumentWindow& doc, document::SearchState& search, ui::Platform& platform, const QString& find,

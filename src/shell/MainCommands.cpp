@@ -27,8 +27,8 @@ void ViewIniFile(App& app)
 
 void ToggleSyntaxColouring(App& app)
 {
-    const bool on = !app.settings.SyntaxColouring;
-    app.settings.SyntaxColouring = on;
+    const bool on = !app.settings().SyntaxColouring;
+    app.settings().SyntaxColouring = on;
     app.ensureProgramDir();
     ui::WriteSyntaxColouring(app.iniPath(), on);
     for (document::DocumentWindow* doc : app.mainWindow().documentWindows()) {

@@ -138,10 +138,10 @@ QList<QMenu*> buildDocumentMenus(App& app, DocumentWindow& w)
     });
     QAction* colouring = w.action(QStringLiteral("mnuSyntaxColouring"));
     colouring->setCheckable(true);
-    colouring->setChecked(app.settings.SyntaxColouring);
+    colouring->setChecked(app.settings().SyntaxColouring);
     QAction* toolbox = w.action(QStringLiteral("mnuToolbox"));
     toolbox->setCheckable(true);
-    toolbox->setChecked(app.shell.ToolboxOn != 0);
+    toolbox->setChecked(app.shell().ToolboxOn != 0);
     QMenu* window = w.findChild<QMenu*>(QStringLiteral("Windowmenu"));
     QObject::connect(window, &QMenu::aboutToShow, window, [&app, window] { fillWindowList(app, window); });
     return menus;

@@ -23,29 +23,29 @@ void placeCaretInBody(ui::TextControl& text)
 
 void StarterTemplate(App& app)
 {
-    app.shell.BodyForNewDocument = 1;
-    app.shell.BodyAttributes.clear();
+    app.shell().BodyForNewDocument = 1;
+    app.shell().BodyAttributes.clear();
     document::DocumentWindow* doc = NewBlankDocument(app);
     ui::TextControl* text = doc->text();
     text->giveFocus();
     showTitleDialog(app);
     const QDateTime now = app.platform().now();
-    text->setAllBytes(text->encodeText(starterSkeletonHead(app.shell.NewDocumentTitle, now)));
+    text->setAllBytes(text->encodeText(starterSkeletonHead(app.shell().NewDocumentTitle, now)));
     text->setCaretPosition(text->byteLength());
     askBodyForNewDocument(app);
-    text->replaceSelection(text->encodeText(skeletonTail(app.shell.BodyAttributes)));
+    text->replaceSelection(text->encodeText(skeletonTail(app.shell().BodyAttributes)));
     // The skeleton is where the document starts, not an edit: the first Undo
     // takes back the user's own.
     text->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     doc->setModified(false);
     placeCaretInBody(*text);
-    app.shell.BodyForNewDocument = 0;
+    app.shell().BodyForNewDocument = 0;
 }
 
 document::DocumentWindow* createStartupWindow(App& app)
 {
-    app.documents.ensureEntry(1);
-    app.documents.state(1) = document::DocumentState{};
+    app.documents().ensureEntry(1);
+    app.documents().state(1) = document::DocumentState{};
     return app.mainWindow().createDocumentWindow(1);
 }
 
@@ -53,8 +53,8 @@ void fillStartupSkeleton(App& app, document::DocumentWindow& window, bool withTi
 {
     ui::TextControl* text = window.text();
     const QDateTime now = app.platform().now();
-    const QString skeleton = withTitle ? startupSkeleton(app.shell.NewDocumentTitle, app.shell.BodyAttributes, now)
-                                       : startupSkeletonWithoutTitle(app.shell.BodyAttributes, now);
+    const QString skeleton = withTitle ? startupSkeleton(app.shell().NewDocumentTitle, app.shell().BodyAttributes, now)
+                                       : startupSkeletonWithoutTitle(app.shell().BodyAttributes, now);
     text->setAllBytes(text->encodeText(skeleton));
     window.applyEditorFont();
     window.setModified(false);

@@ -44,9 +44,9 @@ void OutsideChanges::checkAll()
     // One question at a time, and none over a dialog the user is answering.
     if (asking_ || QApplication::activeModalWidget())
         return;
-    for (int n = 1; n <= app_.documents.upperBound(); ++n) {
-        document::DocumentWindow* window = app_.documents.window(n);
-        if (window && !app_.documents.state(n).Free && !window->isUnnamed())
+    for (int n = 1; n <= app_.documents().upperBound(); ++n) {
+        document::DocumentWindow* window = app_.documents().window(n);
+        if (window && !app_.documents().state(n).Free && !window->isUnnamed())
             check(*window);
     }
 }

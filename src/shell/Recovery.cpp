@@ -351,9 +351,9 @@ void Recovery::offerRecovery()
 
 void Recovery::recover(const RecoveryRecord& record)
 {
-    if (!app_.documents.AnyDocumentOpen())
+    if (!app_.documents().AnyDocumentOpen())
         app_.mainWindow().EnableDocumentButtons();
-    const int n = app_.documents.FindFreeEntry();
+    const int n = app_.documents().FindFreeEntry();
     document::DocumentWindow* doc = app_.mainWindow().createDocumentWindow(n);
     if (!record.path.isEmpty()) {
         doc->setCaption(record.path);

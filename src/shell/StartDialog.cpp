@@ -41,7 +41,7 @@ StartDialog::StartDialog(int& bodyForNewDocument, QWidget* parent)
 
 void showStartDialog(App& app)
 {
-    StartDialog dialog(app.shell.BodyForNewDocument, &app.mainWindow());
+    StartDialog dialog(app.shell().BodyForNewDocument, &app.mainWindow());
     app.platform().runModal(dialog);
 }
 

@@ -49,7 +49,7 @@ void TitleDialog::confirm(const QString& defaultTitle)
 
 void showTitleDialog(App& app)
 {
-    TitleDialog dialog(app.shell.NewDocumentTitle, &app.mainWindow());
+    TitleDialog dialog(app.shell().NewDocumentTitle, &app.mainWindow());
     app.platform().runModal(dialog);
 }
 

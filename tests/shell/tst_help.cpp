@@ -136,7 +136,7 @@ private slots:
         TestProgram p;
         p.start();
         trigger(*p.active(), command);
-        QDialog* dialog = command == QLatin1String("mnuSFind") ? p.app().FIND.data() : p.app().REPLACE.data();
+        QDialog* dialog = command == QLatin1String("mnuSFind") ? p.app().findDialog().data() : p.app().replaceDialog().data();
         QVERIFY(dialog && dialog->isVisible());
         pressF1(dialog->findChild<QLineEdit*>("Text1"));
         QCOMPARE(p.platform.helpRequests.size(), 1);

@@ -85,7 +85,7 @@ private slots:
                                   "FTPClient=/opt/ftp client\r\n[Miscellaneous]\r\nDocumentStartBox=off\r\n");
         QCOMPARE(p.text()->fontName(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(p.text()->fontSize(), 14.0);
-        QCOMPARE(p.app().settings.ImageDir, p.path("pictures"));
+        QCOMPARE(p.app().settings().ImageDir, p.path("pictures"));
 
         // A document opened later gets the font too.
         shell::NewBlankDocument(p.app());

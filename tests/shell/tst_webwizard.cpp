@@ -334,7 +334,7 @@ void TestWebWizard::helpMenusOpenItOnANewDocument()
     QVERIFY(p.active());
     QVERIFY(p.active() != first);
     QCOMPARE(p.text()->allBytes(), QByteArray("<HTML>\r\n\r\n\r\n\r\n\r\n\r\n\r\n</HTML>"));
-    QVERIFY(p.app().documents.window(p.active()->entry())->isModified());
+    QVERIFY(p.app().documents().window(p.active()->entry())->isModified());
     if (fromDocument)
         QCOMPARE(first->text()->allBytes(), firstText);
 }

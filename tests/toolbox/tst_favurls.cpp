@@ -26,7 +26,7 @@ QStringList inMemory(TestProgram& p)
 {
     QStringList urls;
     for (int i = 0; i < kCount; ++i)
-        urls << p.app().settings.FavouriteURLs[i];
+        urls << p.app().settings().FavouriteURLs[i];
     return urls;
 }
 
@@ -213,7 +213,7 @@ private slots:
         app.start();
         QStringList read;
         for (int i = 0; i < kCount; ++i)
-            read << app.settings.FavouriteURLs[i];
+            read << app.settings().FavouriteURLs[i];
         QCOMPARE(read, urls);
         QStringList shown;
         platform.modalScripts.push_back([&](QDialog& d) {
