@@ -8,6 +8,7 @@
 
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/Startup.h"
 #include "shell/FileCommands.h"
 #include "shell/Recovery.h"
 #include "shell/FindCommands.h"
@@ -87,7 +88,7 @@ ProgramFigures::ProgramFigures(const QString& workDir, int runs, Report report)
     const QString programDir = QDir(workDir_).filePath(QStringLiteral("program"));
     QDir().mkpath(programDir);
     app_ = std::make_unique<shell::App>(platform_, programDir);
-    app_->start();
+    shell::startUp(*app_);
     processPendingEvents();
 }
 

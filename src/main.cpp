@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/App.h"
+#include "shell/Startup.h"
 #include "shell/CommandLine.h"
 #include "ui/ProgramDir.h"
 #include "ui/QtPlatform.h"
@@ -36,6 +37,6 @@ int main(int argc, char** argv)
 
     orr::ui::QtPlatform platform;
     orr::shell::App app(platform, orr::ui::resolveProgramDirectory(QApplication::applicationDirPath()));
-    app.start(request.files);
+    orr::shell::startUp(app, request.files);
     return QApplication::exec();
 }

@@ -2,17 +2,10 @@
 #include "shell/App.h"
 
 #include "document/DocumentWindow.h"
-#include "shell/BodyColours.h"
-#include "shell/DialogRegistry.h"
-#include "shell/FileCommands.h"
 #include "shell/HelpKey.h"
 #include "shell/MainWindow.h"
-#include "shell/NewDocument.h"
 #include "shell/OutsideChanges.h"
 #include "shell/Recovery.h"
-#include "shell/RecentFiles.h"
-#include "shell/StartDialog.h"
-#include "shell/TitleDialog.h"
 #include "shell/ToolboxHost.h"
 #include "ui/TextControl.h"
 
@@ -86,7 +79,7 @@ void App::documentTextFocused()
         replaceDialog_->raise();
 }
 
-void App::start(const QStringList& files)
+void App::createWindows()
 {
     recovery_ = std::make_unique<Recovery>(*this);
     mainWindow_ = std::make_unique<MainWindow>(*this);
@@ -94,45 +87,6 @@ void App::start(const QStringList& files)
     toolbox_ = std::make_unique<ToolboxHost>(*this);
     helpKey_ = std::make_unique<HelpKey>(*this);
     outsideChanges_ = std::make_unique<OutsideChanges>(*this);
-    platform_.setHelpTopics(helpTopics());
-    shell_.BodyForNewDocument = 0;
-    readSettings();
-    recentFiles_ = ui::ReadRecentFiles(iniPath());
-    mainWindow_->placeWindow(settings_.MainLeft, settings_.MainTop, settings_.MainWidth, settings_.MainHeight);
-    mainWindow_->show();
-    // Names given on the command line are relative to where the program started.
-    QStringList paths;
-    for (const QString& file : files)
-        paths << QDir::current().absoluteFilePath(file);
-    if (!settings_.WorkingDir.isEmpty())
-        QDir::setCurrent(settings_.WorkingDir);
-
-    bool opened = false;
-    for (const QString& path : paths) {
-        if (OpenDocumentFile(*this, path)) {
-            NoteRecentFile(*this, path);
-            opened = true;
-        }
-    }
-    if (!opened) {
-        if (settings_.startDialogOn()) {
-            showStartDialog(*this);
-            if (shell_.BodyForNewDocument == 1) {
-                showTitleDialog(*this);
-                askBodyForNewDocument(*this);
-                fillStartupSkeleton(*this, *createStartupWindow(*this), true);
-                shell_.BodyForNewDocument = 0;
-            } else {
-                createStartupWindow(*this);
-                OpenCommand(*this);
-            }
-        } else {
-            fillStartupSkeleton(*this, *createStartupWindow(*this), false);
-        }
-    }
-    LoadRecentFiles(*this);
-    // What a program that did not end normally left unsaved.
-    recovery_->offerRecovery();
 }
 
 }  // namespace orr::shell

@@ -46,9 +46,9 @@ public:
     ui::ProfileFile settingsFile();
     ui::ProfileFile::WriteFailure settingsWriteFailure();
 
-    // The start-up sequence; `files` named on the command line open in place
-    // of the first document.
-    void start(const QStringList& files = {});
+    // Makes the main window and the services that report to it; the rest of
+    // the start-up sequence is startUp's (shell/Startup.h).
+    void createWindows();
     MainWindow& mainWindow() { return *mainWindow_; }
     // Watches the files of the open documents for changes made by other programs.
     OutsideChanges& outsideChanges() { return *outsideChanges_; }

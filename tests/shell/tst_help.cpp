@@ -201,7 +201,7 @@ private slots:
         QTemporaryDir home;
         ui::QtPlatform platform;
         shell::App app(platform, home.path());
-        app.start();
+        shell::startUp(app);
         pressF1(app.ActiveDocument()->text());
         QList<QWidget*> windows = helpWindows();
         QCOMPARE(windows.size(), 1);
@@ -219,7 +219,7 @@ private slots:
         QTemporaryDir home;
         ui::QtPlatform platform;
         shell::App app(platform, home.path());
-        app.start();
+        shell::startUp(app);
         trigger(*app.ActiveDocument(), "Help");
         QCOMPARE(helpWindows().size(), 1);
         QVERIFY(helpWindows()[0]->isVisible());

@@ -51,9 +51,9 @@ int runChild()
     FakePlatform platform;
     shell::App app(platform, dir);
     if (mode == QLatin1String("named"))
-        app.start({dir + QStringLiteral("/page.htm")});
+        shell::startUp(app, {dir + QStringLiteral("/page.htm")});
     else
-        app.start();
+        shell::startUp(app);
     ui::TextControl* text = app.ActiveDocument()->text();
     QTextStream out(stdout);
     out << "base " << text->allBytes().toHex() << '\n' << Qt::flush;
@@ -187,7 +187,7 @@ private slots:
         FakePlatform otherPlatform;
         {
             shell::App other(otherPlatform, p.app().programDir());
-            other.start();
+            shell::startUp(other);
             QVERIFY(otherPlatform.messages.isEmpty());
         }
         QCOMPARE(recordFiles(p.app().programDir()).size(), 1);
@@ -244,7 +244,7 @@ private slots:
         platform.answers.push_back(answer);
         {
             shell::App app(platform, dir.path());
-            app.start();
+            shell::startUp(app);
             QCOMPARE(platform.messages.size(), 1);
             const QString name =
                 mode == QLatin1String("named") ? dir.filePath(QStringLiteral("page.htm")) : QStringLiteral("Untitled:1");
@@ -274,7 +274,7 @@ private slots:
         // Recovered or discarded, the old records are gone: nothing is offered twice.
         FakePlatform again;
         shell::App next(again, dir.path());
-        next.start();
+        shell::startUp(next);
         QVERIFY(again.messages.isEmpty());
     }
 };

@@ -133,7 +133,7 @@ private slots:
         {
             FakePlatform platform;
             shell::App app(platform, home.path());
-            app.start();
+            shell::startUp(app);
             app.mainWindow().move(position);
             app.mainWindow().resize(640, 480);
             app.mainWindow().close();
@@ -150,7 +150,7 @@ private slots:
 
         FakePlatform platform;
         shell::App app(platform, home.path());
-        app.start();
+        shell::startUp(app);
         QCOMPARE(app.mainWindow().pos(), position);
         QCOMPARE(app.mainWindow().size(), QSize(640, 480));
     }

@@ -187,7 +187,7 @@ private slots:
         {
             FakePlatform platform;
             shell::App app(platform, home.path());
-            app.start();
+            shell::startUp(app);
             platform.modalScripts.push_back([](QDialog& d) {
                 auto* list = d.findChild<QListWidget*>("List1");
                 auto* text = d.findChild<QLineEdit*>("Text1");
@@ -210,7 +210,7 @@ private slots:
         }
         FakePlatform platform;
         shell::App app(platform, home.path());
-        app.start();
+        shell::startUp(app);
         QStringList read;
         for (int i = 0; i < kCount; ++i)
             read << app.settings().FavouriteURLs[i];
