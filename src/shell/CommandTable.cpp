@@ -62,7 +62,7 @@ std::vector<Command> buildCommands()
                        if (QMdiSubWindow* sub = doc.subWindow())
                            sub->close();
                    }),
-        documentCommand("Print", [](App& app, DocumentWindow&) { LaunchPrinterProgram(app); }),
+        documentCommand("Print", LaunchPrinterProgram),
         programCommand("Exit", ExitCommand),
         // Edit
         documentCommand("Undo", [](App&, DocumentWindow& doc) { doc.text()->undo(); }),
@@ -71,9 +71,9 @@ std::vector<Command> buildCommands()
         documentCommand("Copy", [](App& app, DocumentWindow& doc) { copyCommand(app.platform(), doc); }),
         documentCommand("Paste", [](App& app, DocumentWindow& doc) { pasteCommand(app.platform(), doc); }),
         documentCommand("Delete", [](App&, DocumentWindow& doc) { deleteCommand(doc); }),
-        documentCommand("Find", [](App& app, DocumentWindow&) { findCommand(app); }),
-        documentCommand("FindNext", [](App& app, DocumentWindow&) { findNextCommand(app); }),
-        documentCommand("Replace", [](App& app, DocumentWindow&) { replaceCommand(app); }),
+        documentCommand("Find", [](App& app, DocumentWindow& doc) { findCommand(app, &doc); }),
+        documentCommand("FindNext", findNextCommand),
+        documentCommand("Replace", [](App& app, DocumentWindow& doc) { replaceCommand(app, &doc); }),
         // Options
         programCommand("Preferences", [](App& app) { openDialog(app, QStringLiteral("OPTIONS")); }),
         programCommand("ToolboxSettings", [](App& app) { openDialog(app, QStringLiteral("TOOLOPTI")); }),
@@ -85,7 +85,7 @@ std::vector<Command> buildCommands()
         programCommand("ViewIniFile", ViewIniFile),
         programCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
         // Functions
-        documentCommand("Browse", [](App& app, DocumentWindow&) { LaunchBrowser(app); }),
+        documentCommand("Browse", LaunchBrowser),
         documentCommand("Strip",
                    [](App& app, DocumentWindow& doc) {
                        if (const auto stripped = HtmlStripperCommand(doc, app.platform()))

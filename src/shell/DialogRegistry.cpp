@@ -71,8 +71,9 @@ std::vector<DialogRow> buildRegistry()
         {"WEBWIZ", "Web Wizard", "web-wizard.html", onDocument(showWebWizard)},
         {"ABOUT", "About Orrinta...", "about.html", onProgram(showAbout)},
         // Document windows: the modeless search dialogs
-        {"FIND", "Find", "find.html", onProgram(findCommand)},
-        {"REPLACE", "Replace", "replace.html", onProgram(replaceCommand)},
+        {"FIND", "Find", "find.html", onProgram([](App& app) { findCommand(app, app.ActiveDocument()); })},
+        {"REPLACE", "Replace", "replace.html",
+         onProgram([](App& app) { replaceCommand(app, app.ActiveDocument()); })},
         // Tag dialogs
         {"LINKTEXT", "Insert HyperText", "links.html#hypertext", onDocument(tags::showDialog<tags::LinkTextDialog>)},
         {"ANCHOR1", "Anchor", "links.html#anchor", onDocument(tags::showDialog<tags::AnchorDialog>)},

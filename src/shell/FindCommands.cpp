@@ -20,9 +20,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Orrinta");
 
-QString selectedText(App& app)
+QString selectedText(const DocumentWindow* doc)
 {
-    DocumentWindow* doc = app.ActiveDocument();
     if (!doc || !doc->text()->hasSelection())
         return QString();
     return doc->text()->decodeText(doc->text()->selectedBytes());
@@ -58,7 +57,7 @@ void connectReplace(App& app, document::ReplaceDialog* dialog)
 }
 
 template <typename Dialog>
-Dialog* showModeless(App& app, QPointer<QDialog>& slot)
+Dialog* showModeless(App& app, QPointer<QDialog>& slot, const DocumentWindow* doc)
 {
     if (!slot) {
         auto* created = new Dialog(app.search(), &app.mainWindow());
@@ -68,7 +67,7 @@ Dialog* showModeless(App& app, QPointer<QDialog>& slot)
         slot = created;
     }
     auto* dialog = static_cast<Dialog*>(slot.data());
-    dialog->setFindText(selectedText(app));
+    dialog->setFindText(selectedText(doc));
     app.search().findFirstTime = true;
     dialog->show();
     dialog->raise();
@@ -115,25 +114,22 @@ void FindNextMatch(DocumentWindow& doc, document::SearchState& search, ui::Platf
     platform.message(document::endOfSearchMessage(search), kTitle, ui::Buttons::Ok);
 }
 
-void findCommand(App& app)
+void findCommand(App& app, const DocumentWindow* doc)
 {
-    showModeless<document::FindDialog>(app, app.findDialog());
+    showModeless<document::FindDialog>(app, app.findDialog(), doc);
 }
 
-void findNextCommand(App& app)
+void findNextCommand(App& app, DocumentWindow& doc)
 {
-    DocumentWindow* doc = app.ActiveDocument();
-    if (!app.search().findText.isEmpty() || !app.search().findString.isEmpty()) {
-        if (doc)
-            FindNextMatch(*doc, app.search(), app.platform());
-    } else {
-        findCommand(app);
-    }
+    if (!app.search().findText.isEmpty() || !app.search().findString.isEmpty())
+        FindNextMatch(doc, app.search(), app.platform());
+    else
+        findCommand(app, &doc);
 }
 
-void replaceCommand(App& app)
+void replaceCommand(App& app, const DocumentWindow* doc)
 {
-    showModeless<document::ReplaceDialog>(app, app.replaceDialog());
+    showModeless<document::ReplaceDialog>(app, app.replaceDialog(), doc);
 }
 
 void replaceOnce(DocumentWindow& doc, document::SearchState& search, ui::Platform& platform, const QString& find,
