@@ -26,11 +26,11 @@ DocumentWindow* NewBlankDocument(App& app)
     return doc;
 }
 
-void CloseAllDocuments(App& app)
+void CloseAllDocuments(MainWindow& main)
 {
-    QMdiArea* mdi = app.mainWindow().mdiArea();
+    QMdiArea* mdi = main.mdiArea();
     for (;;) {
-        DocumentWindow* doc = app.mainWindow().activeDocument();
+        DocumentWindow* doc = main.activeDocument();
         if (!doc) {
             const QList<QMdiSubWindow*> left = mdi->subWindowList();
             if (left.isEmpty())

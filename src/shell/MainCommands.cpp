@@ -12,10 +12,10 @@
 
 namespace orr::shell {
 
-void ExitCommand(App& app)
+void ExitCommand(MainWindow& main)
 {
-    app.mainWindow().unloadToolbox();
-    app.mainWindow().close();
+    main.unloadToolbox();
+    main.close();
 }
 
 void ViewIniFile(App& app)

@@ -316,7 +316,7 @@ void TestWebWizard::helpMenusOpenItOnANewDocument()
     QVERIFY(first);
     const QByteArray firstText = first->text()->allBytes();
     if (!fromDocument) {
-        shell::CloseAllDocuments(p.app());
+        shell::CloseAllDocuments(p.app().mainWindow());
         QVERIFY(!p.active());
     }
     p.platform.modalScripts.push_back([&](QDialog& d) {
