@@ -85,7 +85,7 @@ void App::createWindows()
     mainWindow_ = std::make_unique<MainWindow>(*this);
     // Loaded hidden; the first document window to show it is still to come.
     toolbox_ = std::make_unique<ToolboxHost>(*this);
-    helpKey_ = std::make_unique<HelpKey>(*this);
+    helpKey_ = std::make_unique<HelpKey>(platform_);
     outsideChanges_ = std::make_unique<OutsideChanges>(*this);
 }
 
