@@ -66,10 +66,15 @@ std::vector<DialogRow> buildRegistry()
     // and toolbar buttons naming it enable themselves from this table.
     return {
         // The shell: start-up, page wizard, about box
-        {"START", "Starting your document", "start-dialog.html", onProgram(showStartDialog)},
-        {"TITLE", "Title of HTML Document", "title-dialog.html", onProgram(showTitleDialog)},
+        {"START", "Starting your document", "start-dialog.html", onProgram([](App& app) {
+             showStartDialog(app.platform(), app.shell().BodyForNewDocument, &app.mainWindow());
+         })},
+        {"TITLE", "Title of HTML Document", "title-dialog.html", onProgram([](App& app) {
+             showTitleDialog(app.platform(), app.shell().NewDocumentTitle, &app.mainWindow());
+         })},
         {"WEBWIZ", "Web Wizard", "web-wizard.html", onDocument(showWebWizard)},
-        {"ABOUT", "About Orrinta...", "about.html", onProgram(showAbout)},
+        {"ABOUT", "About Orrinta...", "about.html",
+         onProgram([](App& app) { showAbout(app.platform(), &app.mainWindow()); })},
         // Document windows: the modeless search dialogs
         {"FIND", "Find", "find.html", onProgram([](App& app) { findCommand(app, app.ActiveDocument()); })},
         {"REPLACE", "Replace", "replace.html",

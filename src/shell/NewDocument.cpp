@@ -28,7 +28,7 @@ void StarterTemplate(App& app)
     document::DocumentWindow* doc = NewBlankDocument(app);
     ui::TextControl* text = doc->text();
     text->giveFocus();
-    showTitleDialog(app);
+    showTitleDialog(app.platform(), app.shell().NewDocumentTitle, &app.mainWindow());
     const QDateTime now = app.platform().now();
     text->setAllBytes(text->encodeText(starterSkeletonHead(app.shell().NewDocumentTitle, now)));
     text->setCaretPosition(text->byteLength());

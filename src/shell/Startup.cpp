@@ -42,9 +42,9 @@ void startUp(App& app, const QStringList& files)
     }
     if (!opened) {
         if (settings.startDialogOn()) {
-            showStartDialog(app);
+            showStartDialog(app.platform(), app.shell().BodyForNewDocument, &app.mainWindow());
             if (app.shell().BodyForNewDocument == 1) {
-                showTitleDialog(app);
+                showTitleDialog(app.platform(), app.shell().NewDocumentTitle, &app.mainWindow());
                 askBodyForNewDocument(app);
                 fillStartupSkeleton(app, *createStartupWindow(app), true);
                 app.shell().BodyForNewDocument = 0;
