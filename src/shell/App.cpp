@@ -86,7 +86,7 @@ void App::createWindows()
     // Loaded hidden; the first document window to show it is still to come.
     toolbox_ = std::make_unique<ToolboxHost>(*this);
     helpKey_ = std::make_unique<HelpKey>(platform_);
-    outsideChanges_ = std::make_unique<OutsideChanges>(*this);
+    outsideChanges_ = std::make_unique<OutsideChanges>(platform_, documents_);
 }
 
 }  // namespace orr::shell

@@ -140,7 +140,7 @@ QString AskSaveFileName(App& app)
 
 bool SaveDocument(App& app, document::DocumentWindow& window, const QString& path)
 {
-    if (!mayOverwrite(app, window, path)) {
+    if (!mayOverwrite(app.platform(), window, path)) {
         window.text()->giveFocus();
         return false;
     }

@@ -3,7 +3,8 @@
 
 #include "document/DiskStamp.h"
 #include "document/DocumentWindow.h"
-#include "shell/App.h"
+#include "document/DocumentTable.h"
+#include "ui/Platform.h"
 #include "ui/Encoding.h"
 #include "ui/FileIo.h"
 #include "ui/TextControl.h"
@@ -27,8 +28,8 @@ QString onFile(const document::DocumentWindow& window)
 
 }  // namespace
 
-OutsideChanges::OutsideChanges(App& app)
-    : app_(app)
+OutsideChanges::OutsideChanges(ui::Platform& platform, document::DocumentTable& documents)
+    : platform_(platform), documents_(documents)
 {
     timer_.setInterval(kPollMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &OutsideChanges::checkAll);
@@ -44,9 +45,9 @@ void OutsideChanges::checkAll()
     // One question at a time, and none over a dialog the user is answering.
     if (asking_ || QApplication::activeModalWidget())
         return;
-    for (int n = 1; n <= app_.documents().upperBound(); ++n) {
-        document::DocumentWindow* window = app_.documents().window(n);
-        if (window && !app_.documents().state(n).Free && !window->isUnnamed())
+    for (int n = 1; n <= documents_.upperBound(); ++n) {
+        document::DocumentWindow* window = documents_.window(n);
+        if (window && !documents_.state(n).Free && !window->isUnnamed())
             check(*window);
     }
 }
@@ -62,7 +63,7 @@ void OutsideChanges::check(document::DocumentWindow& window)
     file.lastNoticed = now;
     asking_ = true;
     if (change == DiskChange::Deleted) {
-        app_.platform().message(onFile(window) +
+        platform_.message(onFile(window) +
                                     QStringLiteral("The file was deleted or moved by another program. The text "
                                                    "stays open; save it to keep it."),
                                 kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
@@ -73,10 +74,10 @@ void OutsideChanges::check(document::DocumentWindow& window)
             ? QStringLiteral("The file was changed by another program. Do you want to reload it and lose "
                              "your changes?")
             : QStringLiteral("The file was changed by another program. Do you want to reload it?");
-        const ui::Answer answer = app_.platform().message(onFile(window) + question, kTitle,
+        const ui::Answer answer = platform_.message(onFile(window) + question, kTitle,
                                                           ui::Buttons::YesNo, ui::Icon::Exclamation);
         if (answer == ui::Answer::Yes)
-            ReloadDocument(app_, window);
+            ReloadDocument(platform_, window);
         else
             // The text differs from the file now.
             window.setModified(true);
@@ -90,7 +91,7 @@ void rememberDiskStamp(document::DocumentWindow& window, const QString& path)
     window.fileOnDisk() = {stamp, stamp};
 }
 
-bool mayOverwrite(App& app, document::DocumentWindow& window, const QString& path)
+bool mayOverwrite(ui::Platform& platform, document::DocumentWindow& window, const QString& path)
 {
     if (window.isUnnamed() || path != window.caption())
         return true;
@@ -99,20 +100,20 @@ bool mayOverwrite(App& app, document::DocumentWindow& window, const QString& pat
         return true;
     // Told here, the user is not asked about the same change again.
     window.fileOnDisk().lastNoticed = now;
-    const ui::Answer answer = app.platform().message(
+    const ui::Answer answer = platform.message(
         onFile(window) + QStringLiteral("The file was changed by another program since it was opened or saved. "
                                         "Do you want to overwrite it?"),
         kTitle, ui::Buttons::YesNo, ui::Icon::Exclamation);
     return answer == ui::Answer::Yes;
 }
 
-bool ReloadDocument(App& app, document::DocumentWindow& window)
+bool ReloadDocument(ui::Platform& platform, document::DocumentWindow& window)
 {
     const QString path = window.caption();
     const document::DiskStamp stamp = document::readDiskStamp(path);
     QByteArray bytes;
     if (ui::readWholeFile(path, bytes) != ui::ReadResult::Read) {
-        app.platform().message(QStringLiteral("Can't open file: ") + path, kTitle,
+        platform.message(QStringLiteral("Can't open file: ") + path, kTitle,
                                ui::Buttons::Ok);
         return false;
     }
