@@ -60,7 +60,7 @@ void AddRecentFile(App& app, const QString& path)
 void loadRecentFilesInto(const ui::RecentFiles& files, QWidget& window)
 {
     for (int i = 1; i <= ui::RecentFileCount; ++i) {
-        const QString& path = files.paths[i];
+        const QString& path = files.paths[std::size_t(i - 1)];
         if (path.isEmpty())
             continue;
         QAction* separator = entry(window, 0);
@@ -93,7 +93,7 @@ void addRecentFileEntries(App& app, QMenu* fileMenu)
         const QByteArray name = "mnuRecentFile_" + QByteArray::number(i);
         QAction* action = ui::addMenuItem(fileMenu, name.constData(), keyFor(i), {}, [&app, i] {
             // A hidden entry cannot be chosen; a shown one holds the list's path.
-            const QString path = app.recentFiles().paths[i];
+            const QString path = app.recentFiles().paths[std::size_t(i - 1)];
             if (path.isEmpty())
                 return;
             OpenDocumentFile(app, path);

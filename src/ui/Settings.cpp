@@ -242,8 +242,8 @@ void WriteWindowPlacement(const QString& iniPath, const WindowPlacement& placeme
 
 bool RecentFiles::contains(const QString& path) const
 {
-    for (int i = 1; i <= RecentFileCount; ++i) {
-        if (!paths[i].isEmpty() && paths[i] == path)
+    for (const QString& entry : paths) {
+        if (!entry.isEmpty() && entry == path)
             return true;
     }
     return false;
@@ -268,7 +268,7 @@ RecentFiles ReadRecentFiles(const QString& iniPath)
         const QString value =
             profile.readString(keys::RecentFile.sectionName(), keys::numbered(keys::RecentFile, i), kNotUsed);
         if (!isUnusedEntry(value))
-            files.paths[i] = value;
+            files.paths[std::size_t(i - 1)] = value;
     }
     return files;
 }

@@ -127,8 +127,9 @@ constexpr int RecentFileCount = 4;
 
 // The recent-file list as stored, newest first; the menus only show it.
 struct RecentFiles {
-    // Numbered from 1: element 0 is never used; an unused entry is empty.
-    std::array<QString, RecentFileCount + 1> paths;
+    // Element 0 is the entry numbered 1 in the file and the menus; an unused
+    // entry is empty.
+    std::array<QString, RecentFileCount> paths;
 
     bool contains(const QString& path) const;
 };
