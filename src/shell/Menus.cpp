@@ -83,13 +83,12 @@ QList<QMenu*> buildFromTable(App& app, QWidget& owner, DocumentWindow* document)
     return bar;
 }
 
-void fillWindowList(App& app, QMenu* menu)
+void fillWindowList(QMdiArea* mdi, QMenu* menu)
 {
     for (QAction* action : menu->actions()) {
         if (action->property("windowListEntry").toBool())
             delete action;
     }
-    QMdiArea* mdi = app.mainWindow().mdiArea();
     const QList<QMdiSubWindow*> windows = mdi->subWindowList(QMdiArea::CreationOrder);
     if (windows.isEmpty())
         return;
@@ -143,7 +142,8 @@ QList<QMenu*> buildDocumentMenus(App& app, DocumentWindow& w)
     toolbox->setCheckable(true);
     toolbox->setChecked(app.shell().ToolboxOn != 0);
     QMenu* window = w.findChild<QMenu*>(QStringLiteral("Windowmenu"));
-    QObject::connect(window, &QMenu::aboutToShow, window, [&app, window] { fillWindowList(app, window); });
+    QMdiArea* mdi = app.mainWindow().mdiArea();
+    QObject::connect(window, &QMenu::aboutToShow, window, [mdi, window] { fillWindowList(mdi, window); });
     return menus;
 }
 
