@@ -42,19 +42,19 @@ void StarterTemplate(App& app)
     app.shell().BodyForNewDocument = 0;
 }
 
-document::DocumentWindow* createStartupWindow(App& app)
+document::DocumentWindow* createStartupWindow(document::DocumentTable& documents, MainWindow& main)
 {
-    app.documents().ensureEntry(1);
-    app.documents().state(1) = document::DocumentState{};
-    return app.mainWindow().createDocumentWindow(1);
+    documents.ensureEntry(1);
+    documents.state(1) = document::DocumentState{};
+    return main.createDocumentWindow(1);
 }
 
-void fillStartupSkeleton(App& app, document::DocumentWindow& window, bool withTitle)
+void fillStartupSkeleton(document::DocumentWindow& window, const ShellState& shell, const QDateTime& now,
+                         bool withTitle)
 {
     ui::TextControl* text = window.text();
-    const QDateTime now = app.platform().now();
-    const QString skeleton = withTitle ? startupSkeleton(app.shell().NewDocumentTitle, app.shell().BodyAttributes, now)
-                                       : startupSkeletonWithoutTitle(app.shell().BodyAttributes, now);
+    const QString skeleton = withTitle ? startupSkeleton(shell.NewDocumentTitle, shell.BodyAttributes, now)
+                                       : startupSkeletonWithoutTitle(shell.BodyAttributes, now);
     text->setAllBytes(text->encodeText(skeleton));
     window.applyEditorFont();
     window.setModified(false);

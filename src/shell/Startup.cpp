@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Startup.h"
 
+#include "document/DocumentWindow.h"
 #include "shell/App.h"
 #include "shell/BodyColours.h"
 #include "shell/DialogRegistry.h"
@@ -46,14 +47,16 @@ void startUp(App& app, const QStringList& files)
             if (app.shell().BodyForNewDocument == 1) {
                 showTitleDialog(app.platform(), app.shell().NewDocumentTitle, &app.mainWindow());
                 askBodyForNewDocument(app);
-                fillStartupSkeleton(app, *createStartupWindow(app), true);
+                document::DocumentWindow* window = createStartupWindow(app.documents(), app.mainWindow());
+                fillStartupSkeleton(*window, app.shell(), app.platform().now(), true);
                 app.shell().BodyForNewDocument = 0;
             } else {
-                createStartupWindow(app);
+                createStartupWindow(app.documents(), app.mainWindow());
                 OpenCommand(app);
             }
         } else {
-            fillStartupSkeleton(app, *createStartupWindow(app), false);
+            document::DocumentWindow* window = createStartupWindow(app.documents(), app.mainWindow());
+            fillStartupSkeleton(*window, app.shell(), app.platform().now(), false);
         }
     }
     LoadRecentFiles(app);
