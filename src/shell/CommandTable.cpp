@@ -78,7 +78,7 @@ std::vector<Command> buildCommands()
 {
     return {
         // File
-        programCommand("NewBlankDocument", [](App& app) { NewBlankDocument(app); }),
+        programCommand("NewBlankDocument", NewBlankDocument),
         programCommand("StarterTemplate", StarterTemplate),
         programCommand("Open", OpenCommand),
         documentCommand("InsertFile", InsertFileCommand),

@@ -127,11 +127,11 @@ std::vector<DialogRow> buildRegistry()
 
 }  // namespace
 
-tags::DialogSettings dialogSettings(const App& app)
+tags::DialogSettings dialogSettings(const ui::Settings& programSettings)
 {
     tags::DialogSettings settings;
-    settings.imageDir = app.settings().ImageDir;
-    settings.favouriteUrls = app.settings().FavouriteURLs;
+    settings.imageDir = programSettings.ImageDir;
+    settings.favouriteUrls = programSettings.FavouriteURLs;
     return settings;
 }
 
@@ -172,7 +172,7 @@ void openDialog(App& app, const QString& form)
         document::DocumentWindow* doc = app.ActiveDocument();
         if (!doc)
             break;
-        const tags::DialogSettings settings = dialogSettings(app);
+        const tags::DialogSettings settings = dialogSettings(app.settings());
         tags::DialogContext context{app.platform(), *doc->text(), app.tagState(), settings,
                                     &app.mainWindow()};
         opener.onDocument(context);
