@@ -9,7 +9,6 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -43,18 +42,12 @@ public:
         faceLayout->addWidget(faces_, 1);
         faceLayout->addWidget(addFont);
         faceRow->setFocusProxy(faces_);
-        auto* faceCaption = new QLabel(QStringLiteral("Font Face:"), this);
-        faceCaption->setObjectName(QStringLiteral("Label2"));
-        faceCaption->setBuddy(faces_);
-        rows()->addRow(faceCaption, faceRow);
+        addCaptionedField(QStringLiteral("Label2"), QStringLiteral("Font Face:"), faceRow, faces_);
 
         colour_ = new ColourField(context, QStringLiteral("Text1"), QStringLiteral("Text5"),
                                   QStringLiteral("Command4"), this);
         confirmOnEnter(colour_->edit());
-        auto* colourCaption = new QLabel(QStringLiteral("Font Color:"), this);
-        colourCaption->setObjectName(QStringLiteral("Label1"));
-        colourCaption->setBuddy(colour_->edit());
-        rows()->addRow(colourCaption, colour_);
+        addCaptionedField(QStringLiteral("Label1"), QStringLiteral("Font Color:"), colour_, colour_->edit());
         setMinimumWidth(420);
     }
 

@@ -67,10 +67,7 @@ public:
         }
 
         url_ = makeUrlCombo(context, QStringLiteral("Combo1"), this);
-        auto* urlCaption = new QLabel(QStringLiteral("Link to URL:"), this);
-        urlCaption->setObjectName(QStringLiteral("Label8"));
-        urlCaption->setBuddy(url_);
-        rows()->addRow(urlCaption, url_);
+        addCaptionedField(QStringLiteral("Label8"), QStringLiteral("Link to URL:"), url_);
         target_ = addTextField(QStringLiteral("Text9"), QStringLiteral("Target frame:"),
                                {.captionName = QStringLiteral("Label9"), .enterConfirms = false});
 

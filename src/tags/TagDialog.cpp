@@ -168,6 +168,16 @@ QComboBox* TagDialog::addComboField(const QString& objectName, const QString& la
     return field;
 }
 
+QLabel* TagDialog::addCaptionedField(const QString& captionName, const QString& caption, QWidget* field,
+                                     QWidget* buddy)
+{
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(captionName);
+    label->setBuddy(buddy ? buddy : field);
+    rows()->addRow(label, field);
+    return label;
+}
+
 QLabel* TagDialog::addFieldBelowCaption(const QString& captionName, const QString& caption, QWidget* field,
                                         QWidget* buddy)
 {

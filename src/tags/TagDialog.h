@@ -75,6 +75,10 @@ protected:
     QLineEdit* addTextField(const QString& objectName, const QString& label, const FieldOptions& options = {});
     QComboBox* addComboField(const QString& objectName, const QString& label, const QStringList& items,
                              bool editable = true, const FieldOptions& options = {});
+    // `field`, made by the dialog, with its named caption at its left. The
+    // caption's mnemonic goes to `buddy`, by default the field.
+    QLabel* addCaptionedField(const QString& captionName, const QString& caption, QWidget* field,
+                              QWidget* buddy = nullptr);
     // A caption on a row of its own and `field` on the row below it; long
     // captions wrap. The caption's mnemonic goes to `buddy`, by default the field.
     QLabel* addFieldBelowCaption(const QString& captionName, const QString& caption, QWidget* field,
