@@ -7,6 +7,7 @@
 #include "tags/TagDialog.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,8 +23,10 @@ public:
                               QStringLiteral("All Files (*.*)|*.*|WAV Files (*.wav)|*.wav|AU Files (*.au)|*.au"),
                               this, QStringLiteral("&Browse..."));
         confirmOnEnter(file_->edit());
+        // The caption stays on one line and sets the dialog's width.
         addFieldBelowCaption(QStringLiteral("Label1"), QStringLiteral("Enter the filename of the background sound:"),
-                             file_, file_->edit());
+                             file_, file_->edit())
+            ->setWordWrap(false);
 
         loop_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Loop:"), loopEntries(), true,
                               {.captionName = QStringLiteral("Label2")});

@@ -4,6 +4,7 @@
 #include "tags/MultimediaDialogs.h"
 #include "tags/TagDialog.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,9 +21,11 @@ public:
                                              "JPEG Files (*.jpg)|*.jpg"),
                               this, QStringLiteral("&Browse..."));
         confirmOnEnter(file_->edit());
+        // The caption stays on one line and sets the dialog's width.
         addFieldBelowCaption(QStringLiteral("Label3"),
                              QStringLiteral("Enter filename of item to embed in the box below:"), file_,
-                             file_->edit());
+                             file_->edit())
+            ->setWordWrap(false);
         width_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Width:"),
                               {.captionName = QStringLiteral("Label1")});
         height_ = addTextField(QStringLiteral("Text3"), QStringLiteral("Height:"),
