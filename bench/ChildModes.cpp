@@ -8,6 +8,7 @@
 
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/Startup.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
 #include "ui/TextControl.h"
@@ -37,7 +38,7 @@ int startupProgram(const QString& dir)
 {
     BenchPlatform platform;
     shell::App app(platform, dir);
-    app.start();
+    shell::startUp(app);
     PaintWatch watch(&app.mainWindow());
     if (!watch.wait())
         return 1;
@@ -67,7 +68,7 @@ int menuShapeOfProgram(const QString& dir)
 {
     BenchPlatform platform;
     shell::App app(platform, dir);
-    app.start();
+    shell::startUp(app);
     PaintWatch watch(&app.mainWindow());
     if (!watch.wait())
         return 1;
@@ -100,7 +101,7 @@ int memory(const QString& dir, const QString& file)
 {
     BenchPlatform platform;
     shell::App app(platform, dir);
-    app.start(file.isEmpty() ? QStringList() : QStringList{file});
+    shell::startUp(app, file.isEmpty() ? QStringList() : QStringList{file});
     document::DocumentWindow* doc = app.ActiveDocument();
     if (!doc || (!file.isEmpty() && doc->text()->byteLength() != QFileInfo(file).size()))
         return 1;
@@ -117,7 +118,7 @@ int huge(const QString& dir, const QString& file, const QString& small, const QS
 {
     BenchPlatform platform;
     shell::App app(platform, dir);
-    app.start();
+    shell::startUp(app);
     // The keystroke's baseline: the same at the end of a small document.
     double editSmall = -1;
     {

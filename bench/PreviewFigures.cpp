@@ -11,6 +11,7 @@
 #include "preview/PreviewEngine.h"
 #include "preview/PreviewPane.h"
 #include "shell/App.h"
+#include "shell/Startup.h"
 #include "shell/FileCommands.h"
 #include "shell/LivePreview.h"
 #include "shell/MainWindow.h"
@@ -156,7 +157,7 @@ QList<Figure> previewFigures(const QString& workDir, int runs)
         ini.write("[Miscellaneous]\r\nLivePreview=on\r\n");
     ini.close();
     shell::App app(platform, programDir);
-    app.start();
+    shell::startUp(app);
     app.mainWindow().resize(1280, 900);
     processPendingEvents();
 

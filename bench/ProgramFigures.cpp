@@ -9,6 +9,7 @@
 
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/Startup.h"
 #include "shell/FileCommands.h"
 #include "shell/Recovery.h"
 #include "shell/FindCommands.h"
@@ -88,7 +89,7 @@ ProgramFigures::ProgramFigures(const QString& workDir, int runs, Report report)
     const QString programDir = QDir(workDir_).filePath(QStringLiteral("program"));
     QDir().mkpath(programDir);
     app_ = std::make_unique<shell::App>(platform_, programDir);
-    app_->start();
+    shell::startUp(*app_);
     processPendingEvents();
 }
 
@@ -152,12 +153,12 @@ Figure ProgramFigures::find(const SizeFiles& files, bool matchCase)
         });
         doc.text->setCaretPosition(0);
         // The find text as typed: each search encodes it for its document.
-        app_->search.findString = QString::fromLatin1(needle);
-        app_->search.findText = needle;
-        app_->search.findMatchCase = matchCase;
-        app_->search.findDirection = document::Direction::Down;
-        app_->search.findFirstTime = true;
-        const double seconds = secondsUntilShown(*doc.text, [&] { shell::FindNextMatch(*doc.window, app_->search, app_->platform()); });
+        app_->search().findString = QString::fromLatin1(needle);
+        app_->search().findText = needle;
+        app_->search().findMatchCase = matchCase;
+        app_->search().findDirection = document::Direction::Down;
+        app_->search().findFirstTime = true;
+        const double seconds = secondsUntilShown(*doc.text, [&] { shell::FindNextMatch(*doc.window, app_->search(), app_->platform()); });
         if (seconds < 0 || expected < 0 || doc.text->caretPosition() != expected
             || doc.text->selectionLength() != needle.size())
             return failed(f, QStringLiteral("Find Next did not select the word at the end"));
@@ -185,11 +186,11 @@ Figure ProgramFigures::replaceAll(const SizeFiles& files)
         const qint64 hits = length - replaceIntoNewBuffer(doc.text->characterPointer(), length, find, "");
         const qint64 expected = hits / find.size();
         doc.text->setCaretPosition(0);
-        app_->search.findMatchCase = false;
-        app_->search.findDirection = document::Direction::Down;
-        app_->search.findFirstTime = true;
+        app_->search().findMatchCase = false;
+        app_->search().findDirection = document::Direction::Down;
+        app_->search().findFirstTime = true;
         const double seconds = secondsUntilShown(*doc.text, [&] {
-            shell::replaceAllCommand(*doc.window, app_->search, app_->platform(), QString::fromLatin1(find),
+            shell::replaceAllCommand(*doc.window, app_->search(), app_->platform(), QString::fromLatin1(find),
                                     QString::fromLatin1(replacement));
         });
         const QString report = QStringLiteral("A total of ") + QString::number(expected)
@@ -409,15 +410,15 @@ QList<Figure> ProgramFigures::colouring(const SizeFiles& files)
     if (!writeDocumentFile(shape, path))
         return failedAll(QStringLiteral("the page could not be written"));
     Samples o, j, k, r;
-    const bool before = app_->settings.SyntaxColouring;
+    const bool before = app_->settings().SyntaxColouring;
     for (int run = 0; run < runs_; ++run) {
         for (const bool coloured : {false, true}) {
-            app_->settings.SyntaxColouring = coloured;
+            app_->settings().SyntaxColouring = coloured;
             document::DocumentWindow* window = nullptr;
             const double seconds = openAndShow(*app_, path, window);
             if (seconds < 0 || !window || window->text()->syntaxColouringShown() != coloured) {
                 closeDocument(window);
-                app_->settings.SyntaxColouring = before;
+                app_->settings().SyntaxColouring = before;
                 return failedAll(QStringLiteral("the page did not open as asked"));
             }
             (coloured ? o.measured : o.baseline) << seconds;
@@ -427,26 +428,26 @@ QList<Figure> ProgramFigures::colouring(const SizeFiles& files)
             if (ok) {
                 doc.text->setCaretPosition(0);
                 platform_.lastMessage.clear();
-                app_->search.findMatchCase = false;
-                app_->search.findDirection = document::Direction::Down;
-                app_->search.findFirstTime = true;
+                app_->search().findMatchCase = false;
+                app_->search().findDirection = document::Direction::Down;
+                app_->search().findFirstTime = true;
                 (coloured ? r.measured : r.baseline) << secondsUntilShown(*doc.text, [&] {
-                    shell::replaceAllCommand(*doc.window, app_->search, app_->platform(),
+                    shell::replaceAllCommand(*doc.window, app_->search(), app_->platform(),
                                              QString::fromLatin1(kRepeatedWord), QString::fromLatin1(kOtherWord));
                 });
                 doc.window->setModified(false);
                 if (!platform_.lastMessage.contains(QStringLiteral("A total of"))) {
-                    app_->settings.SyntaxColouring = before;
+                    app_->settings().SyntaxColouring = before;
                     return failedAll(QStringLiteral("Replace All changed nothing"));
                 }
             }
             if (!ok) {
-                app_->settings.SyntaxColouring = before;
+                app_->settings().SyntaxColouring = before;
                 return failedAll(QStringLiteral("the keys did not arrive"));
             }
         }
     }
-    app_->settings.SyntaxColouring = before;
+    app_->settings().SyntaxColouring = before;
     QFile::remove(path);
     return {done(open, o), done(jump, j), done(keystroke, k), done(replace, r)};
 }

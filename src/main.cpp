@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/App.h"
+#include "shell/Startup.h"
 #include "shell/CommandLine.h"
 #include "ui/PathName.h"
 #include "ui/ProgramDir.h"
@@ -40,6 +41,6 @@ int main(int argc, char** argv)
     orr::ui::QtPlatform platform;
     const orr::ui::ProgramFolders folders = orr::ui::resolveProgramFolders(QApplication::applicationDirPath());
     orr::shell::App app(platform, folders.settings, folders.state);
-    app.start(request.files);
+    orr::shell::startUp(app, request.files);
     return QApplication::exec();
 }

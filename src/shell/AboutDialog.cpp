@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AboutDialog.h"
 
-#include "shell/App.h"
-#include "shell/MainWindow.h"
+#include "ui/Platform.h"
 #include "ui/Centre.h"
 #include "ui/DialogFrame.h"
 
@@ -44,10 +43,10 @@ AboutDialog::AboutDialog(QWidget* parent)
     ui::centreOnScreen(this);
 }
 
-void showAbout(App& app)
+void showAbout(ui::Platform& platform, QWidget* parent)
 {
-    AboutDialog dialog(&app.mainWindow());
-    app.platform().runModal(dialog);
+    AboutDialog dialog(parent);
+    platform.runModal(dialog);
 }
 
 }  // namespace orr::shell

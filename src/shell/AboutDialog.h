@@ -3,9 +3,11 @@
 
 #include <QDialog>
 
-namespace orr::shell {
+namespace orr::ui {
+class Platform;
+}
 
-class App;
+namespace orr::shell {
 
 class AboutDialog : public QDialog {
     Q_OBJECT
@@ -13,6 +15,6 @@ public:
     explicit AboutDialog(QWidget* parent = nullptr);
 };
 
-void showAbout(App& app);
+void showAbout(ui::Platform& platform, QWidget* parent);
 
 }  // namespace orr::shell

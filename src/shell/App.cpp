@@ -2,18 +2,11 @@
 #include "shell/App.h"
 
 #include "document/DocumentWindow.h"
-#include "shell/BodyColours.h"
-#include "shell/DialogRegistry.h"
-#include "shell/FileCommands.h"
 #include "shell/HelpKey.h"
 #include "shell/MainWindow.h"
-#include "shell/NewDocument.h"
 #include "shell/OutsideChanges.h"
 #include "shell/LeftoverCopies.h"
 #include "shell/Recovery.h"
-#include "shell/RecentFiles.h"
-#include "shell/StartDialog.h"
-#include "shell/TitleDialog.h"
 #include "shell/ToolboxHost.h"
 #include "ui/TextControl.h"
 
@@ -34,8 +27,8 @@ App::App(ui::Platform& platform, QString programDir, QString stateDir)
 
 App::~App()
 {
-    delete FIND;
-    delete REPLACE;
+    delete findDialog_;
+    delete replaceDialog_;
 }
 
 QString App::iniPath() const
@@ -79,9 +72,9 @@ QString App::previewFilePath(int entry)
 
 void App::readSettings()
 {
-    ui::ReadSettings(settings, iniPath(), programDir_, platform_);
+    ui::ReadSettings(settings_, iniPath(), programDir_, platform_);
     if (unsavedPreferences_)
-        ui::ApplyPreferenceFields(settings, *unsavedPreferences_);
+        ui::ApplyPreferenceFields(settings_, *unsavedPreferences_);
     if (document::DocumentWindow* doc = ActiveDocument())
         doc->applyEditorFont();
 }
@@ -121,61 +114,20 @@ preview::PreviewEngine& App::previewEngine()
 void App::documentTextFocused()
 {
     // Only raised, never activated: the text keeps the focus.
-    if (FIND && FIND->isVisible())
-        FIND->raise();
-    else if (REPLACE && REPLACE->isVisible())
-        REPLACE->raise();
+    if (findDialog_ && findDialog_->isVisible())
+        findDialog_->raise();
+    else if (replaceDialog_ && replaceDialog_->isVisible())
+        replaceDialog_->raise();
 }
 
-void App::start(const QStringList& files)
+void App::createWindows()
 {
     recovery_ = std::make_unique<Recovery>(*this);
     mainWindow_ = std::make_unique<MainWindow>(*this);
     // Loaded hidden; the first document window to show it is still to come.
     toolbox_ = std::make_unique<ToolboxHost>(*this);
-    helpKey_ = std::make_unique<HelpKey>(*this);
-    outsideChanges_ = std::make_unique<OutsideChanges>(*this);
-    platform_.setHelpTopics(helpTopics());
-    shell.BodyForNewDocument = 0;
-    readSettings();
-    recentFiles = ui::ReadRecentFiles(iniPath());
-    mainWindow_->placeWindow(settings.MainLeft, settings.MainTop, settings.MainWidth, settings.MainHeight);
-    mainWindow_->show();
-    // Names given on the command line are relative to where the program started.
-    QStringList paths;
-    for (const QString& file : files)
-        paths << QDir::current().absoluteFilePath(file);
-    if (!settings.WorkingDir.isEmpty())
-        QDir::setCurrent(settings.WorkingDir);
-
-    bool opened = false;
-    for (const QString& path : paths) {
-        if (OpenDocumentFile(*this, path)) {
-            NoteRecentFile(*this, path);
-            opened = true;
-        }
-    }
-    if (!opened) {
-        if (settings.startDialogOn()) {
-            showStartDialog(*this);
-            if (shell.BodyForNewDocument == 1) {
-                showTitleDialog(*this);
-                askBodyForNewDocument(*this);
-                fillStartupSkeleton(*this, *createStartupWindow(*this), true);
-                shell.BodyForNewDocument = 0;
-            } else {
-                createStartupWindow(*this);
-                OpenCommand(*this);
-            }
-        } else {
-            fillStartupSkeleton(*this, *createStartupWindow(*this), false);
-        }
-    }
-    LoadRecentFiles(*this);
-    // What a program that did not end normally left unsaved.
-    recovery_->offerRecovery();
-    // And what a save that did not finish left beside the files.
-    OfferSaveLeftovers(*this);
+    helpKey_ = std::make_unique<HelpKey>(platform_);
+    outsideChanges_ = std::make_unique<OutsideChanges>(platform_, documents_, *recovery_);
 }
 
 }  // namespace orr::shell

@@ -56,9 +56,9 @@ public:
     ui::ProfileFile settingsFile();
     ui::ProfileFile::WriteFailure settingsWriteFailure();
 
-    // The start-up sequence; `files` named on the command line open in place
-    // of the first document.
-    void start(const QStringList& files = {});
+    // Makes the main window and the services that report to it; the rest of
+    // the start-up sequence is startUp's (shell/Startup.h).
+    void createWindows();
     MainWindow& mainWindow() { return *mainWindow_; }
     // Watches the files of the open documents for changes made by other programs.
     OutsideChanges& outsideChanges() { return *outsideChanges_; }
@@ -87,18 +87,29 @@ public:
     preview::PreviewEngine& previewEngine();
 #endif
 
-    ui::Settings settings;
-    ui::RecentFiles recentFiles;
-    ShellState shell;
-    document::SearchState search;
-    document::DocumentTable documents;
+    ui::Settings& settings() { return settings_; }
+    const ui::Settings& settings() const { return settings_; }
+    ui::RecentFiles& recentFiles() { return recentFiles_; }
+    ShellState& shell() { return shell_; }
+    const ShellState& shell() const { return shell_; }
+    document::SearchState& search() { return search_; }
+    document::DocumentTable& documents() { return documents_; }
+    const document::DocumentTable& documents() const { return documents_; }
     // What the tag dialogs keep between openings.
-    tags::TagState tagState;
+    tags::TagState& tagState() { return tagState_; }
     // The modeless search dialogs while they are loaded.
-    QPointer<QDialog> FIND;
-    QPointer<QDialog> REPLACE;
+    QPointer<QDialog>& findDialog() { return findDialog_; }
+    QPointer<QDialog>& replaceDialog() { return replaceDialog_; }
 
 private:
+    ui::Settings settings_;
+    ui::RecentFiles recentFiles_;
+    ShellState shell_;
+    document::SearchState search_;
+    document::DocumentTable documents_;
+    tags::TagState tagState_;
+    QPointer<QDialog> findDialog_;
+    QPointer<QDialog> replaceDialog_;
     ui::Platform& platform_;
     QString programDir_;
     QString stateDir_;

@@ -15,11 +15,11 @@ namespace {
 
 void runBodyDialog(App& app, ui::TextControl& text)
 {
-    const tags::DialogSettings settings = dialogSettings(app);
-    const tags::DialogContext context{app.platform(), text, app.tagState, settings, &app.mainWindow()};
+    const tags::DialogSettings settings = dialogSettings(app.settings());
+    const tags::DialogContext context{app.platform(), text, app.tagState(), settings, &app.mainWindow()};
     if (const std::optional<QString> attributes =
-            tags::showBodyDialog(context, app.search, app.shell.BodyForNewDocument))
-        app.shell.BodyAttributes = *attributes;
+            tags::showBodyDialog(context, app.search(), app.shell().BodyForNewDocument))
+        app.shell().BodyAttributes = *attributes;
 }
 
 }  // namespace

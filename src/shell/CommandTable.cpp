@@ -39,10 +39,37 @@ Command documentCommand(const char* name, DocumentCommand run)
     return {name, {}, std::move(run)};
 }
 
+// Commands take what they use; these hand it to them from the program that
+// the routing holds.
+Command windowCommand(const char* name, std::function<void(DocumentWindow&)> run)
+{
+    return documentCommand(name, [run = std::move(run)](App&, DocumentWindow& doc) { run(doc); });
+}
+
+Command clipboardCommand(const char* name, void (*run)(ui::Platform&, DocumentWindow&))
+{
+    return documentCommand(name, [run](App& app, DocumentWindow& doc) { run(app.platform(), doc); });
+}
+
+Command mainWindowCommand(const char* name, std::function<void(MainWindow&)> run)
+{
+    return programCommand(name, [run = std::move(run)](App& app) { run(app.mainWindow()); });
+}
+
+Command helpCommand(const char* name, ui::HelpRequest request)
+{
+    return programCommand(name, [request](App& app) { app.platform().showHelp(request); });
+}
+
+Command dialogCommand(const char* name, const char* form)
+{
+    return programCommand(name, [form](App& app) { openDialog(app, QString::fromLatin1(form)); });
+}
+
 // The toolbar's heading buttons wrap without backing off, unlike the menus'.
 Command wrapHeading(const char* name, int level)
 {
-    return documentCommand(name, [level](App&, DocumentWindow& doc) {
+    return windowCommand(name, [level](DocumentWindow& doc) {
         const QByteArray tag = "H" + QByteArray::number(level);
         document::WrapSelection(*doc.text(), "<" + tag + ">", "</" + tag + ">");
     });
@@ -52,36 +79,36 @@ std::vector<Command> buildCommands()
 {
     return {
         // File
-        programCommand("NewBlankDocument", [](App& app) { NewBlankDocument(app); }),
+        programCommand("NewBlankDocument", NewBlankDocument),
         programCommand("StarterTemplate", StarterTemplate),
         programCommand("Open", OpenCommand),
         documentCommand("InsertFile", InsertFileCommand),
         documentCommand("Save", SaveCommand),
         documentCommand("SaveAs", SaveAsCommand),
-        documentCommand("Close",
-                   [](App&, DocumentWindow& doc) {
-                       if (QMdiSubWindow* sub = doc.subWindow())
-                           sub->close();
-                   }),
-        documentCommand("Print", [](App& app, DocumentWindow&) { LaunchPrinterProgram(app); }),
-        programCommand("Exit", ExitCommand),
+        windowCommand("Close",
+                      [](DocumentWindow& doc) {
+                          if (QMdiSubWindow* sub = doc.subWindow())
+                              sub->close();
+                      }),
+        documentCommand("Print", LaunchPrinterProgram),
+        mainWindowCommand("Exit", ExitCommand),
         // Edit
-        documentCommand("Undo", [](App&, DocumentWindow& doc) { doc.text()->undo(); }),
-        documentCommand("Redo", [](App&, DocumentWindow& doc) { doc.text()->redo(); }),
-        documentCommand("Cut", [](App& app, DocumentWindow& doc) { cutCommand(app.platform(), doc); }),
-        documentCommand("Copy", [](App& app, DocumentWindow& doc) { copyCommand(app.platform(), doc); }),
-        documentCommand("Paste", [](App& app, DocumentWindow& doc) { pasteCommand(app.platform(), doc); }),
-        documentCommand("Delete", [](App&, DocumentWindow& doc) { deleteCommand(doc); }),
-        documentCommand("Find", [](App& app, DocumentWindow&) { findCommand(app); }),
-        documentCommand("FindNext", [](App& app, DocumentWindow&) { findNextCommand(app); }),
-        documentCommand("Replace", [](App& app, DocumentWindow&) { replaceCommand(app); }),
+        windowCommand("Undo", [](DocumentWindow& doc) { doc.text()->undo(); }),
+        windowCommand("Redo", [](DocumentWindow& doc) { doc.text()->redo(); }),
+        clipboardCommand("Cut", cutCommand),
+        clipboardCommand("Copy", copyCommand),
+        clipboardCommand("Paste", pasteCommand),
+        windowCommand("Delete", deleteCommand),
+        documentCommand("Find", [](App& app, DocumentWindow& doc) { findCommand(app, &doc); }),
+        documentCommand("FindNext", findNextCommand),
+        documentCommand("Replace", [](App& app, DocumentWindow& doc) { replaceCommand(app, &doc); }),
         // Options
-        programCommand("Preferences", [](App& app) { openDialog(app, QStringLiteral("OPTIONS")); }),
-        programCommand("ToolboxSettings", [](App& app) { openDialog(app, QStringLiteral("TOOLOPTI")); }),
-        programCommand("FavouriteUrls", [](App& app) { openDialog(app, QStringLiteral("FAVURLS")); }),
-        documentCommand("Font", [](App&, DocumentWindow& doc) { doc.chooseFont(); }),
-        documentCommand("EnlargeFont", [](App&, DocumentWindow& doc) { doc.enlargeFont(); }),
-        documentCommand("ReduceFont", [](App&, DocumentWindow& doc) { doc.reduceFont(); }),
+        dialogCommand("Preferences", "OPTIONS"),
+        dialogCommand("ToolboxSettings", "TOOLOPTI"),
+        dialogCommand("FavouriteUrls", "FAVURLS"),
+        windowCommand("Font", [](DocumentWindow& doc) { doc.chooseFont(); }),
+        windowCommand("EnlargeFont", [](DocumentWindow& doc) { doc.enlargeFont(); }),
+        windowCommand("ReduceFont", [](DocumentWindow& doc) { doc.reduceFont(); }),
         documentCommand("ToggleToolbox", [](App& app, DocumentWindow& doc) { app.toolbox().toggle(doc); }),
         programCommand("ViewIniFile", ViewIniFile),
         programCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
@@ -90,7 +117,7 @@ std::vector<Command> buildCommands()
         programCommand("ToggleLivePreview", ToggleLivePreview),
 #endif
         // Functions
-        documentCommand("Browse", [](App& app, DocumentWindow&) { LaunchBrowser(app); }),
+        documentCommand("Browse", LaunchBrowser),
         documentCommand("Strip",
                    [](App& app, DocumentWindow& doc) {
                        if (const auto stripped = HtmlStripperCommand(doc, app.platform()))
@@ -100,25 +127,21 @@ std::vector<Command> buildCommands()
         programCommand("FtpClient", LaunchFtpClient),
         documentCommand("CheckPage", [](App& app, DocumentWindow& doc) { app.mainWindow().checkPage(doc); }),
         // Window
-        programCommand("Cascade", [](App& app) { app.mainWindow().cascade(); }),
-        programCommand("TileHorizontally", [](App& app) { app.mainWindow().tileHorizontally(); }),
-        programCommand("TileVertically", [](App& app) { app.mainWindow().tileVertically(); }),
-        programCommand("ArrangeIcons", [](App& app) { app.mainWindow().arrangeIcons(); }),
-        programCommand("CloseAll", CloseAllDocuments),
+        mainWindowCommand("Cascade", [](MainWindow& main) { main.cascade(); }),
+        mainWindowCommand("TileHorizontally", [](MainWindow& main) { main.tileHorizontally(); }),
+        mainWindowCommand("TileVertically", [](MainWindow& main) { main.tileVertically(); }),
+        mainWindowCommand("ArrangeIcons", [](MainWindow& main) { main.arrangeIcons(); }),
+        mainWindowCommand("CloseAll", CloseAllDocuments),
         // Help
-        programCommand("HelpContents",
-                [](App& app) { app.platform().showHelp({ui::HelpRequest::Kind::Contents, 0, QString()}); }),
+        helpCommand("HelpContents", {ui::HelpRequest::Kind::Contents, 0, QString()}),
         // The page wizard writes into a new empty document of its own.
         programCommand("WebWizard",
                        [](App& app) {
                            NewBlankDocument(app);
                            openDialog(app, QStringLiteral("WEBWIZ"));
                        }),
-        programCommand("HelpTutorial",
-                [](App& app) {
-                    app.platform().showHelp({ui::HelpRequest::Kind::Context, ui::kTutorialHelpContext, QString()});
-                }),
-        programCommand("About", [](App& app) { openDialog(app, QStringLiteral("ABOUT")); }),
+        helpCommand("HelpTutorial", {ui::HelpRequest::Kind::Context, ui::kTutorialHelpContext, QString()}),
+        dialogCommand("About", "ABOUT"),
         // Toolbar only
         wrapHeading("WrapH1", 1),
         wrapHeading("WrapH2", 2),
@@ -148,15 +171,18 @@ const Command* commandNamed(const QString& name)
 
 void runCommand(App& app, const QString& name, DocumentWindow* target)
 {
-    const Command* command = commandNamed(name);
-    if (!command)
-        return;
-    if (command->onDocument) {
+    if (const Command* command = commandNamed(name))
+        runCommand(app, *command, target);
+}
+
+void runCommand(App& app, const Command& command, DocumentWindow* target)
+{
+    if (command.onDocument) {
         DocumentWindow* doc = target ? target : app.ActiveDocument();
         if (doc)
-            command->onDocument(app, *doc);
-    } else if (command->onProgram) {
-        command->onProgram(app);
+            command.onDocument(app, *doc);
+    } else if (command.onProgram) {
+        command.onProgram(app);
     }
 }
 

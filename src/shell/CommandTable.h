@@ -31,5 +31,7 @@ const Command* commandNamed(const QString& name);
 // whose own menu was used) or else on the active document, and does nothing
 // when there is none.
 void runCommand(App& app, const QString& name, document::DocumentWindow* target = nullptr);
+// The same for a command already found.
+void runCommand(App& app, const Command& command, document::DocumentWindow* target = nullptr);
 
 }  // namespace orr::shell

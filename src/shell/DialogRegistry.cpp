@@ -62,28 +62,35 @@ std::vector<DialogRow> buildRegistry()
     // taking the tags::DialogContext&).
     return {
         // The shell: start-up, page wizard, about box
-        {"START", "Starting your document", "start-dialog.html", onProgram(showStartDialog)},
-        {"TITLE", "Title of HTML Document", "title-dialog.html", onProgram(showTitleDialog)},
+        {"START", "Starting your document", "start-dialog.html", onProgram([](App& app) {
+             showStartDialog(app.platform(), app.shell().BodyForNewDocument, &app.mainWindow());
+         })},
+        {"TITLE", "Title of HTML Document", "title-dialog.html", onProgram([](App& app) {
+             showTitleDialog(app.platform(), app.shell().NewDocumentTitle, &app.mainWindow());
+         })},
         {"WEBWIZ", "Web Wizard", "web-wizard.html", onDocument(showWebWizard)},
-        {"ABOUT", "About Orrinta...", "about.html", onProgram(showAbout)},
+        {"ABOUT", "About Orrinta...", "about.html",
+         onProgram([](App& app) { showAbout(app.platform(), &app.mainWindow()); })},
         // Document windows: the modeless search dialogs
-        {"FIND", "Find", "find.html", onProgram(findCommand)},
-        {"REPLACE", "Replace", "replace.html", onProgram(replaceCommand)},
+        {"FIND", "Find", "find.html", onProgram([](App& app) { findCommand(app, app.ActiveDocument()); })},
+        {"REPLACE", "Replace", "replace.html",
+         onProgram([](App& app) { replaceCommand(app, app.ActiveDocument()); })},
         // Tag dialogs
-        {"LINKTEXT", "Insert HyperText", "links.html#hypertext", onDocument(tags::showLinkTextDialog)},
-        {"ANCHOR1", "Anchor", "links.html#anchor", onDocument(tags::showAnchorDialog)},
-        {"MAILTO", "MailTo:", "links.html#mailto", onDocument(tags::showMailtoDialog)},
-        {"LINKGRPH", "Insert Inline Image", "image.html#image", onDocument(tags::showImageDialog)},
-        {"VIDEO", "Video", "image.html#video", onDocument(tags::showVideoDialog)},
-        {"USEMAP", "UseMap - Client Side ImageMap", "image-map.html", onDocument(tags::showImageMapDialog)},
+        {"LINKTEXT", "Insert HyperText", "links.html#hypertext", onDocument(tags::showDialog<tags::LinkTextDialog>)},
+        {"ANCHOR1", "Anchor", "links.html#anchor", onDocument(tags::showDialog<tags::AnchorDialog>)},
+        {"MAILTO", "MailTo:", "links.html#mailto", onDocument(tags::showDialog<tags::MailtoDialog>)},
+        {"LINKGRPH", "Insert Inline Image", "image.html#image", onDocument(tags::showDialog<tags::ImageDialog>)},
+        {"VIDEO", "Video", "image.html#video", onDocument(tags::showDialog<tags::VideoDialog>)},
+        {"USEMAP", "UseMap - Client Side ImageMap", "image-map.html",
+         onDocument(tags::showDialog<tags::ImageMapDialog>)},
         {"BGCOLOR", "Background/BGColor", "body-colours.html", onProgram(bodyColoursCommand)},
-        {"BGSOUND", "Background Sound", "multimedia.html#bgsound", onDocument(tags::showBgSoundDialog)},
-        {"EMBED", "Insert Embedded Item", "multimedia.html#embed", onDocument(tags::showEmbedDialog)},
-        {"APPLET", "Java Applet", "multimedia.html#applet", onDocument(tags::showAppletDialog)},
-        {"PARAMETR", "Applet Parameter", "multimedia.html#parameter", onDocument(tags::showParamDialog)},
-        {"MARQUEE", "Marquee", "multimedia.html#marquee", onDocument(tags::showMarqueeDialog)},
-        {"FONT", "Font", "font-and-rule.html#font", onDocument(tags::showFontDialog)},
-        {"HR", "<HR> - Netscape", "font-and-rule.html#rule", onDocument(tags::showRuleDialog)},
+        {"BGSOUND", "Background Sound", "multimedia.html#bgsound", onDocument(tags::showDialog<tags::BgSoundDialog>)},
+        {"EMBED", "Insert Embedded Item", "multimedia.html#embed", onDocument(tags::showDialog<tags::EmbedDialog>)},
+        {"APPLET", "Java Applet", "multimedia.html#applet", onDocument(tags::showDialog<tags::AppletDialog>)},
+        {"PARAMETR", "Applet Parameter", "multimedia.html#parameter", onDocument(tags::showDialog<tags::ParamDialog>)},
+        {"MARQUEE", "Marquee", "multimedia.html#marquee", onDocument(tags::showDialog<tags::MarqueeDialog>)},
+        {"FONT", "Font", "font-and-rule.html#font", onDocument(tags::showDialog<tags::FontDialog>)},
+        {"HR", "<HR> - Netscape", "font-and-rule.html#rule", onDocument(tags::showDialog<tags::RuleDialog>)},
         // Toolbox and structure dialogs
         // The toolbox is no dialog but a palette inside the document window: its opener switches it.
         {"TOOLBOX", "ToolBox", "menus-options.html#toolbox", onProgram([](App& app) {
@@ -92,17 +99,18 @@ std::vector<DialogRow> buildRegistry()
          })},
         {"TOOLOPTI", "Toolbox Options", "menus-options.html#toolbox-settings", onProgram(showToolboxOptions)},
         {"TABLESIZ", "Table Size", "table-maker.html", onDocument(toolbox::showTableSize)},
-        {"TABLE", "Table Maker", "table-maker.html", onDocument(toolbox::showTable)},
-        {"FORMELEM", "Form Maker", "form-maker.html", onDocument(toolbox::showFormElements)},
+        {"TABLE", "Table Maker", "table-maker.html", onDocument(tags::showDialog<toolbox::TableDialog>)},
+        {"FORMELEM", "Form Maker", "form-maker.html", onDocument(tags::showDialog<toolbox::FormElementDialog>)},
         {"NUMBERED", "Numbered (Ordered) List", "lists.html#numbered", onDocument(toolbox::showNumberedList)},
         {"BULLETED", "Bulleted (Unordered) List", "lists.html#bulleted", onDocument(toolbox::showBulletedList)},
-        {"DESCRIPT", "Descriptive List", "lists.html#descriptive", onDocument(toolbox::showDescriptiveList)},
+        {"DESCRIPT", "Descriptive List", "lists.html#descriptive",
+         onDocument(tags::showDialog<toolbox::DescriptiveListDialog>)},
         {"DIRECTRY", "Directory List", "lists.html#directory", onDocument(toolbox::showDirectoryList)},
         {"INTERACT", "Interactive Menu", "lists.html#directory", onDocument(toolbox::showInteractiveMenu)},
         {"OPTIONS", "Options", "menus-options.html#preferences", onProgram(showPreferences)},
         {"DIRFORM", "Choose Directory", "menus-options.html#choose-directory", onProgram(showDirectoryChooser)},
         {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram([](App& app) {
-             toolbox::showFavouriteUrls(app.platform(), app.settings, app.iniPath(), &app.mainWindow(),
+             toolbox::showFavouriteUrls(app.platform(), app.settings(), app.iniPath(), &app.mainWindow(),
                                         app.settingsWriteFailure());
          })},
         {"VOWELS", "Vowels", "special-characters.html#vowels", onDocument(toolbox::showVowels)},
@@ -115,12 +123,11 @@ std::vector<DialogRow> buildRegistry()
 
 }  // namespace
 
-tags::DialogSettings dialogSettings(const App& app)
+tags::DialogSettings dialogSettings(const ui::Settings& programSettings)
 {
     tags::DialogSettings settings;
-    settings.imageDir = app.settings.ImageDir;
-    for (int n = 1; n <= tags::kFavouriteUrlCount; ++n)
-        settings.favouriteUrls[n] = app.settings.FavouriteURLs[n];
+    settings.imageDir = programSettings.ImageDir;
+    settings.favouriteUrls = programSettings.FavouriteURLs;
     return settings;
 }
 
@@ -153,8 +160,8 @@ void openDialog(App& app, const QString& form)
         document::DocumentWindow* doc = app.ActiveDocument();
         if (!doc)
             break;
-        const tags::DialogSettings settings = dialogSettings(app);
-        tags::DialogContext context{app.platform(), *doc->text(), app.tagState, settings,
+        const tags::DialogSettings settings = dialogSettings(app.settings());
+        tags::DialogContext context{app.platform(), *doc->text(), app.tagState(), settings,
                                     &app.mainWindow()};
         opener.onDocument(context);
         break;

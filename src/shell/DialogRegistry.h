@@ -12,6 +12,10 @@ struct DialogContext;
 struct DialogSettings;
 }
 
+namespace orr::ui {
+struct Settings;
+}
+
 namespace orr::shell {
 
 class App;
@@ -53,7 +57,7 @@ const DialogRow* findDialog(const QString& form);
 void openDialog(App& app, const QString& form);
 
 // The settings values the dialogs show, as they stand now.
-tags::DialogSettings dialogSettings(const App& app);
+tags::DialogSettings dialogSettings(const ui::Settings& settings);
 
 // The help pages of every dialog and window of the program, for the platform.
 ui::HelpTopics helpTopics();

@@ -16,21 +16,21 @@ using document::DocumentWindow;
 
 DocumentWindow* NewBlankDocument(App& app)
 {
-    if (!app.documents.AnyDocumentOpen())
+    if (!app.documents().AnyDocumentOpen())
         app.mainWindow().EnableDocumentButtons();
-    const int n = app.documents.FindFreeEntry();
-    app.documents.CurrentEntry = n;
+    const int n = app.documents().FindFreeEntry();
+    app.documents().CurrentEntry = n;
     DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
     doc->applyEditorFont();
     doc->setModified(false);
     return doc;
 }
 
-void CloseAllDocuments(App& app)
+void CloseAllDocuments(MainWindow& main)
 {
-    QMdiArea* mdi = app.mainWindow().mdiArea();
+    QMdiArea* mdi = main.mdiArea();
     for (;;) {
-        DocumentWindow* doc = app.mainWindow().activeDocument();
+        DocumentWindow* doc = main.activeDocument();
         if (!doc) {
             const QList<QMdiSubWindow*> left = mdi->subWindowList();
             if (left.isEmpty())

@@ -11,11 +11,12 @@ class Platform;
 namespace orr::shell {
 
 class App;
+class MainWindow;
 
 // Opens a new empty document window; it becomes the active document.
 document::DocumentWindow* NewBlankDocument(App& app);
 // Closes the active window again and again until none is left or one refuses.
-void CloseAllDocuments(App& app);
+void CloseAllDocuments(MainWindow& main);
 
 // The clipboard commands of the Edit menu and the toolbar.
 void cutCommand(ui::Platform& platform, document::DocumentWindow& window);

@@ -34,9 +34,9 @@ public:
 
 QString dialogStartDir(const App& app)
 {
-    if (app.shell.LastDialogFile.isEmpty())
+    if (app.shell().LastDialogFile.isEmpty())
         return QDir::currentPath();
-    return QFileInfo(app.shell.LastDialogFile).absolutePath();
+    return QFileInfo(app.shell().LastDialogFile).absolutePath();
 }
 
 const QString kFilesFilter =
@@ -84,7 +84,7 @@ void OpenCommand(App& app)
         applyConfiguredFont(app);
         return;
     }
-    app.shell.LastDialogFile = *chosen;
+    app.shell().LastDialogFile = *chosen;
     if (OpenDocumentFile(app, *chosen))
         NoteRecentFile(app, *chosen);
     focusActiveText(app);
@@ -117,10 +117,10 @@ bool OpenDocumentFile(App& app, const QString& named)
         app.platform().message(QStringLiteral("Can't open file: ") + ui::displayPath(path), kTitle, ui::Buttons::Ok);
         return false;
     }
-    if (!app.documents.AnyDocumentOpen())
+    if (!app.documents().AnyDocumentOpen())
         app.mainWindow().EnableDocumentButtons();
     BusyCursor busy;
-    const int n = app.documents.FindFreeEntry();
+    const int n = app.documents().FindFreeEntry();
     document::DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
     const bool isTemplate = path.right(3).compare(QLatin1String("ORT"), Qt::CaseInsensitive) == 0;
     // The configured font before the text: a font set afterwards lays the
@@ -138,13 +138,13 @@ QString AskSaveFileName(App& app)
     const auto chosen = askFile(app, ui::FileDialogRequest::Kind::Save, QStringLiteral("Save As"), kFilesFilter);
     if (!chosen)
         return QString();
-    app.shell.LastDialogFile = *chosen;
+    app.shell().LastDialogFile = *chosen;
     return *chosen;
 }
 
 bool SaveDocument(App& app, document::DocumentWindow& window, const QString& path)
 {
-    if (!mayOverwrite(app, window, path)) {
+    if (!mayOverwrite(app.platform(), window, path)) {
         window.text()->giveFocus();
         return false;
     }

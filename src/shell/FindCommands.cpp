@@ -20,56 +20,63 @@ namespace {
 
 const QString kTitle = QStringLiteral("Orrinta");
 
-QString selectedText(App& app)
+QString selectedText(const DocumentWindow* doc)
 {
-    DocumentWindow* doc = app.ActiveDocument();
     if (!doc || !doc->text()->hasSelection())
         return QString();
     return doc->text()->decodeText(doc->text()->selectedBytes());
 }
 
+// What the modeless search dialogs use: the search state, the platform, and
+// the main window that owns them and knows which document is active.
+struct SearchTools {
+    document::SearchState& search;
+    ui::Platform& platform;
+    MainWindow& main;
+};
+
 // The dialog's requests go to the document active at the moment.
-void connectSearch(App& app, document::SearchDialog* dialog)
+void connectSearch(const SearchTools& tools, document::SearchDialog* dialog)
 {
-    QObject::connect(dialog, &document::SearchDialog::findTextChosen, dialog,
-                     [&app](const QString& text) { storeFindText(app.search, app.ActiveDocument(), text); });
-    QObject::connect(dialog, &document::SearchDialog::findNextRequested, dialog, [&app](const QString& text) {
-        DocumentWindow* doc = app.ActiveDocument();
-        storeFindText(app.search, doc, text);
-        if (doc)
-            FindNextMatch(*doc, app.search, app.platform());
+    QObject::connect(dialog, &document::SearchDialog::findTextChosen, dialog, [tools](const QString& text) {
+        storeFindText(tools.search, tools.main.activeDocument(), text);
     });
-    QObject::connect(dialog, &document::SearchDialog::pointerMoved, dialog,
-                     [&app] { app.mainWindow().HideToolTip(); });
+    QObject::connect(dialog, &document::SearchDialog::findNextRequested, dialog, [tools](const QString& text) {
+        DocumentWindow* doc = tools.main.activeDocument();
+        storeFindText(tools.search, doc, text);
+        if (doc)
+            FindNextMatch(*doc, tools.search, tools.platform);
+    });
+    QObject::connect(dialog, &document::SearchDialog::pointerMoved, dialog, [tools] { tools.main.HideToolTip(); });
 }
 
-void connectReplace(App& app, document::ReplaceDialog* dialog)
+void connectReplace(const SearchTools& tools, document::ReplaceDialog* dialog)
 {
     QObject::connect(dialog, &document::ReplaceDialog::replaceRequested, dialog,
-                     [&app](const QString& find, const QString& replacement) {
-                         if (DocumentWindow* doc = app.ActiveDocument())
-                             replaceOnce(*doc, app.search, app.platform(), find, replacement);
+                     [tools](const QString& find, const QString& replacement) {
+                         if (DocumentWindow* doc = tools.main.activeDocument())
+                             replaceOnce(*doc, tools.search, tools.platform, find, replacement);
                      });
     QObject::connect(dialog, &document::ReplaceDialog::replaceAllRequested, dialog,
-                     [&app](const QString& find, const QString& replacement) {
-                         if (DocumentWindow* doc = app.ActiveDocument())
-                             replaceAllCommand(*doc, app.search, app.platform(), find, replacement);
+                     [tools](const QString& find, const QString& replacement) {
+                         if (DocumentWindow* doc = tools.main.activeDocument())
+                             replaceAllCommand(*doc, tools.search, tools.platform, find, replacement);
                      });
 }
 
 template <typename Dialog>
-Dialog* showModeless(App& app, QPointer<QDialog>& slot)
+Dialog* showModeless(const SearchTools& tools, QPointer<QDialog>& slot, const DocumentWindow* doc)
 {
     if (!slot) {
-        auto* created = new Dialog(app.search, &app.mainWindow());
-        connectSearch(app, created);
+        auto* created = new Dialog(tools.search, &tools.main);
+        connectSearch(tools, created);
         if constexpr (std::is_same_v<Dialog, document::ReplaceDialog>)
-            connectReplace(app, created);
+            connectReplace(tools, created);
         slot = created;
     }
     auto* dialog = static_cast<Dialog*>(slot.data());
-    dialog->setFindText(selectedText(app));
-    app.search.findFirstTime = true;
+    dialog->setFindText(selectedText(doc));
+    tools.search.findFirstTime = true;
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
@@ -115,25 +122,23 @@ void FindNextMatch(DocumentWindow& doc, document::SearchState& search, ui::Platf
     platform.message(document::endOfSearchMessage(search), kTitle, ui::Buttons::Ok);
 }
 
-void findCommand(App& app)
+void findCommand(App& app, const DocumentWindow* doc)
 {
-    showModeless<document::FindDialog>(app, app.FIND);
+    showModeless<document::FindDialog>({app.search(), app.platform(), app.mainWindow()}, app.findDialog(), doc);
 }
 
-void findNextCommand(App& app)
+void findNextCommand(App& app, DocumentWindow& doc)
 {
-    DocumentWindow* doc = app.ActiveDocument();
-    if (!app.search.findText.isEmpty() || !app.search.findString.isEmpty()) {
-        if (doc)
-            FindNextMatch(*doc, app.search, app.platform());
-    } else {
-        findCommand(app);
-    }
+    if (!app.search().findText.isEmpty() || !app.search().findString.isEmpty())
+        FindNextMatch(doc, app.search(), app.platform());
+    else
+        findCommand(app, &doc);
 }
 
-void replaceCommand(App& app)
+void replaceCommand(App& app, const DocumentWindow* doc)
 {
-    showModeless<document::ReplaceDialog>(app, app.REPLACE);
+    showModeless<document::ReplaceDialog>({app.search(), app.platform(), app.mainWindow()}, app.replaceDialog(),
+                                          doc);
 }
 
 void replaceOnce(DocumentWindow& doc, document::SearchState& search, ui::Platform& platform, const QString& find,

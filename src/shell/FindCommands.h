@@ -24,11 +24,12 @@ void storeFindText(document::SearchState& search, const document::DocumentWindow
 // reports the end of the search.
 void FindNextMatch(document::DocumentWindow& doc, document::SearchState& search, ui::Platform& platform);
 
-// Edit > Find..., Find Next and Replace...: the modeless dialogs act on
-// whichever document is active when their buttons are pressed.
-void findCommand(App& app);
-void findNextCommand(App& app);
-void replaceCommand(App& app);
+// Edit > Find..., Find Next and Replace...: the modeless dialogs open with
+// the selection of `doc` (none when null) and act on whichever document is
+// active when their buttons are pressed.
+void findCommand(App& app, const document::DocumentWindow* doc);
+void findNextCommand(App& app, document::DocumentWindow& doc);
+void replaceCommand(App& app, const document::DocumentWindow* doc);
 
 // Replace and Replace All of the Replace dialog.
 void replaceOnce(document::DocumentWindow& doc, document::SearchState& search, ui::Platform& platform,

@@ -2,7 +2,7 @@
 #include "shell/HelpKey.h"
 
 #include "document/DocumentWindow.h"
-#include "shell/App.h"
+#include "ui/Platform.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -10,8 +10,8 @@
 
 namespace orr::shell {
 
-HelpKey::HelpKey(App& app)
-    : app_(app)
+HelpKey::HelpKey(ui::Platform& platform)
+    : platform_(platform)
 {
     qApp->installEventFilter(this);
 }
@@ -41,7 +41,7 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            app_.platform().showHelp({ui::HelpRequest::Kind::Topic, 0, focusedTopic()});
+            platform_.showHelp({ui::HelpRequest::Kind::Topic, 0, focusedTopic()});
             return true;
         }
     }

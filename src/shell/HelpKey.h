@@ -3,16 +3,18 @@
 
 #include <QObject>
 
-namespace orr::shell {
+namespace orr::ui {
+class Platform;
+}
 
-class App;
+namespace orr::shell {
 
 // F1 anywhere in the program opens the help topic of the window that has the
 // focus: a dialog's own topic, or the document window or main window.
 class HelpKey : public QObject {
     Q_OBJECT
 public:
-    explicit HelpKey(App& app);
+    explicit HelpKey(ui::Platform& platform);
     ~HelpKey() override;
 
     // The topic (a window's object name) for the window that has the focus.
@@ -22,7 +24,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    App& app_;
+    ui::Platform& platform_;
 };
 
 }  // namespace orr::shell

@@ -54,16 +54,15 @@ constexpr Launcher kPrinter{
 
 const QString kTitle = QStringLiteral("Orrinta");
 
-void focusText(App& app)
+void focusText(document::DocumentWindow* doc)
 {
-    if (document::DocumentWindow* doc = app.ActiveDocument())
+    if (doc)
         doc->text()->giveFocus();
 }
 
 // The browser's document checks; the argument to pass, or nothing to stop.
-std::optional<QString> browserArgument(App& app)
+std::optional<QString> browserArgument(App& app, document::DocumentWindow* doc)
 {
-    document::DocumentWindow* doc = app.ActiveDocument();
     if (!doc || doc->text()->byteLength() == 0) {
         app.platform().message(QStringLiteral("Open a file in order to link to browser."), kTitle,
                                ui::Buttons::Ok);
@@ -94,11 +93,13 @@ std::optional<QString> browserArgument(App& app)
     return path;
 }
 
-void launch(App& app, const Launcher& launcher)
+// `doc` is the document the command was given, or the active one for the
+// commands of the program.
+void launch(App& app, const Launcher& launcher, document::DocumentWindow* doc)
 {
     QStringList arguments;
     if (launcher.browser) {
-        const auto argument = browserArgument(app);
+        const auto argument = browserArgument(app, doc);
         if (!argument)
             return;
         arguments << *argument;
@@ -127,13 +128,13 @@ void launch(App& app, const Launcher& launcher)
         request.initialDir = QStringLiteral("/usr/bin");
         const auto chosen = app.platform().fileDialog(request);
         if (!chosen) {
-            focusText(app);
+            focusText(doc);
             return;
         }
         app.ensureProgramDir();
         app.settingsFile().writeString(launcher.key.sectionName(), key, *chosen);
         if (!app.platform().startProgram(*chosen, arguments))
-            focusText(app);
+            focusText(doc);
         return;
     }
     if (!app.platform().startProgram(path, arguments)) {
@@ -147,24 +148,24 @@ void launch(App& app, const Launcher& launcher)
 
 }  // namespace
 
-void LaunchBrowser(App& app)
+void LaunchBrowser(App& app, document::DocumentWindow& window)
 {
-    launch(app, kBrowser);
+    launch(app, kBrowser, &window);
 }
 
 void LaunchFtpClient(App& app)
 {
-    launch(app, kFtpClient);
+    launch(app, kFtpClient, app.ActiveDocument());
 }
 
 void LaunchImageMapper(App& app)
 {
-    launch(app, kImageMapper);
+    launch(app, kImageMapper, app.ActiveDocument());
 }
 
-void LaunchPrinterProgram(App& app)
+void LaunchPrinterProgram(App& app, document::DocumentWindow& window)
 {
-    launch(app, kPrinter);
+    launch(app, kPrinter, &window);
 }
 
 }  // namespace orr::shell

@@ -54,7 +54,7 @@ void offer(App& app, const QList<ui::SaveLeftover>& leftovers)
 void OfferSaveLeftovers(App& app)
 {
     QStringList known;
-    for (const QString& path : app.recentFiles.paths) {
+    for (const QString& path : app.recentFiles().paths) {
         if (!path.isEmpty())
             known << path;
     }

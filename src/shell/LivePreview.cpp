@@ -123,7 +123,7 @@ preview::PreviewPane* paneOf(DocumentWindow& doc)
 
 void applyLivePreview(App& app, DocumentWindow& doc)
 {
-    const bool on = app.settings.LivePreview;
+    const bool on = app.settings().LivePreview;
     if (QAction* item = doc.action(QStringLiteral("mnuLivePreview"))) {
         item->setCheckable(true);
         item->setChecked(on);
@@ -143,9 +143,9 @@ void applyLivePreview(App& app, DocumentWindow& doc)
 
 void ToggleLivePreview(App& app)
 {
-    app.settings.LivePreview = !app.settings.LivePreview;
+    app.settings().LivePreview = !app.settings().LivePreview;
     app.ensureProgramDir();
-    ui::WriteLivePreview(app.iniPath(), app.settings.LivePreview, app.settingsWriteFailure());
+    ui::WriteLivePreview(app.iniPath(), app.settings().LivePreview, app.settingsWriteFailure());
     for (DocumentWindow* doc : app.mainWindow().documentWindows())
         applyLivePreview(app, *doc);
 }

@@ -13,10 +13,10 @@
 
 namespace orr::shell {
 
-void ExitCommand(App& app)
+void ExitCommand(MainWindow& main)
 {
-    app.mainWindow().unloadToolbox();
-    app.mainWindow().close();
+    main.unloadToolbox();
+    main.close();
 }
 
 void ViewIniFile(App& app)
@@ -28,8 +28,8 @@ void ViewIniFile(App& app)
 
 void ToggleSyntaxColouring(App& app)
 {
-    const bool on = !app.settings.SyntaxColouring;
-    app.settings.SyntaxColouring = on;
+    const bool on = !app.settings().SyntaxColouring;
+    app.settings().SyntaxColouring = on;
     app.ensureProgramDir();
     ui::WriteSyntaxColouring(app.iniPath(), on);
     for (document::DocumentWindow* doc : app.mainWindow().documentWindows()) {
@@ -41,8 +41,8 @@ void ToggleSyntaxColouring(App& app)
 
 void ToggleCheckAsYouType(App& app)
 {
-    const bool on = !app.settings.CheckAsYouType;
-    app.settings.CheckAsYouType = on;
+    const bool on = !app.settings().CheckAsYouType;
+    app.settings().CheckAsYouType = on;
     app.ensureProgramDir();
     ui::WriteCheckAsYouType(app.iniPath(), on, app.settingsWriteFailure());
     for (document::DocumentWindow* doc : app.mainWindow().documentWindows()) {

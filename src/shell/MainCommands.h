@@ -4,9 +4,10 @@
 namespace orr::shell {
 
 class App;
+class MainWindow;
 
 // Exit: closes the main window, which asks every document window first.
-void ExitCommand(App& app);
+void ExitCommand(MainWindow& main);
 // Opens the settings file itself as a document.
 void ViewIniFile(App& app);
 // Colouring on or off for every document, kept in the settings file.

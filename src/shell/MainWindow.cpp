@@ -470,13 +470,13 @@ QList<document::DocumentWindow*> MainWindow::documentWindows() const
 
 document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
 {
-    auto* doc = new document::DocumentWindow(app_.platform(), app_.settings, caption(), entry);
-    app_.documents.setWindow(entry, doc);
+    auto* doc = new document::DocumentWindow(app_.platform(), app_.settings(), caption(), entry);
+    app_.documents().setWindow(entry, doc);
     doc->setMenus(buildDocumentMenus(app_, *doc));
     connectDocument(*doc);
     app_.recovery().watch(*doc);
     // Every document window shows the current recent files from the start.
-    loadRecentFilesInto(app_.recentFiles, *doc);
+    loadRecentFilesInto(app_.recentFiles(), *doc);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(QIcon(QStringLiteral(":/icons/orrinta.svg")));
@@ -519,9 +519,9 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
     });
     const int entry = doc.entry();
     connect(&doc, &document::DocumentWindow::closing, this, [this, entry] {
-        app_.documents.state(entry).Free = true;
-        app_.documents.setWindow(entry, nullptr);
-        if (!app_.documents.AnyDocumentOpen()) {
+        app_.documents().state(entry).Free = true;
+        app_.documents().setWindow(entry, nullptr);
+        if (!app_.documents().AnyDocumentOpen()) {
             app_.toolbox().lastDocumentClosed();
             DisableDocumentButtons();
         }
@@ -537,8 +537,8 @@ void MainWindow::subWindowActivated(QMdiSubWindow* window)
     if (!window)
         window = mdiArea_->currentSubWindow();
     auto* doc = window ? qobject_cast<document::DocumentWindow*>(window->widget()) : nullptr;
-    if (doc && app_.documents.upperBound() >= doc->entry() &&
-        !app_.documents.state(doc->entry()).Free) {
+    if (doc && app_.documents().upperBound() >= doc->entry() &&
+        !app_.documents().state(doc->entry()).Free) {
         showMenus(doc->menus());
         doc->activated();
         showCaretPlace(*doc);
@@ -546,7 +546,7 @@ void MainWindow::subWindowActivated(QMdiSubWindow* window)
         app_.toolbox().documentActivated(*doc);
         return;
     }
-    if (!app_.documents.AnyDocumentOpen()) {
+    if (!app_.documents().AnyDocumentOpen()) {
         showMenus(mainMenus_);
         setPanelText(caretPanel_, QString());
         setPanelText(encodingPanel_, QString());

@@ -16,17 +16,18 @@ enum class MenuRowKind {
 
 // One row of the menus of the main window (shown while no document is open)
 // and of the document windows. A row both carry is written once; where they
-// differ, the two names or captions stand side by side.
+// differ, the two names or captions stand side by side. Rows are written
+// with designated initialisers; a field left out is nullptr.
 struct MenuRow {
     MenuRowKind kind;
-    const char* parent;           // the key of the menu holding the row; nullptr for the menu bar
-    const char* key;              // the row's key in this table
-    const char* mainName;         // objectName in the main window's menus; nullptr: not there
-    const char* documentName;     // objectName in a document window's menus; nullptr: not there
-    const char* caption;
-    const char* documentCaption;  // a document window's caption where it differs; nullptr: the same
-    const char* shortcuts;        // portable text, ";" between several; nullptr: none
-    const char* command;          // the command it runs; nullptr for menus and separators
+    const char* parent = nullptr;           // the key of the menu holding the row; nullptr for the menu bar
+    const char* key = nullptr;              // the row's key in this table
+    const char* mainName = nullptr;         // objectName in the main window's menus; nullptr: not there
+    const char* documentName = nullptr;     // objectName in a document window's menus; nullptr: not there
+    const char* caption = nullptr;
+    const char* documentCaption = nullptr;  // a document window's caption where it differs; nullptr: the same
+    const char* shortcuts = nullptr;        // portable text, ";" between several; nullptr: none
+    const char* command = nullptr;          // the command it runs; nullptr for menus and separators
 };
 
 // In menu order; a menu's row comes before the rows it holds.

@@ -69,12 +69,11 @@ QList<QMenu*> buildFromTable(App& app, QWidget& owner, DocumentWindow* document)
             addRecentFileEntries(app, holder);
             break;
         case MenuRowKind::Item: {
+            // Resolved here once; the item runs the command it found.
             const Command* command = commandNamed(QString::fromLatin1(row.command));
             std::function<void()> handler;
-            if (command && command->built()) {
-                const QString commandName = QString::fromLatin1(row.command);
-                handler = [&app, commandName, document] { runCommand(app, commandName, document); };
-            }
+            if (command && command->built())
+                handler = [&app, command, document] { runCommand(app, *command, document); };
             QAction* item = ui::addMenuItem(holder, name, caption, {}, std::move(handler));
             item->setShortcuts(shortcutsOf(row));
             break;
@@ -84,13 +83,12 @@ QList<QMenu*> buildFromTable(App& app, QWidget& owner, DocumentWindow* document)
     return bar;
 }
 
-void fillWindowList(App& app, QMenu* menu)
+void fillWindowList(QMdiArea* mdi, QMenu* menu)
 {
     for (QAction* action : menu->actions()) {
         if (action->property("windowListEntry").toBool())
             delete action;
     }
-    QMdiArea* mdi = app.mainWindow().mdiArea();
     const QList<QMdiSubWindow*> windows = mdi->subWindowList(QMdiArea::CreationOrder);
     if (windows.isEmpty())
         return;
@@ -139,15 +137,16 @@ QList<QMenu*> buildDocumentMenus(App& app, DocumentWindow& w)
     });
     QAction* colouring = w.action(QStringLiteral("mnuSyntaxColouring"));
     colouring->setCheckable(true);
-    colouring->setChecked(app.settings.SyntaxColouring);
+    colouring->setChecked(app.settings().SyntaxColouring);
     QAction* checkAsYouType = w.action(QStringLiteral("mnuCheckAsYouType"));
     checkAsYouType->setCheckable(true);
-    checkAsYouType->setChecked(app.settings.CheckAsYouType);
+    checkAsYouType->setChecked(app.settings().CheckAsYouType);
     QAction* toolbox = w.action(QStringLiteral("mnuToolbox"));
     toolbox->setCheckable(true);
-    toolbox->setChecked(app.shell.ToolboxOn != 0);
+    toolbox->setChecked(app.shell().ToolboxOn != 0);
     QMenu* window = w.findChild<QMenu*>(QStringLiteral("Windowmenu"));
-    QObject::connect(window, &QMenu::aboutToShow, window, [&app, window] { fillWindowList(app, window); });
+    QMdiArea* mdi = app.mainWindow().mdiArea();
+    QObject::connect(window, &QMenu::aboutToShow, window, [mdi, window] { fillWindowList(mdi, window); });
     return menus;
 }
 

@@ -23,38 +23,38 @@ void placeCaretInBody(ui::TextControl& text)
 
 void StarterTemplate(App& app)
 {
-    app.shell.BodyForNewDocument = 1;
-    app.shell.BodyAttributes.clear();
+    app.shell().BodyForNewDocument = 1;
+    app.shell().BodyAttributes.clear();
     document::DocumentWindow* doc = NewBlankDocument(app);
     ui::TextControl* text = doc->text();
     text->giveFocus();
-    showTitleDialog(app);
+    showTitleDialog(app.platform(), app.shell().NewDocumentTitle, &app.mainWindow());
     const QDateTime now = app.platform().now();
-    text->setAllBytes(text->encodeText(starterSkeletonHead(app.shell.NewDocumentTitle, now)));
+    text->setAllBytes(text->encodeText(starterSkeletonHead(app.shell().NewDocumentTitle, now)));
     text->setCaretPosition(text->byteLength());
     askBodyForNewDocument(app);
-    text->replaceSelection(text->encodeText(skeletonTail(app.shell.BodyAttributes)));
+    text->replaceSelection(text->encodeText(skeletonTail(app.shell().BodyAttributes)));
     // The skeleton is where the document starts, not an edit: the first Undo
     // takes back the user's own.
     text->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     doc->setModified(false);
     placeCaretInBody(*text);
-    app.shell.BodyForNewDocument = 0;
+    app.shell().BodyForNewDocument = 0;
 }
 
-document::DocumentWindow* createStartupWindow(App& app)
+document::DocumentWindow* createStartupWindow(document::DocumentTable& documents, MainWindow& main)
 {
-    app.documents.ensureEntry(1);
-    app.documents.state(1) = document::DocumentState{};
-    return app.mainWindow().createDocumentWindow(1);
+    documents.ensureEntry(1);
+    documents.state(1) = document::DocumentState{};
+    return main.createDocumentWindow(1);
 }
 
-void fillStartupSkeleton(App& app, document::DocumentWindow& window, bool withTitle)
+void fillStartupSkeleton(document::DocumentWindow& window, const ShellState& shell, const QDateTime& now,
+                         bool withTitle)
 {
     ui::TextControl* text = window.text();
-    const QDateTime now = app.platform().now();
-    const QString skeleton = withTitle ? startupSkeleton(app.shell.NewDocumentTitle, app.shell.BodyAttributes, now)
-                                       : startupSkeletonWithoutTitle(app.shell.BodyAttributes, now);
+    const QString skeleton = withTitle ? startupSkeleton(shell.NewDocumentTitle, shell.BodyAttributes, now)
+                                       : startupSkeletonWithoutTitle(shell.BodyAttributes, now);
     text->setAllBytes(text->encodeText(skeleton));
     window.applyEditorFont();
     window.setModified(false);

@@ -3,8 +3,9 @@
 
 #include "document/DiskStamp.h"
 #include "document/DocumentWindow.h"
-#include "shell/App.h"
+#include "document/DocumentTable.h"
 #include "shell/Recovery.h"
+#include "ui/Platform.h"
 #include "ui/Encoding.h"
 #include "ui/FileIo.h"
 #include "ui/PathName.h"
@@ -29,8 +30,8 @@ QString onFile(const document::DocumentWindow& window)
 
 }  // namespace
 
-OutsideChanges::OutsideChanges(App& app)
-    : app_(app)
+OutsideChanges::OutsideChanges(ui::Platform& platform, document::DocumentTable& documents, Recovery& recovery)
+    : platform_(platform), documents_(documents), recovery_(recovery)
 {
     timer_.setInterval(kPollMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &OutsideChanges::checkAll);
@@ -46,9 +47,9 @@ void OutsideChanges::checkAll()
     // One question at a time, and none over a dialog the user is answering.
     if (asking_ || QApplication::activeModalWidget())
         return;
-    for (int n = 1; n <= app_.documents.upperBound(); ++n) {
-        document::DocumentWindow* window = app_.documents.window(n);
-        if (window && !app_.documents.state(n).Free && !window->isUnnamed())
+    for (int n = 1; n <= documents_.upperBound(); ++n) {
+        document::DocumentWindow* window = documents_.window(n);
+        if (window && !documents_.state(n).Free && !window->isUnnamed())
             check(*window);
     }
 }
@@ -67,8 +68,8 @@ void OutsideChanges::check(document::DocumentWindow& window)
         // The text is no longer anywhere on disk: closing must offer to save
         // it, and its recovery record is written now, not at the next keystroke.
         window.setModified(true);
-        app_.recovery().writeSoon(window);
-        app_.platform().message(onFile(window) +
+        recovery_.writeSoon(window);
+        platform_.message(onFile(window) +
                                     QStringLiteral("The file was deleted or moved by another program. The text "
                                                    "stays open; save it to keep it."),
                                 kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
@@ -77,10 +78,10 @@ void OutsideChanges::check(document::DocumentWindow& window)
             ? QStringLiteral("The file was changed by another program. Do you want to reload it and lose "
                              "your changes?")
             : QStringLiteral("The file was changed by another program. Do you want to reload it?");
-        const ui::Answer answer = app_.platform().message(onFile(window) + question, kTitle,
+        const ui::Answer answer = platform_.message(onFile(window) + question, kTitle,
                                                           ui::Buttons::YesNo, ui::Icon::Exclamation);
         if (answer == ui::Answer::Yes)
-            ReloadDocument(app_, window);
+            ReloadDocument(platform_, window);
         else
             // The text differs from the file now.
             window.setModified(true);
@@ -94,7 +95,7 @@ void rememberDiskStamp(document::DocumentWindow& window, const QString& path)
     window.fileOnDisk() = {stamp, stamp};
 }
 
-bool mayOverwrite(App& app, document::DocumentWindow& window, const QString& path)
+bool mayOverwrite(ui::Platform& platform, document::DocumentWindow& window, const QString& path)
 {
     if (window.isUnnamed() || path != window.path())
         return true;
@@ -103,20 +104,20 @@ bool mayOverwrite(App& app, document::DocumentWindow& window, const QString& pat
         return true;
     // Told here, the user is not asked about the same change again.
     window.fileOnDisk().lastNoticed = now;
-    const ui::Answer answer = app.platform().message(
+    const ui::Answer answer = platform.message(
         onFile(window) + QStringLiteral("The file was changed by another program since it was opened or saved. "
                                         "Do you want to overwrite it?"),
         kTitle, ui::Buttons::YesNo, ui::Icon::Exclamation);
     return answer == ui::Answer::Yes;
 }
 
-bool ReloadDocument(App& app, document::DocumentWindow& window)
+bool ReloadDocument(ui::Platform& platform, document::DocumentWindow& window)
 {
     const QString path = window.path();
     const document::DiskStamp stamp = document::readDiskStamp(path);
     QByteArray bytes;
     if (ui::readWholeFile(path, bytes) != ui::ReadResult::Read) {
-        app.platform().message(QStringLiteral("Can't open file: ") + ui::displayPath(path), kTitle,
+        platform.message(QStringLiteral("Can't open file: ") + ui::displayPath(path), kTitle,
                                ui::Buttons::Ok);
         return false;
     }

@@ -6,19 +6,23 @@
 #include <QTimer>
 
 namespace orr::document {
+class DocumentTable;
 class DocumentWindow;
+}  // namespace orr::document
+namespace orr::ui {
+class Platform;
 }
 
 namespace orr::shell {
 
-class App;
+class Recovery;
 
 // Notices when another program changes, replaces or deletes the file of an
 // open document: twice a second, and whenever the program gets the focus
 // back. It then asks what to do, one document at a time.
 class OutsideChanges : public QObject {
 public:
-    explicit OutsideChanges(App& app);
+    OutsideChanges(ui::Platform& platform, document::DocumentTable& documents, Recovery& recovery);
 
     // Looks at the file of every open named document now.
     void checkAll();
@@ -26,7 +30,9 @@ public:
 private:
     void check(document::DocumentWindow& window);
 
-    App& app_;
+    ui::Platform& platform_;
+    document::DocumentTable& documents_;
+    Recovery& recovery_;
     QTimer timer_;
     bool asking_ = false;
 };
@@ -37,10 +43,10 @@ void rememberDiskStamp(document::DocumentWindow& window, const QString& path);
 // Before Save writes the window's own file: when another program changed it
 // since it was read or saved, asks whether to overwrite it. True when the
 // save may go on.
-bool mayOverwrite(App& app, document::DocumentWindow& window, const QString& path);
+bool mayOverwrite(ui::Platform& platform, document::DocumentWindow& window, const QString& path);
 
 // Reads the window's file again into it, unmodified; false (after the
 // message) when it cannot be read whole, and then the text stays.
-bool ReloadDocument(App& app, document::DocumentWindow& window);
+bool ReloadDocument(ui::Platform& platform, document::DocumentWindow& window);
 
 }  // namespace orr::shell

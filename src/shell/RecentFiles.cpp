@@ -45,7 +45,7 @@ void NoteRecentFile(App& app, const QString& opened)
     // refused) would shift the list for nothing or open another file.
     if (!ui::ProfileFile::readsBackUnchanged(path))
         return;
-    if (!IsRecentFile(app.recentFiles, path))
+    if (!IsRecentFile(app.recentFiles(), path))
         AddRecentFile(app, path);
     LoadRecentFiles(app);
 }
@@ -64,7 +64,7 @@ void AddRecentFile(App& app, const QString& path)
 void loadRecentFilesInto(const ui::RecentFiles& files, QWidget& window)
 {
     for (int i = 1; i <= ui::RecentFileCount; ++i) {
-        const QString& path = files.paths[i];
+        const QString& path = files.paths[std::size_t(i - 1)];
         if (path.isEmpty())
             continue;
         QAction* separator = entry(window, 0);
@@ -80,13 +80,13 @@ void loadRecentFilesInto(const ui::RecentFiles& files, QWidget& window)
 
 void LoadRecentFiles(App& app)
 {
-    app.recentFiles = ui::ReadRecentFiles(app.iniPath());
-    loadRecentFilesInto(app.recentFiles, app.mainWindow());
-    for (int n = 1; n <= app.documents.upperBound(); ++n) {
-        if (app.documents.state(n).Free)
+    app.recentFiles() = ui::ReadRecentFiles(app.iniPath());
+    loadRecentFilesInto(app.recentFiles(), app.mainWindow());
+    for (int n = 1; n <= app.documents().upperBound(); ++n) {
+        if (app.documents().state(n).Free)
             continue;
-        if (document::DocumentWindow* doc = app.documents.window(n))
-            loadRecentFilesInto(app.recentFiles, *doc);
+        if (document::DocumentWindow* doc = app.documents().window(n))
+            loadRecentFilesInto(app.recentFiles(), *doc);
     }
 }
 
@@ -97,7 +97,7 @@ void addRecentFileEntries(App& app, QMenu* fileMenu)
         const QByteArray name = "mnuRecentFile_" + QByteArray::number(i);
         QAction* action = ui::addMenuItem(fileMenu, name.constData(), keyFor(i), {}, [&app, i] {
             // A hidden entry cannot be chosen; a shown one holds the list's path.
-            const QString path = app.recentFiles.paths[i];
+            const QString path = app.recentFiles().paths[std::size_t(i - 1)];
             if (path.isEmpty())
                 return;
             OpenDocumentFile(app, path);

@@ -444,9 +444,9 @@ void Recovery::offerRecovery()
 document::DocumentWindow* Recovery::untouchedWindow(const RecoveryRecord& record) const
 {
     const int n = record.untitled;
-    if (!record.path.isEmpty() || n < 1 || n > app_.documents.upperBound() || app_.documents.state(n).Free)
+    if (!record.path.isEmpty() || n < 1 || n > app_.documents().upperBound() || app_.documents().state(n).Free)
         return nullptr;
-    document::DocumentWindow* window = app_.documents.window(n);
+    document::DocumentWindow* window = app_.documents().window(n);
     return window && window->isUnnamed() && !window->isModified() ? window : nullptr;
 }
 
@@ -455,22 +455,22 @@ int Recovery::entryFor(const RecoveryRecord& record)
 {
     const int n = record.untitled;
     if (record.path.isEmpty() && n >= 1) {
-        if (n <= app_.documents.upperBound() && app_.documents.state(n).Free) {
-            app_.documents.state(n).Free = false;
+        if (n <= app_.documents().upperBound() && app_.documents().state(n).Free) {
+            app_.documents().state(n).Free = false;
             return n;
         }
         // The table grows one entry at a time.
-        if (n == app_.documents.upperBound() + 1) {
-            app_.documents.ensureEntry(n);
+        if (n == app_.documents().upperBound() + 1) {
+            app_.documents().ensureEntry(n);
             return n;
         }
     }
-    return app_.documents.FindFreeEntry();
+    return app_.documents().FindFreeEntry();
 }
 
 void Recovery::recover(const RecoveryRecord& record)
 {
-    if (!app_.documents.AnyDocumentOpen())
+    if (!app_.documents().AnyDocumentOpen())
         app_.mainWindow().EnableDocumentButtons();
     document::DocumentWindow* doc = untouchedWindow(record);
     if (!doc)

@@ -17,7 +17,7 @@ void showPreferences(App& app)
 {
     app.readSettings();
     const std::optional<ui::PreferenceFields> edited =
-        toolbox::editPreferences(app.platform(), &app.mainWindow(), toolbox::preferenceFieldsFrom(app.settings));
+        toolbox::editPreferences(app.platform(), &app.mainWindow(), toolbox::preferenceFieldsFrom(app.settings()));
     if (!edited)
         return;
     // Read again at once: when the file refused them, the edited values are
@@ -54,7 +54,7 @@ void showToolboxOptions(App& app)
 
 void showDirectoryChooser(App& app)
 {
-    toolbox::chooseDirectory(app.platform(), &app.mainWindow(), app.settings.WorkingDir);
+    toolbox::chooseDirectory(app.platform(), &app.mainWindow(), app.settings().WorkingDir);
 }
 
 }  // namespace orr::shell

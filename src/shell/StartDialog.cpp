@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/StartDialog.h"
 
-#include "shell/App.h"
-#include "shell/MainWindow.h"
+#include "ui/Platform.h"
 #include "ui/Centre.h"
 #include "ui/DialogFrame.h"
 
@@ -39,10 +38,10 @@ StartDialog::StartDialog(int& bodyForNewDocument, QWidget* parent)
     ui::centreOnScreen(this);
 }
 
-void showStartDialog(App& app)
+void showStartDialog(ui::Platform& platform, int& bodyForNewDocument, QWidget* parent)
 {
-    StartDialog dialog(app.shell.BodyForNewDocument, &app.mainWindow());
-    app.platform().runModal(dialog);
+    StartDialog dialog(bodyForNewDocument, parent);
+    platform.runModal(dialog);
 }
 
 }  // namespace orr::shell

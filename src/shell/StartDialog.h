@@ -3,9 +3,11 @@
 
 #include <QDialog>
 
-namespace orr::shell {
+namespace orr::ui {
+class Platform;
+}
 
-class App;
+namespace orr::shell {
 
 // Asks whether to start a new document or open one; the answer goes to
 // BodyForNewDocument (1 = new document).
@@ -15,6 +17,6 @@ public:
     StartDialog(int& bodyForNewDocument, QWidget* parent = nullptr);
 };
 
-void showStartDialog(App& app);
+void showStartDialog(ui::Platform& platform, int& bodyForNewDocument, QWidget* parent);
 
 }  // namespace orr::shell

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/TitleDialog.h"
 
-#include "shell/App.h"
-#include "shell/MainWindow.h"
+#include "ui/Platform.h"
 #include "ui/Centre.h"
 #include "ui/DialogFrame.h"
 #include "ui/LineEdits.h"
@@ -48,10 +47,10 @@ void TitleDialog::confirm(const QString& defaultTitle)
     accept();
 }
 
-void showTitleDialog(App& app)
+void showTitleDialog(ui::Platform& platform, QString& title, QWidget* parent)
 {
-    TitleDialog dialog(app.shell.NewDocumentTitle, &app.mainWindow());
-    app.platform().runModal(dialog);
+    TitleDialog dialog(title, parent);
+    platform.runModal(dialog);
 }
 
 }  // namespace orr::shell

@@ -5,9 +5,11 @@
 
 class QLineEdit;
 
-namespace orr::shell {
+namespace orr::ui {
+class Platform;
+}
 
-class App;
+namespace orr::shell {
 
 // Asks for the title of a new document; its answer goes to NewDocumentTitle.
 class TitleDialog : public QDialog {
@@ -22,6 +24,6 @@ private:
     QLineEdit* titleText_;
 };
 
-void showTitleDialog(App& app);
+void showTitleDialog(ui::Platform& platform, QString& title, QWidget* parent);
 
 }  // namespace orr::shell

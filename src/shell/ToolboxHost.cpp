@@ -48,7 +48,7 @@ bool ToolboxHost::isShown() const
 
 void ToolboxHost::setToolboxOn(int on)
 {
-    app_.shell.ToolboxOn = on;
+    app_.shell().ToolboxOn = on;
     // Every document window's item carries the same mark.
     for (document::DocumentWindow* doc : app_.mainWindow().documentWindows()) {
         if (QAction* item = doc->action(QStringLiteral("mnuToolbox")))
@@ -62,8 +62,8 @@ void ToolboxHost::showIn(document::DocumentWindow& doc)
     QPoint place = box.place();
     if (!placed_) {
         const double dpi = app_.mainWindow().dpi();
-        place = QPoint(ui::twipsToPixels(app_.settings.ToolboxLeftSetting, dpi),
-                       ui::twipsToPixels(app_.settings.ToolboxTopSetting, dpi));
+        place = QPoint(ui::twipsToPixels(app_.settings().ToolboxLeftSetting, dpi),
+                       ui::twipsToPixels(app_.settings().ToolboxTopSetting, dpi));
     }
     box.placeIn(&doc, place);
     box.setTarget(doc.text());
@@ -72,7 +72,7 @@ void ToolboxHost::showIn(document::DocumentWindow& doc)
 
 void ToolboxHost::toggle(document::DocumentWindow& doc)
 {
-    if (app_.shell.ToolboxOn == 0) {
+    if (app_.shell().ToolboxOn == 0) {
         showIn(doc);
         loadButtons(true);
         window().show();
@@ -86,7 +86,7 @@ void ToolboxHost::toggle(document::DocumentWindow& doc)
 
 void ToolboxHost::documentActivated(document::DocumentWindow& doc)
 {
-    if (app_.shell.ToolboxOn != 1)
+    if (app_.shell().ToolboxOn != 1)
         return;
     showIn(doc);
     window().show();
@@ -100,7 +100,7 @@ void ToolboxHost::documentCloseRequested(document::DocumentWindow& doc)
     // it where the user works.
     if (!window_ || window_->parentWidget() != &doc)
         return;
-    const int wasOn = app_.shell.ToolboxOn;
+    const int wasOn = app_.shell().ToolboxOn;
     unload();
     setToolboxOn(wasOn);
 }
@@ -133,7 +133,7 @@ void ToolboxHost::writePosition()
     app_.ensureProgramDir();
     ui::WriteToolboxSettings(app_.iniPath(), position, app_.settingsWriteFailure());
     // The next showing in this run starts there too.
-    static_cast<ui::ToolboxSettings&>(app_.settings) = position;
+    static_cast<ui::ToolboxSettings&>(app_.settings()) = position;
 }
 
 void ToolboxHost::reloadButtons()

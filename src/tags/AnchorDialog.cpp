@@ -44,14 +44,14 @@ QString shownHelp(const QString& text)
     return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(kLayoutBlanks, QStringLiteral(" "));
 }
 
+}  // namespace
+
 class AnchorDialog : public TagDialog {
 public:
     explicit AnchorDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("ANCHOR1"), QStringLiteral("Anchor"))
+        : TagDialog(context, QStringLiteral("ANCHOR1"), QStringLiteral("Anchor"),
+                    {.confirmName = QStringLiteral("Command1"), .cancelName = QStringLiteral("Command2")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command1"));
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
-
         auto* choose = new QGroupBox(QStringLiteral("Choose:"), this);
         choose->setObjectName(QStringLiteral("Frame3D1"));
         sourceMode_ = new QRadioButton(QStringLiteral("Enter Source Anchor Name in the"), choose);
@@ -165,12 +165,6 @@ private:
     QLabel* help_;
 };
 
-}  // namespace
-
-void showAnchorDialog(const DialogContext& context)
-{
-    AnchorDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<AnchorDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

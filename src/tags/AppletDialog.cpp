@@ -41,14 +41,14 @@ QString appletAlignDescription(const QString& entry)
     return {};
 }
 
+}  // namespace
+
 class AppletDialog : public TagDialog {
 public:
     explicit AppletDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("APPLET"), QStringLiteral("Java Applet"))
+        : TagDialog(context, QStringLiteral("APPLET"), QStringLiteral("Java Applet"),
+                    {.confirmName = QStringLiteral("Command1"), .cancelName = QStringLiteral("Command2")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command1"));
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
-
         code_ = field("Text1", "Label1", "Enter name of Java Applet:");
         alt_ = field("Text4", "Label4", "ALTernative text for browsers not supporting Java:");
         codebase_ = field("Text5", "Label5", "Codebase (Applet directory):");
@@ -56,8 +56,8 @@ public:
         width_ = field("Text3", "Label3", "Width:");
         vspace_ = field("Text6", "Label6", "Vspace:");
         hspace_ = field("Text7", "Label7", "Hspace:");
-        align_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Align:"), imageAlignEntries());
-        rows()->labelForField(align_)->setObjectName(QStringLiteral("Label8"));
+        align_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Align:"), imageAlignEntries(), true,
+                               {.captionName = QStringLiteral("Label8")});
         // Only choosing from the list sets the alignment; typed text is ignored.
         connect(align_, &QComboBox::activated, this, [this](int index) { chooseAlignment(align_->itemText(index)); });
 
@@ -68,7 +68,6 @@ public:
         frameLayout->addWidget(preview_);
         body()->addWidget(frame);
 
-        context.state.AppletAlign.clear();
         chooseAlignment(QString());
         setMinimumWidth(460);
     }
@@ -78,21 +77,20 @@ protected:
     {
         return buildAppletTag({code_->text(), height_->text(), width_->text(), alt_->text(), codebase_->text(),
                                vspace_->text(), hspace_->text()},
-                              context().state.AppletAlign);
+                              alignText_);
     }
 
 private:
     QLineEdit* field(const char* name, const char* labelName, const char* caption)
     {
-        QLineEdit* edit = addTextField(QString::fromLatin1(name), QString::fromLatin1(caption));
-        rows()->labelForField(edit)->setObjectName(QString::fromLatin1(labelName));
-        return edit;
+        return addTextField(QString::fromLatin1(name), QString::fromLatin1(caption),
+                            {.captionName = QString::fromLatin1(labelName)});
     }
 
     // The image dialog's alignment rule and preview, with the applet's own descriptions.
     void chooseAlignment(const QString& entry)
     {
-        context().state.AppletAlign = imageAlignAttribute(entry);
+        alignText_ = imageAlignAttribute(entry);
         AlignPreview preview = alignPreview(entry);
         if (!preview.description.isEmpty())
             preview.description = appletAlignDescription(entry);
@@ -107,15 +105,11 @@ private:
     QLineEdit* vspace_;
     QLineEdit* hspace_;
     QComboBox* align_;
+    // The ALIGN text of the last choice in the list.
+    QString alignText_;
     AlignPreviewBox* preview_;
 };
 
-}  // namespace
-
-void showAppletDialog(const DialogContext& context)
-{
-    AppletDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<AppletDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

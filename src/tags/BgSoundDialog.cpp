@@ -13,56 +13,46 @@
 
 namespace orr::tags {
 
-namespace {
-
 class BgSoundDialog : public TagDialog {
 public:
     explicit BgSoundDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("BGSOUND"), QStringLiteral("Background Sound"))
+        : TagDialog(context, QStringLiteral("BGSOUND"), QStringLiteral("Background Sound"),
+                    {.confirmName = QStringLiteral("Command2"), .cancelName = QStringLiteral("Command3")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command2"));
-        cancelButton()->setObjectName(QStringLiteral("Command3"));
-
-        auto* caption = new QLabel(QStringLiteral("Enter the filename of the background sound:"), this);
-        caption->setObjectName(QStringLiteral("Label1"));
         file_ = new FileField(context, QStringLiteral("Text1"), QStringLiteral("Command1"),
                               QStringLiteral("All Files (*.*)|*.*|WAV Files (*.wav)|*.wav|AU Files (*.au)|*.au"),
                               this, QStringLiteral("&Browse..."));
-        caption->setBuddy(file_->edit());
         confirmOnEnter(file_->edit());
-        rows()->addRow(caption);
-        rows()->addRow(file_);
+        // The caption stays on one line and sets the dialog's width.
+        addFieldBelowCaption(QStringLiteral("Label1"), QStringLiteral("Enter the filename of the background sound:"),
+                             file_, file_->edit())
+            ->setWordWrap(false);
 
-        loop_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Loop:"), loopEntries());
-        rows()->labelForField(loop_)->setObjectName(QStringLiteral("Label2"));
+        loop_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Loop:"), loopEntries(), true,
+                              {.captionName = QStringLiteral("Label2")});
         // Typing and choosing each leave the loop text the builder reads.
         connect(loop_->lineEdit(), &QLineEdit::textEdited, this,
-                [this](const QString& text) { this->context().state.SoundLoop = loopAttributeTyped(text); });
+                [this](const QString& text) { loopText_ = loopAttributeTyped(text); });
         connect(loop_, &QComboBox::activated, this, [this](int index) {
-            this->context().state.SoundLoop = loopAttributeChosen(loop_->itemText(index));
+            loopText_ = loopAttributeChosen(loop_->itemText(index));
         });
 
-        context.state.SoundLoop.clear();
         setMinimumWidth(400);
     }
 
 protected:
     BuildResult build() override
     {
-        return buildBgSoundTag({file_->text()}, context().state.SoundLoop);
+        return buildBgSoundTag({file_->text()}, loopText_);
     }
 
 private:
     FileField* file_;
     QComboBox* loop_;
+    // The LOOP text as last typed or chosen.
+    QString loopText_;
 };
 
-}  // namespace
-
-void showBgSoundDialog(const DialogContext& context)
-{
-    BgSoundDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<BgSoundDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

@@ -25,12 +25,11 @@ const unsigned kDialogGrey = colourValue(192, 192, 192);
 class BodyDialog : public TagDialog {
 public:
     BodyDialog(const DialogContext& context, document::SearchState& search, int bodyForNewDocument)
-        : TagDialog(context, QStringLiteral("BGCOLOR"), QStringLiteral("Background/BGColor")),
+        : TagDialog(context, QStringLiteral("BGCOLOR"), QStringLiteral("Background/BGColor"),
+                    {.confirmName = QStringLiteral("Command2"), .cancelName = QStringLiteral("Command1")}),
           search_(search),
           forNewDocument_(bodyForNewDocument == 1)
     {
-        confirmButton()->setObjectName(QStringLiteral("Command2"));
-        cancelButton()->setObjectName(QStringLiteral("Command1"));
         struct Row {
             const char* label;
             const char* caption;

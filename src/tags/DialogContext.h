@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tags/TagState.h"
+#include "ui/Settings.h"
 
 #include <QString>
 #include <array>
@@ -15,13 +16,10 @@ class TextControl;
 
 namespace orr::tags {
 
-inline constexpr int kFavouriteUrlCount = 15;
-
 // The settings values the dialogs show; handed in, never read from the file.
 struct DialogSettings {
     QString imageDir;
-    // Numbered from 1: element 0 is never used.
-    std::array<QString, kFavouriteUrlCount + 1> favouriteUrls;
+    ui::FavouriteURLList favouriteUrls;
 };
 
 // Everything a dialog may touch, handed to it when it opens.

@@ -10,30 +10,26 @@
 
 namespace orr::tags {
 
-namespace {
-
 class EmbedDialog : public TagDialog {
 public:
     explicit EmbedDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("EMBED"), QStringLiteral("Insert Embedded Item"))
+        : TagDialog(context, QStringLiteral("EMBED"), QStringLiteral("Insert Embedded Item"),
+                    {.confirmName = QStringLiteral("Command3"), .cancelName = QStringLiteral("Command2")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command3"));
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
-
-        auto* caption = new QLabel(QStringLiteral("Enter filename of item to embed in the box below:"), this);
-        caption->setObjectName(QStringLiteral("Label3"));
         file_ = new FileField(context, QStringLiteral("Text1"), QStringLiteral("Command1"),
                               QStringLiteral("All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|"
                                              "JPEG Files (*.jpg)|*.jpg"),
                               this, QStringLiteral("&Browse..."));
-        caption->setBuddy(file_->edit());
         confirmOnEnter(file_->edit());
-        rows()->addRow(caption);
-        rows()->addRow(file_);
-        width_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Width:"));
-        rows()->labelForField(width_)->setObjectName(QStringLiteral("Label1"));
-        height_ = addTextField(QStringLiteral("Text3"), QStringLiteral("Height:"));
-        rows()->labelForField(height_)->setObjectName(QStringLiteral("Label2"));
+        // The caption stays on one line and sets the dialog's width.
+        addFieldBelowCaption(QStringLiteral("Label3"),
+                             QStringLiteral("Enter filename of item to embed in the box below:"), file_,
+                             file_->edit())
+            ->setWordWrap(false);
+        width_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Width:"),
+                              {.captionName = QStringLiteral("Label1")});
+        height_ = addTextField(QStringLiteral("Text3"), QStringLiteral("Height:"),
+                               {.captionName = QStringLiteral("Label2")});
         setMinimumWidth(400);
     }
 
@@ -49,12 +45,6 @@ private:
     QLineEdit* height_;
 };
 
-}  // namespace
-
-void showEmbedDialog(const DialogContext& context)
-{
-    EmbedDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<EmbedDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

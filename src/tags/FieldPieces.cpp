@@ -137,12 +137,13 @@ QComboBox* makeUrlCombo(const DialogContext& context, const QString& objectName,
     combo->setEditable(true);
     ui::keepWholeValues(combo);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    for (int i = 1; i <= kFavouriteUrlCount; ++i) {
-        const QString& url = context.settings.favouriteUrls[std::size_t(i)];
+    int entry = 0;
+    for (const QString& url : context.settings.favouriteUrls) {
         combo->addItem(url);
         // An empty entry is read out as what it is rather than as a blank.
         if (url.isEmpty())
-            combo->setItemData(i - 1, QStringLiteral("Favorite URL %1, empty").arg(i), Qt::AccessibleTextRole);
+            combo->setItemData(entry, QStringLiteral("Favorite URL %1, empty").arg(entry + 1), Qt::AccessibleTextRole);
+        ++entry;
     }
     combo->setEditText(initial);
     return combo;

@@ -10,7 +10,6 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -23,14 +22,14 @@ namespace {
 constexpr int kLeftTwips = 2730;
 constexpr int kTopTwips = 3315;
 
+}  // namespace
+
 class FontDialog : public TagDialog {
 public:
     explicit FontDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("FONT"), QStringLiteral("Font"))
+        : TagDialog(context, QStringLiteral("FONT"), QStringLiteral("Font"),
+                    {.confirmName = QStringLiteral("Command3"), .cancelName = QStringLiteral("Command2")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command3"));
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
-
         faces_ = ui::makeLineEdit(this);
         faces_->setObjectName(QStringLiteral("Text2"));
         confirmOnEnter(faces_);
@@ -44,18 +43,12 @@ public:
         faceLayout->addWidget(faces_, 1);
         faceLayout->addWidget(addFont);
         faceRow->setFocusProxy(faces_);
-        auto* faceCaption = new QLabel(QStringLiteral("Font Face:"), this);
-        faceCaption->setObjectName(QStringLiteral("Label2"));
-        faceCaption->setBuddy(faces_);
-        rows()->addRow(faceCaption, faceRow);
+        addCaptionedField(QStringLiteral("Label2"), QStringLiteral("Font Face:"), faceRow, faces_);
 
         colour_ = new ColourField(context, QStringLiteral("Text1"), QStringLiteral("Text5"),
                                   QStringLiteral("Command4"), this);
         confirmOnEnter(colour_->edit());
-        auto* colourCaption = new QLabel(QStringLiteral("Font Color:"), this);
-        colourCaption->setObjectName(QStringLiteral("Label1"));
-        colourCaption->setBuddy(colour_->edit());
-        rows()->addRow(colourCaption, colour_);
+        addCaptionedField(QStringLiteral("Label1"), QStringLiteral("Font Color:"), colour_, colour_->edit());
         setMinimumWidth(420);
     }
 
@@ -95,12 +88,6 @@ private:
     ColourField* colour_;
 };
 
-}  // namespace
-
-void showFontDialog(const DialogContext& context)
-{
-    FontDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<FontDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace orr::tags {
+#include "tags/ShowDialog.h"
 
-struct DialogContext;
+namespace orr::tags {
 
 // FONT with a face list and colour, around the selection or as an empty
 // pair with the caret between the tags.
-void showFontDialog(const DialogContext& context);
+class FontDialog;
+extern template void showDialog<FontDialog>(const DialogContext& context);
 // A horizontal rule with size, width, alignment and shading.
-void showRuleDialog(const DialogContext& context);
+class RuleDialog;
+extern template void showDialog<RuleDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

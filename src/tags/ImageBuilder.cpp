@@ -2,7 +2,6 @@
 #include "tags/ImageBuilder.h"
 
 #include "tags/AttributeText.h"
-#include "tags/TagState.h"
 
 namespace orr::tags {
 
@@ -10,16 +9,16 @@ namespace {
 
 // ALT, ALIGN, WIDTH, HEIGHT, BORDER, VSPACE, HSPACE and the image map, in
 // the order both image builders write them.
-QString imageAttributes(const ImageFields& fields, const TagState& state)
+QString imageAttributes(const ImageFields& fields)
 {
-    return quotedAttribute(u"ALT", fields.alt) + state.ImageAlign + attribute(u"WIDTH", fields.width) +
+    return quotedAttribute(u"ALT", fields.alt) + fields.align + attribute(u"WIDTH", fields.width) +
            attribute(u"HEIGHT", fields.height) + attribute(u"BORDER", fields.border) +
-           attribute(u"VSPACE", fields.vspace) + attribute(u"HSPACE", fields.hspace) + state.ImageMapAttribute;
+           attribute(u"VSPACE", fields.vspace) + attribute(u"HSPACE", fields.hspace) + fields.map;
 }
 
 }  // namespace
 
-BuildResult buildImageTag(const ImageFields& fields, const TagState& state)
+BuildResult buildImageTag(const ImageFields& fields)
 {
     if (fields.fileName.isEmpty())
         return BuildResult::refuse(QStringLiteral("Please enter text to be linked in the box below."));
@@ -29,18 +28,18 @@ BuildResult buildImageTag(const ImageFields& fields, const TagState& state)
                                    QStringLiteral("XimageLink"));
     const QString tag = QLatin1Char('<') + (fields.figure ? QStringLiteral("FIG") : QStringLiteral("IMG")) +
                         QStringLiteral(" SRC=\"") + normaliseDirectoryPrefix(fields.directory) + fields.fileName +
-                        QLatin1Char('"') + state.VideoAttributes + imageAttributes(fields, state) + QLatin1Char('>');
+                        QLatin1Char('"') + fields.video + imageAttributes(fields) + QLatin1Char('>');
     if (!fields.link)
         return BuildResult::success(tag);
     return BuildResult::success(QStringLiteral("<A HREF=\"") + fields.linkTarget + QStringLiteral("\">") + tag +
                                 QStringLiteral("</A>"));
 }
 
-BuildResult buildImageAttributes(const ImageFields& fields, const TagState& state)
+BuildResult buildImageAttributes(const ImageFields& fields)
 {
     const QString source =
         fields.fileName.isEmpty() ? QString() : QStringLiteral("SRC=\"") + fields.fileName + QLatin1Char('"');
-    return BuildResult::success(source + imageAttributes(fields, state));
+    return BuildResult::success(source + imageAttributes(fields));
 }
 
 QString imageMapAttribute(bool ismap, bool usemap, const QString& mapName)
@@ -122,13 +121,13 @@ AlignPreview alignPreview(const QString& entry)
     return preview;
 }
 
-BuildResult buildVideoAttributes(const VideoFields& fields, const TagState& state)
+BuildResult buildVideoAttributes(const VideoFields& fields)
 {
     if (fields.fileName.isEmpty())
         return BuildResult::refuse(QStringLiteral("Please enter filename of Video clip."), QStringLiteral("Text1"));
     return BuildResult::success(QStringLiteral(" DYNSRC=\"") + normaliseDirectoryPrefix(fields.directory) +
-                                fields.fileName + QLatin1Char('"') + state.VideoControls + state.VideoStart +
-                                state.VideoLoop);
+                                fields.fileName + QLatin1Char('"') + fields.controls + fields.start +
+                                fields.loop);
 }
 
 QStringList videoLoopEntries()

@@ -9,8 +9,6 @@
 // The inline image dialog and the video dialog on top of it.
 namespace orr::tags {
 
-struct TagState;
-
 struct ImageFields {
     bool figure = false;  // Option3D2: FIG instead of IMG
     QString fileName;     // GraphText
@@ -23,14 +21,16 @@ struct ImageFields {
     QString hspace;       // Text5
     bool link = false;    // Check3D1
     QString linkTarget;   // XimageLink
+    QString align;        // Combo1's ALIGN text, from the last choice in the list
+    QString video;        // what the video dialog handed back, or empty
+    QString map;          // ISMAP or USEMAP, from the image-map check boxes
 };
 
-// The image tag, wrapped in a link when asked; reads ImageAlign,
-// VideoAttributes and ImageMapAttribute.
-BuildResult buildImageTag(const ImageFields& fields, const TagState& state);
+// The image tag, wrapped in a link when asked.
+BuildResult buildImageTag(const ImageFields& fields);
 // Only the attributes, for a tag already in the document: SRC (when a file is
-// named) without prefix, then ALT, ImageAlign, the sizes and ImageMapAttribute.
-BuildResult buildImageAttributes(const ImageFields& fields, const TagState& state);
+// named) without prefix, then ALT, the alignment, the sizes and the map.
+BuildResult buildImageAttributes(const ImageFields& fields);
 
 // " ISMAP", " USEMAP=\"name\"" or empty, from the two image-map check boxes.
 QString imageMapAttribute(bool ismap, bool usemap, const QString& mapName);
@@ -69,9 +69,12 @@ AlignPreview alignPreview(const QString& entry);
 struct VideoFields {
     QString fileName;   // Text1
     QString directory;  // Text2
+    QString controls{}; // Check3D1's attribute text
+    QString start{};    // Combo1's, from the last choice in the list
+    QString loop{};     // Combo2's, likewise
 };
-// " DYNSRC=\"prefix+file\"" followed by VideoControls, VideoStart and VideoLoop.
-BuildResult buildVideoAttributes(const VideoFields& fields, const TagState& state);
+// " DYNSRC=\"prefix+file\"" followed by the controls, start and loop texts.
+BuildResult buildVideoAttributes(const VideoFields& fields);
 
 QStringList videoLoopEntries();
 QStringList videoStartEntries();

@@ -25,24 +25,23 @@ const QString kImageFilter = QStringLiteral(
 const QString kLinkFilter = QStringLiteral("All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|"
                                            "AU Files (*.au)|*.au|HTML Files (*.htm)|*.htm");
 
+}  // namespace
+
 class ImageDialog : public TagDialog {
 public:
     explicit ImageDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("LINKGRPH"), QStringLiteral("Insert Inline Image"))
+        : TagDialog(context, QStringLiteral("LINKGRPH"), QStringLiteral("Insert Inline Image"),
+                    {.confirmName = QStringLiteral("LgraphOK"), .cancelName = QStringLiteral("CANCELBUT")})
     {
-        confirmButton()->setObjectName(QStringLiteral("LgraphOK"));
-        cancelButton()->setObjectName(QStringLiteral("CANCELBUT"));
         // "&Insert" stands between OK and Cancel.
         QPushButton* insert = addButton(QStringLiteral("Command2"), QStringLiteral("&Insert"));
         buttonColumn()->removeWidget(insert);
         buttonColumn()->insertWidget(1, insert);
         QWidget::setTabOrder(confirmButton(), insert);
         connect(insert, &QPushButton::clicked, this, [this] {
-            if (apply(buildImageAttributes(fields(), this->context().state)))
+            if (apply(buildImageAttributes(fields())))
                 accept();
         });
-        context.state.ImageAlign.clear();
-        context.state.VideoAttributes.clear();
 
         addTypeRow();
         addFileRows();
@@ -59,14 +58,11 @@ public:
     }
 
 protected:
-    BuildResult build() override { return buildImageTag(fields(), context().state); }
+    BuildResult build() override { return buildImageTag(fields()); }
 
 private:
     ImageFields fields()
     {
-        // The map attribute follows the check boxes as they stand now.
-        context().state.ImageMapAttribute =
-            imageMapAttribute(ismap_->isChecked(), usemap_->isChecked(), mapName_->text());
         ImageFields f;
         f.figure = figure_->isChecked();
         f.fileName = file_->text();
@@ -79,6 +75,10 @@ private:
         f.hspace = hspace_->text();
         f.link = linked_->isChecked();
         f.linkTarget = link_->currentText();
+        f.align = align_;
+        f.video = video_;
+        // The map attribute follows the check boxes as they stand now.
+        f.map = imageMapAttribute(ismap_->isChecked(), usemap_->isChecked(), mapName_->text());
         return f;
     }
 
@@ -108,7 +108,9 @@ private:
             // The video dialog stands on top of this one.
             DialogContext onTop = context();
             onTop.parent = this;
-            showVideoDialog(onTop);
+            // A cancelled clip leaves the one chosen before.
+            if (std::optional<QString> clip = askVideoAttributes(onTop))
+                video_ = *clip;
         });
         QLabel* legend = makeCaption(QStringLiteral("Label13"), QStringLiteral("Netscape extensions are in red."), this);
         legend->setWordWrap(false);
@@ -124,18 +126,14 @@ private:
     {
         file_ = new FileField(context(), QStringLiteral("GraphText"), QStringLiteral("Command3"), kImageFilter, this,
                               QStringLiteral("&Browse..."));
-        rows()->addRow(makeCaption(QStringLiteral("Label7"), QStringLiteral("Enter filename of Inline Image:"), this,
-                                   file_->edit()));
-        rows()->addRow(file_);
+        addFieldBelowCaption(QStringLiteral("Label7"), QStringLiteral("Enter filename of Inline Image:"), file_,
+                             file_->edit());
         alt_ = lineEdit(QStringLiteral("Alt"));
-        rows()->addRow(makeCaption(QStringLiteral("Label8"),
-                                   QStringLiteral("Enter ALTernative text to replace image in text browsers:"), this,
-                                   alt_));
-        rows()->addRow(alt_);
+        addFieldBelowCaption(QStringLiteral("Label8"),
+                             QStringLiteral("Enter ALTernative text to replace image in text browsers:"), alt_);
         directory_ = lineEdit(QStringLiteral("Text6"));
-        rows()->addRow(makeCaption(QStringLiteral("Label14"), QStringLiteral("Directory where image will reside:"),
-                                   this, directory_));
-        rows()->addRow(directory_);
+        addFieldBelowCaption(QStringLiteral("Label14"), QStringLiteral("Directory where image will reside:"),
+                             directory_);
     }
 
     void addMapRows()
@@ -224,7 +222,7 @@ private:
         // Only a choice from the list counts; typing alone changes nothing.
         connect(align, &QComboBox::activated, this, [this, align](int index) {
             const QString entry = align->itemText(index);
-            context().state.ImageAlign = imageAlignAttribute(entry);
+            align_ = imageAlignAttribute(entry);
             preview_->showAlignment(alignPreview(entry));
         });
     }
@@ -274,6 +272,9 @@ private:
     QCheckBox* ismap_;
     QCheckBox* usemap_;
     QLabel* mapLabel_;
+    // The ALIGN text of the last choice in the list, and the video dialog's clip.
+    QString align_;
+    QString video_;
     QLineEdit* mapName_;
     QLineEdit* height_;
     QLineEdit* width_;
@@ -285,12 +286,6 @@ private:
     QComboBox* link_;
 };
 
-}  // namespace
-
-void showImageDialog(const DialogContext& context)
-{
-    ImageDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<ImageDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

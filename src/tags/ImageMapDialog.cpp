@@ -21,14 +21,16 @@ namespace {
 
 constexpr int kCoordinateFields = 6;
 
+}  // namespace
+
 class ImageMapDialog : public TagDialog {
 public:
     explicit ImageMapDialog(const DialogContext& context)
         : TagDialog(context, QStringLiteral("USEMAP"), QStringLiteral("UseMap - Client Side ImageMap"),
-                    QStringLiteral("&Insert"))
+                    {.confirmName = QStringLiteral("Command3"),
+                     .confirmCaption = QStringLiteral("&Insert"),
+                     .cancelName = QStringLiteral("Command1")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command3"));
-        cancelButton()->setObjectName(QStringLiteral("Command1"));
         auto* done = new QPushButton(QStringLiteral("&Done"), this);
         done->setObjectName(QStringLiteral("Command2"));
         done->setAutoDefault(false);
@@ -41,8 +43,8 @@ public:
         helpButton()->hide();
 
         // Enter in these fields does nothing of its own.
-        mapName_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Map Name:"), false);
-        rows()->labelForField(mapName_)->setObjectName(QStringLiteral("Label1"));
+        mapName_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Map Name:"),
+                                {.captionName = QStringLiteral("Label1"), .enterConfirms = false});
 
         auto* frame = new QGroupBox(QStringLiteral("Shape"), this);
         frame->setObjectName(QStringLiteral("Frame3D1"));
@@ -57,22 +59,19 @@ public:
         rows()->addRow(frame);
 
         for (int i = 0; i < kCoordinateFields; ++i) {
-            coordinates_[i] = addTextField(QStringLiteral("Text%1").arg(i + 2), QString(), false);
+            coordinates_[i] = addTextField(QStringLiteral("Text%1").arg(i + 2), QString(),
+                                           {.captionName = QStringLiteral("Label%1").arg(i + 2),
+                                            .enterConfirms = false});
             captions_[i] = qobject_cast<QLabel*>(rows()->labelForField(coordinates_[i]));
-            captions_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 2));
             rows()->setRowVisible(coordinates_[i], false);
         }
 
         url_ = makeUrlCombo(context, QStringLiteral("Combo1"), this);
-        auto* urlCaption = new QLabel(QStringLiteral("Link to URL:"), this);
-        urlCaption->setObjectName(QStringLiteral("Label8"));
-        urlCaption->setBuddy(url_);
-        rows()->addRow(urlCaption, url_);
-        target_ = addTextField(QStringLiteral("Text9"), QStringLiteral("Target frame:"), false);
-        rows()->labelForField(target_)->setObjectName(QStringLiteral("Label9"));
+        addCaptionedField(QStringLiteral("Label8"), QStringLiteral("Link to URL:"), url_);
+        target_ = addTextField(QStringLiteral("Text9"), QStringLiteral("Target frame:"),
+                               {.captionName = QStringLiteral("Label9"), .enterConfirms = false});
 
-        // Each opening starts a new map; the shape of the last one is kept
-        // for the program run but must be chosen again here.
+        // Each opening starts a new map, whose shape is chosen afresh.
         context.state.MapStarted = 0;
         setMinimumWidth(420);
         // Room for the most coordinate fields from the start, so the dialog
@@ -95,7 +94,8 @@ protected:
         fields.url = url_->currentText();
         fields.target = target_->text();
         fields.shapeChosen = shapeChosen_;
-        return buildMapArea(fields, context().state.MapShape, context().state.MapStarted);
+        fields.shape = shape_;
+        return buildMapArea(fields, context().state.MapStarted);
     }
 
     // The map stays open for its next area; name, shape, URL and target are kept.
@@ -125,7 +125,7 @@ private:
     void setMapShape(MapShapeButton shape)
     {
         const MapShapeLayout layout = mapShapeLayout(shape);
-        context().state.MapShape = layout.shape;
+        shape_ = layout.shape;
         shapeChosen_ = true;
         for (int i = 0; i < kCoordinateFields; ++i) {
             const bool shown = i < layout.captions.size();
@@ -141,14 +141,9 @@ private:
     QComboBox* url_;
     QLineEdit* target_;
     bool shapeChosen_ = false;
+    QString shape_;
 };
 
-}  // namespace
-
-void showImageMapDialog(const DialogContext& context)
-{
-    ImageMapDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<ImageMapDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tags/ShowDialog.h"
+
 namespace orr::tags {
 
-struct DialogContext;
-
 // The client-side image map dialog: a map written one area at a time.
-void showImageMapDialog(const DialogContext& context);
+class ImageMapDialog;
+extern template void showDialog<ImageMapDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

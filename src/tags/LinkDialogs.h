@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tags/ShowDialog.h"
+
 namespace orr::tags {
 
-struct DialogContext;
-
 // "Insert HyperText": a text link to a URL.
-void showLinkTextDialog(const DialogContext& context);
+class LinkTextDialog;
+extern template void showDialog<LinkTextDialog>(const DialogContext& context);
 // "Anchor": a named anchor, or a link to one.
-void showAnchorDialog(const DialogContext& context);
+class AnchorDialog;
+extern template void showDialog<AnchorDialog>(const DialogContext& context);
 // "MailTo:": an address block with a mail link.
-void showMailtoDialog(const DialogContext& context);
+class MailtoDialog;
+extern template void showDialog<MailtoDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tags/CaptionLabel.h"
 #include "tags/FieldPieces.h"
 #include "tags/LinkBuilder.h"
 #include "tags/LinkDialogs.h"
@@ -12,26 +11,20 @@
 
 namespace orr::tags {
 
-namespace {
-
 class LinkTextDialog : public TagDialog {
 public:
     explicit LinkTextDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("LINKTEXT"), QStringLiteral("Insert HyperText"))
+        : TagDialog(context, QStringLiteral("LINKTEXT"), QStringLiteral("Insert HyperText"),
+                    {.confirmName = QStringLiteral("LtextOK"), .cancelName = QStringLiteral("Command2")})
     {
-        confirmButton()->setObjectName(QStringLiteral("LtextOK"));
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
         linkText_ = ui::makeLineEdit(this, context.selectedText());
         linkText_->setObjectName(QStringLiteral("Ltext1"));
         linkText_->setMinimumWidth(360);
-        rows()->addRow(makeCaption(QStringLiteral("Panel3D1"), QStringLiteral("Enter text to be hyperlinked below:"),
-                                   this, linkText_));
-        rows()->addRow(linkText_);
+        addFieldBelowCaption(QStringLiteral("Panel3D1"), QStringLiteral("Enter text to be hyperlinked below:"),
+                             linkText_);
         url_ = makeUrlCombo(context, QStringLiteral("httpsite"), this);
-        rows()->addRow(makeCaption(QStringLiteral("Panel3D2"),
-                                   QStringLiteral("Enter URL, Anchor, Sound file or External Image to link to:"),
-                                   this, url_));
-        rows()->addRow(url_);
+        addFieldBelowCaption(QStringLiteral("Panel3D2"),
+                             QStringLiteral("Enter URL, Anchor, Sound file or External Image to link to:"), url_);
         confirmOnEnter(linkText_);
         confirmOnEnter(url_);
     }
@@ -44,12 +37,6 @@ private:
     QComboBox* url_;
 };
 
-}  // namespace
-
-void showLinkTextDialog(const DialogContext& context)
-{
-    LinkTextDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<LinkTextDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

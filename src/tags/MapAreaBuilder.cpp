@@ -40,7 +40,7 @@ QString coordinateValues(const std::array<QString, 6>& c, const QString& mapShap
 
 }  // namespace
 
-BuildResult buildMapArea(const MapAreaFields& fields, const QString& mapShape, int mapStarted)
+BuildResult buildMapArea(const MapAreaFields& fields, int mapStarted)
 {
     if (isEmptyUrl(fields.url))
         return BuildResult::refuse(QStringLiteral("Enter URL to link image area to."), QStringLiteral("Combo1"));
@@ -60,8 +60,8 @@ BuildResult buildMapArea(const MapAreaFields& fields, const QString& mapShape, i
                                    QStringLiteral("Option3D1"));
 
     const QString coords =
-        QStringLiteral(" COORDS=\"") + coordinateValues(fields.coordinates, mapShape) + QLatin1Char('"');
-    text += QStringLiteral("<AREA SHAPE=") + mapShape + coords + href + target + QLatin1Char('>') + kCrLf.toString();
+        QStringLiteral(" COORDS=\"") + coordinateValues(fields.coordinates, fields.shape) + QLatin1Char('"');
+    text += QStringLiteral("<AREA SHAPE=") + fields.shape + coords + href + target + QLatin1Char('>') + kCrLf.toString();
     return BuildResult::success(text);
 }
 

@@ -26,11 +26,12 @@ struct MapAreaFields {
     QString url{};                          // Combo1
     QString target{};                       // Text9
     bool shapeChosen = false;             // a shape button was clicked since the dialog opened
+    QString shape{};                        // SHAPE= of the button clicked last
 };
 
-// The area line for `mapShape`, preceded by the map's opening line while the
-// map has not been started. Coordinates are written as they stand.
-BuildResult buildMapArea(const MapAreaFields& fields, const QString& mapShape, int mapStarted);
+// The area line for the fields' shape, preceded by the map's opening line
+// while the map has not been started. Coordinates are written as they stand.
+BuildResult buildMapArea(const MapAreaFields& fields, int mapStarted);
 
 // What "&Done" writes.
 inline constexpr QStringView kMapEnd = u"</MAP>";

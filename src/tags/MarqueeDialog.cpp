@@ -20,16 +20,12 @@
 
 namespace orr::tags {
 
-namespace {
-
 class MarqueeDialog : public TagDialog {
 public:
     explicit MarqueeDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("MARQUEE"), QStringLiteral("Marquee"))
+        : TagDialog(context, QStringLiteral("MARQUEE"), QStringLiteral("Marquee"),
+                    {.confirmName = QStringLiteral("Command1"), .cancelName = QStringLiteral("Command2")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command1"));
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
-
         // A taller box: the scrolling text may run over several lines.
         auto* caption = new QLabel(QStringLiteral("Enter text you wish to scroll in your marquee:"), this);
         caption->setObjectName(QStringLiteral("Label1"));
@@ -51,15 +47,13 @@ public:
         behavior_ = addComboField(QStringLiteral("Combo2"), QStringLiteral("Behavior:"),
                                   {QStringLiteral("Scroll(Default)"), QStringLiteral("Slide"),
                                    QStringLiteral("Alternate")},
-                                  true, false);
-        rows()->labelForField(behavior_)->setObjectName(QStringLiteral("Label2"));
+                                  true, {.captionName = QStringLiteral("Label2"), .enterConfirms = false});
         connect(behavior_, &QComboBox::activated, this,
                 [this](int index) { behaviorText_ = marqueeBehaviorAttribute(behavior_->itemText(index)); });
         align_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Align:"),
                                {QStringLiteral("None"), QStringLiteral("Top"), QStringLiteral("Middle"),
                                 QStringLiteral("Bottom(Default)")},
-                               true, false);
-        rows()->labelForField(align_)->setObjectName(QStringLiteral("Label9"));
+                               true, {.captionName = QStringLiteral("Label9"), .enterConfirms = false});
         // The image alignment's rule: "None" nothing, "Bottom(Default)" ALIGN=Bottom.
         connect(align_, &QComboBox::activated, this,
                 [this](int index) { alignText_ = imageAlignAttribute(align_->itemText(index)); });
@@ -76,8 +70,8 @@ public:
         directionLayout->addStretch(1);
         rows()->addRow(direction);
 
-        loop_ = addComboField(QStringLiteral("Combo3"), QStringLiteral("Loop:"), loopEntries(), true, false);
-        rows()->labelForField(loop_)->setObjectName(QStringLiteral("Label8"));
+        loop_ = addComboField(QStringLiteral("Combo3"), QStringLiteral("Loop:"), loopEntries(), true,
+                              {.captionName = QStringLiteral("Label8"), .enterConfirms = false});
         connect(loop_->lineEdit(), &QLineEdit::textEdited, this,
                 [this](const QString& text) { loopText_ = loopAttributeTyped(text); });
         connect(loop_, &QComboBox::activated, this,
@@ -167,12 +161,6 @@ private:
     QString loopText_;
 };
 
-}  // namespace
-
-void showMarqueeDialog(const DialogContext& context)
-{
-    MarqueeDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<MarqueeDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

@@ -9,22 +9,20 @@
 
 namespace orr::tags {
 
-namespace {
-
 class ParamDialog : public TagDialog {
 public:
     explicit ParamDialog(const DialogContext& context)
         : TagDialog(context, QStringLiteral("PARAMETR"), QStringLiteral("Applet Parameter"),
-                    QStringLiteral("&Insert"))
+                    {.confirmName = QStringLiteral("Command1"),
+                     .confirmCaption = QStringLiteral("&Insert"),
+                     // Lines already written stay, so closing is "&Done" rather than a cancel.
+                     .cancelName = QStringLiteral("Command2"),
+                     .cancelCaption = QStringLiteral("&Done")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command1"));
-        // Lines already written stay, so closing is "&Done" rather than a cancel.
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
-        cancelButton()->setText(QStringLiteral("&Done"));
-        name_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Name:"));
-        rows()->labelForField(name_)->setObjectName(QStringLiteral("Label1"));
-        value_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Value:"));
-        rows()->labelForField(value_)->setObjectName(QStringLiteral("Label2"));
+        name_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Name:"),
+                             {.captionName = QStringLiteral("Label1")});
+        value_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Value:"),
+                              {.captionName = QStringLiteral("Label2")});
         setMinimumWidth(360);
     }
 
@@ -38,12 +36,6 @@ private:
     QLineEdit* value_;
 };
 
-}  // namespace
-
-void showParamDialog(const DialogContext& context)
-{
-    ParamDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<ParamDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

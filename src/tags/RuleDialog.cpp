@@ -13,19 +13,16 @@
 
 namespace orr::tags {
 
-namespace {
-
 class RuleDialog : public TagDialog {
 public:
     explicit RuleDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("HR"), QStringLiteral("<HR> - Netscape"))
+        : TagDialog(context, QStringLiteral("HR"), QStringLiteral("<HR> - Netscape"),
+                    {.confirmName = QStringLiteral("Command1"), .cancelName = QStringLiteral("Command2")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command1"));
-        cancelButton()->setObjectName(QStringLiteral("Command2"));
-        size_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Size:"));
-        rows()->labelForField(size_)->setObjectName(QStringLiteral("Label1"));
-        width_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Width:"));
-        rows()->labelForField(width_)->setObjectName(QStringLiteral("Label2"));
+        size_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Size:"),
+                             {.captionName = QStringLiteral("Label1")});
+        width_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Width:"),
+                              {.captionName = QStringLiteral("Label2")});
         noShade_ = addCheckBox(QStringLiteral("Check3D1"), QStringLiteral("No Shading"));
 
         auto* frame = new QGroupBox(QStringLiteral("Align"), this);
@@ -69,12 +66,6 @@ private:
     QRadioButton* center_;
 };
 
-}  // namespace
-
-void showRuleDialog(const DialogContext& context)
-{
-    RuleDialog dialog(context);
-    dialog.run();
-}
+template void showDialog<RuleDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tags/TagDialog.h"
 
+#include "tags/CaptionLabel.h"
 #include "ui/Centre.h"
 #include "ui/HelpButton.h"
 #include "ui/Platform.h"
@@ -58,12 +59,12 @@ private:
 }  // namespace
 
 TagDialog::TagDialog(const DialogContext& context, const QString& formName, const QString& caption,
-                     const QString& confirmCaption)
+                     const DialogButtons& buttons)
     : QDialog(context.parent),
       context_(context),
       frame_(*this),
-      confirmButton_(makeButton(this, QStringLiteral("OKButton"), confirmCaption)),
-      cancelButton_(makeButton(this, QStringLiteral("CancelButton"), QStringLiteral("&Cancel"))),
+      confirmButton_(makeButton(this, buttons.confirmName, buttons.confirmCaption)),
+      cancelButton_(makeButton(this, buttons.cancelName, buttons.cancelCaption)),
       helpButton_(ui::makeHelpButton(this, context.platform))
 {
     setObjectName(formName);
@@ -139,20 +140,21 @@ void TagDialog::showMessage(const QString& text)
     context_.platform.message(text, QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::None);
 }
 
-QLineEdit* TagDialog::addTextField(const QString& objectName, const QString& label, bool enterConfirms)
+QLineEdit* TagDialog::addTextField(const QString& objectName, const QString& label, const FieldOptions& options)
 {
     auto* field = ui::makeLineEdit(this);
     field->setObjectName(objectName);
     auto* caption = new QLabel(label, this);
+    caption->setObjectName(options.captionName);
     caption->setBuddy(field);
     rows()->addRow(caption, field);
-    if (enterConfirms)
+    if (options.enterConfirms)
         confirmOnEnter(field);
     return field;
 }
 
 QComboBox* TagDialog::addComboField(const QString& objectName, const QString& label, const QStringList& items,
-                                    bool editable, bool enterConfirms)
+                                    bool editable, const FieldOptions& options)
 {
     auto* field = new QComboBox(this);
     field->setObjectName(objectName);
@@ -163,11 +165,31 @@ QComboBox* TagDialog::addComboField(const QString& objectName, const QString& la
     if (editable)
         field->setEditText(QString());
     auto* caption = new QLabel(label, this);
+    caption->setObjectName(options.captionName);
     caption->setBuddy(field);
     rows()->addRow(caption, field);
-    if (editable && enterConfirms)
+    if (editable && options.enterConfirms)
         confirmOnEnter(field);
     return field;
+}
+
+QLabel* TagDialog::addCaptionedField(const QString& captionName, const QString& caption, QWidget* field,
+                                     QWidget* buddy)
+{
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(captionName);
+    label->setBuddy(buddy ? buddy : field);
+    rows()->addRow(label, field);
+    return label;
+}
+
+QLabel* TagDialog::addFieldBelowCaption(const QString& captionName, const QString& caption, QWidget* field,
+                                        QWidget* buddy)
+{
+    QLabel* label = makeCaption(captionName, caption, this, buddy ? buddy : field);
+    rows()->addRow(label);
+    rows()->addRow(field);
+    return label;
 }
 
 QCheckBox* TagDialog::addCheckBox(const QString& objectName, const QString& caption)

@@ -3,6 +3,7 @@
 
 #include "tags/BuildResult.h"
 #include "tags/DialogContext.h"
+#include "tags/ShowDialog.h"
 #include "ui/DialogFrame.h"
 
 #include <QDialog>
@@ -12,11 +13,28 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 
 namespace orr::tags {
+
+// The names and captions of a tag dialog's confirm and cancel buttons, given
+// when it is made: tests and help find the buttons by these names.
+struct DialogButtons {
+    QString confirmName = QStringLiteral("OKButton");
+    QString confirmCaption = QStringLiteral("&OK");
+    QString cancelName = QStringLiteral("CancelButton");
+    QString cancelCaption = QStringLiteral("&Cancel");
+};
+
+// How the kit makes a captioned row: the caption's own name (tests and
+// help find captions by it), and whether Enter in the field confirms.
+struct FieldOptions {
+    QString captionName{};
+    bool enterConfirms = true;
+};
 
 // The shape every tag dialog shares: its fields in rows at the left, the
 // confirm button, "&Cancel" and the help picture button at the right. The
@@ -27,7 +45,7 @@ class TagDialog : public QDialog {
     Q_OBJECT
 public:
     TagDialog(const DialogContext& context, const QString& formName, const QString& caption,
-              const QString& confirmCaption = QStringLiteral("&OK"));
+              const DialogButtons& buttons = {});
 
     // Centred and modal, through the platform.
     int run();
@@ -53,9 +71,18 @@ protected:
     QVBoxLayout* body() const { return frame_.body(); }
     QVBoxLayout* buttonColumn() const { return frame_.buttonColumn(); }
 
-    QLineEdit* addTextField(const QString& objectName, const QString& label, bool enterConfirms = true);
+    // A field with its caption at its left.
+    QLineEdit* addTextField(const QString& objectName, const QString& label, const FieldOptions& options = {});
     QComboBox* addComboField(const QString& objectName, const QString& label, const QStringList& items,
-                             bool editable = true, bool enterConfirms = true);
+                             bool editable = true, const FieldOptions& options = {});
+    // `field`, made by the dialog, with its named caption at its left. The
+    // caption's mnemonic goes to `buddy`, by default the field.
+    QLabel* addCaptionedField(const QString& captionName, const QString& caption, QWidget* field,
+                              QWidget* buddy = nullptr);
+    // A caption on a row of its own and `field` on the row below it; long
+    // captions wrap. The caption's mnemonic goes to `buddy`, by default the field.
+    QLabel* addFieldBelowCaption(const QString& captionName, const QString& caption, QWidget* field,
+                                 QWidget* buddy = nullptr);
     QCheckBox* addCheckBox(const QString& objectName, const QString& caption);
     // A further button in the column below Cancel.
     QPushButton* addButton(const QString& objectName, const QString& caption);
@@ -74,5 +101,12 @@ private:
     QPushButton* cancelButton_;
     QToolButton* helpButton_;
 };
+
+template <class Dialog>
+void showDialog(const DialogContext& context)
+{
+    Dialog dialog(context);
+    dialog.run();
+}
 
 }  // namespace orr::tags

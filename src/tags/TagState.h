@@ -12,15 +12,6 @@ struct TagState {
     QString PickedFilePath;
     QString PickedColourText;
     unsigned PickedColourValue = 0;
-    QString ImageAlign;
-    QString ImageMapAttribute;
-    QString VideoAttributes;
-    QString VideoControls;
-    QString VideoStart;
-    QString VideoLoop;
-    QString AppletAlign;
-    QString SoundLoop;
-    QString MapShape;
     int MapStarted = 0;
     // Data rows and columns of the last table made in this run.
     int TableRows = 0;

@@ -15,31 +15,21 @@
 
 namespace orr::tags {
 
-namespace {
-
 class VideoDialog : public TagDialog {
 public:
     explicit VideoDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("VIDEO"), QStringLiteral("Video"))
+        : TagDialog(context, QStringLiteral("VIDEO"), QStringLiteral("Video"),
+                    {.confirmName = QStringLiteral("Command2"), .cancelName = QStringLiteral("Command1")})
     {
-        confirmButton()->setObjectName(QStringLiteral("Command2"));
-        cancelButton()->setObjectName(QStringLiteral("Command1"));
-        context.state.VideoControls.clear();
-        context.state.VideoStart.clear();
-        context.state.VideoLoop.clear();
-
         file_ = new FileField(context, QStringLiteral("Text1"), QStringLiteral("Command3"),
                               QStringLiteral("All Files (*.*)|*.*|AVI Files (*.avi)|*.avi"), this,
                               QStringLiteral("&Browse..."));
         file_->setMinimumWidth(340);
-        rows()->addRow(makeCaption(QStringLiteral("Label1"), QStringLiteral("Enter filename of Video Clip:"), this,
-                                   file_->edit()));
-        rows()->addRow(file_);
+        addFieldBelowCaption(QStringLiteral("Label1"), QStringLiteral("Enter filename of Video Clip:"), file_,
+                             file_->edit());
         directory_ = ui::makeLineEdit(this);
         directory_->setObjectName(QStringLiteral("Text2"));
-        rows()->addRow(makeCaption(QStringLiteral("Label2"), QStringLiteral("Directory where clip will reside:"),
-                                   this, directory_));
-        rows()->addRow(directory_);
+        addFieldBelowCaption(QStringLiteral("Label2"), QStringLiteral("Directory where clip will reside:"), directory_);
         rows()->addRow(makeCaption(QStringLiteral("Label5"),
                                    QStringLiteral("In the Inline Image dialog box, be sure to include the filename "
                                                   "for a graphic that will replace the video in browsers that "
@@ -54,20 +44,25 @@ public:
         confirmOnEnter(file_->edit());
         confirmOnEnter(directory_);
         connect(controls_, &QCheckBox::clicked, this, [this](bool checked) {
-            this->context().state.VideoControls = videoControlsAttribute(checked);
+            clip_.controls = videoControlsAttribute(checked);
         });
         connect(start_, &QComboBox::activated, this, [this](int index) {
-            this->context().state.VideoStart = videoStartAttribute(start_->itemText(index));
+            clip_.start = videoStartAttribute(start_->itemText(index));
         });
         connect(loop_, &QComboBox::activated, this, [this](int index) {
-            this->context().state.VideoLoop = videoLoopAttribute(loop_->itemText(index));
+            clip_.loop = videoLoopAttribute(loop_->itemText(index));
         });
     }
 
 protected:
-    BuildResult build() override { return buildVideoAttributes({file_->text(), directory_->text()}, context().state); }
+    BuildResult build() override
+    {
+        clip_.fileName = file_->text();
+        clip_.directory = directory_->text();
+        return buildVideoAttributes(clip_);
+    }
     // The clip goes to the image dialog underneath, not into the document.
-    void write(const QString& text) override { context().state.VideoAttributes = text; }
+    void write(const QString& text) override { attributes_ = text; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -87,14 +82,21 @@ private:
     QComboBox* loop_;
     QComboBox* start_;
     QCheckBox* controls_;
+    // The choices so far; the texts are read when confirmed.
+    VideoFields clip_;
+    QString attributes_;
+
+    friend std::optional<QString> askVideoAttributes(const DialogContext& context);
 };
 
-}  // namespace
-
-void showVideoDialog(const DialogContext& context)
+std::optional<QString> askVideoAttributes(const DialogContext& context)
 {
     VideoDialog dialog(context);
-    dialog.run();
+    if (dialog.run() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.attributes_;
 }
+
+template void showDialog<VideoDialog>(const DialogContext& context);
 
 }  // namespace orr::tags

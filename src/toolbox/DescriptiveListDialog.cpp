@@ -26,12 +26,11 @@ QPlainTextEdit* entryBox(QWidget* parent, const QString& name, int lines)
 
 DescriptiveListDialog::DescriptiveListDialog(const tags::DialogContext& context)
     : TagDialog(context, QStringLiteral("DESCRIPT"), QStringLiteral("Descriptive List"),
-                QStringLiteral("Add &Last Topic and Text"))
+                {.confirmName = QStringLiteral("Command3"),
+                 .confirmCaption = QStringLiteral("Add &Last Topic and Text"),
+                 .cancelName = QStringLiteral("Command4"),
+                 .cancelCaption = QStringLiteral("&Done/Cancel")})
 {
-    confirmButton()->setObjectName(QStringLiteral("Command3"));
-    cancelButton()->setObjectName(QStringLiteral("Command4"));
-    cancelButton()->setText(QStringLiteral("&Done/Cancel"));
-
     auto* frame = new QGroupBox(QStringLiteral("Enter Descriptive List Topic and List Text"), this);
     auto* layout = new QVBoxLayout(frame);
     topic_ = entryBox(frame, QStringLiteral("Text1"), 2);
@@ -87,11 +86,6 @@ void DescriptiveListDialog::insertEntry(bool first)
 tags::BuildResult DescriptiveListDialog::build()
 {
     return tags::BuildResult::success(lastDescriptiveEntry(itemText(topic_), itemText(text_)));
-}
-
-void showDescriptiveList(const tags::DialogContext& context)
-{
-    DescriptiveListDialog(context).run();
 }
 
 }  // namespace orr::toolbox

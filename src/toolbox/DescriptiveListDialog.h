@@ -23,6 +23,4 @@ private:
     QPlainTextEdit* text_;
 };
 
-void showDescriptiveList(const tags::DialogContext& context);
-
 }  // namespace orr::toolbox

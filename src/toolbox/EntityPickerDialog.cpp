@@ -26,12 +26,12 @@ QString captionFor(const QString& face)
 }  // namespace
 
 EntityPickerDialog::EntityPickerDialog(const tags::DialogContext& context, const EntityPicker& picker)
-    : TagDialog(context, picker.formName, picker.caption), picker_(picker)
+    : TagDialog(context, picker.formName, picker.caption,
+                {.cancelName = QStringLiteral("Command2"), .cancelCaption = QStringLiteral("&Close")}),
+      picker_(picker)
 {
     // Every click writes; there is nothing to confirm.
     confirmButton()->hide();
-    cancelButton()->setObjectName(QStringLiteral("Command2"));
-    cancelButton()->setText(QStringLiteral("&Close"));
 
     QFont faceFont = font();
     faceFont.setPointSizeF(faceFont.pointSizeF() * kFaceScale);

@@ -27,8 +27,8 @@ FavouriteUrlsDialog::FavouriteUrlsDialog(ui::Settings& settings, QString iniPath
     urlList_->setObjectName(QStringLiteral("List1"));
     urlList_->setMinimumWidth(420);
     urlList_->setAccessibleName(QStringLiteral("Favorite URLs"));
-    for (int i = 1; i <= FavouriteURLCount; ++i)
-        urlList_->addItem(settings_.FavouriteURLs[i]);
+    for (const QString& url : settings_.FavouriteURLs)
+        urlList_->addItem(url);
     auto* instruction = new QLabel(
         QStringLiteral("Select a URL or empty space above, type a new URL in the text box below and click the "
                        "'Replace/Insert URL' button.  Click OK when finished."),
@@ -72,9 +72,9 @@ void FavouriteUrlsDialog::replaceOrInsert()
 
 void FavouriteUrlsDialog::confirm()
 {
-    for (int i = 1; i <= FavouriteURLCount; ++i) {
-        QListWidgetItem* item = urlList_->item(i - 1);
-        settings_.FavouriteURLs[i] = item ? item->text() : QString();
+    for (int i = 0; i < FavouriteURLCount; ++i) {
+        QListWidgetItem* item = urlList_->item(i);
+        settings_.FavouriteURLs[std::size_t(i)] = item ? item->text() : QString();
     }
     ui::WriteFavouriteURLs(iniPath_, settings_.FavouriteURLs, onWriteFailure_);
     accept();

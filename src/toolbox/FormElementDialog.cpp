@@ -48,11 +48,11 @@ QPushButton* columnButton(QWidget* parent, const QString& name, const QString& c
 }  // namespace
 
 FormElementDialog::FormElementDialog(const tags::DialogContext& context)
-    : TagDialog(context, QStringLiteral("FORMELEM"), QStringLiteral("Form Maker"), QStringLiteral("&Done with Form"))
+    : TagDialog(context, QStringLiteral("FORMELEM"), QStringLiteral("Form Maker"),
+                {.confirmName = QStringLiteral("Command2"),
+                 .confirmCaption = QStringLiteral("&Done with Form"),
+                 .cancelName = QStringLiteral("Command1")})
 {
-    confirmButton()->setObjectName(QStringLiteral("Command2"));
-    cancelButton()->setObjectName(QStringLiteral("Command1"));
-
     auto* method = new QGroupBox(QStringLiteral("Form Method:"), this);
     auto* methodLayout = new QHBoxLayout(method);
     get_ = new QRadioButton(QStringLiteral("GET"), method);
@@ -344,12 +344,6 @@ void FormElementDialog::mouseDoubleClickEvent(QMouseEvent* event)
     post_->setChecked(false);
     methods_->setExclusive(true);
     TagDialog::mouseDoubleClickEvent(event);
-}
-
-void showFormElements(const tags::DialogContext& context)
-{
-    FormElementDialog dialog(context);
-    dialog.run();
 }
 
 }  // namespace orr::toolbox

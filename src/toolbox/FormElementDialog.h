@@ -67,6 +67,4 @@ private:
     std::array<QList<QWidget*>, 9> previews_;
 };
 
-void showFormElements(const tags::DialogContext& context);
-
 }  // namespace orr::toolbox

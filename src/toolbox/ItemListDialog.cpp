@@ -61,13 +61,14 @@ QString itemText(const QPlainTextEdit* box)
 }
 
 ItemListDialog::ItemListDialog(const tags::DialogContext& context, ListKind kind)
-    : TagDialog(context, listForm(kind).name, listForm(kind).caption, QStringLiteral("Add &Last List Item")),
+    : TagDialog(context, listForm(kind).name, listForm(kind).caption,
+                {.confirmName = QStringLiteral("Command3"),
+                 .confirmCaption = QStringLiteral("Add &Last List Item"),
+                 .cancelName = QStringLiteral("Command4"),
+                 .cancelCaption = QStringLiteral("&Done/Cancel")}),
       kind_(kind)
 {
     const ListForm form = listForm(kind);
-    confirmButton()->setObjectName(QStringLiteral("Command3"));
-    cancelButton()->setObjectName(QStringLiteral("Command4"));
-    cancelButton()->setText(QStringLiteral("&Done/Cancel"));
 
     auto* frame = new QGroupBox(form.frame, this);
     auto* frameLayout = new QVBoxLayout(frame);

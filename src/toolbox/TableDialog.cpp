@@ -81,14 +81,13 @@ QString comboText(const QComboBox* box)
 
 TableDialog::TableDialog(const tags::DialogContext& context)
     : TagDialog(context, QStringLiteral("TABLE"), QStringLiteral("Table Maker"),
-                QStringLiteral("Insert &Table Into Document")),
+                {.confirmName = QStringLiteral("Command1"),
+                 .confirmCaption = QStringLiteral("Insert &Table Into Document"),
+                 .cancelName = QStringLiteral("Command2")}),
       model_(new TableGridModel(context.state.TableRows > 0 ? context.state.TableRows : kDefaultTableCount,
                                 context.state.TableCols > 0 ? context.state.TableCols : kDefaultTableCount, this)),
       view_(new QTableView(this))
 {
-    confirmButton()->setObjectName(QStringLiteral("Command1"));
-    cancelButton()->setObjectName(QStringLiteral("Command2"));
-
     view_->setObjectName(QStringLiteral("Grid1"));
     view_->setAccessibleName(QStringLiteral("Cells"));
     view_->setModel(model_);
@@ -367,12 +366,6 @@ void TableDialog::mouseDoubleClickEvent(QMouseEvent* event)
 {
     clearCellFields();
     TagDialog::mouseDoubleClickEvent(event);
-}
-
-void showTable(const tags::DialogContext& context)
-{
-    TableDialog table(context);
-    table.run();
 }
 
 }  // namespace orr::toolbox

@@ -65,6 +65,4 @@ private:
     bool showingCell_ = false;
 };
 
-void showTable(const tags::DialogContext& context);
-
 }  // namespace orr::toolbox

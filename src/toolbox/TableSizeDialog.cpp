@@ -14,8 +14,8 @@ TableSizeDialog::TableSizeDialog(const tags::DialogContext& context)
     : TagDialog(context, QStringLiteral("TABLESIZ"), QStringLiteral("Table Size"))
 {
     body()->insertWidget(0, new QLabel(QStringLiteral("Enter the number of Rows and Columns in your Table:"), this));
-    rows_ = addTextField(QStringLiteral("Text9"), QStringLiteral("# of Rows:"), false);
-    columns_ = addTextField(QStringLiteral("Text10"), QStringLiteral("# of Columns:"), false);
+    rows_ = addTextField(QStringLiteral("Text9"), QStringLiteral("# of Rows:"), {.enterConfirms = false});
+    columns_ = addTextField(QStringLiteral("Text10"), QStringLiteral("# of Columns:"), {.enterConfirms = false});
     for (QLineEdit* box : {rows_, columns_}) {
         box->setMaxLength(kTableSizeLength);
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance(u'0') * 6 + 12);
@@ -38,7 +38,7 @@ void showTableSize(const tags::DialogContext& context)
         confirmed = size.run() == QDialog::Accepted;
     }
     if (confirmed)
-        showTable(context);
+        tags::showDialog<TableDialog>(context);
 }
 
 }  // namespace orr::toolbox

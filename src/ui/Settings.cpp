@@ -220,8 +220,9 @@ void ApplyPreferenceFields(Settings& s, const PreferenceFields& f)
 FavouriteURLList ReadFavouriteURLs(const ProfileFile& profile)
 {
     FavouriteURLList urls;
-    for (int i = 1; i <= FavouriteURLCount; ++i)
-        urls[i] = profile.readString(keys::FavouriteUrl.sectionName(), keys::numbered(keys::FavouriteUrl, i), QString());
+    for (int i = 0; i < FavouriteURLCount; ++i)
+        urls[std::size_t(i)] =
+            profile.readString(keys::FavouriteUrl.sectionName(), keys::numbered(keys::FavouriteUrl, i + 1), QString());
     return urls;
 }
 
@@ -246,12 +247,13 @@ bool WriteLivePreview(const QString& iniPath, bool on, ProfileFile::WriteFailure
                      on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
-void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls,
+void WriteFavouriteURLs(const QString& iniPath, const FavouriteURLList& urls,
                         ProfileFile::WriteFailure onWriteFailure)
 {
     ProfileFile profile = profileForWriting(iniPath, std::move(onWriteFailure));
-    for (int i = 1; i <= FavouriteURLCount; ++i)
-        profile.writeString(keys::FavouriteUrl.sectionName(), keys::numbered(keys::FavouriteUrl, i), urls[i]);
+    for (int i = 0; i < FavouriteURLCount; ++i)
+        profile.writeString(keys::FavouriteUrl.sectionName(), keys::numbered(keys::FavouriteUrl, i + 1),
+                            urls[std::size_t(i)]);
 }
 
 WindowPlacement ReadWindowPlacement(const ProfileFile& profile, const QString& programDir, WindowPlacement kept)
@@ -279,8 +281,8 @@ void WriteWindowPlacement(const QString& iniPath, const WindowPlacement& placeme
 
 bool RecentFiles::contains(const QString& path) const
 {
-    for (int i = 1; i <= RecentFileCount; ++i) {
-        if (!paths[i].isEmpty() && paths[i] == path)
+    for (const QString& entry : paths) {
+        if (!entry.isEmpty() && entry == path)
             return true;
     }
     return false;
@@ -305,7 +307,7 @@ RecentFiles ReadRecentFiles(const QString& iniPath)
         const QString value =
             profile.readString(keys::RecentFile.sectionName(), keys::numbered(keys::RecentFile, i), kNotUsed);
         if (!isUnusedEntry(value))
-            files.paths[i] = value;
+            files.paths[std::size_t(i - 1)] = value;
     }
     return files;
 }

@@ -10,6 +10,7 @@ namespace orr::ui {
 
 class Platform;
 
+// The favourite URLs: entries URL_1 to URL_15 of the file, indexed from 0 here.
 constexpr int FavouriteURLCount = 15;
 
 // The groups of the settings file, each read and written on its own. A
@@ -83,7 +84,7 @@ struct Settings : FontSettings, DirectorySettings, ProgramSettings, StartDialogS
     // The live preview beside each document; a missing key means off.
     bool LivePreview = false;
     // Numbered from 1: element 0 is never used.
-    std::array<QString, FavouriteURLCount + 1> FavouriteURLs;
+    std::array<QString, FavouriteURLCount> FavouriteURLs;
 };
 
 // Loads the settings file at `iniPath` into `settings`; a value the file
@@ -120,11 +121,11 @@ bool WriteCheckAsYouType(const QString& iniPath, bool on, ProfileFile::WriteFail
 // The live preview switch, kept as "on" or "off".
 bool WriteLivePreview(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 
-using FavouriteURLList = std::array<QString, FavouriteURLCount + 1>;
-// Numbered from 1; a missing entry is empty.
+using FavouriteURLList = std::array<QString, FavouriteURLCount>;
+// Element 0 is URL_1; a missing entry is empty.
 FavouriteURLList ReadFavouriteURLs(const ProfileFile& profile);
 // Writes all favourite URLs, empty ones too, creating the file's folder when needed.
-void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls,
+void WriteFavouriteURLs(const QString& iniPath, const FavouriteURLList& urls,
                         ProfileFile::WriteFailure onWriteFailure = {});
 
 // The main window's place on the screen, in twips.
@@ -143,8 +144,9 @@ constexpr int RecentFileCount = 4;
 
 // The recent-file list as stored, newest first; the menus only show it.
 struct RecentFiles {
-    // Numbered from 1: element 0 is never used; an unused entry is empty.
-    std::array<QString, RecentFileCount + 1> paths;
+    // Element 0 is the entry numbered 1 in the file and the menus; an unused
+    // entry is empty.
+    std::array<QString, RecentFileCount> paths;
 
     bool contains(const QString& path) const;
 };

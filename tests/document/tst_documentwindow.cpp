@@ -25,9 +25,9 @@ private slots:
         shell::NewBlankDocument(p.app());
         shell::NewBlankDocument(p.app());
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:3"));
-        QCOMPARE(p.app().documents.CurrentEntry, 3);
-        p.app().documents.window(1)->subWindow()->close();
-        p.app().documents.window(2)->subWindow()->close();
+        QCOMPARE(p.app().documents().CurrentEntry, 3);
+        p.app().documents().window(1)->subWindow()->close();
+        p.app().documents().window(2)->subWindow()->close();
         shell::NewBlankDocument(p.app());
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
         QCOMPARE(p.active()->entry(), 1);
@@ -35,7 +35,7 @@ private slots:
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:2"));
         shell::NewBlankDocument(p.app());
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:4"));
-        QCOMPARE(p.app().documents.upperBound(), 4);
+        QCOMPARE(p.app().documents().upperBound(), 4);
     }
 
     void typingMarksModifiedAndCountsBytes()
@@ -44,7 +44,7 @@ private slots:
         p.start();
         p.text()->setCaretPosition(0);
         QTest::keyClick(p.text(), Qt::Key_X);
-        QVERIFY(p.app().documents.window(1)->isModified());
+        QVERIFY(p.app().documents().window(1)->isModified());
         QCOMPARE(p.main().findChild<QLabel*>("Panel3D6")->text(),
                  QString::number(p.text()->byteLength()) + " bytes");
         QCOMPARE(p.main().findChild<QLabel*>("Panel3D3")->text(), QStringLiteral("9:05 PM"));
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(p.platform.messageTexts().last().endsWith(QStringLiteral("The file was not saved.")));
         QCOMPARE(p.main().documentWindows().size(), 1);
         QCOMPARE(p.text()->allBytes(), QByteArray("precious"));
-        QVERIFY(p.app().documents.window(1)->isModified());
+        QVERIFY(p.app().documents().window(1)->isModified());
     }
 
     void closeAllStopsAtCancel()
@@ -119,8 +119,8 @@ private slots:
         trigger(*p.active(), "mnuCloseAll");
         // Unmodified windows closed until the modified one refused.
         QCOMPARE(p.platform.messages.size(), 1);
-        QVERIFY(!p.app().documents.state(2).Free);
-        QVERIFY(p.app().documents.state(3).Free);
+        QVERIFY(!p.app().documents().state(2).Free);
+        QVERIFY(p.app().documents().state(3).Free);
         QVERIFY(p.platform.messages[0].text.contains("[Untitled:2]"));
         p.platform.answers.push_back(ui::Answer::No);
         trigger(*p.active(), "mnuCloseAll");
@@ -228,18 +228,18 @@ private slots:
         // With nothing to paste, nothing changes, from the menu or the toolbar.
         t->selectRange(0, 6);
         p.platform.clipboard.clear();
-        p.app().documents.window(1)->setModified(false);
+        p.app().documents().window(1)->setModified(false);
         trigger(*p.active(), "paste");
         p.main().toolbarButton("Command3D14")->click();
         QCOMPARE(t->allBytes(), QByteArray("caf\xc3\xa9 one "));
         QCOMPARE(t->selectedBytes(), QByteArray("caf\xc3\xa9 "));
-        QVERIFY(!p.app().documents.window(1)->isModified());
+        QVERIFY(!p.app().documents().window(1)->isModified());
         t->selectRange(0, 6);
         trigger(*p.active(), "cut");
         QCOMPARE(t->allBytes(), QByteArray("one "));
-        p.app().documents.window(1)->setModified(false);
+        p.app().documents().window(1)->setModified(false);
         trigger(*p.active(), "mnuDelete");
-        QVERIFY(!p.app().documents.window(1)->isModified());
+        QVERIFY(!p.app().documents().window(1)->isModified());
         t->selectRange(0, 1);
         trigger(*p.active(), "mnuDelete");
         QCOMPARE(t->allBytes(), QByteArray("ne "));
@@ -272,12 +272,12 @@ private slots:
             p.text()->selectRange(1, 3);
         else
             p.text()->setCaretPosition(2);
-        p.app().documents.window(1)->setModified(false);
+        p.app().documents().window(1)->setModified(false);
         p.main().toolbarButton(button)->click();
         QCOMPARE(p.text()->allBytes(), text);
         QCOMPARE(p.text()->caretPosition(), qint64(caret));
         QVERIFY(!p.text()->hasSelection());
-        QVERIFY(p.app().documents.window(1)->isModified());
+        QVERIFY(p.app().documents().window(1)->isModified());
     }
 
     void fontCommands()
@@ -298,7 +298,7 @@ private slots:
         QVERIFY(t->fontBold() && t->fontItalic());
         trigger(*p.active(), "EnlargeFont");
         QCOMPARE(t->fontName(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(p.app().settings.EditorFontSize, 10);
+        QCOMPARE(p.app().settings().EditorFontSize, 10);
         for (int i = 0; i < 40; ++i)
             trigger(*p.active(), "ReduceFont");
         QCOMPARE(t->fontSize(), 1.0);

@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(p.platform.messageTexts(), QStringList{kFinished});
         QCOMPARE(p.platform.messages[0].title, QStringLiteral("Orrinta"));
         QCOMPARE(p.text()->caretPosition(), 12);
-        QCOMPARE(p.app().search.findEnded, 1);
+        QCOMPARE(p.app().search().findEnded, 1);
 
         find->findChild<QCheckBox*>("chkCase")->click();
         p.text()->setCaretPosition(0);
@@ -68,7 +68,7 @@ private slots:
         p.text()->setCaretPosition(0);
         trigger(*p.active(), "mnuSFindNext");
         QCOMPARE(p.text()->caretPosition(), 12);
-        QVERIFY(p.app().search.findMatchCase);
+        QVERIFY(p.app().search().findMatchCase);
     }
 
     void findUpAndOverlaps()
@@ -87,7 +87,7 @@ private slots:
         button(find, "cmdFind")->click();
         QCOMPARE(p.platform.messages.size(), 1);
         find->findChild<QRadioButton*>("optDirection_0")->click();
-        QVERIFY(p.app().search.findDirection == document::Direction::Up);
+        QVERIFY(p.app().search().findDirection == document::Direction::Up);
         button(find, "cmdFind")->click();
         QCOMPARE(p.text()->caretPosition(), 0);
         button(find, "cmdFind")->click();
@@ -122,10 +122,10 @@ private slots:
         TestProgram p;
         p.start();
         p.text()->setAllBytes("no body here");
-        p.app().search.findText = "<BODY";
+        p.app().search().findText = "<BODY";
         trigger(*p.active(), "mnuSFindNext");
         QVERIFY(p.platform.messages.isEmpty());
-        QCOMPARE(p.app().search.findEnded, 0);
+        QCOMPARE(p.app().search().findEnded, 0);
     }
 
     void replaceButtonsFollowTheFields()
@@ -184,8 +184,8 @@ private slots:
         QCOMPARE(p.text()->allBytes(), QByteArray("dog cat, dog cat, dog cat!"));
         QCOMPARE(p.platform.messageTexts(),
                  QStringList{"Orrinta has completed searching the document.  A total of 3 replacements were made"});
-        QCOMPARE(p.app().search.replaceCount, 0);
-        QVERIFY(p.app().documents.window(1)->isModified());
+        QCOMPARE(p.app().search().replaceCount, 0);
+        QVERIFY(p.app().documents().window(1)->isModified());
         // The second run finds nothing more after the caret.
         button(replace, "Command3")->click();
         QCOMPARE(p.platform.messageTexts().last(), kFinished);

@@ -99,7 +99,7 @@ private slots:
         QTRY_VERIFY(send(text, QsciScintillaBase::SCI_WRAPCOUNT, 0) > 1);
         p.active()->setModified(false);
         text->setCaretPosition(down ? kLongLine.size() : original.size());
-        document::SearchState& search = p.app().search;
+        document::SearchState& search = p.app().search();
         search.findDirection = down ? document::Direction::Down : document::Direction::Up;
         search.findFirstTime = true;
         shell::replaceAllCommand(*p.active(), search, p.platform, find, replacement);
@@ -130,9 +130,9 @@ private slots:
         const QByteArray original("caf\xe9 X, X\r\nX");
         text->setAllBytes(original);
         text->setCaretPosition(0);
-        p.app().search.findDirection = document::Direction::Down;
-        p.app().search.findFirstTime = true;
-        shell::replaceAllCommand(*p.active(), p.app().search, p.platform, QStringLiteral("x"),
+        p.app().search().findDirection = document::Direction::Down;
+        p.app().search().findFirstTime = true;
+        shell::replaceAllCommand(*p.active(), p.app().search(), p.platform, QStringLiteral("x"),
                                  QString::fromUtf8("\u2192\u00e9"));
         QCOMPARE(text->allBytes(), QByteArray("caf\xe9 &#8594;\xe9, &#8594;\xe9\r\n&#8594;\xe9"));
         QCOMPARE(p.platform.messageTexts(), QStringList{report(3)});

@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(p.main().documentWindows().size(), answer == ui::Answer::Yes ? 2 : 1);
         if (answer == ui::Answer::Yes)
             QCOMPARE(p.active()->caption(), p.path("plain.txt"));
-        QCOMPARE(p.app().documents.window(1)->text()->allBytes(),
+        QCOMPARE(p.app().documents().window(1)->text()->allBytes(),
                  QByteArray("<B>bold</B> &lt;x&gt;<BR>&ntilde;<IMG SRC=a>"));
     }
 

@@ -96,9 +96,9 @@ void checkColoursAsFresh(ui::TextControl* text, const QByteArray& context)
 void replaceAllFromTheStart(TestProgram& p, const QString& find, const QString& replacement)
 {
     p.text()->setCaretPosition(0);
-    p.app().search.findDirection = document::Direction::Down;
-    p.app().search.findFirstTime = true;
-    shell::replaceAllCommand(*p.active(), p.app().search, p.platform, find, replacement);
+    p.app().search().findDirection = document::Direction::Down;
+    p.app().search().findFirstTime = true;
+    shell::replaceAllCommand(*p.active(), p.app().search(), p.platform, find, replacement);
 }
 
 }  // namespace

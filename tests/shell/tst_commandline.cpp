@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(captions(p), (QStringList{one, two}));
         QCOMPARE(p.active()->caption(), two);
         QCOMPARE(p.text()->allBytes(), QByteArray("<P>two</P>\r\n"));
-        QVERIFY(!p.app().documents.window(p.active()->entry())->isModified());
+        QVERIFY(!p.app().documents().window(p.active()->entry())->isModified());
         // Noted like Open: the last one named is the newest.
         QCOMPARE(mainMenuRecentFiles(p), (QStringList{two, one}));
         QVERIFY(p.readIni().contains("RecentFile1=" + two.toUtf8() + "\r\nRecentFile2=" + one.toUtf8() + "\r\n"));

@@ -464,7 +464,7 @@ private slots:
         const QByteArray text("<P>one two</P>");
         p.text()->setAllBytes(text);
         p.text()->selectRange(3, 6);
-        p.app().documents.window(p.active()->entry())->setModified(false);
+        p.app().documents().window(p.active()->entry())->setModified(false);
         const QByteArray ini = p.readIni();
 
         Seen seen;
@@ -488,7 +488,7 @@ private slots:
 
         QVERIFY(p.active());
         QCOMPARE(p.text()->allBytes(), text);
-        QVERIFY(!p.app().documents.window(p.active()->entry())->isModified());
+        QVERIFY(!p.app().documents().window(p.active()->entry())->isModified());
         QCOMPARE(p.readIni(), ini);
     }
 };

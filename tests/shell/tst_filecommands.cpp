@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(p.text()->allBytes(), bytes);
         QCOMPARE(p.text()->encoding() == ui::TextEncoding::Utf8, utf8);
         QCOMPARE(p.main().findChild<QLabel*>("Panel3D6")->text(), QString::number(bytes.size()) + " bytes");
-        QVERIFY(!p.app().documents.window(p.active()->entry())->isModified());
+        QVERIFY(!p.app().documents().window(p.active()->entry())->isModified());
         QVERIFY(shell::SaveDocument(p.app(), *p.active(), p.path("out.htm")));
         QCOMPARE(readFile(p.path("out.htm")), bytes + "\r\n");
         QCOMPARE(p.active()->caption(), p.path("out.htm"));
@@ -94,9 +94,9 @@ private slots:
         QCOMPARE(first.filter, QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm|"
                                               "Orrinta Template (*.ort)|*.ort"));
         QCOMPARE(first.filterIndex, 3);
-        QCOMPARE(QDir(first.initialDir), QDir(p.app().settings.WorkingDir));
+        QCOMPARE(QDir(first.initialDir), QDir(p.app().settings().WorkingDir));
         QCOMPARE(p.active()->caption(), p.path("site/page.htm"));
-        QCOMPARE(p.app().shell.LastDialogFile, p.path("site/page.htm"));
+        QCOMPARE(p.app().shell().LastDialogFile, p.path("site/page.htm"));
         // The next dialog starts where the last file was chosen.
         trigger(*p.active(), "FileSaveAs");
         QCOMPARE(p.platform.fileRequests.at(1).title, QStringLiteral("Save As"));
@@ -123,7 +123,7 @@ private slots:
         writeFile(p.path(name), "<HTML></HTML>");
         QVERIFY(shell::OpenDocumentFile(p.app(), p.path(name)));
         QCOMPARE(p.active()->caption(), isTemplate ? QStringLiteral("Untitled:2") : p.path(name));
-        QVERIFY(!p.app().documents.window(2)->isModified());
+        QVERIFY(!p.app().documents().window(2)->isModified());
         trigger(*p.active(), "FileSave");
         QCOMPARE(p.platform.fileRequests.size(), isTemplate ? 1 : 0);
         QCOMPARE(readFile(p.path(name)), isTemplate ? QByteArray("<HTML></HTML>") : QByteArray("<HTML></HTML>\r\n"));
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(p.platform.messages[0].buttons, ui::Buttons::Ok);
         QCOMPARE(readFile(p.path("ro.htm")), QByteArray("old"));
         QCOMPARE(p.active()->caption(), p.path("ro.htm"));
-        QVERIFY(p.app().documents.window(p.active()->entry())->isModified());
+        QVERIFY(p.app().documents().window(p.active()->entry())->isModified());
     }
 
     void saveIntoAFolderThatIsMissing()
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(p.platform.messageTexts(), QStringList{"Can't save file: " + p.path("no/such/dir/x.htm") +
                                                         "\n\nNo such file or directory\n\nThe file was not saved."});
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
-        QVERIFY(p.app().documents.window(1)->isModified());
+        QVERIFY(p.app().documents().window(1)->isModified());
     }
 
     void saveAsReplacesWithoutAskingAndKeepsModeAndLinks()
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(QFileInfo(p.path("link.htm")).isSymLink());
         QVERIFY(QFileInfo(p.path("target.htm")).permissions() & QFile::ExeOwner);
         QCOMPARE(p.active()->caption(), p.path("link.htm"));
-        QVERIFY(!p.app().documents.window(1)->isModified());
+        QVERIFY(!p.app().documents().window(1)->isModified());
     }
 
     void cancelledSaveAsDoesNothing()
@@ -231,13 +231,13 @@ private slots:
         p.text()->selectRange(1, 2);
         writeFile(p.path("part.txt"), QByteArray("1\0" "2\r\n", 5));
         p.platform.fileAnswers.push_back(p.path("part.txt"));
-        p.app().documents.window(1)->setModified(false);
+        p.app().documents().window(1)->setModified(false);
         trigger(*p.active(), "FileInsert");
         QCOMPARE(p.platform.fileRequests.at(0).title, QStringLiteral("Insert File..."));
         QCOMPARE(p.text()->allBytes(), QByteArray("a1\0" "2\r\n", 6));
         QCOMPARE(p.text()->caretPosition(), 6);
-        QVERIFY(p.app().documents.window(1)->isModified());
-        QVERIFY(p.app().shell.LastDialogFile.isEmpty());
+        QVERIFY(p.app().documents().window(1)->isModified());
+        QVERIFY(p.app().shell().LastDialogFile.isEmpty());
 
         p.platform.fileAnswers.push_back(p.path("missing.txt"));
         trigger(*p.active(), "FileInsert");

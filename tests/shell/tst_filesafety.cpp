@@ -278,7 +278,7 @@ private slots:
                  qPrintable(message.text));
         QCOMPARE(message.icon, ui::Icon::Exclamation);
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
-        QVERIFY(p.app().documents.window(1)->isModified());
+        QVERIFY(p.app().documents().window(1)->isModified());
     }
 
     // A full disk is a failure like any other: it is said, and the old text stays.

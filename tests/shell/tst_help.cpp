@@ -136,7 +136,7 @@ private slots:
         TestProgram p;
         p.start();
         trigger(*p.active(), command);
-        QDialog* dialog = command == QLatin1String("mnuSFind") ? p.app().FIND.data() : p.app().REPLACE.data();
+        QDialog* dialog = command == QLatin1String("mnuSFind") ? p.app().findDialog().data() : p.app().replaceDialog().data();
         QVERIFY(dialog && dialog->isVisible());
         pressF1(dialog->findChild<QLineEdit*>("Text1"));
         QCOMPARE(p.platform.helpRequests.size(), 1);
@@ -201,7 +201,7 @@ private slots:
         QTemporaryDir home;
         ui::QtPlatform platform;
         shell::App app(platform, home.path());
-        app.start();
+        shell::startUp(app);
         pressF1(app.ActiveDocument()->text());
         QList<QWidget*> windows = helpWindows();
         QCOMPARE(windows.size(), 1);
@@ -219,7 +219,7 @@ private slots:
         QTemporaryDir home;
         ui::QtPlatform platform;
         shell::App app(platform, home.path());
-        app.start();
+        shell::startUp(app);
         trigger(*app.ActiveDocument(), "Help");
         QCOMPARE(helpWindows().size(), 1);
         QVERIFY(helpWindows()[0]->isVisible());

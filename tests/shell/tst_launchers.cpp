@@ -347,7 +347,7 @@ private slots:
         p.platform.fileAnswers.push_back(page);
         trigger(*p.active(), "FileOpen");
         p.text()->setAllBytes("<P>new</P>");
-        QVERIFY(p.app().documents.window(p.active()->entry())->isModified());
+        QVERIFY(p.app().documents().window(p.active()->entry())->isModified());
         p.platform.answers.push_back(answer);
         if (!saveAs.isEmpty())
             p.platform.fileAnswers.push_back(p.path(saveAs));
@@ -410,7 +410,7 @@ private slots:
             QVERIFY(QFileInfo(preview).isAbsolute());
             QCOMPARE(readFile(preview), text);
             QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
-            QCOMPARE(p.app().documents.window(1)->isModified(), modified);
+            QCOMPARE(p.app().documents().window(1)->isModified(), modified);
         }
         QVERIFY2(!QFile::exists(preview), "the preview outlived the program");
     }

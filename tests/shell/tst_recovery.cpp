@@ -52,9 +52,9 @@ int runChild()
     FakePlatform platform;
     shell::App app(platform, dir);
     if (mode == QLatin1String("named"))
-        app.start({dir + QStringLiteral("/page.htm")});
+        shell::startUp(app, {dir + QStringLiteral("/page.htm")});
     else
-        app.start();
+        shell::startUp(app);
     ui::TextControl* text = app.ActiveDocument()->text();
     QTextStream out(stdout);
     out << "base " << text->allBytes().toHex() << '\n' << Qt::flush;
@@ -90,7 +90,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QByteArray, bytes);
         document::RecoveryRecord record{path, 3, ui::TextEncoding::Windows1252,
-                                        QDateTime::fromMSecsSinceEpoch(123456789, Qt::UTC), bytes};
+                                        QDateTime::fromMSecsSinceEpoch(123456789, Qt::UTC), bytes, std::nullopt};
         // A named document's record holds its file as last read or saved.
         if (!path.isEmpty())
             record.onDisk = document::DiskStamp{true, 1234, 1700000000123456789, 2049, 987654321};
@@ -192,7 +192,7 @@ private slots:
         FakePlatform otherPlatform;
         {
             shell::App other(otherPlatform, p.app().programDir());
-            other.start();
+            shell::startUp(other);
             QVERIFY(otherPlatform.messages.isEmpty());
         }
         QCOMPARE(recordFiles(p.app().programDir()).size(), 1);
@@ -206,7 +206,7 @@ private slots:
         QTest::addColumn<QString>("described");
         QTest::addColumn<bool>("goodBeside");
         const document::RecoveryRecord record{QStringLiteral("/site/page.htm"), 0, ui::TextEncoding::Utf8,
-                                              QDateTime::currentDateTimeUtc(), "<P>typed text</P>"};
+                                              QDateTime::currentDateTimeUtc(), "<P>typed text</P>", std::nullopt};
         QByteArray random(300, '\0');
         QRandomGenerator generator(21);
         for (char& c : random)
@@ -228,12 +228,12 @@ private slots:
         if (goodBeside)
             writeFile(run + QStringLiteral("/2.record"),
                       document::encodeRecord({QString(), 2, ui::TextEncoding::Utf8, QDateTime::currentDateTimeUtc(),
-                                              "<P>untitled text</P>"}));
+                                              "<P>untitled text</P>", std::nullopt}));
         FakePlatform platform;
         platform.answers.push_back(ui::Answer::Yes);
         {
             shell::App app(platform, dir.path());
-            app.start();
+            shell::startUp(app);
             QCOMPARE(platform.messages.size(), 1);
             const QString text = platform.messages[0].text;
             const QString keptIn = app.recovery().folder() + QStringLiteral("/damaged");
@@ -305,7 +305,7 @@ private slots:
         {
             FakePlatform platform;
             shell::App crashed(platform, dir.path());
-            crashed.start(named ? QStringList{page} : QStringList{});
+            shell::startUp(crashed, named ? QStringList{page} : QStringList{});
             crashed.ActiveDocument()->text()->replaceSelection("typed ");
             crashed.recovery().flush();
             const QString from = recordFiles(dir.path()).value(0);
@@ -321,7 +321,7 @@ private slots:
         FakePlatform platform;
         platform.answers.push_back(ui::Answer::Yes);  // Recover
         shell::App app(platform, dir.path());
-        app.start();
+        shell::startUp(app);
         QCOMPARE(platform.messages.size(), 1);
         const QList<document::DocumentWindow*> windows = app.mainWindow().documentWindows();
         QCOMPARE(windows.size(), named ? 2 : 1);
@@ -404,7 +404,7 @@ private slots:
         platform.answers.push_back(answer);
         {
             shell::App app(platform, dir.path());
-            app.start();
+            shell::startUp(app);
             QCOMPARE(platform.messages.size(), 1);
             const QString name =
                 mode == QLatin1String("named") ? dir.filePath(QStringLiteral("page.htm")) : QStringLiteral("Untitled:1");
@@ -434,7 +434,7 @@ private slots:
         // Recovered or discarded, the old records are gone: nothing is offered twice.
         FakePlatform again;
         shell::App next(again, dir.path());
-        next.start();
+        shell::startUp(next);
         QVERIFY(again.messages.isEmpty());
     }
 };

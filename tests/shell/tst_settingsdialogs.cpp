@@ -86,7 +86,7 @@ private slots:
                                   "FTPClient=/opt/ftp client\r\n[Miscellaneous]\r\nDocumentStartBox=off\r\n");
         QCOMPARE(p.text()->fontName(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(p.text()->fontSize(), 14.0);
-        QCOMPARE(p.app().settings.ImageDir, p.path("pictures"));
+        QCOMPARE(p.app().settings().ImageDir, p.path("pictures"));
 
         // A document opened later gets the font too.
         shell::NewBlankDocument(p.app());
@@ -125,7 +125,7 @@ private slots:
                              ": the file is read-only.\n\nChanges to the settings are lost when Orrinta ends."});
         QCOMPARE(p.readIni(), kStored);
         QCOMPARE(p.text()->fontName(), QStringLiteral("DejaVu Serif"));
-        QCOMPARE(p.app().settings.BrowserPath, QStringLiteral("/opt/web"));
+        QCOMPARE(p.app().settings().BrowserPath, QStringLiteral("/opt/web"));
 
         // The next opening shows them, an emptied field the value before;
         // a second refused edit lays its fields over the first.
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(shown == (ui::PreferenceFields{"/srv/other", "/srv/img", "DejaVu Serif", "14", "/opt/web",
                                                "/usr/bin/mapper", "/usr/bin/ftp", false}));
         QCOMPARE(p.text()->fontSize(), 16.0);
-        QCOMPARE(p.app().settings.WorkingDir, QStringLiteral("/srv/other"));
+        QCOMPARE(p.app().settings().WorkingDir, QStringLiteral("/srv/other"));
         QCOMPARE(p.platform.messages.size(), 1);  // said once a run
 
         // Once the file takes them again, it is what counts.
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(p.readIni().contains("Fontsize=16\r\n"));
         p.writeIni(kStored);
         p.app().readSettings();
-        QCOMPARE(p.app().settings.EditorFontName, QStringLiteral("Serif"));
+        QCOMPARE(p.app().settings().EditorFontName, QStringLiteral("Serif"));
     }
 
     void emptiedFieldKeepsTheStoredValue_data()

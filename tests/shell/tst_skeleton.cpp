@@ -49,7 +49,7 @@ private slots:
         QFETCH(QString, title);
         TestProgram p;
         p.start();
-        p.app().shell.NewDocumentTitle = "previous";
+        p.app().shell().NewDocumentTitle = "previous";
         p.platform.modalScripts.push_back([&](QDialog& d) {
             QCOMPARE(d.objectName(), QStringLiteral("TITLE"));
             QCOMPARE(d.windowTitle(), QStringLiteral("Title of HTML Document"));
@@ -68,8 +68,8 @@ private slots:
         const QByteArray expected = shell::starterSkeleton(title, "", p.platform.clock).toUtf8();
         QCOMPARE(p.text()->allBytes(), expected);
         QCOMPARE(p.text()->caretPosition(), expected.size() - 22);
-        QVERIFY(!p.app().documents.window(2)->isModified());
-        QCOMPARE(p.app().shell.BodyForNewDocument, 0);
+        QVERIFY(!p.app().documents().window(2)->isModified());
+        QCOMPARE(p.app().shell().BodyForNewDocument, 0);
         // Typing goes to the first empty line of the body.
         QTest::keyClick(p.text(), Qt::Key_X);
         QVERIFY(p.text()->allBytes().endsWith("<BODY>\r\nx\r\n\r\n\r\n</BODY>\r\n</HTML>"));
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(p.text()->allBytes(), expected);
         QCOMPARE(p.text()->caretPosition(), expected.size() - 22);
         QVERIFY(!p.active()->isModified());
-        QCOMPARE(p.app().shell.BodyAttributes, attributes);
+        QCOMPARE(p.app().shell().BodyAttributes, attributes);
 
         p.platform.modalScripts.push_back([](QDialog& d) {
             d.findChild<QLineEdit*>("Text2")->setText("000000");

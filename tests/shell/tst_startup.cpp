@@ -38,11 +38,11 @@ private slots:
         QVERIFY(expected.contains("<!-- Created on March 07, 1997  at 09:05 PM -->"));
         QVERIFY(expected.contains("\r\n<BODY>\r\n"));
         QCOMPARE(p.text()->caretPosition(), expected.size() - 22);
-        QVERIFY(!p.app().documents.window(1)->isModified());
-        QCOMPARE(p.app().settings.EditorFontName, QStringLiteral("MS Sans Serif"));
-        QCOMPARE(p.app().settings.EditorFontSize, 10);
-        QCOMPARE(p.app().settings.WorkingDir, p.dir.path());
-        QCOMPARE(p.app().settings.ImageDir, p.dir.path());
+        QVERIFY(!p.app().documents().window(1)->isModified());
+        QCOMPARE(p.app().settings().EditorFontName, QStringLiteral("MS Sans Serif"));
+        QCOMPARE(p.app().settings().EditorFontSize, 10);
+        QCOMPARE(p.app().settings().WorkingDir, p.dir.path());
+        QCOMPARE(p.app().settings().ImageDir, p.dir.path());
         QVERIFY(!QFile::exists(p.app().iniPath()));
         // The document's own menu bar stands in for the main menu.
         QCOMPARE(p.main().menuBar()->actions().size(), 8);
@@ -85,13 +85,13 @@ private slots:
         });
         p.start();
         QCOMPARE(p.platform.modalDialogs, (QStringList{"START", "TITLE", "BGCOLOR"}));
-        QCOMPARE(p.app().shell.BodyForNewDocument, 0);
+        QCOMPARE(p.app().shell().BodyForNewDocument, 0);
         const QByteArray expected =
             shell::startupSkeleton("My <Page> & more", " BGCOLOR=\"#FFFFFF\"", p.platform.clock).toUtf8();
         QCOMPARE(p.text()->allBytes(), expected);
         QVERIFY(!expected.contains("created using"));
         QCOMPARE(p.text()->caretPosition(), expected.size() - 22);
-        QVERIFY(!p.app().documents.window(1)->isModified());
+        QVERIFY(!p.app().documents().window(1)->isModified());
     }
 
     void startDialogOpenThenCancel()
@@ -135,7 +135,7 @@ private slots:
         {
             FakePlatform platform;
             shell::App app(platform, home.path());
-            app.start();
+            shell::startUp(app);
             app.mainWindow().move(position);
             app.mainWindow().resize(640, 480);
             app.mainWindow().close();
@@ -152,7 +152,7 @@ private slots:
 
         FakePlatform platform;
         shell::App app(platform, home.path());
-        app.start();
+        shell::startUp(app);
         QCOMPARE(app.mainWindow().pos(), position);
         QCOMPARE(app.mainWindow().size(), QSize(640, 480));
     }

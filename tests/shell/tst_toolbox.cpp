@@ -76,12 +76,12 @@ private slots:
         p.writeIni(kIni);
         p.start();
         QVERIFY(!box(p).isVisible());
-        QCOMPARE(p.app().shell.ToolboxOn, 0);
+        QCOMPARE(p.app().shell().ToolboxOn, 0);
         QVERIFY(ticksAre(p, false));
 
         trigger(*p.active(), QStringLiteral("mnuToolbox"));
         QVERIFY(shownIn(p, p.active()));
-        QCOMPARE(p.app().shell.ToolboxOn, 1);
+        QCOMPARE(p.app().shell().ToolboxOn, 1);
         QVERIFY(ticksAre(p, true));
         QCOMPARE(box(p).currentPanel(), QStringLiteral("Command4"));
         QVERIFY(p.platform.messages.isEmpty());
@@ -90,7 +90,7 @@ private slots:
         QVERIFY(button->isEnabled());
         button->click();
         QVERIFY(!box(p).isVisible());
-        QCOMPARE(p.app().shell.ToolboxOn, 0);
+        QCOMPARE(p.app().shell().ToolboxOn, 0);
         QVERIFY(ticksAre(p, false));
 
         shell::openDialog(p.app(), QStringLiteral("TOOLBOX"));
@@ -170,12 +170,12 @@ private slots:
         QCOMPARE(p.active(), second);
         QVERIFY(shownIn(p, second));
         QCOMPARE(box(p).pos(), QPoint(60, 45));
-        QCOMPARE(p.app().shell.ToolboxOn, 1);
+        QCOMPARE(p.app().shell().ToolboxOn, 1);
         QVERIFY(ticksAre(p, true));
 
         trigger(*second, QStringLiteral("FileClose"));
         QVERIFY(!p.active());
-        QCOMPARE(p.app().shell.ToolboxOn, 0);
+        QCOMPARE(p.app().shell().ToolboxOn, 0);
         QVERIFY(!p.main().toolbarButton(QStringLiteral("Command3D26"))->isEnabled());
         shell::NewBlankDocument(p.app());
         QVERIFY(!box(p).isVisible());

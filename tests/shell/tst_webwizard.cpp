@@ -233,15 +233,15 @@ void TestWebWizard::navigationAndFocus()
 void TestWebWizard::linkSiteListsTheFavourites()
 {
     DialogFixture f;
-    for (int i = 1; i <= tags::kFavouriteUrlCount; ++i)
-        f.settings.favouriteUrls[i] = i % 4 ? QStringLiteral("http://site%1.example/").arg(i) : QString();
+    for (int i = 1; i <= ui::FavouriteURLCount; ++i)
+        f.settings.favouriteUrls[i - 1] = i % 4 ? QStringLiteral("http://site%1.example/").arg(i) : QString();
     f.script([&](QDialog& d) {
         auto* site = d.findChild<QComboBox*>("LinkSite");
         QVERIFY(site->isEditable());
         QCOMPARE(site->currentText(), QStringLiteral("http://"));
-        QCOMPARE(site->count(), tags::kFavouriteUrlCount);
-        for (int i = 1; i <= tags::kFavouriteUrlCount; ++i)
-            QCOMPARE(site->itemText(i - 1), f.settings.favouriteUrls[i]);
+        QCOMPARE(site->count(), ui::FavouriteURLCount);
+        for (int i = 0; i < ui::FavouriteURLCount; ++i)
+            QCOMPARE(site->itemText(i), f.settings.favouriteUrls[i]);
     });
     shell::showWebWizard(f.context());
 }
@@ -316,7 +316,7 @@ void TestWebWizard::helpMenusOpenItOnANewDocument()
     QVERIFY(first);
     const QByteArray firstText = first->text()->allBytes();
     if (!fromDocument) {
-        shell::CloseAllDocuments(p.app());
+        shell::CloseAllDocuments(p.app().mainWindow());
         QVERIFY(!p.active());
     }
     p.platform.modalScripts.push_back([&](QDialog& d) {
@@ -334,7 +334,7 @@ void TestWebWizard::helpMenusOpenItOnANewDocument()
     QVERIFY(p.active());
     QVERIFY(p.active() != first);
     QCOMPARE(p.text()->allBytes(), QByteArray("<HTML>\r\n\r\n\r\n\r\n\r\n\r\n\r\n</HTML>"));
-    QVERIFY(p.app().documents.window(p.active()->entry())->isModified());
+    QVERIFY(p.app().documents().window(p.active()->entry())->isModified());
     if (fromDocument)
         QCOMPARE(first->text()->allBytes(), firstText);
 }

@@ -30,7 +30,7 @@ QByteArray TestProgram::readIni() const
 
 void TestProgram::start(const QStringList& files)
 {
-    app_->start(files);
+    shell::startUp(*app_, files);
 }
 
 void trigger(QWidget& window, const QString& actionName)

@@ -6,6 +6,7 @@
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
+#include "shell/Startup.h"
 #include "ui/TextControl.h"
 
 #include <QAbstractButton>

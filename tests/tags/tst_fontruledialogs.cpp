@@ -39,7 +39,7 @@ private slots:
             click(d, "Command4");
             pressEnter(d, "Text2");
         });
-        tags::showFontDialog(f.context());
+        tags::showDialog<tags::FontDialog>(f.context());
         QCOMPARE(position, designed);
         QCOMPARE(f.platform.messageTexts(), QStringList{"Please enter Font Face in the box below."});
         QCOMPARE(f.bytes(), QByteArray("<P><FONT FACE=\"Arial,Times New Roman\" COLOR=FF0000></FONT></P>"));
@@ -54,7 +54,7 @@ private slots:
             fill(d, "Text2", "Verdana");
             click(d, "Command3");
         });
-        tags::showFontDialog(f.context());
+        tags::showDialog<tags::FontDialog>(f.context());
         QCOMPARE(f.bytes(), QByteArray("<P><FONT FACE=\"Verdana\">caf\xC3\xA9</FONT></P>"));
         QCOMPARE(f.text.caretPosition(), f.bytes().indexOf("</P>"));
     }
@@ -70,7 +70,7 @@ private slots:
             click(d, "Check3D1");
             pressEnter(d, "Text2");
         });
-        tags::showRuleDialog(f.context());
+        tags::showDialog<tags::RuleDialog>(f.context());
         QVERIFY(f.platform.messages.isEmpty());
         QCOMPARE(f.bytes(), QByteArray("a<HR SIZE=4 WIDTH=50% ALIGN=center NOSHADE>"));
     }
@@ -90,7 +90,7 @@ private slots:
             fill(d, "Text2", "9");
             click(d, "Command2");
         });
-        (font ? tags::showFontDialog : tags::showRuleDialog)(f.context());
+        (font ? tags::showDialog<tags::FontDialog> : tags::showDialog<tags::RuleDialog>)(f.context());
         QVERIFY(f.platform.modalScripts.empty());
         QCOMPARE(f.bytes(), QByteArray("ab"));
     }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tags/ImageBuilder.h"
-#include "tags/TagState.h"
 
 #include <QTest>
 
@@ -82,11 +81,11 @@ private slots:
         QFETCH(QString, video);
         QFETCH(QString, map);
         QFETCH(QString, expected);
-        TagState state;
-        state.ImageAlign = align;
-        state.VideoAttributes = video;
-        state.ImageMapAttribute = map;
-        QCOMPARE(outcome(buildImageTag(imageFields(fields), state)), expected);
+        ImageFields image = imageFields(fields);
+        image.align = align;
+        image.video = video;
+        image.map = map;
+        QCOMPARE(outcome(buildImageTag(image)), expected);
     }
 
     void imageAttributes_data()
@@ -101,11 +100,11 @@ private slots:
     {
         QFETCH(QString, fields);
         QFETCH(QString, expected);
-        TagState state;
-        state.ImageAlign = QStringLiteral(" ALIGN=Left");
-        state.VideoAttributes = QStringLiteral(" DYNSRC=\"v.avi\"");
-        state.ImageMapAttribute = QStringLiteral(" ISMAP");
-        QCOMPARE(outcome(buildImageAttributes(imageFields(fields), state)), expected);
+        ImageFields image = imageFields(fields);
+        image.align = QStringLiteral(" ALIGN=Left");
+        image.video = QStringLiteral(" DYNSRC=\"v.avi\"");
+        image.map = QStringLiteral(" ISMAP");
+        QCOMPARE(outcome(buildImageAttributes(image)), expected);
     }
 
     void mapAttribute_data()
@@ -196,11 +195,10 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, loop);
         QFETCH(QString, expected);
-        TagState state;
-        state.VideoControls = videoControlsAttribute(controls);
-        state.VideoStart = start.isEmpty() ? QString() : videoStartAttribute(start);
-        state.VideoLoop = loop.isEmpty() ? QString() : videoLoopAttribute(loop);
-        QCOMPARE(outcome(buildVideoAttributes({file, directory}, state)), expected);
+        const VideoFields clip{file, directory, videoControlsAttribute(controls),
+                               start.isEmpty() ? QString() : videoStartAttribute(start),
+                               loop.isEmpty() ? QString() : videoLoopAttribute(loop)};
+        QCOMPARE(outcome(buildVideoAttributes(clip)), expected);
     }
 
     void videoLists()

@@ -45,7 +45,7 @@ private slots:
             fill(d, QStringLiteral("GraphText"), QStringLiteral("a.gif"));
             pressEnter(d, field);
         });
-        tags::showImageDialog(f.context());
+        tags::showDialog<tags::ImageDialog>(f.context());
         QCOMPARE(f.platform.messageTexts(), QStringList{"Please enter text to be linked in the box below."});
         QCOMPARE(f.bytes(), QByteArray("<A HREF=\"big.gif\"><IMG SRC=\"a.gif\"></A>"));
     }
@@ -78,7 +78,7 @@ private slots:
             edit->insert(value);  // what a paste does
             click(d, "LgraphOK");
         });
-        tags::showImageDialog(f.context());
+        tags::showDialog<tags::ImageDialog>(f.context());
         QCOMPARE(f.platform.messageTexts(), QStringList());
         QCOMPARE(f.bytes(), written.arg(value).toUtf8());
     }
@@ -115,7 +115,7 @@ private slots:
             QVERIFY(d.isVisible());
             click(d, "LgraphOK");
         });
-        tags::showImageDialog(f.context());
+        tags::showDialog<tags::ImageDialog>(f.context());
         QCOMPARE(alt, QStringLiteral("A logo"));
         QCOMPARE(preview, (QStringList{"0", "1", "1", "1", "0",
                                        "Aligns the bottom of the image with the baseline of the text."}));
@@ -137,7 +137,7 @@ private slots:
             seen << orr::test::focusedField(d);
             click(d, "CANCELBUT");
         });
-        tags::showImageDialog(f.context());
+        tags::showDialog<tags::ImageDialog>(f.context());
         QCOMPARE(seen, (QStringList{"00", "11", "XimageLink"}));
         QCOMPARE(f.platform.messageTexts(),
                  QStringList{"Please enter URL or the filename of an External image or Sound to be linked in the "
@@ -164,7 +164,7 @@ private slots:
             seen << child<QComboBox>(d, "XimageLink")->currentText();
             click(d, "LgraphOK");
         });
-        tags::showImageDialog(f.context());
+        tags::showDialog<tags::ImageDialog>(f.context());
         QCOMPARE(seen, (QStringList{"Photo.JPG", "Photo.JPG", "Song.AU", "Song.AU"}));
         QCOMPARE(f.platform.fileRequests.size(), 4);
         QCOMPARE(f.platform.fileRequests[0].filter,
@@ -189,7 +189,7 @@ private slots:
             choose(d, "Combo1", QStringLiteral("None"));
             click(d, "Command2");
         });
-        tags::showImageDialog(f.context());
+        tags::showDialog<tags::ImageDialog>(f.context());
         QCOMPARE(f.bytes(), QByteArray("<IMG SRC=\"a.gif\" ALT=\"Cat\" BORDER=1 ISMAP>"));
     }
 
@@ -215,7 +215,7 @@ private slots:
             click(d, "LgraphOK");
         });
         f.script(video);
-        tags::showImageDialog(f.context());
+        tags::showDialog<tags::ImageDialog>(f.context());
         QCOMPARE(seen, (QStringList{"VIDEO", "Text1"}));
         QCOMPARE(f.platform.messageTexts(), QStringList{"Please enter filename of Video clip."});
         QCOMPARE(f.platform.fileRequests[0].filter, QStringLiteral("All Files (*.*)|*.*|AVI Files (*.avi)|*.avi"));
@@ -228,7 +228,7 @@ private slots:
             fill(d, QStringLiteral("GraphText"), QStringLiteral("b.gif"));
             click(d, "LgraphOK");
         });
-        tags::showImageDialog(f.context());
+        tags::showDialog<tags::ImageDialog>(f.context());
         QCOMPARE(f.bytes(), QByteArray("<IMG SRC=\"b.gif\">"));
     }
 
@@ -265,7 +265,7 @@ private slots:
             fill(v, QStringLiteral("Text1"), QStringLiteral("other.avi"));
             click(v, "Command1");
         });
-        tags::showImageDialog(f.context());
+        tags::showDialog<tags::ImageDialog>(f.context());
         QCOMPARE(f.bytes(), QByteArray("<IMG SRC=\"s.gif\" DYNSRC=\"a.avi\">"));
     }
 };

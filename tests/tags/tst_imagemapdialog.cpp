@@ -85,7 +85,7 @@ private slots:
             QVERIFY(d.isVisible());
             click(d, "Command2");
         });
-        tags::showImageMapDialog(f.context());
+        tags::showDialog<tags::ImageMapDialog>(f.context());
         QCOMPARE(f.platform.modalDialogs, QStringList{"USEMAP"});
         QCOMPARE(f.bytes(), QByteArray("<BODY>\r\n"
                                        "<MAP NAME=\"nav\">\r\n"
@@ -93,7 +93,6 @@ private slots:
                                        "<AREA SHAPE=Rect COORDS=\"10,20 110,80\" HREF=\"page.htm\" TARGET=\"main\">\r\n"
                                        "<AREA SHAPE=Poly COORDS=\"0,0 40,0 20,30\" HREF=\"page.htm\">\r\n"
                                        "</MAP></BODY>"));
-        QCOMPARE(f.state.MapShape, QStringLiteral("Poly"));
         QVERIFY(f.platform.messages.isEmpty());
     }
 
@@ -102,7 +101,6 @@ private slots:
     void refusals()
     {
         DialogFixture f;
-        f.state.MapShape = QStringLiteral("Rect");  // from an earlier opening: not enough
         QStringList focused;
         f.script([&](QDialog& d) {
             d.activateWindow();
@@ -123,7 +121,7 @@ private slots:
             QVERIFY(d.isVisible());
             click(d, "Command1");
         });
-        tags::showImageMapDialog(f.context());
+        tags::showDialog<tags::ImageMapDialog>(f.context());
         QCOMPARE(f.platform.messageTexts(),
                  (QStringList{"Enter URL to link image area to.", "Enter a name for your image map.",
                               "Choose the shape of the image area."}));
@@ -157,7 +155,7 @@ private slots:
             }
             click(d, closeButton.constData());
         });
-        tags::showImageMapDialog(f.context());
+        tags::showDialog<tags::ImageMapDialog>(f.context());
         QCOMPARE(f.bytes(), text);
     }
 };

@@ -52,7 +52,7 @@ private slots:
     {
         QFETCH(QString, how);
         DialogFixture f;
-        f.settings.favouriteUrls[2] = QStringLiteral("http://fav/");
+        f.settings.favouriteUrls[1] = QStringLiteral("http://fav/");
         f.setText("see Home now", 4, 8);
         QString prefilled;
         f.script([&](QDialog& d) {
@@ -62,7 +62,7 @@ private slots:
             url->setCurrentIndex(1);  // a favourite chosen from the list
             confirmBy(d, how);
         });
-        tags::showLinkTextDialog(f.context());
+        tags::showDialog<tags::LinkTextDialog>(f.context());
         QCOMPARE(prefilled, QStringLiteral("Home|http://"));
         QCOMPARE(f.bytes(), QByteArray("see <A HREF=\"http://fav/\">Home</A> now"));
         QVERIFY(f.platform.messages.isEmpty());
@@ -84,7 +84,7 @@ private slots:
             seen << orr::test::focusedField(d);
             child<QPushButton>(d, "Command2")->click();
         });
-        tags::showLinkTextDialog(f.context());
+        tags::showDialog<tags::LinkTextDialog>(f.context());
         QCOMPARE(f.platform.messageTexts(),
                  (QStringList{"Please enter text to be linked in the box below.",
                               "Please enter Web site to be linked in the appropriate box"}));
@@ -103,7 +103,7 @@ private slots:
             fill(d, QStringLiteral("httpsite"), QStringLiteral("a\"b.html"));
             child<QPushButton>(d, "LtextOK")->click();
         });
-        tags::showLinkTextDialog(f.context());
+        tags::showDialog<tags::LinkTextDialog>(f.context());
         QCOMPARE(f.bytes(), QByteArray("<A HREF=\"a\"b.html\">caf\xE9 &#8594; <b>&amp;</A>"));
     }
 
@@ -118,7 +118,7 @@ private slots:
             child<QPushButton>(d, "Command1")->click();
             child<QPushButton>(d, "Command2")->click();
         });
-        tags::showAnchorDialog(f.context());
+        tags::showDialog<tags::AnchorDialog>(f.context());
         QVERIFY(disabled);
         QCOMPARE(f.platform.messageTexts(), QStringList{"Please enter Anchor text to be linked in the appropriate box"});
         QCOMPARE(f.bytes(), QByteArray("w"));
@@ -155,7 +155,7 @@ private slots:
                                     "destination document"));
             orr::test::pressEnter(d, QStringLiteral("Target"));
         });
-        tags::showAnchorDialog(f.context());
+        tags::showDialog<tags::AnchorDialog>(f.context());
         QCOMPARE(target, offered);
         QVERIFY(focused);
         QCOMPARE(f.bytes(), result);
@@ -185,7 +185,7 @@ private slots:
             orr::test::fill(d, QStringLiteral("Source"), QStringLiteral("Pic.GIF"));
             orr::test::pressEnter(d, QStringLiteral("Source"));
         });
-        tags::showAnchorDialog(f.context());
+        tags::showDialog<tags::AnchorDialog>(f.context());
         const QString pattern = QStringLiteral("http://www...document.html#[destination anchor name]");
         QCOMPARE(seen, (QStringList{"Go|" + pattern + "|Enter Hyperlink text or graphic", "|Go", "Go|" + pattern,
                                     "Source"}));
@@ -214,7 +214,7 @@ private slots:
             orr::test::fill(d, QStringLiteral("Email"), QStringLiteral("me@a.org"));
             confirmBy(d, how);
         });
-        tags::showMailtoDialog(f.context());
+        tags::showDialog<tags::MailtoDialog>(f.context());
         QCOMPARE(lead, QStringLiteral("You can email me at"));
         QCOMPARE(f.platform.messageTexts(), QStringList{"Please enter Email Address in the box below."});
         QCOMPARE(f.bytes(),
@@ -231,7 +231,7 @@ private slots:
             orr::test::fill(d, QStringLiteral("Email"), QStringLiteral("me@a.org"));
             child<QPushButton>(d, "Command2")->click();
         });
-        tags::showMailtoDialog(f.context());
+        tags::showDialog<tags::MailtoDialog>(f.context());
         QCOMPARE(lead, QStringLiteral("Write to"));
         QCOMPARE(f.bytes(), QByteArray("Write to"));
     }

@@ -57,9 +57,9 @@ private slots:
         QFETCH(QString, shape);
         QFETCH(int, mapStarted);
         QFETCH(QString, text);
-        MapAreaFields fields{mapName, {}, url, target, true};
+        MapAreaFields fields{mapName, {}, url, target, true, shape};
         std::copy(coordinates.begin(), coordinates.end(), fields.coordinates.begin());
-        const BuildResult result = buildMapArea(fields, shape, mapStarted);
+        const BuildResult result = buildMapArea(fields, mapStarted);
         QVERIFY(result.ok());
         QCOMPARE(result.text, text);
     }
@@ -90,7 +90,7 @@ private slots:
         QFETCH(int, mapStarted);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        const BuildResult result = buildMapArea({mapName, {"1", "2", "3"}, url, {}, shapeChosen}, "Circle", mapStarted);
+        const BuildResult result = buildMapArea({mapName, {"1", "2", "3"}, url, {}, shapeChosen, "Circle"}, mapStarted);
         QVERIFY(!result.ok());
         QCOMPARE(result.text, QString());
         QCOMPARE(*result.failure, (BuildFailure{message, focus}));

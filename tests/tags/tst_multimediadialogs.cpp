@@ -23,7 +23,6 @@ private slots:
         DialogFixture f;
         f.settings.imageDir = QStringLiteral("/srv/sounds");
         f.platform.fileAnswers = {QStringLiteral("/srv/sounds/Ding.WAV")};
-        f.state.SoundLoop = QStringLiteral(" LOOP=7");  // from an earlier opening
         f.script([&](QDialog& d) {
             d.activateWindow();
             click(d, "Command2");  // no file yet
@@ -34,7 +33,7 @@ private slots:
             typeInto(d, "Combo1", "5");
             pressEnter(d, "Combo1");
         });
-        tags::showBgSoundDialog(f.context());
+        tags::showDialog<tags::BgSoundDialog>(f.context());
         QCOMPARE(f.platform.messageTexts(), QStringList{"Please enter sound filename in the box below."});
         QCOMPARE(f.platform.fileRequests.size(), 1);
         QCOMPARE(f.platform.fileRequests[0].filter,
@@ -56,7 +55,6 @@ private slots:
         QFETCH(QString, choice);
         QFETCH(QByteArray, text);
         DialogFixture f;
-        f.state.SoundLoop = QStringLiteral(" LOOP=7");
         f.script([&](QDialog& d) {
             fill(d, "Text1", "a.wav");
             if (!choice.isEmpty()) {
@@ -65,7 +63,7 @@ private slots:
             }
             pressEnter(d, "Text1");
         });
-        tags::showBgSoundDialog(f.context());
+        tags::showDialog<tags::BgSoundDialog>(f.context());
         QCOMPARE(f.bytes(), text);
     }
 
@@ -80,7 +78,7 @@ private slots:
             fill(d, "Text1", "movie.avi");
             pressEnter(d, "Text3");
         });
-        tags::showEmbedDialog(f.context());
+        tags::showDialog<tags::EmbedDialog>(f.context());
         QCOMPARE(f.platform.messageTexts(), QStringList{"Please enter item to be embedded in the box below."});
         QCOMPARE(f.bytes(), QByteArray("<EMBED SRC=\"movie.avi\" WIDTH=320>"));
     }
@@ -88,7 +86,6 @@ private slots:
     void applet()
     {
         DialogFixture f;
-        f.state.AppletAlign = QStringLiteral(" ALIGN=Top");  // from an earlier opening
         f.setText("<P>x</P>", 3, 4);
         f.script([&](QDialog& d) {
             d.activateWindow();
@@ -112,7 +109,7 @@ private slots:
             fill(d, "Text2", "40");
             pressEnter(d, "Combo1");
         });
-        tags::showAppletDialog(f.context());
+        tags::showDialog<tags::AppletDialog>(f.context());
         QCOMPARE(f.platform.messageTexts(), QStringList{"Please enter Applet name in the box below."});
         QCOMPARE(f.bytes(), QByteArray("<P><APPLET CODE=\"Ticker.class\" CODEBASE=\"classes\" ALIGN=Bottom WIDTH=300 "
                                        "HEIGHT=40>\r\n</APPLET></P>"));
@@ -135,7 +132,7 @@ private slots:
             QVERIFY(d.isVisible());
             click(d, "Command2");
         });
-        tags::showParamDialog(f.context());
+        tags::showDialog<tags::ParamDialog>(f.context());
         QVERIFY(f.platform.messages.isEmpty());
         QCOMPARE(f.bytes(), QByteArray("<PARAM NAME=\"speed\" VALUE=>\r\n"
                                        "<PARAM NAME=\"speed\" VALUE=\"5\">\r\n"
@@ -163,7 +160,7 @@ private slots:
             QVERIFY(d.isVisible());
             click(d, "Command1");
         });
-        tags::showMarqueeDialog(f.context());
+        tags::showDialog<tags::MarqueeDialog>(f.context());
         QCOMPARE(f.bytes(), QByteArray("<P><MARQUEE DIRECTION=Right BEHAVIOR=Slide ALIGN=Bottom WIDTH=300 HEIGHT=20 "
                                        "LOOP=3 BGCOLOR=FF0000>News\r\ntoday</MARQUEE></P>"));
     }
@@ -184,7 +181,7 @@ private slots:
             QVERIFY(d.isVisible());
             click(d, "Command1");
         });
-        tags::showMarqueeDialog(f.context());
+        tags::showDialog<tags::MarqueeDialog>(f.context());
         QCOMPARE(f.platform.messageTexts(), QStringList{"Please enter text to be marqueed in the box below."});
         QCOMPARE(f.bytes(), QByteArray("<MARQUEE DIRECTION=Left SCROLLAMOUNT=6>a\r\nb</MARQUEE>"));
     }
@@ -213,8 +210,8 @@ private slots:
             }
         });
         const std::map<QString, void (*)(const tags::DialogContext&)> openers{
-            {"BGSOUND", tags::showBgSoundDialog}, {"EMBED", tags::showEmbedDialog},
-            {"APPLET", tags::showAppletDialog},   {"MARQUEE", tags::showMarqueeDialog}};
+            {"BGSOUND", tags::showDialog<tags::BgSoundDialog>}, {"EMBED", tags::showDialog<tags::EmbedDialog>},
+            {"APPLET", tags::showDialog<tags::AppletDialog>},   {"MARQUEE", tags::showDialog<tags::MarqueeDialog>}};
         openers.at(form)(f.context());
         QCOMPARE(f.platform.modalDialogs, QStringList{form});
         QVERIFY(f.platform.modalScripts.empty());

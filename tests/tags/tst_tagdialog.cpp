@@ -25,7 +25,7 @@ public:
         : TagDialog(context, QStringLiteral("PROBE"), QStringLiteral("Probe"))
     {
         name_ = addTextField(QStringLiteral("Text1"), QStringLiteral("&Name:"));
-        note_ = addTextField(QStringLiteral("Text2"), QStringLiteral("N&ote:"), false);
+        note_ = addTextField(QStringLiteral("Text2"), QStringLiteral("N&ote:"), {.enterConfirms = false});
         colour_ = new ColourField(context, QStringLiteral("Text3"), QStringLiteral("Picture1"),
                                   QStringLiteral("Command2"), this);
         rows()->addRow(QStringLiteral("Colour:"), colour_);
@@ -203,8 +203,8 @@ private slots:
     void urlComboListsTheFavourites()
     {
         DialogFixture f;
-        f.settings.favouriteUrls[1] = QStringLiteral("http://a/");
-        f.settings.favouriteUrls[15] = QStringLiteral("http://z/");
+        f.settings.favouriteUrls[0] = QStringLiteral("http://a/");
+        f.settings.favouriteUrls[14] = QStringLiteral("http://z/");
         QWidget parent;
         QComboBox* combo = makeUrlCombo(f.context(), QStringLiteral("httpsite"), &parent);
         QCOMPARE(combo->count(), 15);

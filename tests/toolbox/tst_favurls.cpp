@@ -25,8 +25,8 @@ QStringList listLines(QDialog& d)
 QStringList inMemory(TestProgram& p)
 {
     QStringList urls;
-    for (int i = 1; i <= kCount; ++i)
-        urls << p.app().settings.FavouriteURLs[i];
+    for (int i = 0; i < kCount; ++i)
+        urls << p.app().settings().FavouriteURLs[i];
     return urls;
 }
 
@@ -187,7 +187,7 @@ private slots:
         {
             FakePlatform platform;
             shell::App app(platform, home.path());
-            app.start();
+            shell::startUp(app);
             platform.modalScripts.push_back([](QDialog& d) {
                 auto* list = d.findChild<QListWidget*>("List1");
                 auto* text = d.findChild<QLineEdit*>("Text1");
@@ -210,10 +210,10 @@ private slots:
         }
         FakePlatform platform;
         shell::App app(platform, home.path());
-        app.start();
+        shell::startUp(app);
         QStringList read;
-        for (int i = 1; i <= kCount; ++i)
-            read << app.settings.FavouriteURLs[i];
+        for (int i = 0; i < kCount; ++i)
+            read << app.settings().FavouriteURLs[i];
         QCOMPARE(read, urls);
         QStringList shown;
         platform.modalScripts.push_back([&](QDialog& d) {

@@ -126,7 +126,7 @@ private slots:
             click(d, "Command2");
             QVERIFY(!d.isVisible());
         });
-        showFormElements(f.context());
+        tags::showDialog<FormElementDialog>(f.context());
         QCOMPARE(f.bytes(), QByteArray("[<FORM METHOD=\"POST\" ACTION=\"/cgi-bin/order\">\r\n"
                                        "Name: <INPUT TYPE=Text NAME=\"user\"  SIZE=\"20\" ><BR>\r\n"
                                        "Pick\r\n<SELECT NAME=\"cake\" MULTIPLE>\r\n"
@@ -167,7 +167,7 @@ private slots:
             click(d, "Command4");
             QCOMPARE(child<QLineEdit>(d, "Text2")->text(), action);
         });
-        showFormElements(f.context());
+        tags::showDialog<FormElementDialog>(f.context());
         QCOMPARE(f.platform.messageTexts(), messages);
         for (const auto& m : f.platform.messages)
             QCOMPARE(m.title, QStringLiteral("Orrinta"));
@@ -191,7 +191,7 @@ private slots:
             click(d, "Command6");
             QVERIFY(child<QWidget>(d, "Maxlength")->hasFocus());
         });
-        showFormElements(f.context());
+        tags::showDialog<FormElementDialog>(f.context());
         QCOMPARE(f.platform.messageTexts(),
                  QStringList({"Please enter required attribute.", "Please enter required attribute."}));
         QVERIFY(f.bytes().isEmpty());
@@ -250,7 +250,7 @@ private slots:
             QCOMPARE(labelOf("checked"), select ? QStringLiteral("Selected:") : QStringLiteral("Checked:"));
             QCOMPARE(labelOf("Src"), select ? QStringLiteral("Value:") : QStringLiteral("Src:"));
         });
-        showFormElements(f.context());
+        tags::showDialog<FormElementDialog>(f.context());
     }
 
     void doubleClickClearsTheFormFields()
@@ -271,7 +271,7 @@ private slots:
             QVERIFY(!child<QRadioButton>(d, "Option3D1")->isChecked());
             QVERIFY(!child<QRadioButton>(d, "Option3D2")->isChecked());
         });
-        showFormElements(f.context());
+        tags::showDialog<FormElementDialog>(f.context());
     }
 
     void cancelWritesNothing()

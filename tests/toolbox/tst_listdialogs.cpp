@@ -232,7 +232,7 @@ private slots:
             click(d, "Command3");
             QVERIFY(!d.isVisible());
         });
-        showDescriptiveList(f.context());
+        tags::showDialog<DescriptiveListDialog>(f.context());
         QCOMPARE(f.bytes(), QByteArray("\r\n<DL>\r\n     <DT> Cat\r\n          <DD> Purrs\r\n"
                                        "     <DT> Dog\r\n          <DD> Barks\r\n"
                                        "     <DT> Cow\r\n          <DD> Moos\r\n</DL>\r\n"));
@@ -252,8 +252,8 @@ private slots:
             type(d, "Text2", "x");
             click(d, "Command4");
         });
-        showDescriptiveList(f.context());
-        showDescriptiveList(f.context());
+        tags::showDialog<DescriptiveListDialog>(f.context());
+        tags::showDialog<DescriptiveListDialog>(f.context());
         QCOMPARE(f.bytes(), QByteArray("</DL>\r\n"));
         QVERIFY(f.platform.messages.isEmpty());
     }
