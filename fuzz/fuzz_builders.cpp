@@ -15,12 +15,12 @@
 #include "tags/FontRuleBuilders.h"
 #include "tags/FontRuleReaders.h"
 #include "tags/ImageBuilder.h"
+#include "tags/ImageReader.h"
 #include "tags/LinkBuilder.h"
 #include "tags/LinkReader.h"
 #include "tags/ListChoiceText.h"
 #include "tags/MapAreaBuilder.h"
 #include "tags/MultimediaBuilders.h"
-#include "tags/TagState.h"
 #include "toolbox/EntityTable.h"
 #include "toolbox/FormElementText.h"
 #include "toolbox/ListText.h"
@@ -89,34 +89,47 @@ QString urlField(FieldSource& f)
     return f.flag() ? orr::tags::kUrlPrefill.toString() + f.text() : f.text();
 }
 
-// What the image dialog's lists and the video dialog leave in the shared state.
-orr::tags::TagState imageState(FieldSource& f)
+// The video dialog's fields: its lists' texts from their entries.
+orr::tags::VideoFields videoFields(FieldSource& f)
 {
     namespace t = orr::tags;
-    t::TagState state;
-    state.ImageAlign = t::imageAlignAttribute(entryFrom(f, t::imageAlignEntries()));
-    const bool ismap = f.flag();
-    const bool usemap = f.flag();
-    state.ImageMapAttribute = t::imageMapAttribute(ismap, usemap, f.text(16));
-    if (ismap)
-        FUZZ_CHECK(state.ImageMapAttribute == u" ISMAP");
-    else if (!usemap)
-        FUZZ_CHECK(state.ImageMapAttribute.isEmpty());
-    state.VideoControls = t::videoControlsAttribute(f.flag());
-    state.VideoStart = t::videoStartAttribute(entryFrom(f, t::videoStartEntries()));
-    state.VideoLoop = t::videoLoopAttribute(entryFrom(f, t::videoLoopEntries()));
-    if (f.flag()) {
-        t::VideoFields video;
-        video.fileName = f.text(16);
-        video.directory = f.text(16);
-        state.VideoAttributes = t::buildVideoAttributes(video, state).text;
-    }
-    return state;
+    t::VideoFields video;
+    video.fileName = f.text(16);
+    video.directory = f.text(16);
+    video.controls = t::videoControlsAttribute(f.flag());
+    video.start = f.flag() ? t::videoStartAttribute(entryFrom(f, t::videoStartEntries())) : QString();
+    video.loop = f.flag() ? t::videoLoopAttribute(entryFrom(f, t::videoLoopEntries())) : QString();
+    return video;
 }
 
-orr::tags::ImageFields imageFields(FieldSource& f)
-{
+// The image dialog's fields, with what its lists, its map check boxes and
+// the video dialog hand it.
+struct ImageInput {
     orr::tags::ImageFields fields;
+    bool ismap = false;
+    bool usemap = false;
+    QString mapName;
+    std::optional<orr::tags::VideoFields> video;
+};
+
+ImageInput imageInput(FieldSource& f)
+{
+    namespace t = orr::tags;
+    ImageInput in;
+    t::ImageFields& fields = in.fields;
+    fields.align = t::imageAlignAttribute(entryFrom(f, t::imageAlignEntries()));
+    in.ismap = f.flag();
+    in.usemap = f.flag();
+    in.mapName = f.text(16);
+    fields.map = t::imageMapAttribute(in.ismap, in.usemap, in.mapName);
+    if (in.ismap)
+        FUZZ_CHECK(fields.map == u" ISMAP");
+    else if (!in.usemap)
+        FUZZ_CHECK(fields.map.isEmpty());
+    if (f.flag()) {
+        in.video = videoFields(f);
+        fields.video = t::buildVideoAttributes(*in.video).text;
+    }
     fields.figure = f.flag();
     fields.fileName = f.text();
     fields.alt = f.text();
@@ -128,7 +141,7 @@ orr::tags::ImageFields imageFields(FieldSource& f)
     fields.hspace = f.text(8);
     fields.link = f.flag();
     fields.linkTarget = urlField(f);
-    return fields;
+    return in;
 }
 
 const std::vector<BuilderRow>& builders()
@@ -314,25 +327,45 @@ const std::vector<BuilderRow>& builders()
          }},
         // The image and video dialogs.
         {"imageTag", [](FieldSource& f) {
-             const t::TagState state = imageState(f);
-             const t::ImageFields fields = imageFields(f);
-             const BuildResult result = t::buildImageTag(fields, state);
+             const ImageInput in = imageInput(f);
+             const t::ImageFields& fields = in.fields;
+             const BuildResult result = t::buildImageTag(fields);
              const bool linkMissing = fields.link && t::isEmptyUrl(fields.linkTarget);
              FUZZ_CHECK(result.ok() == (!fields.fileName.isEmpty() && !linkMissing));
              if (result.ok()) {
                  FUZZ_CHECK(result.text.contains(fields.fileName) && result.text.endsWith(u'>'));
-                 FUZZ_CHECK(result.text.contains(state.ImageAlign + t::attribute(u"WIDTH", fields.width)));
+                 FUZZ_CHECK(result.text.contains(fields.align + t::attribute(u"WIDTH", fields.width)));
                  if (fields.link)
                      FUZZ_CHECK(result.text.startsWith(QStringLiteral("<A HREF=\"") + fields.linkTarget +
                                                        QStringLiteral("\">")));
              }
+             const bool videoReadsBack = !in.video || (readsBack({in.video->fileName, in.video->directory}) &&
+                                                       readsBackUnquoted({in.video->loop.mid(6)}) &&
+                                                       (in.video->start.mid(7) == u"FileOpen and MouseOver" ||
+                                                        readsBackUnquoted({in.video->start.mid(7)})));
+             if (result.ok() && videoReadsBack && !fields.fileName.contains(u'/') &&
+                 readsBack({fields.fileName, fields.directory, fields.alt, fields.linkTarget, in.mapName}) &&
+                 readsBackUnquoted({fields.align.mid(7), fields.width, fields.height, fields.border, fields.vspace,
+                                    fields.hspace})) {
+                 const auto read = t::readImage(result.text);
+                 FUZZ_CHECK(read && t::buildImageTag(read->fields).text == result.text);
+                 const t::ImageFields& back = read->fields;
+                 FUZZ_CHECK(back.figure == fields.figure && back.fileName == fields.fileName &&
+                            back.directory == t::normaliseDirectoryPrefix(fields.directory) && back.alt == fields.alt &&
+                            back.align == fields.align && back.width == fields.width && back.height == fields.height &&
+                            back.border == fields.border && back.vspace == fields.vspace &&
+                            back.hspace == fields.hspace && back.link == fields.link && back.map == fields.map &&
+                            read->ismap == in.ismap && read->usemap == (in.usemap && !in.ismap));
+                 if (fields.link)
+                     FUZZ_CHECK(back.linkTarget == fields.linkTarget);
+                 FUZZ_CHECK(read->video.has_value() == !fields.video.isEmpty());
+             }
              return result;
          }},
         {"imageAttributes", [](FieldSource& f) {
-             const t::TagState state = imageState(f);
-             const t::ImageFields fields = imageFields(f);
-             const BuildResult result = t::buildImageAttributes(fields, state);
-             FUZZ_CHECK(result.ok() && result.text.endsWith(state.ImageMapAttribute));
+             const t::ImageFields fields = imageInput(f).fields;
+             const BuildResult result = t::buildImageAttributes(fields);
+             FUZZ_CHECK(result.ok() && result.text.endsWith(fields.map));
              // No prefix: the attributes go into a tag already written.
              if (!fields.fileName.isEmpty())
                  FUZZ_CHECK(result.text.startsWith(QStringLiteral("SRC=\"") + fields.fileName + u'"'));
@@ -349,15 +382,12 @@ const std::vector<BuilderRow>& builders()
              return fromText(align);
          }},
         {"videoAttributes", [](FieldSource& f) {
-             const t::TagState state = imageState(f);
-             t::VideoFields fields;
-             fields.fileName = f.text();
-             fields.directory = f.text();
-             const BuildResult result = t::buildVideoAttributes(fields, state);
+             const t::VideoFields fields = videoFields(f);
+             const BuildResult result = t::buildVideoAttributes(fields);
              FUZZ_CHECK(result.ok() == !fields.fileName.isEmpty());
              if (result.ok())
                  FUZZ_CHECK(result.text.startsWith(u" DYNSRC=\"") && result.text.contains(fields.fileName) &&
-                            result.text.endsWith(state.VideoControls + state.VideoStart + state.VideoLoop));
+                            result.text.endsWith(fields.controls + fields.start + fields.loop));
              return result;
          }},
         // The body colours dialog.
@@ -429,7 +459,8 @@ const std::vector<BuilderRow>& builders()
              fields.url = urlField(f);
              fields.target = f.text(16);
              fields.shapeChosen = f.flag();
-             const BuildResult result = t::buildMapArea(fields, shape, mapStarted);
+             fields.shape = shape;
+             const BuildResult result = t::buildMapArea(fields, mapStarted);
              if (result.ok()) {
                  FUZZ_CHECK(fields.shapeChosen && !t::isEmptyUrl(fields.url));
                  FUZZ_CHECK(result.text.contains(t::quotedAttribute(u"HREF", fields.url)));
