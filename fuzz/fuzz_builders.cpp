@@ -21,6 +21,7 @@
 #include "tags/ListChoiceText.h"
 #include "tags/MapAreaBuilder.h"
 #include "tags/MultimediaBuilders.h"
+#include "tags/MultimediaReaders.h"
 #include "toolbox/EntityTable.h"
 #include "toolbox/FormElementText.h"
 #include "toolbox/ListText.h"
@@ -58,6 +59,17 @@ bool readsBackUnquoted(std::initializer_list<QString> texts)
                 c == u'\r' || c == u'\f')
                 return false;
     return true;
+}
+
+// Values written bare before another attribute read back whole only without
+// an "=" too: "LOOP=" left empty reads as empty before what follows it, so a
+// value beginning with an attribute name and "=" would read as two.
+bool readsBackBare(std::initializer_list<QString> texts)
+{
+    for (const QString& text : texts)
+        if (text.contains(u'='))
+            return false;
+    return readsBackUnquoted(texts);
 }
 
 struct BuilderRow {
@@ -484,6 +496,10 @@ const std::vector<BuilderRow>& builders()
              FUZZ_CHECK(result.ok() == !fields.fileName.isEmpty());
              if (result.ok())
                  FUZZ_CHECK(result.text.contains(fields.fileName) && result.text.endsWith(loop + u'>'));
+             if (result.ok() && readsBack({fields.fileName}) && readsBackBare({loop.mid(6)})) {
+                 const auto read = t::readBgSound(result.text);
+                 FUZZ_CHECK(read && read->fields.fileName == fields.fileName && read->loop == loop);
+             }
              return result;
          }},
         {"embed", [](FieldSource& f) {
@@ -495,6 +511,11 @@ const std::vector<BuilderRow>& builders()
              FUZZ_CHECK(result.ok() == !fields.fileName.isEmpty());
              if (result.ok())
                  FUZZ_CHECK(result.text.startsWith(QStringLiteral("<EMBED SRC=\"") + fields.fileName + u'"'));
+             if (result.ok() && readsBack({fields.fileName}) && readsBackUnquoted({fields.width, fields.height})) {
+                 const auto read = t::readEmbed(result.text);
+                 FUZZ_CHECK(read && read->fileName == fields.fileName && read->width == fields.width &&
+                            read->height == fields.height);
+             }
              return result;
          }},
         {"applet", [](FieldSource& f) {
@@ -512,6 +533,22 @@ const std::vector<BuilderRow>& builders()
              if (result.ok())
                  FUZZ_CHECK(result.text.startsWith(QStringLiteral("<APPLET CODE=\"") + fields.code + u'"') &&
                             result.text.endsWith(u"\r\n</APPLET>") && result.text.contains(align));
+             // With a parameter line put in, as the parameter dialog does.
+             const t::ParamFields param{f.text(16), f.text(16)};
+             const QString withParam = result.text.isEmpty() ? QString()
+                                                             : result.text.chopped(9) + t::buildParamTag(param).text +
+                                                                   QStringLiteral("</APPLET>");
+             if (result.ok() && readsBack({fields.code, fields.alt, fields.codebase, param.name, param.value}) &&
+                 !param.name.isEmpty() &&
+                 readsBackUnquoted({align.mid(7), fields.width, fields.height, fields.vspace, fields.hspace})) {
+                 const auto read = t::readApplet(withParam);
+                 FUZZ_CHECK(read && read->fields.code == fields.code && read->fields.alt == fields.alt &&
+                            read->fields.codebase == fields.codebase && read->align == align &&
+                            read->fields.width == fields.width && read->fields.height == fields.height &&
+                            read->fields.vspace == fields.vspace && read->fields.hspace == fields.hspace);
+                 FUZZ_CHECK(read->parameters.size() == 1 && read->parameters[0].name == param.name &&
+                            read->parameters[0].value == param.value);
+             }
              return result;
          }},
         {"param", [](FieldSource& f) {
@@ -521,6 +558,11 @@ const std::vector<BuilderRow>& builders()
              const BuildResult result = t::buildParamTag(fields);
              FUZZ_CHECK(result.ok() && result.text.startsWith(u"<PARAM NAME=") && result.text.contains(u" VALUE=") &&
                         result.text.endsWith(u">\r\n"));
+             // An empty name is written bare, so a blank in the value then ends it.
+             if (readsBack({fields.name, fields.value}) && (!fields.name.isEmpty() || readsBackBare({fields.value}))) {
+                 const auto read = t::readParam(result.text.chopped(2));
+                 FUZZ_CHECK(read && read->name == fields.name && read->value == fields.value);
+             }
              return result;
          }},
         {"marquee", [](FieldSource& f) {
@@ -543,6 +585,18 @@ const std::vector<BuilderRow>& builders()
              if (result.ok())
                  FUZZ_CHECK(result.text.startsWith(u"<MARQUEE DIRECTION=") &&
                             result.text.endsWith(u'>' + fields.text + QStringLiteral("</MARQUEE>")));
+             if (result.ok() && readsBack({fields.text}) &&
+                 readsBackBare({fields.height, fields.width, fields.background, fields.vspace, fields.hspace,
+                                    fields.scrollAmount, fields.scrollDelay, fields.behaviorText.mid(10),
+                                    fields.alignText.mid(7), fields.loopText.mid(6)})) {
+                 const auto read = t::readMarquee(result.text);
+                 FUZZ_CHECK(read && read->text == fields.text && read->directionLeft == fields.directionLeft &&
+                            read->height == fields.height && read->width == fields.width &&
+                            read->background == fields.background && read->vspace == fields.vspace &&
+                            read->hspace == fields.hspace && read->scrollAmount == fields.scrollAmount &&
+                            read->scrollDelay == fields.scrollDelay && read->behaviorText == fields.behaviorText &&
+                            read->alignText == fields.alignText && read->loopText == fields.loopText);
+             }
              return result;
          }},
         // The font and rule dialogs.
