@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tags/ElementText.h"
 
+#include <algorithm>
+
 namespace orr::tags {
 
 std::optional<ElementParts> splitElement(const QByteArray& utf8, QByteArrayView name)
@@ -52,17 +54,23 @@ qsizetype leadingNameLength(const QByteArray& value, std::initializer_list<QByte
 
 }  // namespace
 
-document::Tag withEmptyValuesApart(document::Tag tag, std::initializer_list<QByteArrayView> names)
+document::Tag withEmptyValuesApart(document::Tag tag, std::initializer_list<QByteArrayView> names,
+                                   std::initializer_list<QByteArrayView> bareNames)
 {
     for (std::size_t k = 0; k < tag.attributes.size(); ++k) {
         document::TagAttribute& attribute = tag.attributes[k];
-        const qsizetype nameLength = attribute.quote ? 0 : leadingNameLength(attribute.value, names);
+        if (attribute.quote)
+            continue;
+        const bool bare = std::any_of(bareNames.begin(), bareNames.end(), [&](QByteArrayView name) {
+            return document::sameName(attribute.value, name);
+        });
+        const qsizetype nameLength = bare ? attribute.value.size() : leadingNameLength(attribute.value, names);
         if (nameLength == 0)
             continue;
         document::TagAttribute next;
         next.name = attribute.value.left(nameLength);
         next.value = attribute.value.mid(nameLength + 1);
-        next.hasValue = true;
+        next.hasValue = !bare;
         next.end = attribute.end;
         next.start = attribute.end - attribute.value.size();
         const char quote = next.value.isEmpty() ? 0 : next.value.front();

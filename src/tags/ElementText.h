@@ -29,9 +29,11 @@ std::optional<document::Tag> soleStartTag(const QByteArray& utf8, QByteArrayView
 // A builder that writes an attribute with an empty value (" LOOP=" for a
 // box left empty) writes the next one right after it, and the page then
 // holds "LOOP= BGCOLOR=red", read as LOOP with the value "BGCOLOR=red". Here
-// such an unquoted value that begins with one of `names` and "=" is taken as
-// empty, and what follows it as the next attribute.
-document::Tag withEmptyValuesApart(document::Tag tag, std::initializer_list<QByteArrayView> names);
+// such an unquoted value that begins with one of `names` and "=", or is one
+// of `bareNames` (written without a value, as ISMAP), is taken as empty, and
+// what follows it as the next attribute.
+document::Tag withEmptyValuesApart(document::Tag tag, std::initializer_list<QByteArrayView> names,
+                                   std::initializer_list<QByteArrayView> bareNames = {});
 
 // The value of the attribute as the page has it (empty when it is absent or
 // bare), and whether the tag has it at all.

@@ -7,10 +7,11 @@ namespace orr::tags {
 
 namespace {
 
-// A folder prefix and a file name, split after the last "/".
+// A folder prefix and a file name, split after the last "/"; a source
+// ending in "/" is all file name, as the file field is never empty.
 std::pair<QString, QString> folderAndFile(const QString& source)
 {
-    const qsizetype slash = source.lastIndexOf(u'/');
+    const qsizetype slash = source.endsWith(u'/') ? -1 : source.lastIndexOf(u'/');
     return {source.left(slash + 1), source.mid(slash + 1)};
 }
 
@@ -41,8 +42,13 @@ VideoFields videoFields(const document::Tag& tag)
     return video;
 }
 
-std::optional<ImageElement> imageFrom(const document::Tag& tag)
+std::optional<ImageElement> imageFrom(const document::Tag& written)
 {
+    // A list left without a choice writes its attribute with an empty value.
+    const document::Tag tag =
+        withEmptyValuesApart(written, {"SRC", "DYNSRC", "START", "LOOP", "ALT", "ALIGN", "WIDTH", "HEIGHT", "BORDER",
+                                       "VSPACE", "HSPACE", "USEMAP"},
+                             {"CONTROLS", "ISMAP"});
     if (!(tag.isNamed("IMG") || tag.isNamed("FIG")) || !hasAttribute(tag, "SRC"))
         return std::nullopt;
     ImageElement read;

@@ -16,6 +16,9 @@
 // unquoted (the sizes, the alignment, the video's start and loop) end at
 // their first blank, except the video start "FileOpen and MouseOver", which
 // the dialog itself writes; a quoted value ends at its first double quote.
+// An attribute written with an empty value (" START=") reads as empty before
+// the one after it, so a bare value that begins with an image attribute's
+// name and "=", or is CONTROLS or ISMAP, reads as two.
 namespace orr::tags {
 
 struct ImageElement {

@@ -77,6 +77,7 @@ private slots:
             << "IMG|http://a.org/p/|q.png|a \"b\"||50%|||||-|link x.htm video -";
         QTest::newRow("both map kinds: the server-side one counts")
             << "<img usemap=#m ismap src=a.gif>" << "IMG||a.gif||||||||ismap|- video -";
+        QTest::newRow("source naming a folder") << "<IMG SRC=\"pictures/\">" << "IMG||pictures/||||||||-|- video -";
         QTest::newRow("link around more than the image") << "<A HREF=\"a\"><IMG SRC=\"b\"> text</A>" << "none";
         QTest::newRow("link without a target") << "<A NAME=\"a\"><IMG SRC=\"b\"></A>" << "none";
         QTest::newRow("image without a source") << "<IMG ALT=\"x\">" << "none";
