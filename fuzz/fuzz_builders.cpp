@@ -17,6 +17,7 @@
 #include "tags/ImageBuilder.h"
 #include "tags/ImageReader.h"
 #include "tags/LinkBuilder.h"
+#include "tags/ImageMapReader.h"
 #include "tags/LinkReader.h"
 #include "tags/ListChoiceText.h"
 #include "tags/MapAreaBuilder.h"
@@ -352,13 +353,20 @@ const std::vector<BuilderRow>& builders()
                                                        QStringLiteral("\">")));
              }
              const bool videoReadsBack = !in.video || (readsBack({in.video->fileName, in.video->directory}) &&
-                                                       readsBackUnquoted({in.video->loop.mid(6)}) &&
+                                                       readsBackBare({in.video->loop.mid(6)}) &&
                                                        (in.video->start.mid(7) == u"FileOpen and MouseOver" ||
-                                                        readsBackUnquoted({in.video->start.mid(7)})));
-             if (result.ok() && videoReadsBack && !fields.fileName.contains(u'/') &&
+                                                        readsBackBare({in.video->start.mid(7)})));
+             // A bare value that is a bare attribute's name reads as that attribute.
+             const QStringList bareValues = {fields.align.mid(7), fields.width, fields.height, fields.border,
+                                             fields.vspace, fields.hspace,
+                                             in.video ? in.video->start.mid(7) : QString(),
+                                             in.video ? in.video->loop.mid(6) : QString()};
+             const bool bareNameValue = bareValues.contains(u"ISMAP", Qt::CaseInsensitive) ||
+                                        bareValues.contains(u"CONTROLS", Qt::CaseInsensitive);
+             if (result.ok() && videoReadsBack && !bareNameValue && !fields.fileName.contains(u'/') &&
                  readsBack({fields.fileName, fields.directory, fields.alt, fields.linkTarget, in.mapName}) &&
-                 readsBackUnquoted({fields.align.mid(7), fields.width, fields.height, fields.border, fields.vspace,
-                                    fields.hspace})) {
+                 readsBackBare({fields.align.mid(7), fields.width, fields.height, fields.border, fields.vspace,
+                                fields.hspace})) {
                  const auto read = t::readImage(result.text);
                  FUZZ_CHECK(read && t::buildImageTag(read->fields).text == result.text);
                  const t::ImageFields& back = read->fields;
@@ -483,6 +491,21 @@ const std::vector<BuilderRow>& builders()
                                                        QStringLiteral("\">\r\n")));
                  else
                      FUZZ_CHECK(result.text.startsWith(QStringLiteral("<AREA SHAPE=") + shape));
+             }
+             bool coordinatesReadBack = true;
+             for (const QString& coordinate : fields.coordinates)
+                 coordinatesReadBack = coordinatesReadBack && readsBackUnquoted({coordinate}) && !coordinate.contains(u',');
+             if (result.ok() && shape == layout.shape && coordinatesReadBack &&
+                 readsBack({fields.mapName, fields.url, fields.target})) {
+                 const auto map = t::readImageMap(result.text + t::kMapEnd.toString());
+                 const auto area = mapStarted == 0 ? (map && map->areas.size() == 1 ? std::optional(map->areas[0])
+                                                                                    : std::nullopt)
+                                                   : t::readMapArea(result.text.chopped(2));
+                 FUZZ_CHECK(area && area->shape == shape && area->url == fields.url && area->target == fields.target);
+                 if (mapStarted == 0)
+                     FUZZ_CHECK(map->name == fields.mapName && area->mapName == fields.mapName);
+                 for (int k = 0; k < int(layout.captions.size()); ++k)
+                     FUZZ_CHECK(area->coordinates[k] == fields.coordinates[k]);
              }
              return result;
          }},
