@@ -25,6 +25,7 @@
 #include "tags/MultimediaReaders.h"
 #include "toolbox/EntityTable.h"
 #include "toolbox/FormElementText.h"
+#include "toolbox/ListReader.h"
 #include "toolbox/ListText.h"
 #include "toolbox/TableText.h"
 
@@ -71,6 +72,15 @@ bool readsBackBare(std::initializer_list<QString> texts)
         if (text.contains(u'='))
             return false;
     return readsBackUnquoted(texts);
+}
+
+// A list item or topic reads back whole without angle brackets and
+// without blanks at its ends, which the builder's layout around it swallows.
+bool entryReadsBack(const QString& text)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    return !text.contains(u'<') && !text.contains(u'>') && !text.isEmpty() && !blank(text.front()) &&
+           !blank(text.back());
 }
 
 struct BuilderRow {
@@ -225,6 +235,21 @@ const std::vector<BuilderRow>& builders()
              const tb::ListKind kind = listKind(f);
              const QString startTag = f.text();
              const QString item = f.text();
+             // The whole list of this one item, from a start tag the dialog writes.
+             const int option = f.number(-1, 5);
+             const QString startBox = f.text(8);
+             const QString realStart = kind == tb::ListKind::Numbered   ? tb::numberedStart(option, startBox).tag
+                                       : kind == tb::ListKind::Bulleted ? tb::bulletedStart(option)
+                                                                        : tb::plainStart(kind);
+             const BuildResult first = tb::firstListItem(kind, realStart, item);
+             if (first.ok() && entryReadsBack(item) && readsBackBare({startBox})) {
+                 const auto read = tb::readList(first.text.mid(2) + tb::lastListItem(kind, QString()).chopped(2));
+                 const int typeCount = kind == tb::ListKind::Numbered ? 5 : kind == tb::ListKind::Bulleted ? 3 : 0;
+                 const bool startWritten = kind == tb::ListKind::Numbered && tb::leadingNumber(startBox) >= 1;
+                 FUZZ_CHECK(read && read->kind == kind && read->items == QStringList{item} &&
+                            read->typeOption == (option < typeCount ? option : -1) &&
+                            read->startText == (startWritten ? startBox : QStringLiteral("1")));
+             }
              switch (f.number(0, 2)) {
              case 0: return tb::firstListItem(kind, startTag, item);
              case 1: return tb::nextListItem(kind, item);
@@ -234,6 +259,11 @@ const std::vector<BuilderRow>& builders()
         {"descriptiveEntries", [](FieldSource& f) {
              const QString topic = f.text();
              const QString text = f.text();
+             const BuildResult first = tb::firstDescriptiveEntry(topic, text);
+             if (first.ok() && entryReadsBack(topic) && entryReadsBack(text)) {
+                 const auto read = tb::readDescriptiveList(first.text.mid(2) + QStringLiteral("</DL>"));
+                 FUZZ_CHECK(read && read->size() == 1 && read->front().topic == topic && read->front().text == text);
+             }
              switch (f.number(0, 2)) {
              case 0: return tb::firstDescriptiveEntry(topic, text);
              case 1: return tb::nextDescriptiveEntry(topic, text);
