@@ -24,6 +24,7 @@
 #include "tags/MultimediaBuilders.h"
 #include "tags/MultimediaReaders.h"
 #include "toolbox/EntityTable.h"
+#include "toolbox/FormElementReader.h"
 #include "toolbox/FormElementText.h"
 #include "toolbox/ListReader.h"
 #include "toolbox/ListText.h"
@@ -200,6 +201,11 @@ const std::vector<BuilderRow>& builders()
              const tb::FormStartResult result = tb::formStart(fields);
              // Either messages or text, never both.
              FUZZ_CHECK(result.messages.isEmpty() || result.text.isEmpty());
+             if (!result.text.isEmpty() && readsBack({fields.action})) {
+                 const auto read = tb::readFormStart(result.text.chopped(2));
+                 FUZZ_CHECK(read && read->get == fields.get && read->post == !fields.get &&
+                            read->action == fields.action);
+             }
              return result.messages.isEmpty() ? fromText(result.text) : BuildResult::refuse(result.messages.first());
          }},
         {"inputLine", [](FieldSource& f) {
@@ -216,12 +222,43 @@ const std::vector<BuilderRow>& builders()
              fields.columns = f.text(8);
              fields.multiple = f.flag();
              tb::inputTypeLayout(type);
-             return tb::inputLine(type, fields);
+             const BuildResult result = tb::inputLine(type, fields);
+             // A reset button's value is bare text: an "=" in it would make it an attribute.
+             const bool resetReadsBack = type != tb::InputType::Reset || !fields.value.contains(u'=');
+             if (result.ok() && resetReadsBack &&
+                 readsBack({fields.formText, fields.name, fields.value, fields.size, fields.maxLength, fields.src}) &&
+                 readsBackUnquoted({fields.rows, fields.columns})) {
+                 const auto read = tb::readInputLine(result.text);
+                 FUZZ_CHECK(read && read->type == type);
+                 const tb::InputLineFields& back = read->fields;
+                 using T = tb::InputType;
+                 const bool textBefore = type == T::Text || type == T::Password || type == T::Textarea ||
+                                         type == T::Select;
+                 const bool textAfter = type == T::Checkbox || type == T::Radio;
+                 FUZZ_CHECK(back.formText == (textBefore || textAfter ? fields.formText : QString()));
+                 FUZZ_CHECK(back.name == (type == T::Reset ? QString() : fields.name));
+                 FUZZ_CHECK(back.value == (type == T::Select || type == T::Image ? QString() : fields.value));
+                 FUZZ_CHECK(back.size ==
+                            (type == T::Text || type == T::Password || type == T::Select ? fields.size : QString()));
+                 FUZZ_CHECK(back.maxLength == (type == T::Text || type == T::Password ? fields.maxLength : QString()));
+                 FUZZ_CHECK(back.checked == (textAfter && fields.checked));
+                 FUZZ_CHECK(back.src == (type == T::Image ? fields.src : QString()));
+                 FUZZ_CHECK(back.rows == (type == T::Textarea ? fields.rows : QString()) &&
+                            back.columns == (type == T::Textarea ? fields.columns : QString()));
+                 FUZZ_CHECK(back.multiple == (type == T::Select && fields.multiple));
+             }
+             return result;
          }},
         {"optionLine", [](FieldSource& f) {
              const QString option = f.text();
              const QString value = f.text();
-             return tb::optionLine(option, value, f.flag());
+             const bool selected = f.flag();
+             const BuildResult result = tb::optionLine(option, value, selected);
+             if (result.ok() && entryReadsBack(option) && readsBack({value})) {
+                 const auto read = tb::readOptionLine(result.text);
+                 FUZZ_CHECK(read && read->option == option && read->value == value && read->selected == selected);
+             }
+             return result;
          }},
         // The list makers.
         {"numberedStart", [](FieldSource& f) {
