@@ -28,6 +28,7 @@
 #include "toolbox/FormElementText.h"
 #include "toolbox/ListReader.h"
 #include "toolbox/ListText.h"
+#include "toolbox/TableReader.h"
 #include "toolbox/TableText.h"
 
 #include <QPair>
@@ -353,7 +354,33 @@ const std::vector<BuilderRow>& builders()
              attributes.height = f.text(8);
              attributes.caption = f.text();
              attributes.captionAlign = static_cast<tb::CaptionAlign>(f.number(0, 2));
-             return fromText(tb::tableText(attributes, cells));
+             const QString text = tb::tableText(attributes, cells);
+             // Cell texts on one line, without markup: each reads back as
+             // one cell, the row's filled cells from the left.
+             bool cellsReadBack = true;
+             for (const auto& [at, cellText] : cells.filled())
+                 cellsReadBack = cellsReadBack && entryReadsBack(cellText) && readsBack({cellText}) &&
+                                 !cellText.contains(u'\n') && !cellText.contains(u'\r');
+             if (cellsReadBack && readsBack({attributes.width, attributes.height, attributes.caption}) &&
+                 readsBackUnquoted({attributes.borderSize, attributes.cellSpacing, attributes.cellPadding})) {
+                 const auto read = tb::readTable(text);
+                 FUZZ_CHECK(read && read->cells.rows() == cells.rows());
+                 FUZZ_CHECK(tb::tableText(read->attributes, read->cells) == text);
+                 FUZZ_CHECK(read->attributes.caption == attributes.caption &&
+                            read->attributes.width == attributes.width && read->attributes.height == attributes.height);
+                 for (int row = 1; row <= cells.rows(); ++row) {
+                     QStringList written;
+                     QStringList back;
+                     for (int column = 1; column <= cells.columns(); ++column)
+                         if (const QString cell = cells.text({row, column}); !cell.isEmpty())
+                             written << cell;
+                     for (int column = 1; column <= read->cells.columns(); ++column)
+                         if (const QString cell = read->cells.text({row, column}); !cell.isEmpty())
+                             back << cell;
+                     FUZZ_CHECK(written == back);
+                 }
+             }
+             return fromText(text);
          }},
         // The hypertext dialogs.
         {"textLink", [](FieldSource& f) {
