@@ -15,7 +15,7 @@ using document::Tag;
 
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 QByteArray asciiTrimmed(QByteArrayView text)

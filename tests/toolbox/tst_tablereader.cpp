@@ -99,6 +99,8 @@ private slots:
         QTest::newRow("caption without alignment, comment in a row")
             << "<TABLE>\r\n<CAPTION>Plain</CAPTION>\r\n<TR><!-- <TD>old</TD> --><TD>new</TD></TR></TABLE>"
             << "-||||||Plain|- 1x1 {<TD>new</TD>}";
+        QTest::newRow("typed cell ending in a form feed keeps it")
+            << "<TABLE>\r\n     <TR>\r\n          x\f\r\n     </TR>\r\n</TABLE>" << "-|||||||- 1x1 {x\f}";
         QTest::newRow("empty table") << "<TABLE>\r\n</TABLE>" << "-|||||||- 0x0 {}";
         QTest::newRow("two tables") << "<TABLE></TABLE><TABLE></TABLE>" << "none";
         QTest::newRow("unclosed") << "<TABLE><TR><TD>a" << "none";
