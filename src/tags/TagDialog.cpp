@@ -6,6 +6,7 @@
 #include "ui/HelpButton.h"
 #include "ui/Platform.h"
 #include "ui/LineEdits.h"
+#include "ui/TextControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,6 +82,8 @@ TagDialog::TagDialog(const DialogContext& context, const QString& formName, cons
 
 int TagDialog::run()
 {
+    if (context_.edited)
+        openOn(context_.text.decodeText(context_.edited->original));
     focusFirstField();
     ui::centreOnScreen(this);
     return context_.platform.runModal(*this);
@@ -116,9 +119,26 @@ void TagDialog::afterInsert()
     accept();
 }
 
+bool TagDialog::openOn(const QString& element)
+{
+    if (!readElement(element))
+        return false;
+    const BuildResult before = build();
+    builtBefore_ = before.failure ? QString() : before.text;
+    return true;
+}
+
+bool TagDialog::readElement(const QString&)
+{
+    return false;
+}
+
 void TagDialog::write(const QString& text)
 {
-    context_.insert(text);
+    if (context_.edited)
+        context_.writeBack(builtBefore_, text);
+    else
+        context_.insert(text);
 }
 
 bool TagDialog::apply(const BuildResult& result)
