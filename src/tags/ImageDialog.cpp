@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/ImageReader.h"
+#include "tags/ListChoiceText.h"
 #include "tags/AlignPreviewBox.h"
 #include "tags/CaptionLabel.h"
 #include "tags/FieldPieces.h"
@@ -59,6 +61,37 @@ public:
 
 protected:
     BuildResult build() override { return buildImageTag(fields()); }
+    bool readElement(const QString& element) override
+    {
+        const std::optional<ImageElement> image = readImage(element);
+        if (!image)
+            return false;
+        const ImageFields& f = image->fields;
+        figure_->setChecked(f.figure);
+        if (!f.figure)
+            findChild<QRadioButton*>(QStringLiteral("Option3D1"))->setChecked(true);
+        file_->edit()->setText(f.fileName);
+        alt_->setText(f.alt);
+        directory_->setText(f.directory);
+        width_->setText(f.width);
+        height_->setText(f.height);
+        border_->setText(f.border);
+        vspace_->setText(f.vspace);
+        hspace_->setText(f.hspace);
+        align_ = f.align;
+        findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(choiceValue(f.align));
+        video_ = f.video;
+        ismap_->setChecked(image->ismap);
+        usemap_->setChecked(image->usemap);
+        mapName_->setText(image->mapName);
+        mapName_->setEnabled(image->usemap);
+        mapLabel_->setEnabled(image->usemap);
+        linked_->setChecked(f.link);
+        link_->setEnabled(f.link);
+        findChild<QPushButton*>(QStringLiteral("Command1"))->setEnabled(f.link);
+        link_->setEditText(f.linkTarget);
+        return true;
+    }
 
 private:
     ImageFields fields()
