@@ -6,6 +6,7 @@
 #include "shell/App.h"
 #include "shell/DialogRegistry.h"
 #include "shell/DocumentCommands.h"
+#include "shell/EditTagCommand.h"
 #include "shell/FileCommands.h"
 #include "shell/FindCommands.h"
 #include "shell/Launchers.h"
@@ -102,6 +103,9 @@ std::vector<Command> buildCommands()
         documentCommand("Find", [](App& app, DocumentWindow& doc) { findCommand(app, &doc); }),
         documentCommand("FindNext", findNextCommand),
         documentCommand("Replace", [](App& app, DocumentWindow& doc) { replaceCommand(app, &doc); }),
+        documentCommand("EditTag", editTagCommand),
+        windowCommand("SelectionToEntities", selectionToEntitiesCommand),
+        windowCommand("EntitiesToCharacters", entitiesToCharactersCommand),
         // Options
         dialogCommand("Preferences", "OPTIONS"),
         dialogCommand("ToolboxSettings", "TOOLOPTI"),

@@ -27,6 +27,8 @@
 #include "toolbox/TableSizeDialog.h"
 #include "ui/TextControl.h"
 
+#include <QFileInfo>
+
 #include <utility>
 
 namespace orr::shell {
@@ -146,7 +148,9 @@ const DialogRow* findDialog(const QString& form)
     return nullptr;
 }
 
-void openDialog(App& app, const QString& form)
+namespace {
+
+void openOn(App& app, const QString& form, const tags::EditedElement* element)
 {
     const DialogRow* row = findDialog(form);
     if (!row)
@@ -162,11 +166,24 @@ void openDialog(App& app, const QString& form)
             break;
         const tags::DialogSettings settings = dialogSettings(app.settings());
         tags::DialogContext context{app.platform(), *doc->text(), app.tagState(), settings,
-                                    &app.mainWindow()};
+                                    &app.mainWindow(), element};
+        context.documentFolder = doc->path().isEmpty() ? QString() : QFileInfo(doc->path()).absolutePath();
         opener.onDocument(context);
         break;
     }
     }
+}
+
+}  // namespace
+
+void openDialog(App& app, const QString& form)
+{
+    openOn(app, form, nullptr);
+}
+
+void openDialogOn(App& app, const QString& form, const tags::EditedElement& element)
+{
+    openOn(app, form, &element);
 }
 
 ui::HelpTopics helpTopics()

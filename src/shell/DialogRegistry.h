@@ -10,6 +10,7 @@
 namespace orr::tags {
 struct DialogContext;
 struct DialogSettings;
+struct EditedElement;
 }
 
 namespace orr::ui {
@@ -55,6 +56,8 @@ const DialogRow* findDialog(const QString& form);
 // Opens the dialog. Does nothing for a name that is no dialog form, or for
 // a dialog that needs a document while none is open.
 void openDialog(App& app, const QString& form);
+// The same, the dialog opened on an element of the active document to edit it.
+void openDialogOn(App& app, const QString& form, const tags::EditedElement& element);
 
 // The settings values the dialogs show, as they stand now.
 tags::DialogSettings dialogSettings(const ui::Settings& settings);

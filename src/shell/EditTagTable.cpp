@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/EditTagTable.h"
+
+#include "document/ElementAt.h"
+#include "document/TagReader.h"
+#include "tags/FontRuleReaders.h"
+#include "tags/ImageReader.h"
+#include "tags/LinkReader.h"
+#include "tags/MultimediaReaders.h"
+
+namespace orr::shell {
+
+namespace {
+
+template <auto reader>
+bool reads(const QString& element)
+{
+    return reader(element).has_value();
+}
+
+}  // namespace
+
+const std::vector<EditTagRow>& editTagTable()
+{
+    static const std::vector<EditTagRow> rows = {
+        // A link around an image is the image's; a link with text, the
+        // hypertext dialog's; a named anchor, the anchor dialog's.
+        {"A", true, "LINKGRPH", reads<tags::readImage>},
+        {"A", true, "LINKTEXT", reads<tags::readTextLink>},
+        {"A", true, "ANCHOR1", reads<tags::readAnchor>},
+        {"IMG", false, "LINKGRPH", reads<tags::readImage>},
+        {"FIG", false, "LINKGRPH", reads<tags::readImage>},
+        {"ADDRESS", true, "MAILTO", reads<tags::readMailto>},
+        {"FONT", true, "FONT", reads<tags::readFontTag>},
+        {"HR", false, "HR", reads<tags::readRuleTag>},
+        {"BGSOUND", false, "BGSOUND", reads<tags::readBgSound>},
+        {"EMBED", false, "EMBED", reads<tags::readEmbed>},
+        {"MARQUEE", true, "MARQUEE", reads<tags::readMarquee>},
+    };
+    return rows;
+}
+
+std::optional<EditTarget> editTargetAt(QByteArrayView window, qint64 windowStart, qint64 position,
+                                       const std::function<QString(const QByteArray&)>& decode)
+{
+    using namespace document;
+    const qint64 at = position - windowStart;
+    if (at < 0 || at > window.size())
+        return std::nullopt;
+    std::optional<Tag> tag = tagAt(window, at);
+    if (!tag)
+        return std::nullopt;
+    if (tag->closing) {
+        tag = matchingStartTag(window, *tag);
+        if (!tag)
+            return std::nullopt;
+    }
+    std::optional<qint64> pairedEnd;  // looked for once, when a row needs it
+    bool endSought = false;
+    for (const EditTagRow& row : editTagTable()) {
+        if (!sameName(tag->name, QByteArrayView(row.element)))
+            continue;
+        qint64 end = tag->end;
+        if (row.paired) {
+            if (!endSought) {
+                pairedEnd = matchingEndTag(window, *tag);
+                endSought = true;
+            }
+            if (!pairedEnd)
+                continue;
+            end = *pairedEnd;
+        }
+        const QByteArray bytes = window.sliced(tag->start, end - tag->start).toByteArray();
+        if (row.reads(decode(bytes)))
+            return EditTarget{&row, {windowStart + tag->start, bytes}};
+    }
+    return std::nullopt;
+}
+
+}  // namespace orr::shell

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Edit Tag...": from the tag at the caret through the real dialog back onto
+// the page, in a running program.
+#include "DialogTestHelpers.h"
+#include "TestSupport.h"
+#include "document/DocumentWindow.h"
+#include "shell/EditTagCommand.h"
+#include "tags/TagDialog.h"
+#include "ui/TextControl.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace orr;
+
+namespace {
+
+// Sets the page and the caret, and waits for the item to make up its mind.
+QAction* editTagItemFor(test::TestProgram& p, const QByteArray& page, qint64 caret)
+{
+    p.text()->setAllBytes(page);
+    p.text()->setCaretPosition(caret);
+    QAction* item = p.active()->action(QStringLiteral("mnuEditTag"));
+    // The state is decided once the caret rests: first a moment without a verdict.
+    QTest::qWait(250);
+    return item;
+}
+
+void setField(QDialog& d, const QString& name, const QString& value)
+{
+    QWidget* w = d.findChild<QWidget*>(name);
+    QVERIFY2(w, qPrintable(name));
+    if (auto* check = qobject_cast<QAbstractButton*>(w))
+        check->setChecked(value == QLatin1String("on"));
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        combo->setEditText(value);
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(value);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        plain->setPlainText(value);
+    else
+        QFAIL(qPrintable(QStringLiteral("no field kind for ") + name));
+}
+
+}  // namespace
+
+class TestEditTag : public QObject {
+    Q_OBJECT
+private slots:
+    // Markup the builders write and markup written by hand, one field
+    // changed through the form: only what that field writes differs.
+    void oneFieldChanged_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<qint64>("caret");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<qint64>("caretAfter");  // on the same character as before
+
+        QTest::newRow("link as written, its URL")
+            << QByteArray("<P><A HREF=\"old.html\">Text</A></P>") << qint64(5) << "LINKTEXT"
+            << "httpsite"
+            << "new.html" << QByteArray("<P><A HREF=\"new.html\">Text</A></P>") << qint64(5);
+        QTest::newRow("hand-written link from its end tag, its text")
+            << QByteArray("<a class=x href='old.html' target=_top>Text</a>\r\n") << qint64(45) << "LINKTEXT"
+            << "Ltext1"
+            << "Words" << QByteArray("<a class=x href='old.html' target=_top>Words</a>\r\n") << qint64(46);
+        QTest::newRow("named anchor") << QByteArray("x <A NAME=\"top\"></A> y") << qint64(3) << "ANCHOR1"
+                                      << "Target"
+                                      << "start" << QByteArray("x <A NAME=\"start\"></A> y") << qint64(3);
+        QTest::newRow("mail address") << QByteArray(
+                                             "<ADDRESS>Write to <A HREF=\"mailto:a@b.org\">a@b.org</A></ADDRESS>")
+                                      << qint64(2) << "MAILTO"
+                                      << "MailToText"
+                                      << "Mail"
+                                      << QByteArray("<ADDRESS>Mail <A HREF=\"mailto:a@b.org\">a@b.org</A></ADDRESS>")
+                                      << qint64(2);
+        QTest::newRow("image, lower case, its alternative text")
+            << QByteArray("<img src=\"pic.gif\" alt=\"old\" data-x=1>") << qint64(1) << "LINKGRPH"
+            << "Alt"
+            << "new" << QByteArray("<img src=\"pic.gif\" alt=\"new\" data-x=1>") << qint64(1);
+        QTest::newRow("image inside its link, the link's target")
+            << QByteArray("<A HREF=\"a.html\"><IMG SRC=\"pic.gif\"></A>") << qint64(1) << "LINKGRPH"
+            << "XimageLink"
+            << "b.html" << QByteArray("<A HREF=\"b.html\"><IMG SRC=\"pic.gif\"></A>") << qint64(1);
+        QTest::newRow("font with its content kept")
+            << QByteArray("<FONT FACE=\"Arial\" COLOR=\"#FF0000\">hi <B>there</B></FONT>") << qint64(50) << "FONT"
+            << "Text2"
+            << "Verdana" << QByteArray("<FONT FACE=\"Verdana\" COLOR=\"#FF0000\">hi <B>there</B></FONT>")
+            << qint64(52);
+        QTest::newRow("hand-written rule, its width")
+            << QByteArray("<hr id=r width=50% noshade>") << qint64(0) << "HR"
+            << "Text2"
+            << "75%" << QByteArray("<hr id=r width=75% noshade>") << qint64(0);
+        QTest::newRow("rule loses its shading box") << QByteArray("<HR NOSHADE>") << qint64(2) << "HR"
+                                                    << "Check3D1"
+                                                    << "off" << QByteArray("<HR>") << qint64(2);
+        QTest::newRow("embedded item, its width")
+            << QByteArray("<EMBED SRC=\"a.mid\" WIDTH=2 HEIGHT=3>") << qint64(3) << "EMBED"
+            << "Text2"
+            << "5" << QByteArray("<EMBED SRC=\"a.mid\" WIDTH=5 HEIGHT=3>") << qint64(3);
+        QTest::newRow("background sound, its file")
+            << QByteArray("<BGSOUND SRC=\"a.wav\" LOOP=2>") << qint64(3) << "BGSOUND"
+            << "Text1"
+            << "b.wav" << QByteArray("<BGSOUND SRC=\"b.wav\" LOOP=2>") << qint64(3);
+        QTest::newRow("marquee, its text")
+            << QByteArray("<MARQUEE DIRECTION=Left>old</MARQUEE>") << qint64(3) << "MARQUEE"
+            << "Text1"
+            << "new" << QByteArray("<MARQUEE DIRECTION=Left>new</MARQUEE>") << qint64(3);
+    }
+    void oneFieldChanged()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(qint64, caret);
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, expected);
+        QFETCH(qint64, caretAfter);
+        test::TestProgram p;
+        p.start();
+        QAction* item = editTagItemFor(p, page, caret);
+        QVERIFY(item->isEnabled());
+        QString opened;
+        p.platform.modalScripts.push_back([&](QDialog& d) {
+            opened = d.objectName();
+            setField(d, field, value);
+            static_cast<tags::TagDialog&>(d).confirmButton()->click();
+        });
+        item->trigger();
+        QCOMPARE(opened, form);
+        QCOMPARE(p.text()->allBytes(), expected);
+        QCOMPARE(p.text()->caretPosition(), caretAfter);
+        // One undo step gives the page back.
+        p.text()->undo();
+        QCOMPARE(p.text()->allBytes(), page);
+    }
+
+    // Confirming what was read, or cancelling, leaves the page byte for byte.
+    void noEditNoChange_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("builder's link, confirmed") << QByteArray("<A HREF=\"a.html\">a</A>") << false;
+        QTest::newRow("odd spacing and quotes, confirmed")
+            << QByteArray("<A  Href = 'a.html'\r\n class=\"c\" >a</A >") << false;
+        QTest::newRow("image with every box, confirmed")
+            << QByteArray(
+                   "<IMG SRC=\"i/p.gif\" ALT=\"p\" ALIGN=Top WIDTH=1 HEIGHT=2 BORDER=0 VSPACE=3 HSPACE=4 ISMAP>")
+            << false;
+        QTest::newRow("font, cancelled") << QByteArray("<font color=red>x</font>") << true;
+        QTest::newRow("marquee with line breaks, confirmed")
+            << QByteArray("<MARQUEE BEHAVIOR=Slide LOOP=3>one\r\ntwo</MARQUEE>") << false;
+    }
+    void noEditNoChange()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(bool, cancel);
+        test::TestProgram p;
+        p.start();
+        QAction* item = editTagItemFor(p, page, 1);
+        QVERIFY(item->isEnabled());
+        p.platform.modalScripts.push_back([&](QDialog& d) {
+            auto& dialog = static_cast<tags::TagDialog&>(d);
+            (cancel ? dialog.cancelButton() : dialog.confirmButton())->click();
+        });
+        item->trigger();
+        QVERIFY(p.platform.modalScripts.empty());
+        QCOMPARE(p.text()->allBytes(), page);
+        QVERIFY(!p.text()->isUndoAvailable());
+    }
+
+    // The item is off where no dialog edits the tag, and its status text
+    // names the dialog where one does.
+    void itemFollowsTheCaret_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<qint64>("caret");
+        QTest::addColumn<QString>("dialog");  // empty: disabled
+        QTest::newRow("paragraph tag") << QByteArray("<P>text</P>") << qint64(1) << QString();
+        QTest::newRow("text between tags") << QByteArray("<B>text</B>") << qint64(5) << QString();
+        QTest::newRow("link in a comment") << QByteArray("<!-- <A HREF=\"x\">x</A> -->") << qint64(7) << QString();
+        QTest::newRow("link never closed") << QByteArray("<A HREF=\"x\">x") << qint64(2) << QString();
+        QTest::newRow("rule") << QByteArray("<HR>") << qint64(1) << "<HR> - Netscape";
+        QTest::newRow("just after a link's end tag")
+            << QByteArray("<A HREF=\"x\">x</A>") << qint64(17) << "Insert HyperText";
+    }
+    void itemFollowsTheCaret()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(qint64, caret);
+        QFETCH(QString, dialog);
+        test::TestProgram p;
+        p.start();
+        QAction* item = editTagItemFor(p, page, caret);
+        QCOMPARE(item->isEnabled(), !dialog.isEmpty());
+        if (!dialog.isEmpty())
+            QVERIFY2(item->statusTip().contains(QLatin1Char('"') + dialog + QLatin1Char('"')),
+                     qPrintable(item->statusTip()));
+        QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F2));
+    }
+};
+
+QTEST_MAIN(TestEditTag)
+#include "tst_edittag.moc"
