@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/ImageSize.h"
 #include "tags/ImageReader.h"
 #include "tags/ListChoiceText.h"
 #include "tags/AlignPreviewBox.h"
@@ -226,8 +227,39 @@ private:
             row->addWidget(label);
             row->addWidget(fields[i]);
         }
+        auto* fromFile = new QPushButton(QStringLiteral("Si&ze from File"), this);
+        fromFile->setObjectName(QStringLiteral("SizeFromFile"));
+        fromFile->setAutoDefault(false);
+        row->addWidget(fromFile);
         row->addStretch(1);
         rows()->addRow(row);
+        sizeNote_ = makeCaption(QStringLiteral("ImageSizeNote"), QString(), this);
+        rows()->addRow(sizeNote_);
+        connect(fromFile, &QPushButton::clicked, this, [this] { takeSizeFromFile(); });
+        // A name typed or chosen fills boxes still empty; the button always does.
+        connect(file_->edit(), &QLineEdit::editingFinished, this, [this] { takeSizeIfEmpty(); });
+        connect(file_->browseButton(), &QPushButton::clicked, this, [this] { takeSizeIfEmpty(); });
+    }
+
+    void takeSizeIfEmpty()
+    {
+        if (width_->text().isEmpty() && height_->text().isEmpty() && !file_->text().isEmpty())
+            takeSizeFromFile();
+    }
+
+    // Width and height from the image file's header; a file not found or
+    // not readable leaves the boxes and says so.
+    void takeSizeFromFile()
+    {
+        const QStringList candidates = imageFileCandidates({file_->text(), directory_->text(), context().documentFolder,
+                                                            context().state.PickedFilePath,
+                                                            context().settings.imageDir});
+        const ImageSizeReading reading = readImageSize(candidates, file_->text());
+        sizeNote_->setText(reading.note);
+        if (!reading.size)
+            return;
+        width_->setText(QString::number(reading.size->width()));
+        height_->setText(QString::number(reading.size->height()));
     }
 
     void addAlignRows()
@@ -315,6 +347,7 @@ private:
     QLineEdit* vspace_;
     QLineEdit* border_;
     AlignPreviewBox* preview_;
+    QLabel* sizeNote_;
     QCheckBox* linked_;
     QComboBox* link_;
 };

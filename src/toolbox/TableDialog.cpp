@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/CaptionLabel.h"
+#include "tags/ImageSize.h"
 #include "toolbox/TableDialog.h"
 
 #include "tags/FieldPieces.h"
@@ -120,6 +122,8 @@ TableDialog::TableDialog(const tags::DialogContext& context)
     contentLabel->setBuddy(content_);
     body()->addWidget(contentLabel);
     body()->addLayout(contentRow);
+    imageSizeNote_ = tags::makeCaption(QStringLiteral("ImageSizeNote"), QString(), this);
+    body()->addWidget(imageSizeNote_);
     auto* groups = new QHBoxLayout;
     groups->addWidget(makeCellGroup(), 1);
     groups->addWidget(makeTableGroup(), 1);
@@ -308,8 +312,17 @@ void TableDialog::browseForImage()
     context().state.PickedFileTitle.clear();
     const std::optional<QString> title = tags::pickFileTitle(context(), kImageFilter.toString());
     // A cancelled pick keeps what the box held.
-    if (title)
-        content_->setText(QStringLiteral("<IMG SRC=\"") + *title + QStringLiteral("\">"));
+    if (!title)
+        return;
+    // The image's own size goes with it, read from the file's header.
+    const tags::ImageSizeReading reading =
+        tags::readImageSize({context().state.PickedFilePath}, *title);
+    imageSizeNote_->setText(reading.note);
+    const QString size = reading.size ? QStringLiteral(" WIDTH=%1 HEIGHT=%2")
+                                            .arg(reading.size->width())
+                                            .arg(reading.size->height())
+                                      : QString();
+    content_->setText(QStringLiteral("<IMG SRC=\"") + *title + QStringLiteral("\"") + size + QStringLiteral(">"));
 }
 
 void TableDialog::moveDown()

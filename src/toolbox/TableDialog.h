@@ -48,6 +48,7 @@ private:
     QLineEdit* rowsBox_;
     QLineEdit* columnsBox_;
     QLineEdit* content_;
+    QLabel* imageSizeNote_;  // why a chosen image came without its size
     QLineEdit* columnSpan_;
     QLineEdit* rowSpan_;
     QComboBox* horizontalAlign_;

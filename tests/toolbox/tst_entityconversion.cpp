@@ -27,8 +27,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain ASCII and line breaks stay") << "a b\r\n\tc;" << "a b\r\n\tc;";
-        QTest::newRow("markup signs") << "a<b & \"c\">" << "a&lt;b &amp; &quot;c&quot;&gt;";
+        QTest::newRow("plain ASCII and line breaks stay") << "a b\r\n\tc;"
+                                                          << "a b\r\n\tc;";
+        QTest::newRow("markup signs") << "a<b & \"c\">"
+                                      << "a&lt;b &amp; &quot;c&quot;&gt;";
         QTest::newRow("named Latin-1 letters") << QString::fromUtf8("café Ærø") << "caf&eacute; &AElig;r&oslash;";
         QTest::newRow("Greek and mathematical signs") << QString::fromUtf8("α≤β") << "&alpha;&le;&beta;";
         QTest::newRow("no name: numeric") << QString::fromUtf8("→ ž") << "&#8594; &#382;";
