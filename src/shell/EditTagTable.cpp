@@ -7,6 +7,7 @@
 #include "tags/ImageReader.h"
 #include "tags/LinkReader.h"
 #include "tags/MultimediaReaders.h"
+#include "toolbox/TableReader.h"
 
 namespace orr::shell {
 
@@ -36,6 +37,7 @@ const std::vector<EditTagRow>& editTagTable()
         {"BGSOUND", false, "BGSOUND", reads<tags::readBgSound>},
         {"EMBED", false, "EMBED", reads<tags::readEmbed>},
         {"MARQUEE", true, "MARQUEE", reads<tags::readMarquee>},
+        {"TABLE", true, "TABLE", reads<toolbox::readTable>},
     };
     return rows;
 }

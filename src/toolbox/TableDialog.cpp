@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolbox/TableReader.h"
 #include "tags/CaptionLabel.h"
 #include "tags/ImageSize.h"
 #include "toolbox/TableDialog.h"
@@ -355,6 +356,32 @@ tags::BuildResult TableDialog::build()
                               : alignBottom_->isChecked() ? CaptionAlign::Bottom
                                                           : CaptionAlign::None;
     return tags::BuildResult::success(tableText(attributes, model_->cells()));
+}
+
+bool TableDialog::readElement(const QString& element)
+{
+    const std::optional<TableElement> table = readTable(element);
+    if (!table)
+        return false;
+    const TableAttributes& a = table->attributes;
+    border_->setChecked(a.border);
+    borderSize_->setText(a.borderSize);
+    spacing_->setText(a.cellSpacing);
+    padding_->setText(a.cellPadding);
+    width_->setEditText(a.width);
+    height_->setEditText(a.height);
+    caption_->setText(a.caption);
+    alignTop_->setChecked(a.captionAlign == CaptionAlign::Top);
+    alignBottom_->setChecked(a.captionAlign == CaptionAlign::Bottom);
+    // The boxes size the grid as typing in them does; then the cells fill it.
+    const TableCells& cells = table->cells;
+    rowsBox_->setText(QString::number(cells.rows()));
+    columnsBox_->setText(QString::number(cells.columns()));
+    model_->resize(cells.rows(), cells.columns());
+    for (const auto& [place, text] : cells.filled())
+        model_->setCellText({place.first, place.second}, text);
+    showCurrentCell();
+    return true;
 }
 
 bool TableDialog::eventFilter(QObject* watched, QEvent* event)

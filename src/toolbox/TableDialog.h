@@ -28,6 +28,7 @@ public:
 
 protected:
     tags::BuildResult build() override;
+    bool readElement(const QString& element) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

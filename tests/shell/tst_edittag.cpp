@@ -112,6 +112,19 @@ private slots:
             << QByteArray("<MARQUEE DIRECTION=Left>old</MARQUEE>") << qint64(3) << "MARQUEE"
             << "Text1"
             << "new" << QByteArray("<MARQUEE DIRECTION=Left>new</MARQUEE>") << qint64(3);
+        const QByteArray built(
+            "<TABLE BORDER CELLSPACING=2>\r\n     <TR>\r\n          <TD> a</TD>\r\n"
+            "          <TD> b</TD>\r\n     </TR>\r\n</TABLE>");
+        QTest::newRow("table as the maker writes it, a caption added")
+            << built << qint64(2) << "TABLE"
+            << "Text1"
+            << "Sums" << QByteArray(built).insert(built.indexOf('>') + 1, "\r\n<CAPTION>Sums</CAPTION>")
+            << qint64(2);
+        const QByteArray hand("<table class=\"t\" cellspacing=2><tr><td><b>x</b><td>y</tr></table>");
+        QTest::newRow("hand-written table from its end tag, its spacing")
+            << hand << qint64(hand.size() - 3) << "TABLE"
+            << "Text2"
+            << "4" << QByteArray(hand).replace("cellspacing=2", "cellspacing=4") << qint64(hand.size() - 3);
     }
     void oneFieldChanged()
     {
@@ -156,6 +169,11 @@ private slots:
         QTest::newRow("font, cancelled") << QByteArray("<font color=red>x</font>") << true;
         QTest::newRow("marquee with line breaks, confirmed")
             << QByteArray("<MARQUEE BEHAVIOR=Slide LOOP=3>one\r\ntwo</MARQUEE>") << false;
+        QTest::newRow("hand-written table with a nested one, confirmed")
+            << QByteArray(
+                   "<TABLE border=1>\n<tr><td><table><tr><td>in</td></tr></table></td>\n"
+                   "<th align=left>h</th></tr>\n</TABLE>")
+            << false;
     }
     void noEditNoChange()
     {
