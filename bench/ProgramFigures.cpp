@@ -4,6 +4,7 @@
 #include "Actions.h"
 #include "Baselines.h"
 #include "CheckFigures.h"
+#include "EditTagFigures.h"
 #include "Generator.h"
 #include "Screen.h"
 
@@ -113,6 +114,8 @@ void ProgramFigures::run(const SizeFiles& files)
     for (const Figure& f : recoveryRecord(files))
         report_(f);
     for (const Figure& f : checkFigures(*app_, files, runs_))
+        report_(f);
+    for (const Figure& f : editTagFigures(*app_, files, runs_))
         report_(f);
 }
 
