@@ -588,7 +588,8 @@ const std::vector<BuilderRow>& builders()
              }
              bool coordinatesReadBack = true;
              for (const QString& coordinate : fields.coordinates)
-                 coordinatesReadBack = coordinatesReadBack && readsBackUnquoted({coordinate}) && !coordinate.contains(u',');
+                 coordinatesReadBack =
+                     coordinatesReadBack && readsBackUnquoted({coordinate}) && !coordinate.contains(u',');
              if (result.ok() && shape == layout.shape && coordinatesReadBack &&
                  readsBack({fields.mapName, fields.url, fields.target})) {
                  const auto map = t::readImageMap(result.text + t::kMapEnd.toString());
