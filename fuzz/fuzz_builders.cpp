@@ -588,7 +588,8 @@ const std::vector<BuilderRow>& builders()
              }
              bool coordinatesReadBack = true;
              for (const QString& coordinate : fields.coordinates)
-                 coordinatesReadBack = coordinatesReadBack && readsBackUnquoted({coordinate}) && !coordinate.contains(u',');
+                 coordinatesReadBack =
+                     coordinatesReadBack && readsBackUnquoted({coordinate}) && !coordinate.contains(u',');
              if (result.ok() && shape == layout.shape && coordinatesReadBack &&
                  readsBack({fields.mapName, fields.url, fields.target})) {
                  const auto map = t::readImageMap(result.text + t::kMapEnd.toString());
@@ -790,6 +791,37 @@ const std::vector<BuilderRow>& builders()
                  cells.insert({other.row, other.column});
              FUZZ_CHECK(cells.size() == qsizetype(picker->buttons.size()));
              return fromText(tb::entityButtonName(element) + button.text);
+         }},
+        // Every reader on markup found on a page: whatever the bytes, a
+        // reader answers without fault, and a table it reads writes again
+        // as a table that reads the same.
+        {"readers", [](FieldSource& f) {
+             static const QStringList elements = {"TABLE", "OL", "UL", "DIR", "MENU", "DL", "MAP", "APPLET",
+                                                  "MARQUEE", "A", "SELECT", "TEXTAREA", "FORM"};
+             const QString name = elements[f.number(0, int(elements.size()) - 1)];
+             QString text = f.text(512);
+             if (f.flag())
+                 text = u'<' + name + f.text(32) + u'>' + text + QStringLiteral("</") + name + u'>';
+             t::readImage(text);
+             t::readBgSound(text);
+             t::readEmbed(text);
+             t::readApplet(text);
+             t::readParam(text);
+             t::readMarquee(text);
+             t::readImageMap(text);
+             t::readMapArea(text);
+             tb::readList(text);
+             tb::readDescriptiveList(text);
+             tb::readFormStart(text);
+             tb::readFormElement(text);
+             tb::readInputLine(text);
+             tb::readOptionLine(text);
+             tb::readCell(text);
+             if (const auto table = tb::readTable(text)) {
+                 const auto again = tb::readTable(tb::tableText(table->attributes, table->cells));
+                 FUZZ_CHECK(again && again->cells.rows() == table->cells.rows());
+             }
+             return fromText(text);
          }},
         // The page wizard.
         {"wizard", [](FieldSource& f) {

@@ -59,8 +59,9 @@ private slots:
                "<AREA SHAPE=Circle COORDS=\"50,50 25\" HREF=\"c.htm\" TARGET=\"main\">\r\n"
                "<AREA SHAPE=Poly COORDS=\"0,0 10,0 5,9\" HREF=\"p.htm\">\r\n</MAP>"
             << "nav: Rect 10,20,110,80 page.htm; Circle 50,50,25 c.htm @main; Poly 0,0,10,0,5,9 p.htm" << "none";
-        QTest::newRow("coordinates left empty") << "<MAP NAME=\"m\">\r\n<AREA SHAPE=Circle COORDS=\", \" HREF=\"x\">\r\n</MAP>"
-                                                << "m: Circle  x" << "none";
+        QTest::newRow("coordinates left empty")
+            << "<MAP NAME=\"m\">\r\n<AREA SHAPE=Circle COORDS=\", \" HREF=\"x\">\r\n</MAP>"
+            << "m: Circle  x" << "none";
         QTest::newRow("by hand, any case, other spellings")
             << "<map id=m name='m'>\n  <area shape=\"circle\" coords=\"5, 6, 7\" href=a.htm alt=A>\n"
                "  <!-- <area shape=rect coords=1,1,2,2 href=b> -->\n"

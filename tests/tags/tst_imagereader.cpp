@@ -71,9 +71,11 @@ private slots:
         QTest::newRow("video clip as written")
             << "<IMG SRC=\"still.gif\" DYNSRC=\"clips/a.avi\" CONTROLS START=FileOpen and MouseOver LOOP=Infinite "
                "Loop ALT=\"A clip\">"
-            << "IMG||still.gif|A clip|||||||-|- video clips/|a.avi| CONTROLS| START=FileOpen and MouseOver| LOOP=Infinite";
+            << "IMG||still.gif|A clip|||||||-|- video clips/|a.avi| CONTROLS| START=FileOpen and MouseOver| "
+               "LOOP=Infinite";
         QTest::newRow("by hand, any case, extras")
-            << "<a href='x.htm' class=pic><img class=\"round\" src=http://a.org/p/q.png alt='a \"b\"' width=\"50%\"/></a>"
+            << "<a href='x.htm' class=pic><img class=\"round\" src=http://a.org/p/q.png alt='a \"b\"' "
+               "width=\"50%\"/></a>"
             << "IMG|http://a.org/p/|q.png|a \"b\"||50%|||||-|link x.htm video -";
         QTest::newRow("both map kinds: the server-side one counts")
             << "<img usemap=#m ismap src=a.gif>" << "IMG||a.gif||||||||ismap|- video -";

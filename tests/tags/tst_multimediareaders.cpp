@@ -192,7 +192,8 @@ private slots:
             for (QString* value : {&marquee.height, &marquee.width, &marquee.background, &marquee.vspace,
                                    &marquee.hspace, &marquee.scrollAmount, &marquee.scrollDelay})
                 *value = randomValue(random, 0);
-            marquee.behaviorText = marqueeBehaviorAttribute(pick(random, {"", "Scroll(Default)", "Slide", "Alternate"}));
+            marquee.behaviorText =
+                marqueeBehaviorAttribute(pick(random, {"", "Scroll(Default)", "Slide", "Alternate"}));
             marquee.alignText = imageAlignAttribute(pick(random, {"None", "Top", "Middle", "Bottom(Default)"}));
             marquee.loopText = random.bounded(2) ? loopAttributeChosen(pick(random, loops))
                                                  : loopAttributeTyped(randomValue(random, 0));
