@@ -7,6 +7,7 @@
 #include "tags/ImageReader.h"
 #include "tags/LinkReader.h"
 #include "tags/MultimediaReaders.h"
+#include "toolbox/ListReader.h"
 #include "toolbox/TableReader.h"
 
 namespace orr::shell {
@@ -17,6 +18,13 @@ template <auto reader>
 bool reads(const QString& element)
 {
     return reader(element).has_value();
+}
+
+template <toolbox::ListKind kind>
+bool readsList(const QString& element)
+{
+    const std::optional<toolbox::ListElement> list = toolbox::readList(element);
+    return list && list->kind == kind;
 }
 
 }  // namespace
@@ -37,7 +45,13 @@ const std::vector<EditTagRow>& editTagTable()
         {"BGSOUND", false, "BGSOUND", reads<tags::readBgSound>},
         {"EMBED", false, "EMBED", reads<tags::readEmbed>},
         {"MARQUEE", true, "MARQUEE", reads<tags::readMarquee>},
+        {"APPLET", true, "APPLET", reads<tags::readApplet>},
+        {"PARAM", false, "PARAMETR", reads<tags::readParam>},
         {"TABLE", true, "TABLE", reads<toolbox::readTable>},
+        {"OL", true, "NUMBERED", readsList<toolbox::ListKind::Numbered>},
+        {"UL", true, "BULLETED", readsList<toolbox::ListKind::Bulleted>},
+        {"DIR", true, "DIRECTRY", readsList<toolbox::ListKind::Directory>},
+        {"MENU", true, "INTERACT", readsList<toolbox::ListKind::Menu>},
     };
     return rows;
 }

@@ -110,7 +110,13 @@ void TagDialog::focusFirstField()
 
 void TagDialog::confirm()
 {
-    if (apply(build()))
+    if (!apply(build()))
+        return;
+    // An element written back is done with; the dialogs that stay open for
+    // the next insertion close too.
+    if (editing())
+        accept();
+    else
         afterInsert();
 }
 

@@ -112,6 +112,27 @@ private slots:
             << QByteArray("<MARQUEE DIRECTION=Left>old</MARQUEE>") << qint64(3) << "MARQUEE"
             << "Text1"
             << "new" << QByteArray("<MARQUEE DIRECTION=Left>new</MARQUEE>") << qint64(3);
+        QTest::newRow("applet, its parameters kept")
+            << QByteArray("<APPLET CODE=\"a.class\" WIDTH=10>\r\n<PARAM NAME=\"n\" VALUE=\"v\">\r\n</APPLET>")
+            << qint64(1) << "APPLET"
+            << "Text3"
+            << "20"
+            << QByteArray("<APPLET CODE=\"a.class\" WIDTH=20>\r\n<PARAM NAME=\"n\" VALUE=\"v\">\r\n</APPLET>")
+            << qint64(1);
+        // A changed value is written as the builder quotes it.
+        QTest::newRow("one parameter, its value")
+            << QByteArray("<applet code=a>\r\n<param name=speed value=3>\r\n</applet>") << qint64(20) << "PARAMETR"
+            << "Text2"
+            << "5" << QByteArray("<applet code=a>\r\n<param name=speed value=\"5\">\r\n</applet>") << qint64(20);
+        const QByteArray numbered("<OL TYPE=A>\r\n     <LI> one\r\n     <LI> two <B>bold</B>\r\n</OL>");
+        QTest::newRow("numbered list, its type; the items stay")
+            << numbered << qint64(1) << "NUMBERED"
+            << "Option3D3"
+            << "on" << QByteArray(numbered).replace("TYPE=A", "TYPE=I") << qint64(1);
+        QTest::newRow("hand-written bulleted list, its type added")
+            << QByteArray("<ul class=nav>\n<li>one</li>\n<li>two</li>\n</ul>") << qint64(2) << "BULLETED"
+            << "Option3D3"
+            << "on" << QByteArray("<ul class=nav TYPE=square>\n<li>one</li>\n<li>two</li>\n</ul>") << qint64(2);
         const QByteArray built(
             "<TABLE BORDER CELLSPACING=2>\r\n     <TR>\r\n          <TD> a</TD>\r\n"
             "          <TD> b</TD>\r\n     </TR>\r\n</TABLE>");
