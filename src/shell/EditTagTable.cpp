@@ -7,6 +7,7 @@
 #include "tags/ImageReader.h"
 #include "tags/LinkReader.h"
 #include "tags/MultimediaReaders.h"
+#include "toolbox/FormElementReader.h"
 #include "toolbox/ListReader.h"
 #include "toolbox/TableReader.h"
 
@@ -25,6 +26,12 @@ bool readsList(const QString& element)
 {
     const std::optional<toolbox::ListElement> list = toolbox::readList(element);
     return list && list->kind == kind;
+}
+
+bool readsFormElement(const QString& element)
+{
+    const std::optional<toolbox::FormElement> read = toolbox::readFormElement(element);
+    return read && read->type != toolbox::InputType::Select;
 }
 
 }  // namespace
@@ -48,6 +55,8 @@ const std::vector<EditTagRow>& editTagTable()
         {"APPLET", true, "APPLET", reads<tags::readApplet>},
         {"PARAM", false, "PARAMETR", reads<tags::readParam>},
         {"TABLE", true, "TABLE", reads<toolbox::readTable>},
+        {"INPUT", false, "FORMELEM", readsFormElement},
+        {"TEXTAREA", true, "FORMELEM", readsFormElement},
         {"OL", true, "NUMBERED", readsList<toolbox::ListKind::Numbered>},
         {"UL", true, "BULLETED", readsList<toolbox::ListKind::Bulleted>},
         {"DIR", true, "DIRECTRY", readsList<toolbox::ListKind::Directory>},

@@ -133,6 +133,14 @@ private slots:
             << QByteArray("<ul class=nav>\n<li>one</li>\n<li>two</li>\n</ul>") << qint64(2) << "BULLETED"
             << "Option3D3"
             << "on" << QByteArray("<ul class=nav TYPE=square>\n<li>one</li>\n<li>two</li>\n</ul>") << qint64(2);
+        QTest::newRow("text line as the maker writes it, its size")
+            << QByteArray("Name: <INPUT TYPE=TEXT NAME=\"who\"  SIZE=\"20\" ><BR>\r\n") << qint64(9) << "FORMELEM"
+            << "Size"
+            << "30" << QByteArray("Name: <INPUT TYPE=TEXT NAME=\"who\"  SIZE=\"30\" ><BR>\r\n") << qint64(9);
+        QTest::newRow("hand-written check box, checked")
+            << QByteArray("<input type=checkbox name=a value=1 id=c> A") << qint64(3) << "FORMELEM"
+            << "checked"
+            << "on" << QByteArray("<input type=checkbox name=a value=1 id=c CHECKED> A") << qint64(3);
         const QByteArray built(
             "<TABLE BORDER CELLSPACING=2>\r\n     <TR>\r\n          <TD> a</TD>\r\n"
             "          <TD> b</TD>\r\n     </TR>\r\n</TABLE>");
@@ -190,6 +198,8 @@ private slots:
         QTest::newRow("font, cancelled") << QByteArray("<font color=red>x</font>") << true;
         QTest::newRow("marquee with line breaks, confirmed")
             << QByteArray("<MARQUEE BEHAVIOR=Slide LOOP=3>one\r\ntwo</MARQUEE>") << false;
+        QTest::newRow("text area, confirmed")
+            << QByteArray("<TEXTAREA NAME=t ROWS=2 COLS=9 wrap=soft>\r\nsome\r\ntext\r\n</TEXTAREA>") << false;
         QTest::newRow("hand-written table with a nested one, confirmed")
             << QByteArray(
                    "<TABLE border=1>\n<tr><td><table><tr><td>in</td></tr></table></td>\n"
@@ -225,6 +235,8 @@ private slots:
         QTest::newRow("text between tags") << QByteArray("<B>text</B>") << qint64(5) << QString();
         QTest::newRow("link in a comment") << QByteArray("<!-- <A HREF=\"x\">x</A> -->") << qint64(7) << QString();
         QTest::newRow("link never closed") << QByteArray("<A HREF=\"x\">x") << qint64(2) << QString();
+        QTest::newRow("select list: its options are lines of their own")
+            << QByteArray("<SELECT NAME=\"s\">\r\n<OPTION>a\r\n</SELECT>") << qint64(2) << QString();
         QTest::newRow("rule") << QByteArray("<HR>") << qint64(1) << "<HR> - Netscape";
         QTest::newRow("just after a link's end tag")
             << QByteArray("<A HREF=\"x\">x</A>") << qint64(17) << "Insert HyperText";
