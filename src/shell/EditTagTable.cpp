@@ -4,6 +4,7 @@
 #include "document/ElementAt.h"
 #include "document/TagReader.h"
 #include "tags/FontRuleReaders.h"
+#include "tags/ImageMapReader.h"
 #include "tags/ImageReader.h"
 #include "tags/LinkReader.h"
 #include "tags/MultimediaReaders.h"
@@ -54,6 +55,8 @@ const std::vector<EditTagRow>& editTagTable()
         {"MARQUEE", true, "MARQUEE", reads<tags::readMarquee>},
         {"APPLET", true, "APPLET", reads<tags::readApplet>},
         {"PARAM", false, "PARAMETR", reads<tags::readParam>},
+        {"MAP", true, "USEMAP", reads<tags::readImageMap>},
+        {"AREA", false, "USEMAP", reads<tags::readMapArea>},
         {"TABLE", true, "TABLE", reads<toolbox::readTable>},
         {"INPUT", false, "FORMELEM", readsFormElement},
         {"TEXTAREA", true, "FORMELEM", readsFormElement},

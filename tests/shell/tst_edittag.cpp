@@ -141,6 +141,16 @@ private slots:
             << QByteArray("<input type=checkbox name=a value=1 id=c> A") << qint64(3) << "FORMELEM"
             << "checked"
             << "on" << QByteArray("<input type=checkbox name=a value=1 id=c CHECKED> A") << qint64(3);
+        const QByteArray map(
+            "<MAP NAME=\"nav\">\r\n<AREA SHAPE=Rect COORDS=\"0,0 9,9\" HREF=\"a.html\">\r\n"
+            "<area shape=circle coords=\"5,5,3\" href=\"b.html\" alt=B>\r\n</MAP>");
+        QTest::newRow("image map, its name; the areas stay")
+            << map << qint64(2) << "USEMAP"
+            << "Text1"
+            << "menu" << QByteArray(map).replace("nav", "menu") << qint64(2);
+        QTest::newRow("one area, its link") << map << qint64(30) << "USEMAP"
+                                            << "Combo1"
+                                            << "c.html" << QByteArray(map).replace("a.html", "c.html") << qint64(30);
         const QByteArray built(
             "<TABLE BORDER CELLSPACING=2>\r\n     <TR>\r\n          <TD> a</TD>\r\n"
             "          <TD> b</TD>\r\n     </TR>\r\n</TABLE>");
@@ -198,6 +208,9 @@ private slots:
         QTest::newRow("font, cancelled") << QByteArray("<font color=red>x</font>") << true;
         QTest::newRow("marquee with line breaks, confirmed")
             << QByteArray("<MARQUEE BEHAVIOR=Slide LOOP=3>one\r\ntwo</MARQUEE>") << false;
+        QTest::newRow("hand-written map, confirmed")
+            << QByteArray("<map name=m>\n<area shape=polygon coords=\"1,2,3,4,5,6\" href=x nohref>\n</map>")
+            << false;
         QTest::newRow("text area, confirmed")
             << QByteArray("<TEXTAREA NAME=t ROWS=2 COLS=9 wrap=soft>\r\nsome\r\ntext\r\n</TEXTAREA>") << false;
         QTest::newRow("hand-written table with a nested one, confirmed")
