@@ -67,6 +67,7 @@ void watchEditTag(document::DocumentWindow& doc)
     if (!item)
         return;
     auto* rest = new QTimer(&doc);
+    rest->setObjectName(QStringLiteral("EditTagRest"));
     rest->setSingleShot(true);
     rest->setInterval(kCaretRestMs);
     const auto update = [item, text = doc.text()] {

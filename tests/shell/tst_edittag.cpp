@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace orr;
@@ -24,8 +25,12 @@ QAction* editTagItemFor(test::TestProgram& p, const QByteArray& page, qint64 car
     p.text()->setAllBytes(page);
     p.text()->setCaretPosition(caret);
     QAction* item = p.active()->action(QStringLiteral("mnuEditTag"));
-    // The state is decided once the caret rests: first a moment without a verdict.
-    QTest::qWait(250);
+    // The state is decided once the caret has rested.
+    auto* rest = p.active()->findChild<QTimer*>(QStringLiteral("EditTagRest"));
+    if (!rest)
+        qFatal("no caret rest timer");
+    for (int waited = 0; rest->isActive() && waited < 5000; waited += 10)
+        QTest::qWait(10);
     return item;
 }
 
