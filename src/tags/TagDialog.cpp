@@ -129,8 +129,11 @@ bool TagDialog::openOn(const QString& element)
 {
     if (!readElement(element))
         return false;
+    // Fields the builder refuses as read (a hand-written element it would
+    // not write) leave the page's own text to compare the edit with; its
+    // attributes the builder does not write are then dropped.
     const BuildResult before = build();
-    builtBefore_ = before.failure ? QString() : before.text;
+    builtBefore_ = before.failure ? element : before.text;
     return true;
 }
 
