@@ -85,7 +85,8 @@ std::vector<DialogRow> buildRegistry()
         {"VIDEO", "Video", "image.html#video", onDocument(tags::showDialog<tags::VideoDialog>)},
         {"USEMAP", "UseMap - Client Side ImageMap", "image-map.html",
          onDocument(tags::showDialog<tags::ImageMapDialog>)},
-        {"BGCOLOR", "Background/BGColor", "body-colours.html", onProgram(bodyColoursCommand)},
+        {"BGCOLOR", "Background/BGColor", "body-colours.html",
+         {DialogOpener::Kind::OnProgram, {}, bodyColoursCommand, editBodyColours}},
         {"BGSOUND", "Background Sound", "multimedia.html#bgsound", onDocument(tags::showDialog<tags::BgSoundDialog>)},
         {"EMBED", "Insert Embedded Item", "multimedia.html#embed", onDocument(tags::showDialog<tags::EmbedDialog>)},
         {"APPLET", "Java Applet", "multimedia.html#applet", onDocument(tags::showDialog<tags::AppletDialog>)},
@@ -158,7 +159,10 @@ void openOn(App& app, const QString& form, const tags::EditedElement* element)
     const DialogOpener& opener = row->opener;
     switch (opener.kind) {
     case DialogOpener::Kind::OnProgram:
-        opener.onProgram(app);
+        if (element && opener.onElement)
+            opener.onElement(app, *element);
+        else if (!element)
+            opener.onProgram(app);
         break;
     case DialogOpener::Kind::OnDocument: {
         document::DocumentWindow* doc = app.ActiveDocument();

@@ -32,6 +32,9 @@ struct DialogOpener {
     Kind kind = Kind::OnDocument;
     std::function<void(tags::DialogContext&)> onDocument;
     std::function<void(App&)> onProgram;
+    // Set for a program dialog that can also open on an element of the
+    // active document to edit it; a document dialog gets the element in its context.
+    std::function<void(App&, const tags::EditedElement&)> onElement{};
 };
 
 DialogOpener onDocument(std::function<void(tags::DialogContext&)> open);

@@ -50,6 +50,7 @@ const std::vector<EditTagRow>& editTagTable()
         {"ADDRESS", true, "MAILTO", reads<tags::readMailto>},
         {"FONT", true, "FONT", reads<tags::readFontTag>},
         {"HR", false, "HR", reads<tags::readRuleTag>},
+        {"BODY", false, "BGCOLOR", reads<tags::readBodyAttributes>},
         {"BGSOUND", false, "BGSOUND", reads<tags::readBgSound>},
         {"EMBED", false, "EMBED", reads<tags::readEmbed>},
         {"MARQUEE", true, "MARQUEE", reads<tags::readMarquee>},

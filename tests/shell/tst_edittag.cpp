@@ -146,6 +146,12 @@ private slots:
             << QByteArray("<input type=checkbox name=a value=1 id=c> A") << qint64(3) << "FORMELEM"
             << "checked"
             << "on" << QByteArray("<input type=checkbox name=a value=1 id=c CHECKED> A") << qint64(3);
+        QTest::newRow("body colours, its background")
+            << QByteArray("<HTML>\r\n<body bgcolor=\"#FFFFFF\" onload=\"go()\">\r\n</HTML>") << qint64(10)
+            << "BGCOLOR"
+            << "Text1"
+            << "000080" << QByteArray("<HTML>\r\n<body bgcolor=\"#000080\" onload=\"go()\">\r\n</HTML>")
+            << qint64(10);
         const QByteArray map(
             "<MAP NAME=\"nav\">\r\n<AREA SHAPE=Rect COORDS=\"0,0 9,9\" HREF=\"a.html\">\r\n"
             "<area shape=circle coords=\"5,5,3\" href=\"b.html\" alt=B>\r\n</MAP>");
@@ -216,6 +222,8 @@ private slots:
         QTest::newRow("hand-written map, confirmed")
             << QByteArray("<map name=m>\n<area shape=polygon coords=\"1,2,3,4,5,6\" href=x nohref>\n</map>")
             << false;
+        QTest::newRow("body with colours and a background, confirmed")
+            << QByteArray("<BODY BGCOLOR=\"#FFFFFF\" TEXT=#000000 BACKGROUND=\"b.gif\">") << false;
         QTest::newRow("text area, confirmed")
             << QByteArray("<TEXTAREA NAME=t ROWS=2 COLS=9 wrap=soft>\r\nsome\r\ntext\r\n</TEXTAREA>") << false;
         QTest::newRow("hand-written table with a nested one, confirmed")
