@@ -255,6 +255,36 @@ private slots:
         QVERIFY(!p.text()->isUndoAvailable());
     }
 
+    // Buttons that write a piece at the caret are out of use while an
+    // element is edited: their text would replace the element.
+    void piecesAreNotWritten_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("image's Insert") << QByteArray("<IMG SRC=\"a.gif\">") << "Command2";
+        QTest::newRow("form maker's input line") << QByteArray("<INPUT TYPE=HIDDEN NAME=a VALUE=b>") << "Command3";
+        QTest::newRow("list's first item") << QByteArray("<UL>\r\n     <LI> a\r\n</UL>") << "Command1";
+        QTest::newRow("map's Done") << QByteArray("<MAP NAME=\"m\">\r\n</MAP>") << "Command2";
+    }
+    void piecesAreNotWritten()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QString, button);
+        test::TestProgram p;
+        p.start();
+        QAction* item = editTagItemFor(p, page, 1);
+        QVERIFY(item->isEnabled());
+        bool disabled = false;
+        p.platform.modalScripts.push_back([&](QDialog& d) {
+            auto* piece = d.findChild<QPushButton*>(button);
+            disabled = piece && !piece->isEnabled();
+            static_cast<tags::TagDialog&>(d).cancelButton()->click();
+        });
+        item->trigger();
+        QVERIFY(disabled);
+        QCOMPARE(p.text()->allBytes(), page);
+    }
+
     // The item is off where no dialog edits the tag, and its status text
     // names the dialog where one does.
     void itemFollowsTheCaret_data()
