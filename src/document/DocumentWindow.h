@@ -21,6 +21,8 @@ enum class Answer;
 
 namespace orr::document {
 
+class TextAids;
+
 // A document window: one text box holding the whole document, whether it has
 // changed since it was last opened or saved, and the menu bar the main window
 // shows while this window is active. It tells the program what happens by
@@ -38,6 +40,8 @@ public:
     int entry() const { return entry_; }
     // The text box (`Text1`): the whole document.
     ui::TextControl* text() const { return text_; }
+    // Its matching tags, closing tags and completion.
+    TextAids& aids() const { return *aids_; }
     // The file's full path, or "Untitled:" and the entry number.
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
@@ -115,6 +119,7 @@ private:
     QString programCaption_;
     int entry_;
     ui::TextControl* text_;
+    TextAids* aids_;
     bool modified_ = false;
     QList<QMenu*> menus_;
     std::function<bool(DocumentWindow&)> saveOnClose_;

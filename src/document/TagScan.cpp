@@ -3,6 +3,7 @@
 
 #include "document/HtmlFacts.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orr::document {
@@ -104,6 +105,39 @@ bool scanTagAt(const char* text, qint64 length, qint64 at, ScannedTag& tag)
     }
     tag.end = p;
     return true;
+}
+
+bool openStartTagAt(const char* text, qint64 position, qint64 reach, OpenStartTag& tag)
+{
+    qint64 k = position - 1;
+    const qint64 from = std::max<qint64>(0, position - reach);
+    while (k >= from && text[k] != '<')
+        --k;
+    if (k < from || k + 1 >= position || !isLetter(text[k + 1]))
+        return false;
+    qint64 p = k + 1;
+    while (p < position && isNameByte(text[p]))
+        ++p;
+    tag.start = k;
+    tag.name = std::string_view(text + k + 1, std::size_t(p - k - 1));
+    tag.lastByte = 0;
+    char quote = 0;
+    for (; p < position; ++p) {
+        const char c = text[p];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return false;
+        }
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            tag.lastByte = c;
+    }
+    if (tag.lastByte == 0)
+        tag.lastByte = text[position - 1];
+    return quote == 0;
 }
 
 qint64 rawTextEnd(const char* text, qint64 from, qint64 limit, std::string_view name)

@@ -32,6 +32,15 @@ std::vector<ScannedTag> scanTags(const char* text, qint64 from, qint64 to, qint6
 // its "</name", or `limit` when there is none before it.
 qint64 rawTextEnd(const char* text, qint64 from, qint64 limit, std::string_view name);
 
+// A start tag still being written at `position`: its "<" within `reach`
+// bytes before, no ">" since, and `position` outside its quoted values.
+struct OpenStartTag {
+    qint64 start = -1;
+    std::string_view name;
+    char lastByte = 0;  // the last byte before `position` that is no space
+};
+bool openStartTagAt(const char* text, qint64 position, qint64 reach, OpenStartTag& tag);
+
 // Letter case aside.
 bool sameName(std::string_view a, std::string_view b);
 

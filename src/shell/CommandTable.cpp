@@ -3,6 +3,7 @@
 
 #include "document/DocumentWindow.h"
 #include "document/Insertion.h"
+#include "document/TextAids.h"
 #include "shell/App.h"
 #include "shell/DialogRegistry.h"
 #include "shell/DocumentCommands.h"
@@ -74,6 +75,8 @@ std::vector<Command> buildCommands()
         documentCommand("Find", [](App& app, DocumentWindow&) { findCommand(app); }),
         documentCommand("FindNext", [](App& app, DocumentWindow&) { findNextCommand(app); }),
         documentCommand("Replace", [](App& app, DocumentWindow&) { replaceCommand(app); }),
+        documentCommand("GoToMatchingTag", [](App&, DocumentWindow& doc) { doc.aids().goToMatchingTag(); }),
+        documentCommand("SelectElement", [](App&, DocumentWindow& doc) { doc.aids().selectElement(); }),
         // Options
         programCommand("Preferences", [](App& app) { openDialog(app, QStringLiteral("OPTIONS")); }),
         programCommand("ToolboxSettings", [](App& app) { openDialog(app, QStringLiteral("TOOLOPTI")); }),
@@ -84,6 +87,9 @@ std::vector<Command> buildCommands()
         documentCommand("ToggleToolbox", [](App& app, DocumentWindow& doc) { app.toolbox().toggle(doc); }),
         programCommand("ViewIniFile", ViewIniFile),
         programCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
+        programCommand("ToggleLineNumbers", ToggleLineNumbers),
+        programCommand("ToggleFolding", ToggleFolding),
+        programCommand("ToggleAutoCloseTags", ToggleAutoCloseTags),
         // Functions
         documentCommand("Browse", [](App& app, DocumentWindow&) { LaunchBrowser(app); }),
         documentCommand("Strip",

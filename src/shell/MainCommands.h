@@ -11,5 +11,9 @@ void ExitCommand(App& app);
 void ViewIniFile(App& app);
 // Colouring on or off for every document, kept in the settings file.
 void ToggleSyntaxColouring(App& app);
+// The text's aids, for every document, kept in the settings file.
+void ToggleLineNumbers(App& app);
+void ToggleFolding(App& app);
+void ToggleAutoCloseTags(App& app);
 
 }  // namespace orr::shell

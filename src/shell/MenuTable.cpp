@@ -43,6 +43,11 @@ const std::vector<MenuRow>& menuTable()
         {K::Item, "Edit", "Find", nullptr, "mnuSFind", "&Find...", nullptr, nullptr, "Find"},
         {K::Item, "Edit", "FindNext", nullptr, "mnuSFindNext", "Find &Next", nullptr, "F3", "FindNext"},
         {K::Item, "Edit", "Replace", nullptr, "mnuReplace", "&Replace...", nullptr, nullptr, "Replace"},
+        {K::Separator, "Edit", "AidsSeparator", nullptr, "sepEditAids", nullptr, nullptr, nullptr, nullptr},
+        {K::Item, "Edit", "MatchingTag", nullptr, "mnuMatchingTag", "Go to &Matching Tag", nullptr, "Ctrl+M",
+         "GoToMatchingTag"},
+        {K::Item, "Edit", "SelectElement", nullptr, "mnuSelectElement", "Select &Element", nullptr, "Ctrl+Shift+M",
+         "SelectElement"},
 
         {K::TagMenu, nullptr, "Insert", nullptr, "InsertMenu", nullptr, nullptr, nullptr, nullptr},
 
@@ -64,6 +69,12 @@ const std::vector<MenuRow>& menuTable()
          "ToggleSyntaxColouring"},
         {K::Item, "Options", "ViewIni", "mnuViewINI", "mnuViewINI", "&View INI File", nullptr, nullptr,
          "ViewIniFile"},
+        {K::Separator, "Options", "AidsSeparator", nullptr, "sepOptionsAids", nullptr, nullptr, nullptr, nullptr},
+        {K::Item, "Options", "LineNumbers", nullptr, "mnuLineNumbers", "Line &Numbers", nullptr, nullptr,
+         "ToggleLineNumbers"},
+        {K::Item, "Options", "Folding", nullptr, "mnuFolding", "Fo&lding", nullptr, nullptr, "ToggleFolding"},
+        {K::Item, "Options", "AutoCloseTags", nullptr, "mnuAutoCloseTags", "&Auto-close Tags", nullptr, nullptr,
+         "ToggleAutoCloseTags"},
 
         {K::TagMenu, nullptr, "Extensions", nullptr, "NetscapeMenu", nullptr, nullptr, nullptr, nullptr},
 

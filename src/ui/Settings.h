@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/Profile.h"
+#include "ui/SettingKeys.h"
 
 #include <QString>
 #include <array>
@@ -73,6 +74,10 @@ struct Settings : FontSettings, DirectorySettings, ProgramSettings, StartDialogS
     int MainHeight = 0;
     // HTML colouring of the documents; a missing key means on.
     bool SyntaxColouring = true;
+    // The text's aids; missing keys mean these.
+    bool LineNumbers = true;
+    bool Folding = true;
+    bool AutoCloseTags = false;
     // Numbered from 1: element 0 is never used.
     std::array<QString, FavouriteURLCount + 1> FavouriteURLs;
 };
@@ -102,6 +107,8 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& fields,
                    ProfileFile::WriteFailure onWriteFailure = {});
 // The colouring switch, kept as "on" or "off".
 bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
+// Any other switch of the settings file, kept as "on" or "off".
+bool WriteSwitch(const QString& iniPath, const SettingKey& key, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 
 using FavouriteURLList = std::array<QString, FavouriteURLCount + 1>;
 // Numbered from 1; a missing entry is empty.
