@@ -71,6 +71,8 @@ TextControl::TextControl(QWidget* parent)
     SendScintilla(SCI_AUTOCSETSEPARATOR, static_cast<unsigned long>('\n'));
     SendScintilla(SCI_AUTOCSETORDER, static_cast<unsigned long>(SC_ORDER_CUSTOM));
     SendScintilla(SCI_AUTOCSETIGNORECASE, 1UL);
+    SendScintilla(SCI_AUTOCSETCASEINSENSITIVEBEHAVIOUR,
+                  static_cast<unsigned long>(SC_CASEINSENSITIVEBEHAVIOUR_RESPECTCASE));
     SendScintilla(SCI_AUTOCSETMAXHEIGHT, 12UL);
     setUtf8(true);
     font_ = QFont(QStringLiteral("MS Sans Serif"));
