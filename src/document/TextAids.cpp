@@ -46,7 +46,10 @@ TextAids::TextAids(ui::TextControl& text) : QObject(&text), text_(text)
     idle_.setSingleShot(true);
     idle_.setInterval(0);
     connect(&idle_, &QTimer::timeout, this, &TextAids::markMatchingTags);
-    connect(&text_, &ui::TextControl::caretMoved, &idle_, qOverload<>(&QTimer::start));
+    connect(&text_, &ui::TextControl::caretMoved, this, [this] {
+        if (marking_)
+            idle_.start();
+    });
     connect(&text_, &ui::TextControl::characterTyped, this, &TextAids::characterTyped);
     connect(&text_, &ui::TextControl::completionWanted, this, &TextAids::complete);
 }
@@ -65,6 +68,15 @@ void TextAids::setAutoCloseTags(bool on)
         const Window w = windowAbout(text_, caret);
         return closingTagFor(w.text, w.length, caret - w.origin, typed);
     });
+}
+
+void TextAids::setMarkingTags(bool on)
+{
+    marking_ = on;
+    if (!on) {
+        idle_.stop();
+        text_.markMatchingTags({});
+    }
 }
 
 TagMatch TextAids::matchAtCaret() const

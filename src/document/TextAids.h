@@ -23,6 +23,8 @@ public:
 
     void setAutoCloseTags(bool on);
     bool autoCloseTags() const { return autoClose_; }
+    // Marking is always on for a user; the benchmark's baselines switch it off.
+    void setMarkingTags(bool on);
 
     // The tag at the caret and its partner, within the bound.
     TagMatch matchAtCaret() const;
@@ -41,6 +43,7 @@ private:
     ui::TextControl& text_;
     QTimer idle_;
     bool autoClose_ = false;
+    bool marking_ = true;
 };
 
 }  // namespace orr::document
