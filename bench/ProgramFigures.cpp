@@ -584,8 +584,8 @@ bool writeNestedTables(const QString& path, qint64 size, QList<qint64>& ends)
 }  // namespace
 
 // A keystroke at the end with every aid on (line numbers, folding, closing
-// tags, the matching tags marked once the caret settles), timed until the
-// marking is done too, against the same with every aid off; opening with
+// tags, the matching tags marked once the caret settles), timed until it is
+// shown and marked, against the same with every aid off; opening with
 // line numbers against without; the matching tags marked after the caret
 // moves onto the outer end tag of nested tables, against the same move
 // with marking off, held against a frame.
@@ -621,7 +621,10 @@ QList<Figure> ProgramFigures::textAids(const SizeFiles& files)
         for (int run = 0; run < runs_ * kKeystrokeRunsFactor; ++run) {
             const qint64 before = doc.text->byteLength();
             double seconds = typeCharacter(*doc.text);
-            seconds += secondsOf([] { processPendingEvents(); });
+            // The marking the caret's move asks for, done now rather than
+            // among the program's other idle work.
+            if (on)
+                seconds += secondsOf([&doc] { doc.window->aids().markMatchingTags(); });
             if (seconds < 0 || doc.text->byteLength() != before + 1) {
                 restore();
                 return failedAll(QStringLiteral("the keys did not arrive"));

@@ -30,14 +30,16 @@ bool tagAt(const char* text, qint64 length, qint64 position, ScannedTag& tag)
 {
     if (position < length && text[position] == '<' && scanTagAt(text, length, position, tag) && tag.finished)
         return tag.kind == Kind::Start || tag.kind == Kind::End;
+    // The nearest "<" before, found by the C library many bytes at a time:
+    // this runs after every move of the caret.
     const qint64 from = std::max<qint64>(0, position - kTagReach);
-    for (qint64 p = std::min(position, length) - 1; p >= from; --p) {
-        if (text[p] != '<')
-            continue;
-        return scanTagAt(text, length, p, tag) && tag.finished && position <= tag.end
-               && (tag.kind == Kind::Start || tag.kind == Kind::End);
-    }
-    return false;
+    const qint64 before = std::min(position, length);
+    const void* found = before > from ? memrchr(text + from, '<', std::size_t(before - from)) : nullptr;
+    if (!found)
+        return false;
+    const qint64 p = static_cast<const char*>(found) - text;
+    return scanTagAt(text, length, p, tag) && tag.finished && position <= tag.end
+           && (tag.kind == Kind::Start || tag.kind == Kind::End);
 }
 
 struct Open {
