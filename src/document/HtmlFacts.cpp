@@ -4,7 +4,9 @@
 #include "document/HtmlFacts.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace orr::document {
 
@@ -283,6 +285,13 @@ const char* entityNameFor(char32_t character)
             return entity.name;
     }
     return nullptr;
+}
+
+std::string characterReference(char32_t character)
+{
+    if (const char* name = entityNameFor(character))
+        return std::string("&") + name + ";";
+    return "&#" + std::to_string(std::uint32_t(character)) + ";";
 }
 
 }  // namespace orr::document

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orr::document {
@@ -36,5 +37,7 @@ const ElementFact* findElement(std::string_view name);
 bool endedByStartOf(const ElementFact& element, std::string_view next);
 // The named entity for that character; nullptr when HTML names none.
 const char* entityNameFor(char32_t character);
+// "&name;" where HTML names the character, else its numeric reference "&#981;".
+std::string characterReference(char32_t character);
 
 }  // namespace orr::document
