@@ -141,7 +141,7 @@ private slots:
         TestProgram p;
         const QString small = p.path(QStringLiteral("small.htm"));
         const QString large = p.path(QStringLiteral("large.htm"));
-        writeFile(small, "<table>\r\n<tr>\r\n<td>x</td>\r\n</tr>\r\n</table>\r\n");
+        writeFile(small, "<table>\r\n<tr><td>\r\n<ul>\r\n<li>x\r\n</ul>\r\n</table>\r\n");
         writeFile(large, QByteArray(int(ui::TextControl::kColouringLimit) + 10, 'x'));
         p.start();
         shell::OpenDocumentFile(p.app(), small);
@@ -150,9 +150,20 @@ private slots:
         text->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
         const long header = QsciScintillaBase::SC_FOLDLEVELHEADERFLAG;
         QVERIFY(text->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, 0UL) & header);
-        QVERIFY(text->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, 1UL) & header);
+        // Cells and items, whose end tags may be left out, do not fold; the list does.
+        QVERIFY(!(text->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, 1UL) & header));
+        QVERIFY(text->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, 2UL) & header);
+        QVERIFY(!(text->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, 3UL) & header));
         text->SendScintilla(QsciScintillaBase::SCI_FOLDLINE, 0UL, long(QsciScintillaBase::SC_FOLDACTION_CONTRACT));
         QVERIFY(!text->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 2UL));
+        // An element whose end tag is left out folds nothing: the list
+        // holding it folds up to its own end, not to the end of the page.
+        text->setAllBytes("<ul>\r\n<li>a\r\n<li>b\r\n</ul>\r\n<p>after\r\n<p>more\r\n");
+        text->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+        text->SendScintilla(QsciScintillaBase::SCI_FOLDLINE, 0UL, long(QsciScintillaBase::SC_FOLDACTION_CONTRACT));
+        QVERIFY(!text->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 2UL));
+        QVERIFY(text->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 4UL));
+        QVERIFY(text->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 5UL));
         // Without the colouring nothing folds, and no line stays hidden.
         trigger(*p.active(), QStringLiteral("mnuSyntaxColouring"));
         QVERIFY(!text->foldingShown());
