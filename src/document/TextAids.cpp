@@ -64,9 +64,11 @@ void TextAids::setAutoCloseTags(bool on)
     text_.setTypingAid([this](char typed) -> std::optional<ui::TypedText> {
         if (typed != '>' && typed != '/')
             return std::nullopt;
+        // Only what comes before the caret counts: the text's gap, which is
+        // at the caret while typing, stays where it is.
         const qint64 caret = text_.caretPosition();
-        const Window w = windowAbout(text_, caret);
-        return closingTagFor(w.text, w.length, caret - w.origin, typed);
+        const qint64 from = std::max<qint64>(0, caret - kWindow);
+        return closingTagFor(text_.rangePointer(from, caret - from), caret - from, caret - from, typed);
     });
 }
 

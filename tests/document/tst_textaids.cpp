@@ -64,6 +64,8 @@ private slots:
     void matchingTagsMarkedWhenTheCaretSettles_data();
     void matchingTagsMarkedWhenTheCaretSettles();
     void jumpAndSelect();
+    void marksAndMarginsTakeThePalettesColours_data();
+    void marksAndMarginsTakeThePalettesColours();
 };
 
 void TestTextAids::closingTags_data()
@@ -241,6 +243,38 @@ void TestTextAids::jumpAndSelect()
     text.setCaretPosition(25);
     QVERIFY(!aids.goToMatchingTag());
     QVERIFY(!aids.selectElement());
+}
+
+void TestTextAids::marksAndMarginsTakeThePalettesColours_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("windowText");
+    QTest::addColumn<QColor>("highlight");
+    QTest::newRow("light") << QColor(0xf0, 0xf0, 0xf0) << QColor(Qt::black) << QColor(0x30, 0x8c, 0xc6);
+    QTest::newRow("dark") << QColor(0x2d, 0x2d, 0x30) << QColor(0xdc, 0xdc, 0xdc) << QColor(0x26, 0x4f, 0x78);
+}
+
+void TestTextAids::marksAndMarginsTakeThePalettesColours()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, windowText);
+    QFETCH(QColor, highlight);
+    const auto bgr = [](const QColor& c) { return long(c.red()) | long(c.green()) << 8 | long(c.blue()) << 16; };
+    ui::TextControl text;
+    text.setLineNumbers(true);
+    QPalette palette = text.palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, windowText);
+    palette.setColor(QPalette::Highlight, highlight);
+    text.setPalette(palette);
+    const auto indicator = static_cast<unsigned long>(ui::TextControl::kMatchingTagIndicator);
+    QCOMPARE(text.SendScintilla(QsciScintillaBase::SCI_INDICGETFORE, indicator), bgr(highlight));
+    const auto numbers = static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER);
+    QCOMPARE(text.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, numbers), bgr(window));
+    QCOMPARE(text.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, numbers), bgr(windowText));
+    // A new font resets the styles: the margin keeps its colours.
+    text.setFontSize(20);
+    QCOMPARE(text.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, numbers), bgr(window));
 }
 
 QTEST_MAIN(TestTextAids)
