@@ -117,6 +117,9 @@ bool TextAids::goToMatchingTag()
         text_.setCaretPosition(match.element.end);
     else
         return false;
+    // The partner may be folded away.
+    text_.ensureLineVisible(int(text_.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                                    static_cast<unsigned long>(text_.caretPosition()))));
     return true;
 }
 

@@ -164,6 +164,12 @@ private slots:
         QVERIFY(!text->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 2UL));
         QVERIFY(text->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 4UL));
         QVERIFY(text->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 5UL));
+        // The jump to a folded partner unfolds it.
+        text->setCaretPosition(1);
+        trigger(*p.active(), QStringLiteral("mnuMatchingTag"));
+        QCOMPARE(text->caretPosition(), 20);
+        QVERIFY(text->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 3UL));
+        text->SendScintilla(QsciScintillaBase::SCI_FOLDLINE, 0UL, long(QsciScintillaBase::SC_FOLDACTION_CONTRACT));
         // Without the colouring nothing folds, and no line stays hidden.
         trigger(*p.active(), QStringLiteral("mnuSyntaxColouring"));
         QVERIFY(!text->foldingShown());
