@@ -165,6 +165,7 @@ private slots:
         QVERIFY(text->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 4UL));
         QVERIFY(text->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 5UL));
         // The jump to a folded partner unfolds it.
+        QVERIFY(!text->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 3UL));
         text->setCaretPosition(1);
         trigger(*p.active(), QStringLiteral("mnuMatchingTag"));
         QCOMPARE(text->caretPosition(), 20);
