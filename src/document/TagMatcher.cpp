@@ -115,7 +115,7 @@ TagMatch matchBackward(const char* text, qint64 length, const ScannedTag& end, q
     int depth = 0;
     int candidates = 0;
     for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
-        if (!sameName(tag->name, end.name) || tag->selfClosing)
+        if (!sameName(tag->name, end.name) || tag->selfClosing || !tag->finished)
             continue;
         if (tag->kind == Kind::End) {
             ++depth;

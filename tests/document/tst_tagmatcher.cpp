@@ -63,6 +63,7 @@ void TestTagMatcher::partners_data()
     QTest::newRow("unclosed child") << QByteArray("<di^v><span>@</div>") << wide;
     QTest::newRow("quoted >") << QByteArray("<a title=\"a>b\"^>x@</a>") << wide;
     QTest::newRow("unmatched") << QByteArray("<di^v>x<div></div>") << wide;
+    QTest::newRow("an unfinished start tag is none") << QByteArray("<ul<li>a</u^l>") << wide;
     // Void elements are whole in their tag.
     QTest::newRow("void") << QByteArray("<p><b^r>$</p>") << wide;
     QTest::newRow("void in capitals") << QByteArray("<IMG SRC=x.gif^>$</p>") << wide;
