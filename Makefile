@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench asan fuzz clean
+.PHONY: deps build run test bench asan fuzz install deb clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -34,5 +34,23 @@ FUZZ_BUILD ?= build-fuzz
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD) $(JOBS)
 
+# Into PREFIX (make install PREFIX=~/.local for one user); the desktop's
+# caches are brought up to date there.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, built in a folder of its own with Debian's build flags
+# (hardening included), without tests or benchmark; the .deb lands there.
+DEB_BUILD ?= build-deb
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+deb: deps
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	    -DORRINTA_BUILD_TESTS=OFF -DORRINTA_BUILD_BENCH=OFF \
+	    "-DCMAKE_CXX_FLAGS=$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	    "-DCMAKE_EXE_LINKER_FLAGS=$$($(DEB_FLAGS) LDFLAGS)"
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

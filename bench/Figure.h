@@ -6,6 +6,17 @@
 
 namespace orr::bench {
 
+// One frame: what a keystroke or a jump may take to show, and what a step
+// too small for its ratio to mean anything is judged by.
+inline constexpr double kFrameSeconds = 0.016;
+
+// What decided a figure's verdict.
+enum class Basis {
+    Ratio,  // the ratio to the baseline, against the target ratio
+    Frame,  // the time against one frame: the baseline is too small for a ratio to tell
+    Limit,  // the absolute bound
+};
+
 // One line of the report: the median of the runs next to the median of the
 // baseline runs over the same bytes.
 struct Figure {
@@ -20,6 +31,11 @@ struct Figure {
     bool megabytes = false;   // the values are megabytes, not seconds
 
     double ratio() const { return baseline > 0 ? median / baseline : 0; }
+    // A time whose baseline is so small that the target ratio allows less
+    // than a frame (open 1 MB at 61 times a baseline of 0.12 ms) is judged by
+    // the frame instead: no user sees the difference. Otherwise, and for
+    // megabytes, the ratio judges. An absolute bound holds in either case.
+    Basis basis() const;
     bool withinTarget() const;
 };
 

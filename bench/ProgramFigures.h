@@ -29,8 +29,6 @@ inline constexpr char kRepeatedWord[] = "quokka";
 inline constexpr char kOtherWord[] = "wombat";
 // A keystroke takes a fraction of a millisecond: more runs steady its median.
 inline constexpr int kKeystrokeRunsFactor = 3;
-// One frame: what a keystroke or a jump may take to show.
-inline constexpr double kFrameSeconds = 0.016;
 // A line of many megabytes costs seconds to lay out: fewer runs.
 inline constexpr int kOneLineRuns = 3;
 

@@ -179,7 +179,9 @@ int runSizes(const Options& options, const QTemporaryDir& dir, Printer& print)
     for (const Figure& f : tableFigures(options.runs))
         print(f);
     print.note(QStringLiteral("The targets are set for 100 MB; on smaller pages the fixed costs of a window "
-                              "and a paint weigh more."));
+                              "and a paint weigh more. A time whose target ratio allows less than a frame "
+                              "(16 ms) is judged by the frame instead (\"(frame)\"); \"frames\" is each "
+                              "time in frames."));
     return 0;
 }
 

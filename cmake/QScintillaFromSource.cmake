@@ -1,26 +1,55 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # QScintilla::QScintilla as a static library built inside the build tree from
-# Debian's source package with patches/qscintilla-*.patch applied: the packaged
-# library's accessibility notifiers count characters from the start of the
-# document on every edit, which makes typing in a large document slow.
+# Debian's source package with the patches of patches/series applied in its
+# order: the packaged library's accessibility notifiers count characters from
+# the start of the document on every edit, which makes typing in a large
+# document slow (patches/README.md lists the others).
 #
-# At configure time scripts/fetch-qscintilla-source.sh fetches and patches the
-# source into <build>/qscintilla/source, only when that tree is missing or was
-# made from other patches or another fetch script (a stamp file holds their
-# hashes). The objects are then cached by the build like any others.
+# At configure time scripts/fetch-qscintilla-source.sh fetches the pinned
+# source and patches it into <build>/qscintilla/source, only when that tree is
+# missing or was made from another source, other patches, another series or
+# another fetch script (a stamp file holds the source's version and checksum
+# and the files' hashes). The objects are then cached by the build like any
+# others.
 
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
+
+# Empty: the version and .dsc checksum pinned in the fetch script.
+set(ORRINTA_QSCINTILLA_VERSION "" CACHE STRING
+  "Debian version of qscintilla2 to build instead of the pinned one")
+set(ORRINTA_QSCINTILLA_DSC_SHA256 "" CACHE STRING
+  "SHA-256 the .dsc of ORRINTA_QSCINTILLA_VERSION must have")
 
 set(ORRINTA_QSCINTILLA_DIR ${CMAKE_BINARY_DIR}/qscintilla)
 set(_qsci_source ${ORRINTA_QSCINTILLA_DIR}/source)
 set(_qsci_stamp ${ORRINTA_QSCINTILLA_DIR}/source.stamp)
 set(_qsci_fetch ${CMAKE_CURRENT_LIST_DIR}/../scripts/fetch-qscintilla-source.sh)
-file(GLOB _qsci_patches CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../patches/qscintilla-*.patch)
-list(SORT _qsci_patches)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_qsci_fetch} ${_qsci_patches})
+set(_qsci_series ${CMAKE_CURRENT_LIST_DIR}/../patches/series)
+# The series' own order: one file name a line, # starting a comment.
+file(STRINGS ${_qsci_series} _qsci_series_lines)
+set(_qsci_patches "")
+foreach(_line ${_qsci_series_lines})
+  string(REGEX REPLACE "#.*" "" _line "${_line}")
+  string(STRIP "${_line}" _line)
+  if(NOT _line STREQUAL "")
+    list(APPEND _qsci_patches ${CMAKE_CURRENT_LIST_DIR}/../patches/${_line})
+  endif()
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${_qsci_fetch} ${_qsci_series} ${_qsci_patches})
 
+file(STRINGS ${_qsci_fetch} _qsci_pin REGEX "^pinned_(version|dsc_sha256)=")
 set(_qsci_wanted "")
-foreach(_file ${_qsci_fetch} ${_qsci_patches})
+foreach(_line ${_qsci_pin})
+  string(APPEND _qsci_wanted "${_line}\n")
+endforeach()
+string(APPEND _qsci_wanted "ORRINTA_QSCINTILLA_VERSION=${ORRINTA_QSCINTILLA_VERSION}\n"
+  "ORRINTA_QSCINTILLA_DSC_SHA256=${ORRINTA_QSCINTILLA_DSC_SHA256}\n")
+foreach(_file ${_qsci_fetch} ${_qsci_series} ${_qsci_patches})
+  if(NOT EXISTS ${_file})
+    get_filename_component(_name ${_file} NAME)
+    message(FATAL_ERROR "patches/series names ${_name}, which is not in patches/")
+  endif()
   file(SHA256 ${_file} _hash)
   get_filename_component(_name ${_file} NAME)
   string(APPEND _qsci_wanted "${_hash}  ${_name}\n")
@@ -29,16 +58,21 @@ set(_qsci_have "")
 if(EXISTS ${_qsci_stamp} AND EXISTS ${_qsci_source}/src/Qsci/qsciscintilla.h)
   file(READ ${_qsci_stamp} _qsci_have)
 endif()
-if(NOT _qsci_have STREQUAL _qsci_wanted)
+# The stamp ends with what was fetched, as the fetch reports it.
+string(FIND "${_qsci_have}" "${_qsci_wanted}" _qsci_at)
+if(NOT _qsci_at EQUAL 0)
   message(STATUS "Fetching and patching QScintilla's source into ${ORRINTA_QSCINTILLA_DIR}")
   file(REMOVE ${_qsci_stamp})
-  execute_process(COMMAND bash ${_qsci_fetch} ${ORRINTA_QSCINTILLA_DIR}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env
+      ORRINTA_QSCINTILLA_VERSION=${ORRINTA_QSCINTILLA_VERSION}
+      ORRINTA_QSCINTILLA_DSC_SHA256=${ORRINTA_QSCINTILLA_DSC_SHA256}
+      bash ${_qsci_fetch} ${ORRINTA_QSCINTILLA_DIR}
     RESULT_VARIABLE _qsci_result)
   if(NOT _qsci_result EQUAL 0)
-    message(FATAL_ERROR "Could not fetch QScintilla's source (see above). "
-      "-DORRINTA_SYSTEM_QSCINTILLA=ON builds against the system's library instead.")
+    message(FATAL_ERROR "Could not fetch QScintilla's source (see above).")
   endif()
-  file(WRITE ${_qsci_stamp} "${_qsci_wanted}")
+  file(READ ${ORRINTA_QSCINTILLA_DIR}/source.pin _qsci_fetched)
+  file(WRITE ${_qsci_stamp} "${_qsci_wanted}fetched: ${_qsci_fetched}")
 endif()
 
 # What the editor uses: the Qt widget with its commands, document and base

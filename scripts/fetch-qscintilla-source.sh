@@ -1,32 +1,64 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fetches the source of Debian's package qscintilla2 with apt's own source
-# download and applies patches/qscintilla-*.patch, leaving the patched tree in
-# <dest>/source.
+# Fetches the pinned source of Debian's package qscintilla2 with apt's own
+# source download, checks it, and applies the patches listed in
+# patches/series in that order, leaving the patched tree in <dest>/source
+# (with --no-patches, the tree as the package ships it).
+#
+# The pin is the package version and the SHA-256 of its .dsc: the .dsc names
+# the checksums of the tarballs, which dpkg-source checks on unpacking, so
+# the one checksum fixes every byte. When the archive serves another version,
+# the fetch stops and says which; the variables below build another one.
 #
 # apt runs on a private configuration under <dest>/apt: a sources list that
 # holds the source ("deb-src") variant of the Debian archive this machine is
 # configured for, its own package lists and cache. The system's apt setup is
-# only read, never changed, and none of this needs root.
+# only read, never changed, and none of this needs root. The downloaded
+# package stays in <dest>/download and is reused while its checksum holds.
 #
-# Usage: fetch-qscintilla-source.sh <dest>
+# Usage: fetch-qscintilla-source.sh [--no-patches] <dest>
+# Environment:
+#   ORRINTA_QSCINTILLA_VERSION     build this version instead of the pinned one
+#   ORRINTA_QSCINTILLA_DSC_SHA256  the SHA-256 its .dsc must have
+#   ORRINTA_QSCINTILLA_DOWNLOAD    the folder to download to and reuse from
 set -euo pipefail
 
-[ $# -eq 1 ] || { echo "usage: $0 <dest>" >&2; exit 2; }
+pinned_version=2.13.3+dfsg-3
+pinned_dsc_sha256=17b1aa625eef7c860bb51c8fb579d4e64fca683bc93de05ff49803c782d5143d
+
+apply_patches=yes
+if [ "${1-}" = --no-patches ]; then apply_patches=no; shift; fi
+[ $# -eq 1 ] || { echo "usage: $0 [--no-patches] <dest>" >&2; exit 2; }
 mkdir -p "$1"
 dest=$(cd "$1" && pwd)
 repo=$(cd "$(dirname "$0")/.." && pwd)
 package=qscintilla2
+version=${ORRINTA_QSCINTILLA_VERSION:-$pinned_version}
+dsc_sha256=${ORRINTA_QSCINTILLA_DSC_SHA256:-}
+if [ -z "$dsc_sha256" ] && [ "$version" = "$pinned_version" ]; then dsc_sha256=$pinned_dsc_sha256; fi
+download=${ORRINTA_QSCINTILLA_DOWNLOAD:-$dest/download}
+series=$repo/patches/series
 
 fail() { echo "fetch-qscintilla-source: $*" >&2; exit 1; }
-for tool in apt-get apt-config dpkg-source patch; do
+for tool in apt-get apt-config apt-cache dpkg-source patch sha256sum; do
   command -v "$tool" >/dev/null ||
     fail "'$tool' is missing; scripts/install-deps.sh installs it (packages dpkg-dev, patch)"
 done
 
+# The file names of a source package drop the version's epoch.
+dsc=$download/${package}_${version#*:}.dsc
+have_download() {
+  [ -f "$dsc" ] && [ -n "$dsc_sha256" ] &&
+    [ "$(sha256sum <"$dsc" | cut -d' ' -f1)" = "$dsc_sha256" ] || return 1
+  local f
+  for f in $(awk '/^Files:/ { files = 1; next } /^[^ ]/ { files = 0 } files { print $3 }' "$dsc"); do
+    [ -f "$download/$f" ] || return 1
+  done
+}
+
 apt_dir=$dest/apt
 work=$dest/work
-rm -rf "$apt_dir" "$work" "$dest/source"
+rm -rf "$apt_dir" "$work" "$dest/source" "$dest/patch.log"
 mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$work"
 
 # Where this machine keeps its sources, as apt itself resolves the paths.
@@ -109,24 +141,61 @@ apt_options=(
   -o "Dir::State::Lists=$apt_dir/lists"
   -o "Dir::Cache=$apt_dir/cache"
 )
-echo "fetch-qscintilla-source: reading the source package lists"
-apt-get "${apt_options[@]}" -q update >"$apt_dir/update.log" 2>&1 ||
-  { cat "$apt_dir/update.log" >&2; fail "apt-get update failed"; }
-grep '^[WE]:' "$apt_dir/update.log" >&2 || true
+if have_download; then
+  echo "fetch-qscintilla-source: reusing $package $version from $download"
+else
+  echo "fetch-qscintilla-source: reading the source package lists"
+  apt-get "${apt_options[@]}" -q update >"$apt_dir/update.log" 2>&1 ||
+    { cat "$apt_dir/update.log" >&2; fail "apt-get update failed"; }
+  grep '^[WE]:' "$apt_dir/update.log" >&2 || true
 
-echo "fetch-qscintilla-source: downloading and unpacking $package"
-(cd "$work" && apt-get "${apt_options[@]}" -q source "$package") >"$apt_dir/source.log" 2>&1 ||
-  { cat "$apt_dir/source.log" >&2; fail "apt-get source $package failed"; }
+  served=$(apt-cache "${apt_options[@]}" showsrc "$package" 2>/dev/null |
+    awk '/^Version:/ { print $2 }' | sort -u | paste -sd' ' -)
+  case " $served " in
+    *" $version "*) ;;
+    *) fail "the archive serves $package ${served:-(none)}, not $version." \
+         "To build another version: ORRINTA_QSCINTILLA_VERSION=<version> and" \
+         "ORRINTA_QSCINTILLA_DSC_SHA256=<sha256 of its .dsc> (as environment" \
+         "variables, or as cmake -D options); the patches may then need a refresh" ;;
+  esac
 
-unpacked=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name "$package-*" | head -n 1)
-[ -n "$unpacked" ] || fail "apt-get source left no $package-* directory in $work"
-echo "fetch-qscintilla-source: $(basename "$unpacked")"
-for p in "$repo"/patches/qscintilla-*.patch; do
-  [ -f "$p" ] || continue
-  echo "fetch-qscintilla-source: applying $(basename "$p")"
-  patch -d "$unpacked" -p1 --forward --batch --no-backup-if-mismatch <"$p" ||
-    fail "$(basename "$p") does not apply to $(basename "$unpacked")"
-done
+  echo "fetch-qscintilla-source: downloading $package $version"
+  mkdir -p "$download"
+  rm -f "$download/${package}_"*
+  (cd "$download" && apt-get "${apt_options[@]}" -q source --download-only "$package=$version") \
+    >"$apt_dir/source.log" 2>&1 ||
+    { cat "$apt_dir/source.log" >&2; fail "apt-get source $package=$version failed"; }
+  [ -f "$dsc" ] || fail "apt-get source left no $(basename "$dsc") in $download"
+  got=$(sha256sum <"$dsc" | cut -d' ' -f1)
+  if [ "$got" != "$dsc_sha256" ]; then
+    fail "$(basename "$dsc") has the SHA-256 $got, not ${dsc_sha256:-the one expected (none given)}." \
+      "When that source is the one wanted, set ORRINTA_QSCINTILLA_DSC_SHA256=$got"
+  fi
+fi
+
+echo "fetch-qscintilla-source: unpacking $package $version"
+dpkg-source -x "$dsc" "$work/unpacked" >"$apt_dir/unpack.log" 2>&1 ||
+  { cat "$apt_dir/unpack.log" >&2; fail "dpkg-source could not unpack $(basename "$dsc")"; }
+unpacked=$work/unpacked
+
+# The series file: one patch a line, in the order they apply; # starts a comment.
+if [ "$apply_patches" = yes ]; then
+  [ -f "$series" ] || fail "$series is missing"
+  for name in $(sed -e 's/#.*//' "$series"); do
+    p=$repo/patches/$name
+    [ -f "$p" ] || fail "patches/series names $name, which is not in patches/"
+    echo "fetch-qscintilla-source: applying $name"
+    # No fuzz: a patch whose context moved is refreshed, not guessed at.
+    out=$(patch -d "$unpacked" -p1 -F0 --forward --batch --no-backup-if-mismatch <"$p" 2>&1) ||
+      { echo "$out" >&2; fail "$name does not apply to $package $version after the patches before it"; }
+    printf '%s\n%s\n' "== $name" "$out" >>"$dest/patch.log"
+    if grep -q 'offset' <<<"$out"; then
+      grep 'offset' <<<"$out" | sed "s/^/fetch-qscintilla-source: $name: /" >&2
+      echo "fetch-qscintilla-source: $name applies with offsets; refresh the series (patches/README.md)" >&2
+    fi
+  done
+fi
 mv "$unpacked" "$dest/source"
-# The package lists served this one download; the logs and sources stay.
+printf '%s %s %s\n' "$package" "$version" "$(sha256sum <"$dsc" | cut -d' ' -f1)" >"$dest/source.pin"
+# The package lists served this one download; the logs, sources and download stay.
 rm -rf "$work" "$apt_dir/lists" "$apt_dir/cache"

@@ -2,12 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need, only when missing.
 set -euo pipefail
-# dpkg-dev and patch: the build fetches and patches QScintilla's Debian source.
+# dpkg-dev and patch: the build fetches and patches QScintilla's Debian source;
+# git: the patch series' work tree and its check.
 # fonts-dejavu-core: the entity pickers show Greek and mathematical signs on their buttons.
-# desktop-file-utils: the install check validates the desktop entry.
+# librsvg2-bin: the build renders the PNG icons from the SVG.
+# desktop-file-utils, gtk-update-icon-cache, xdg-utils: the install validates the
+#   desktop entry and updates the caches; its check asks xdg-mime for the default.
+# appstream, man-db, groff-base: the checks of the metadata and the manual page.
+# lintian: make deb's package is checked with it.
 # clang and libclang-rt-14-dev (libFuzzer and clang's sanitizer runtimes): make fuzz.
+# libtidy-dev and pkgconf: the page check's HTML library, found through pkg-config.
 packages=(build-essential cmake qt6-base-dev libqscintilla2-qt6-dev libqt6svg6 qt6-qpa-plugins
-          dpkg-dev patch xvfb xauth imagemagick fonts-dejavu-core desktop-file-utils clang libclang-rt-14-dev)
+          dpkg-dev patch git xvfb xauth imagemagick fonts-dejavu-core librsvg2-bin
+          desktop-file-utils gtk-update-icon-cache xdg-utils appstream man-db groff-base lintian
+          clang libclang-rt-14-dev libtidy-dev pkgconf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -21,6 +21,7 @@ enum class Answer;
 
 namespace orr::document {
 
+class PageChecker;
 class TextAids;
 
 // A document window: one text box holding the whole document, whether it has
@@ -42,6 +43,8 @@ public:
     ui::TextControl* text() const { return text_; }
     // Its matching tags, closing tags and completion.
     TextAids& aids() const { return *aids_; }
+    // The page check of the text, and its marks.
+    PageChecker& checker() const { return *checker_; }
     // The file's full path, or "Untitled:" and the entry number.
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
@@ -112,6 +115,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The Edit commands beside the text, at `globalPos`.
+    void showTextMenu(const QPoint& globalPos);
+    // Below the caret, in screen coordinates: where the keyboard opens it.
+    QPoint caretMenuPoint() const;
+
     void textChanged();
 
     ui::Platform& platform_;
@@ -120,6 +128,7 @@ private:
     int entry_;
     ui::TextControl* text_;
     TextAids* aids_;
+    PageChecker* checker_;
     bool modified_ = false;
     QList<QMenu*> menus_;
     std::function<bool(DocumentWindow&)> saveOnClose_;

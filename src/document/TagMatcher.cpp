@@ -14,19 +14,19 @@ namespace orr::document {
 
 namespace {
 
-using Kind = ScannedTag::Kind;
+using Kind = TagToken::Kind;
 
 // Tags longer than this are not recognised around a position.
 constexpr qint64 kTagReach = 8192;
 // How many possible start tags an end tag's search tries before it gives up.
 constexpr int kMostCandidates = 64;
 
-bool isVoidTag(const ScannedTag& tag, const ElementFact* element)
+bool isVoidTag(const TagToken& tag, const ElementFact* element)
 {
     return tag.selfClosing || (element && element->isVoid);
 }
 
-bool tagAt(const char* text, qint64 length, qint64 position, ScannedTag& tag)
+bool tagAt(const char* text, qint64 length, qint64 position, TagToken& tag)
 {
     if (position < length && text[position] == '<' && scanTagAt(text, length, position, tag) && tag.finished)
         return tag.kind == Kind::Start || tag.kind == Kind::End;
@@ -48,7 +48,7 @@ struct Open {
 };
 
 // The element started by `start`, followed through the tags after it.
-TagMatch matchForward(const char* text, qint64 length, const ScannedTag& start, qint64 bound)
+TagMatch matchForward(const char* text, qint64 length, const TagToken& start, qint64 bound)
 {
     TagMatch match;
     match.tag = {start.start, start.end};
@@ -58,7 +58,7 @@ TagMatch matchForward(const char* text, qint64 length, const ScannedTag& start, 
         return match;
     }
     const qint64 limit = std::min(length, start.end + bound);
-    const auto endsAt = [&](const ScannedTag& tag) {
+    const auto endsAt = [&](const TagToken& tag) {
         match.partner = {tag.start, tag.end};
         match.element = {start.start, tag.end};
         return match;
@@ -67,7 +67,7 @@ TagMatch matchForward(const char* text, qint64 length, const ScannedTag& start, 
         match.element = {start.start, position};
         return match;
     };
-    ScannedTag tag;
+    TagToken tag;
     if (element && element->rawText) {
         const qint64 close = rawTextEnd(text, start.end, limit, start.name);
         if (close < limit && scanTagAt(text, length, close, tag) && tag.finished)
@@ -75,7 +75,7 @@ TagMatch matchForward(const char* text, qint64 length, const ScannedTag& start, 
         return match;
     }
     std::vector<Open> open;
-    for (const ScannedTag& next : scanTags(text, start.end, limit, limit)) {
+    for (const TagToken& next : scanTags(text, start.end, limit, limit)) {
         if (!next.finished)
             break;
         const ElementFact* nextElement = findElement(next.name);
@@ -89,10 +89,10 @@ TagMatch matchForward(const char* text, qint64 length, const ScannedTag& start, 
             continue;
         }
         const auto inside = std::find_if(open.rbegin(), open.rend(),
-                                         [&](const Open& o) { return sameName(o.name, next.name); });
+                                         [&](const Open& o) { return sameTagName(o.name, next.name); });
         if (inside != open.rend()) {
             open.erase(std::prev(inside.base()), open.end());
-        } else if (sameName(next.name, start.name)) {
+        } else if (sameTagName(next.name, start.name)) {
             return endsAt(next);
         } else if (element && element->hasOptionalEnd()) {
             // The end of the element holding it ends it too.
@@ -104,18 +104,18 @@ TagMatch matchForward(const char* text, qint64 length, const ScannedTag& start, 
     return match;
 }
 
-TagMatch matchBackward(const char* text, qint64 length, const ScannedTag& end, qint64 bound)
+TagMatch matchBackward(const char* text, qint64 length, const TagToken& end, qint64 bound)
 {
     TagMatch match;
     match.tag = {end.start, end.end};
     const ElementFact* element = findElement(end.name);
     if (element && element->isVoid)
         return match;
-    const std::vector<ScannedTag> tags = scanTags(text, std::max<qint64>(0, end.start - bound), end.start, end.start);
+    const std::vector<TagToken> tags = scanTags(text, std::max<qint64>(0, end.start - bound), end.start, end.start);
     int depth = 0;
     int candidates = 0;
     for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
-        if (!sameName(tag->name, end.name) || tag->selfClosing || !tag->finished)
+        if (!sameTagName(tag->name, end.name) || tag->selfClosing || !tag->finished)
             continue;
         if (tag->kind == Kind::End) {
             ++depth;
@@ -144,7 +144,7 @@ TagMatch matchBackward(const char* text, qint64 length, const ScannedTag& end, q
 
 TagMatch matchTagAt(const char* text, qint64 length, qint64 position, qint64 bound)
 {
-    ScannedTag tag;
+    TagToken tag;
     if (!tagAt(text, length, position, tag))
         return {};
     return tag.kind == Kind::Start ? matchForward(text, length, tag, bound) : matchBackward(text, length, tag, bound);
@@ -153,7 +153,7 @@ TagMatch matchTagAt(const char* text, qint64 length, qint64 position, qint64 bou
 std::string_view innermostOpenElement(const char* text, qint64 length, qint64 position, qint64 bound)
 {
     position = std::min(position, length);
-    const std::vector<ScannedTag> tags = scanTags(text, std::max<qint64>(0, position - bound), position, position);
+    const std::vector<TagToken> tags = scanTags(text, std::max<qint64>(0, position - bound), position, position);
     std::vector<std::pair<std::string, int>> pending;
     const auto pendingFor = [&](std::string_view name) -> int& {
         std::string lower(name);

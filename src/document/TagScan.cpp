@@ -39,7 +39,7 @@ const char* findBytes(const char* from, const char* to, const char* what, std::s
 
 }  // namespace
 
-bool sameName(std::string_view a, std::string_view b)
+bool sameTagName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -50,30 +50,30 @@ bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
-bool scanTagAt(const char* text, qint64 length, qint64 at, ScannedTag& tag)
+bool scanTagAt(const char* text, qint64 length, qint64 at, TagToken& tag)
 {
     if (at + 1 >= length || text[at] != '<')
         return false;
-    tag = ScannedTag();
+    tag = TagToken();
     tag.start = at;
     qint64 p = at + 1;
     if (text[p] == '!' && p + 2 < length && text[p + 1] == '-' && text[p + 2] == '-') {
-        tag.kind = ScannedTag::Kind::Comment;
+        tag.kind = TagToken::Kind::Comment;
         const char* close = findBytes(text + p + 3, text + length, "-->", 3);
         tag.finished = close != nullptr;
         tag.end = close ? close - text + 3 : length;
         return true;
     }
     if (text[p] == '!' || text[p] == '?') {
-        tag.kind = ScannedTag::Kind::Other;
+        tag.kind = TagToken::Kind::Other;
         const void* close = std::memchr(text + p, '>', std::size_t(length - p));
         tag.finished = close != nullptr;
         tag.end = close ? static_cast<const char*>(close) - text + 1 : length;
         return true;
     }
-    tag.kind = ScannedTag::Kind::Start;
+    tag.kind = TagToken::Kind::Start;
     if (text[p] == '/') {
-        tag.kind = ScannedTag::Kind::End;
+        tag.kind = TagToken::Kind::End;
         ++p;
     }
     if (p >= length || !isLetter(text[p]))
@@ -149,17 +149,17 @@ qint64 rawTextEnd(const char* text, qint64 from, qint64 limit, std::string_view 
         p = static_cast<const char*>(found) - text;
         const qint64 nameAt = p + 2;
         if (nameAt + qint64(name.size()) <= limit && text[p + 1] == '/'
-            && sameName(std::string_view(text + nameAt, name.size()), name)
+            && sameTagName(std::string_view(text + nameAt, name.size()), name)
             && (nameAt + qint64(name.size()) == limit || !isNameByte(text[nameAt + qint64(name.size())])))
             return p;
     }
     return limit;
 }
 
-std::vector<ScannedTag> scanTags(const char* text, qint64 from, qint64 to, qint64 limit)
+std::vector<TagToken> scanTags(const char* text, qint64 from, qint64 to, qint64 limit)
 {
-    std::vector<ScannedTag> tags;
-    ScannedTag tag;
+    std::vector<TagToken> tags;
+    TagToken tag;
     for (qint64 p = from; p < to;) {
         const void* found = std::memchr(text + p, '<', std::size_t(to - p));
         if (!found)
@@ -169,7 +169,7 @@ std::vector<ScannedTag> scanTags(const char* text, qint64 from, qint64 to, qint6
             ++p;
             continue;
         }
-        if (tag.kind == ScannedTag::Kind::Start && tag.finished && !tag.selfClosing) {
+        if (tag.kind == TagToken::Kind::Start && tag.finished && !tag.selfClosing) {
             const ElementFact* element = findElement(tag.name);
             if (element && element->rawText) {
                 tags.push_back(tag);
@@ -177,7 +177,7 @@ std::vector<ScannedTag> scanTags(const char* text, qint64 from, qint64 to, qint6
                 continue;
             }
         }
-        if (tag.kind == ScannedTag::Kind::Start || tag.kind == ScannedTag::Kind::End)
+        if (tag.kind == TagToken::Kind::Start || tag.kind == TagToken::Kind::End)
             tags.push_back(tag);
         p = tag.end > p ? tag.end : p + 1;
     }

@@ -9,7 +9,7 @@
 namespace orr::document {
 
 // One piece of markup in a text: a tag, a comment or a declaration.
-struct ScannedTag {
+struct TagToken {
     enum class Kind { Start, End, Comment, Other };
     Kind kind = Kind::Other;
     qint64 start = 0;        // at its "<"
@@ -21,12 +21,12 @@ struct ScannedTag {
 
 // The markup that starts at text[at] == '<', or false when the "<" starts
 // none (a "<" in the text, "< b"). A quoted value may hold ">".
-bool scanTagAt(const char* text, qint64 length, qint64 at, ScannedTag& tag);
+bool scanTagAt(const char* text, qint64 length, qint64 at, TagToken& tag);
 
 // The tags of [from, to) in order, passing over comments and the content of
 // SCRIPT, STYLE and the other elements whose content is text. A tag that
 // starts before `to` is taken whole when it ends by `limit`.
-std::vector<ScannedTag> scanTags(const char* text, qint64 from, qint64 to, qint64 limit);
+std::vector<TagToken> scanTags(const char* text, qint64 from, qint64 to, qint64 limit);
 
 // Where the content of a raw-text element that starts at `from` ends: at
 // its "</name", or `limit` when there is none before it.
@@ -42,6 +42,6 @@ struct OpenStartTag {
 bool openStartTagAt(const char* text, qint64 position, qint64 reach, OpenStartTag& tag);
 
 // Letter case aside.
-bool sameName(std::string_view a, std::string_view b);
+bool sameTagName(std::string_view a, std::string_view b);
 
 }  // namespace orr::document

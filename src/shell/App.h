@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace orr::document {
 class DocumentWindow;
@@ -62,8 +63,13 @@ public:
     // Where the browser preview of an unnamed document is written; the files
     // go when the program ends.
     QString previewFilePath(int entry);
-    // ReadSettings, then the configured font for the active document.
+    // ReadSettings (with the preferences the file refused laid over it),
+    // then the configured font for the active document.
     void readSettings();
+    // Preferences the settings file refused: kept for the rest of the run,
+    // each field laid over the last ones kept; forgotten once a write succeeds.
+    void keepUnsavedPreferences(const ui::PreferenceFields& fields);
+    void forgetUnsavedPreferences();
     ToolboxHost& toolbox() { return *toolbox_; }
     // A document's text got the focus: the modeless search dialogs come to the front.
     void documentTextFocused();
@@ -83,6 +89,7 @@ private:
     ui::Platform& platform_;
     QString programDir_;
     bool settingsWriteFailureShown_ = false;
+    std::optional<ui::PreferenceFields> unsavedPreferences_;
     // Outlives the main window, whose windows hold the palette.
     std::unique_ptr<ToolboxHost> toolbox_;
     // Before the main window: it outlives the document windows that report to it.

@@ -90,6 +90,7 @@ std::vector<Command> buildCommands()
         programCommand("ToggleLineNumbers", ToggleLineNumbers),
         programCommand("ToggleFolding", ToggleFolding),
         programCommand("ToggleAutoCloseTags", ToggleAutoCloseTags),
+        programCommand("ToggleCheckAsYouType", ToggleCheckAsYouType),
         // Functions
         documentCommand("Browse", [](App& app, DocumentWindow&) { LaunchBrowser(app); }),
         documentCommand("Strip",
@@ -99,6 +100,7 @@ std::vector<Command> buildCommands()
                    }),
         programCommand("ImageMapper", LaunchImageMapper),
         programCommand("FtpClient", LaunchFtpClient),
+        documentCommand("CheckPage", [](App& app, DocumentWindow& doc) { app.mainWindow().checkPage(doc); }),
         // Window
         programCommand("Cascade", [](App& app) { app.mainWindow().cascade(); }),
         programCommand("TileHorizontally", [](App& app) { app.mainWindow().tileHorizontally(); }),

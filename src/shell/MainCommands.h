@@ -15,5 +15,7 @@ void ToggleSyntaxColouring(App& app);
 void ToggleLineNumbers(App& app);
 void ToggleFolding(App& app);
 void ToggleAutoCloseTags(App& app);
+// Checking as you type on or off for every document, kept in the settings file.
+void ToggleCheckAsYouType(App& app);
 
 }  // namespace orr::shell

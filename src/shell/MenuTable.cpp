@@ -75,6 +75,8 @@ const std::vector<MenuRow>& menuTable()
         {K::Item, "Options", "Folding", nullptr, "mnuFolding", "Fo&lding", nullptr, nullptr, "ToggleFolding"},
         {K::Item, "Options", "AutoCloseTags", nullptr, "mnuAutoCloseTags", "&Auto-close Tags", nullptr, nullptr,
          "ToggleAutoCloseTags"},
+        {K::Item, "Options", "CheckAsYouType", nullptr, "mnuCheckAsYouType", "Chec&k as You Type", nullptr, nullptr,
+         "ToggleCheckAsYouType"},
 
         {K::TagMenu, nullptr, "Extensions", nullptr, "NetscapeMenu", nullptr, nullptr, nullptr, nullptr},
 
@@ -84,6 +86,8 @@ const std::vector<MenuRow>& menuTable()
         {K::Item, "Functions", "ImageMapper", nullptr, "mnuimagemap", "Open &Image Mapper", nullptr, "F7",
          "ImageMapper"},
         {K::Item, "Functions", "FtpClient", nullptr, "mnuFTP", "Open &FTP Client", nullptr, "F8", "FtpClient"},
+        {K::Separator, "Functions", "CheckSeparator", nullptr, "sepFunctionsCheck", nullptr, nullptr, nullptr, nullptr},
+        {K::Item, "Functions", "CheckPage", nullptr, "mnuCheckPage", "&Check Page", nullptr, "F9", "CheckPage"},
 
         {K::Menu, nullptr, "Window", nullptr, "Windowmenu", "&Window", nullptr, nullptr, nullptr},
         {K::Item, "Window", "Cascade", nullptr, "cascademnu", "&Cascade", nullptr, nullptr, "Cascade"},

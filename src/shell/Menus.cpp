@@ -149,6 +149,9 @@ QList<QMenu*> buildDocumentMenus(App& app, DocumentWindow& w)
         aid->setCheckable(true);
         aid->setChecked(on);
     }
+    QAction* checkAsYouType = w.action(QStringLiteral("mnuCheckAsYouType"));
+    checkAsYouType->setCheckable(true);
+    checkAsYouType->setChecked(app.settings.CheckAsYouType);
     QAction* toolbox = w.action(QStringLiteral("mnuToolbox"));
     toolbox->setCheckable(true);
     toolbox->setChecked(app.shell.ToolboxOn != 0);

@@ -25,6 +25,8 @@ Answer QtPlatform::message(const QString& text, const QString& title, Buttons bu
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
+    // Messages quote tags and file names such as "x<b>y.htm": never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;

@@ -42,6 +42,8 @@ inline constexpr SettingKey SyntaxColouring{"Miscellaneous", "SyntaxColouring"};
 inline constexpr SettingKey LineNumbers{"Miscellaneous", "LineNumbers"};
 inline constexpr SettingKey Folding{"Miscellaneous", "Folding"};
 inline constexpr SettingKey AutoCloseTags{"Miscellaneous", "AutoCloseTags"};
+// The page check a pause after typing, "on" or "off"; missing means on.
+inline constexpr SettingKey CheckAsYouType{"Miscellaneous", "CheckAsYouType"};
 
 // Numbered entries: the key is the prefix followed by the number from 1.
 inline constexpr SettingKey FavouriteUrl{"FavoriteURLs", "URL"};

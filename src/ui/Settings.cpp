@@ -165,6 +165,8 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
     s.Folding = read(profile, keys::Folding, QStringLiteral("on")).compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
     s.AutoCloseTags = read(profile, keys::AutoCloseTags, QStringLiteral("off"))
                           .compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
+    s.CheckAsYouType = read(profile, keys::CheckAsYouType, QStringLiteral("on"))
+                           .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
     static_cast<ToolboxSettings&>(s) = ReadToolboxSettings(profile, dir, s);
 
     s.FavouriteURLs = ReadFavouriteURLs(profile);
@@ -197,6 +199,24 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& f, ProfileFil
     writeStartDialog(profile, f.startDialog);
 }
 
+void ApplyPreferenceFields(Settings& s, const PreferenceFields& f)
+{
+    // As writeText leaves an empty field out and the lookup trims what it reads.
+    const auto apply = [](QString& target, const QString& value) {
+        if (!value.isEmpty())
+            target = value.trimmed();
+    };
+    apply(s.WorkingDir, f.workingDirectory);
+    apply(s.ImageDir, f.imageDirectory);
+    apply(s.EditorFontName, f.fontName);
+    if (!f.fontSize.isEmpty())
+        readInto(s.EditorFontSize, f.fontSize);
+    apply(s.BrowserPath, f.browser);
+    apply(s.ImageMapperPath, f.imageMapper);
+    apply(s.FtpClientPath, f.ftpClient);
+    s.StartDialogSetting = f.startDialog ? QStringLiteral("on") : QStringLiteral("off");
+}
+
 FavouriteURLList ReadFavouriteURLs(const ProfileFile& profile)
 {
     FavouriteURLList urls;
@@ -214,6 +234,13 @@ bool WriteSwitch(const QString& iniPath, const SettingKey& key, bool on, Profile
 {
     return profileForWriting(iniPath, std::move(onWriteFailure))
         .writeString(key.sectionName(), key.keyName(), on ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+bool WriteCheckAsYouType(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure)
+{
+    return profileForWriting(iniPath, std::move(onWriteFailure))
+        .writeString(keys::CheckAsYouType.sectionName(), keys::CheckAsYouType.keyName(),
+                     on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
 void WriteFavouriteURLs(const QString& iniPath, const std::array<QString, FavouriteURLCount + 1>& urls,

@@ -78,6 +78,8 @@ struct Settings : FontSettings, DirectorySettings, ProgramSettings, StartDialogS
     bool LineNumbers = true;
     bool Folding = true;
     bool AutoCloseTags = false;
+    // The page check a pause after typing; a missing key means on.
+    bool CheckAsYouType = true;
     // Numbered from 1: element 0 is never used.
     std::array<QString, FavouriteURLCount + 1> FavouriteURLs;
 };
@@ -105,10 +107,16 @@ struct PreferenceFields {
 // `onWriteFailure` hears of a write the file refused.
 void WriteSettings(const QString& iniPath, const PreferenceFields& fields,
                    ProfileFile::WriteFailure onWriteFailure = {});
+// The fields as the settings would read them back once written (an empty
+// field keeps what `s` holds): what the program goes on with for the rest of
+// the run when the file refuses them.
+void ApplyPreferenceFields(Settings& s, const PreferenceFields& fields);
 // The colouring switch, kept as "on" or "off".
 bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 // Any other switch of the settings file, kept as "on" or "off".
 bool WriteSwitch(const QString& iniPath, const SettingKey& key, bool on, ProfileFile::WriteFailure onWriteFailure = {});
+// The check-as-you-type switch, kept as "on" or "off".
+bool WriteCheckAsYouType(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 
 using FavouriteURLList = std::array<QString, FavouriteURLCount + 1>;
 // Numbered from 1; a missing entry is empty.

@@ -78,6 +78,27 @@ TextControl::TextControl(QWidget* parent)
     font_ = QFont(QStringLiteral("MS Sans Serif"));
     font_.setPointSizeF(9.75);
     applyFont();
+    followPalette();
+}
+
+void TextControl::followPalette()
+{
+    const QPalette& colours = palette();
+    setPaper(colours.color(QPalette::Active, QPalette::Base));
+    setColor(colours.color(QPalette::Active, QPalette::Text));
+    setCaretForegroundColor(colours.color(QPalette::Active, QPalette::Text));
+    setSelectionBackgroundColor(colours.color(QPalette::Active, QPalette::Highlight));
+    setSelectionForegroundColor(colours.color(QPalette::Active, QPalette::HighlightedText));
+    if (colourShown_)
+        applyHtmlColouring(*this, font_);
+    applyPaletteColours();
+}
+
+void TextControl::changeEvent(QEvent* event)
+{
+    QsciScintilla::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
 }
 
 void TextControl::setAllBytes(const QByteArray& bytes)
@@ -138,6 +159,7 @@ void TextControl::wholeTextReplaced()
         emit colouringHeldBack();
     emit caretMoved();
     // A new document sends no change notification: the handlers see it here.
+    emit untrackedChangeFrom(0);
     emit textChangedFrom(0);
     emit textChanged();
 }
@@ -250,19 +272,35 @@ void TextControl::showFolding()
     applyPaletteColours();
 }
 
+namespace {
+
+// `share` of `a`, the rest of `b`.
+QColor mixed(const QColor& a, const QColor& b, double share)
+{
+    return QColor::fromRgbF(float(a.redF() * share + b.redF() * (1 - share)),
+                            float(a.greenF() * share + b.greenF() * (1 - share)),
+                            float(a.blueF() * share + b.blueF() * (1 - share)));
+}
+
+}  // namespace
+
 void TextControl::applyPaletteColours()
 {
+    // The margins recede: their numbers and fold marks a step towards the
+    // background, on light and dark palettes alike.
     const QPalette colours = palette();
-    const QColor margin = colours.color(QPalette::Window);
+    const QColor margin = colours.color(QPalette::Active, QPalette::Window);
     setMarginsBackgroundColor(margin);
-    setMarginsForegroundColor(colours.color(QPalette::WindowText));
+    setMarginsForegroundColor(mixed(colours.color(QPalette::Active, QPalette::WindowText), margin, 0.75));
     setFoldMarginColors(margin, margin);
+    const QColor base = colours.color(QPalette::Active, QPalette::Base);
+    const QColor lines = mixed(colours.color(QPalette::Active, QPalette::Text), base, 0.6);
     for (int marker = int(SC_MARKNUM_FOLDEREND); marker <= int(SC_MARKNUM_FOLDEROPEN); ++marker) {
-        SendScintilla(SCI_MARKERSETFORE, static_cast<unsigned long>(marker), colours.color(QPalette::Base));
-        SendScintilla(SCI_MARKERSETBACK, static_cast<unsigned long>(marker), colours.color(QPalette::Text));
+        SendScintilla(SCI_MARKERSETFORE, static_cast<unsigned long>(marker), base);
+        SendScintilla(SCI_MARKERSETBACK, static_cast<unsigned long>(marker), lines);
     }
     SendScintilla(SCI_INDICSETFORE, static_cast<unsigned long>(kMatchingTagIndicator),
-                  colours.color(QPalette::Highlight));
+                  colours.color(QPalette::Active, QPalette::Highlight));
 }
 
 void TextControl::markMatchingTags(const QList<QPair<qint64, qint64>>& ranges)
@@ -472,6 +510,7 @@ void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& 
     }
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
     caretColumn_->forget();
+    emit untrackedChangeFrom(start);
     emit textChangedFrom(start);
     emit textChanged();
 }
@@ -678,13 +717,6 @@ void TextControl::dropEvent(QDropEvent* event)
         return;
     }
     QsciScintilla::dropEvent(event);
-}
-
-void TextControl::changeEvent(QEvent* event)
-{
-    QsciScintilla::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        applyPaletteColours();
 }
 
 void TextControl::mouseMoveEvent(QMouseEvent* event)

@@ -271,7 +271,11 @@ void TestTextAids::marksAndMarginsTakeThePalettesColours()
     QCOMPARE(text.SendScintilla(QsciScintillaBase::SCI_INDICGETFORE, indicator), bgr(highlight));
     const auto numbers = static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER);
     QCOMPARE(text.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, numbers), bgr(window));
-    QCOMPARE(text.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, numbers), bgr(windowText));
+    // The numbers a step towards the background, and still far from it.
+    const long fore = text.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, numbers);
+    const QColor numberColour(int(fore & 0xff), int(fore >> 8 & 0xff), int(fore >> 16 & 0xff));
+    QVERIFY(qAbs(numberColour.lightness() - window.lightness()) > 100);
+    QVERIFY(qAbs(numberColour.lightness() - windowText.lightness()) < 80);
     // A new font resets the styles: the margin keeps its colours.
     text.setFontSize(20);
     QCOMPARE(text.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, numbers), bgr(window));

@@ -208,6 +208,11 @@ private slots:
     }
     void recoversAfterAKill()
     {
+        // CTest runs each round as an entry of its own, side by side
+        // (tests/CMakeLists.txt); the entry of the whole program skips them.
+        const QStringList apart = qEnvironmentVariable("ORRINTA_TEST_ROWS_APART").split(u'|');
+        if (apart.contains(QString::fromUtf8(QTest::currentDataTag())))
+            QSKIP("run as a CTest entry of its own");
         QFETCH(QString, mode);
         QFETCH(ui::Answer, answer);
         QTemporaryDir dir;
@@ -223,7 +228,12 @@ private slots:
         const QByteArray baseLine = child.readLine().trimmed();
         QVERIFY(baseLine.startsWith("base "));
         const QByteArray base = QByteArray::fromHex(baseLine.mid(5));
-        const int delay = QRandomGenerator::global()->bounded(1200, 3000);
+        // Printed, so that a failing round can be run again as it was.
+        const quint32 seed = qEnvironmentVariableIsSet("ORRINTA_TEST_KILL_SEED")
+                                 ? qEnvironmentVariable("ORRINTA_TEST_KILL_SEED").toUInt()
+                                 : QRandomGenerator::global()->generate();
+        qInfo("kill delay seed %u (ORRINTA_TEST_KILL_SEED=%u repeats it)", seed, seed);
+        const int delay = QRandomGenerator(seed).bounded(1200, 3000);
         QTest::qWait(delay);
         const qint64 killedAt = QDateTime::currentMSecsSinceEpoch();
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace orr;
@@ -247,6 +248,8 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(bold, &move);
+        // A pointer passing over a button shows no tip: it waits for the pointer to rest.
+        QVERIFY(!tip->isVisible());
         QTRY_VERIFY(tip->isVisible());
         QCOMPARE(tip->text(), QStringLiteral("Bold"));
         QCOMPARE(tip->x(), bold->x() + bold->width() / 2);
@@ -254,7 +257,9 @@ private slots:
         // A lower-row tip stands above its button.
         QToolButton* anchor = p.main().toolbarButton("Command3D18");
         QCoreApplication::sendEvent(anchor, &move);
-        QTRY_COMPARE(tip->text(), QStringLiteral("Insert Source and Destination Anchors"));
+        // The button's own tip, then what replaces the <A NAME> it writes for a destination.
+        QTRY_COMPARE(tip->text(), QStringLiteral("Insert Source and Destination Anchors  Obsolete in HTML today: "
+                                                 "instead of NAME, use ID."));
         QVERIFY(tip->y() + tip->height() < anchor->y());
         QCoreApplication::sendEvent(p.main().findChild<QWidget*>("Picture1"), &move);
         QVERIFY(!tip->isVisible());
@@ -265,6 +270,8 @@ private slots:
         TestProgram p;
         p.start();
         auto* tip = p.main().findChild<QLineEdit*>("txtToolTip");
+        // The tips' delay is not what is tested here: without it, 30 tips take no time.
+        p.main().findChild<QTimer*>("Timer1")->setInterval(0);
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         for (QToolButton* button : p.main().findChildren<QToolButton*>()) {
