@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search against the plainest search there is: the whole text and the
-// needle folded once, then every position compared byte by byte. Both
+// needle folded once, then every position compared byte by byte (once per
+// input; each search then looks its answer up). Both
 // directions, both cases, both encodings, one finder reused across searches
 // (its scratch buffer is kept), and texts long enough to cross the scan's
 // growing windows. Needles are what a user can type: valid UTF-8 in a UTF-8
@@ -14,36 +15,38 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 
 using orr::document::TextFinder;
 using orr::ui::TextEncoding;
 
-// `text` and `needle` already folded when case is ignored.
-bool matchesAt(const QByteArray& text, const QByteArray& needle, qint64 q)
+// Every position where the needle starts, found by comparing at each one:
+// `text` and `needle` already folded when case is ignored. Found once per
+// input, so that each search costs a look-up rather than another scan.
+std::vector<qint64> naiveMatches(const QByteArray& text, const QByteArray& needle)
 {
-    return std::memcmp(text.constData() + q, needle.constData(), static_cast<std::size_t>(needle.size())) == 0;
+    std::vector<qint64> starts;
+    if (needle.isEmpty())
+        return starts;
+    const auto n = static_cast<std::size_t>(needle.size());
+    for (qint64 q = 0; q + needle.size() <= text.size(); ++q)
+        if (text[q] == needle[0] && std::memcmp(text.constData() + q, needle.constData(), n) == 0)
+            starts.push_back(q);
+    return starts;
 }
 
-qint64 naiveForward(const QByteArray& text, const QByteArray& needle, qint64 from)
+qint64 naiveForward(const std::vector<qint64>& starts, qint64 from)
 {
-    if (needle.isEmpty())
-        return -1;
-    for (qint64 q = std::max<qint64>(from, 0); q + needle.size() <= text.size(); ++q)
-        if (matchesAt(text, needle, q))
-            return q;
-    return -1;
+    const auto it = std::lower_bound(starts.begin(), starts.end(), std::max<qint64>(from, 0));
+    return it == starts.end() ? -1 : *it;
 }
 
-qint64 naiveBackward(const QByteArray& text, const QByteArray& needle, qint64 lastStart)
+qint64 naiveBackward(const std::vector<qint64>& starts, qint64 lastStart)
 {
-    if (needle.isEmpty())
-        return -1;
-    for (qint64 q = std::min<qint64>(lastStart, text.size() - needle.size()); q >= 0; --q)
-        if (matchesAt(text, needle, q))
-            return q;
-    return -1;
+    const auto it = std::upper_bound(starts.begin(), starts.end(), lastStart);
+    return it == starts.begin() ? -1 : *(it - 1);
 }
 
 QByteArray folded(const QByteArray& bytes, TextEncoding enc)
@@ -64,8 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (enc == TextEncoding::Utf8 && !orr::ui::isValidUtf8(needle.constData(), needle.size()))
         return 0;
     // The text may be its piece repeated, so that a short input reaches the
-    // scan's largest windows.
-    const int repeats = fields.flag() ? fields.number(1, 1 << 18) : 1;
+    // scan's largest windows. Its size is spread evenly over the powers of
+    // two: every window size is reached, while most inputs stay cheap, as each
+    // costs about as much as its text is long.
+    const int scale = fields.number(0, 18);
+    const int repeats = fields.flag() ? fields.number(1, 1 << scale) : 1;
     const int searches = fields.number(1, 8);
     QList<std::pair<bool, qint64>> starts;
     for (int i = 0; i < searches; ++i)
@@ -75,13 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
 
     const QByteArray plainText = matchCase ? text : folded(text, enc);
     const QByteArray plainNeedle = matchCase ? needle : folded(needle, enc);
+    const std::vector<qint64> matches = naiveMatches(plainText, plainNeedle);
     TextFinder finder(needle, matchCase, enc);
     for (auto [down, start] : starts) {
         start = start % (text.size() + 4) - 2;  // mostly inside the text, a few outside
         const qint64 got = down ? finder.forward(text.constData(), text.size(), start)
                                 : finder.backward(text.constData(), text.size(), start);
-        const qint64 want = down ? naiveForward(plainText, plainNeedle, start)
-                                 : naiveBackward(plainText, plainNeedle, start);
+        const qint64 want = down ? naiveForward(matches, start) : naiveBackward(matches, start);
         FUZZ_CHECK(got == want);
         const qint64 once = down
             ? orr::document::findForward(text.constData(), text.size(), needle, start, matchCase, enc)
@@ -91,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
 
     // Folding in place and into another buffer agree; a single-byte document
     // folds by its table.
-    const QByteArray copy = folded(text, enc);
+    const QByteArray copy = matchCase ? folded(text, enc) : plainText;
     QByteArray inPlace = text;
     char* own = inPlace.data();
     orr::document::foldToUpper(own, inPlace.size(), own, enc);

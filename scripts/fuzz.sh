@@ -30,7 +30,10 @@ for target in "$build"/fuzz_*; do
   mkdir -p "$found"
   echo "fuzz: $name for $seconds s"
   # A seed folder that is missing leaves the fuzzer to start from nothing.
+  # Inputs may grow to a few pages at once (by default they stay as short as
+  # the longest seed for most of a short run).
   if ! "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 -print_final_stats=1 \
+       -max_len=4096 -len_control=20 \
        -artifact_prefix="$build/artifacts/$name-" "$found" $( [ -d "$seeds" ] && echo "$seeds" ) \
        > "$build/$name.log" 2>&1; then
     tail -n 60 "$build/$name.log"

@@ -4,9 +4,11 @@
 # report fails the run, also one from a test that passed: the whole output of
 # every test is kept and searched, and AddressSanitizer and LeakSanitizer also
 # write each report to a file of their own under <build>/sanitizer-reports
-# (which catches programs a test starts with its output discarded; g++'s
-# UndefinedBehaviorSanitizer writes to the output only, and ends the program
-# with a failure status).
+# (which catches programs a test starts with its output discarded). g++'s
+# UndefinedBehaviorSanitizer writes to the error output only, and ends the
+# program with a failure status: the tests hand the error output of every
+# child they start (the program, or the test program itself) on to their own,
+# so a child's report is in the log as well.
 # Usage: scripts/run-sanitized-tests.sh [build-dir] [jobs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/App.h"
 #include "shell/CommandLine.h"
+#include "ui/PathName.h"
 #include "ui/ProgramDir.h"
 #include "ui/QtPlatform.h"
+#ifdef ORRINTA_PREVIEW
+#include "preview/PreviewEngine.h"
+#endif
 
 #include <QApplication>
 
@@ -12,7 +16,7 @@ int main(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << orr::ui::decodePath(argv[i]);  // every byte of a file name kept
     // Answered before the window system starts: they need no display.
     const orr::shell::CommandLineRequest request = orr::shell::parseCommandLine(arguments);
     if (request.help || request.version) {
@@ -25,13 +29,17 @@ int main(int argc, char** argv)
     // given only the program's name, and every argument is the program's.
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
+#ifdef ORRINTA_PREVIEW
+    orr::preview::PreviewEngine::prepareProcess();
+#endif
     QApplication application(toolkitArgc, toolkitArgv);
     QApplication::setApplicationName(orr::shell::kProgramName.toString());
     QApplication::setApplicationVersion(orr::shell::kProgramVersion.toString());
     QApplication::setDesktopFileName(QStringLiteral("orrinta"));
 
     orr::ui::QtPlatform platform;
-    orr::shell::App app(platform, orr::ui::resolveProgramDirectory(QApplication::applicationDirPath()));
+    const orr::ui::ProgramFolders folders = orr::ui::resolveProgramFolders(QApplication::applicationDirPath());
+    orr::shell::App app(platform, folders.settings, folders.state);
     app.start(request.files);
     return QApplication::exec();
 }

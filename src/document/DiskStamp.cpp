@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/DiskStamp.h"
 
-#include <QFile>
+#include "ui/PathName.h"
 
 #include <sys/stat.h>
 
@@ -10,7 +10,7 @@ namespace orr::document {
 DiskStamp readDiskStamp(const QString& path)
 {
     struct stat info {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (path.isEmpty() || ::stat(ui::encodePath(path).constData(), &info) != 0)
         return {};
     DiskStamp stamp;
     stamp.exists = true;

@@ -4,6 +4,7 @@
 #include "document/PageChecker.h"
 #include "document/TextAids.h"
 #include "ui/FileIo.h"
+#include "ui/PathName.h"
 #include "ui/Platform.h"
 #include "ui/Settings.h"
 #include "ui/TextControl.h"
@@ -17,14 +18,18 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSplitter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orr::document {
 
 DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& settings, QString programCaption,
                                int entry, QWidget* parent)
     : QWidget(parent), platform_(platform), settings_(settings), programCaption_(std::move(programCaption)),
-      entry_(entry), text_(new ui::TextControl(this)), aids_(new TextAids(*text_))
+      entry_(entry), text_(new ui::TextControl), aids_(new TextAids(*text_)),
+      splitter_(new QSplitter(Qt::Horizontal, this))
 {
     setObjectName(QStringLiteral("MDICHILD"));
     // A screen reader names the text after its document, as the title does.
@@ -32,7 +37,10 @@ DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& setti
     setPath(QString());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(text_);
+    splitter_->setObjectName(QStringLiteral("textAndPane"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(text_);
+    layout->addWidget(splitter_);
     setFocusProxy(text_);
 
     // Right-click, the Menu key and Shift+F10 offer the Edit commands, which
@@ -81,14 +89,10 @@ void DocumentWindow::setModified(bool modified)
     emit modifiedChanged(modified);
 }
 
-bool DocumentWindow::isUnnamed() const
-{
-    return caption().left(8) == QLatin1String("Untitled");
-}
-
 void DocumentWindow::setPath(const QString& path)
 {
-    setCaption(path.isEmpty() ? QStringLiteral("Untitled:") + QString::number(entry_) : path);
+    path_ = path;
+    setWindowTitle(path.isEmpty() ? QStringLiteral("Untitled:") + QString::number(entry_) : ui::displayPath(path));
 }
 
 bool DocumentWindow::takeLoadedText(ui::TextLoad& load, const QString& path)
@@ -119,7 +123,7 @@ bool DocumentWindow::saveTo(const QString& path, const QString& safetyCopyDir)
         text_->giveFocus();
         return false;
     case ui::SaveResult::Failed:
-        platform_.message(QStringLiteral("Can't save file: ") + path + QStringLiteral("\n\n") + error +
+        platform_.message(QStringLiteral("Can't save file: ") + ui::displayPath(path) + QStringLiteral("\n\n") + error +
                               QStringLiteral("\n\nThe file was not saved."),
                           title, ui::Buttons::Ok, ui::Icon::Exclamation);
         text_->giveFocus();
@@ -197,6 +201,15 @@ void DocumentWindow::showTextMenu(const QPoint& globalPos)
     menu.exec(globalPos);
 }
 
+void DocumentWindow::addPane(QWidget* pane)
+{
+    splitter_->addWidget(pane);
+    const int half = qMax(1, splitter_->width() / 2);
+    splitter_->setSizes({half, half});
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 1);
+}
+
 void DocumentWindow::activated()
 {
     emit byteCountChanged(text_->byteLength());
@@ -224,7 +237,7 @@ void DocumentWindow::applyEditorFont()
 
 void DocumentWindow::enlargeFont()
 {
-    text_->setFontSize(text_->fontSize() + 3);
+    text_->setFontSize(std::min(text_->fontSize() + 3, double(ui::kMaxFontSize)));
     text_->setFontName(settings_.EditorFontName);
 }
 

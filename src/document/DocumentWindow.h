@@ -10,6 +10,7 @@
 class QAction;
 class QMdiSubWindow;
 class QMenu;
+class QSplitter;
 
 namespace orr::ui {
 class Platform;
@@ -45,13 +46,14 @@ public:
     TextAids& aids() const { return *aids_; }
     // The page check of the text, and its marks.
     PageChecker& checker() const { return *checker_; }
-    // The file's full path, or "Untitled:" and the entry number.
+    // The title: the file's full path as it reads, or "Untitled:" and the
+    // entry number. Only shown: the path and the number are kept apart.
     QString caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
-    bool isUnnamed() const;
-    // The file the text is saved to; empty while the window is unnamed.
-    QString path() const { return isUnnamed() ? QString() : caption(); }
-    // Named after its file, or "Untitled:" and the entry number for an empty path.
+    bool isUnnamed() const { return path_.isEmpty(); }
+    // The file the text is saved to, every byte of its name kept (see
+    // ui::decodePath); empty while the window is unnamed.
+    const QString& path() const { return path_; }
+    // Named after its file, or unnamed for an empty path.
     void setPath(const QString& path);
 
     // Takes a loaded file's text and encoding, unmodified, named after
@@ -81,6 +83,10 @@ public:
     // How Yes at the close prompt saves: asks for a name and writes the
     // file; false keeps the window open, so the text is not thrown away.
     void setSaveOnClose(std::function<bool(DocumentWindow&)> save) { saveOnClose_ = std::move(save); }
+
+    // Shows `pane` at the right of the text, sharing the width with it; the
+    // pane leaves when it is deleted.
+    void addPane(QWidget* pane);
 
     // The window became the active child.
     void activated();
@@ -126,9 +132,11 @@ private:
     const ui::Settings& settings_;
     QString programCaption_;
     int entry_;
+    QString path_;
     ui::TextControl* text_;
     TextAids* aids_;
     PageChecker* checker_;
+    QSplitter* splitter_;
     bool modified_ = false;
     QList<QMenu*> menus_;
     std::function<bool(DocumentWindow&)> saveOnClose_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/RecoveryRecord.h"
 
+#include "ui/PathName.h"
+
 #include <QList>
 #include <QUrl>
 
@@ -21,11 +23,16 @@ QByteArray encodeRecordHeader(const RecoveryRecord& record)
 {
     QByteArray out = kMagic + '\n';
     // Percent-encoded: a file name may hold a line break.
-    out += "path=" + QUrl::toPercentEncoding(record.path) + '\n';
+    out += "path=" + ui::encodePath(record.path).toPercentEncoding() + '\n';
     out += "untitled=" + QByteArray::number(record.untitled) + '\n';
     out += QByteArray("encoding=") +
         (record.encoding == ui::TextEncoding::Windows1252 ? "windows-1252" : "utf-8") + '\n';
     out += "changed=" + QByteArray::number(record.changed.toMSecsSinceEpoch()) + '\n';
+    if (const auto& disk = record.onDisk) {
+        out += "disk=" + QByteArray::number(disk->exists ? 1 : 0) + ' ' + QByteArray::number(disk->size) + ' ' +
+            QByteArray::number(disk->modifiedNs) + ' ' + QByteArray::number(disk->device) + ' ' +
+            QByteArray::number(disk->inode) + '\n';
+    }
     out += "size=" + QByteArray::number(record.bytes.size()) + "\n\n";
     return out;
 }
@@ -49,7 +56,7 @@ std::optional<RecoveryRecord> decodeRecord(const QByteArray& data)
         const QByteArray value = line.mid(eq + 1);
         bool ok = true;
         if (key == "path")
-            record.path = QUrl::fromPercentEncoding(value);
+            record.path = ui::decodePath(QByteArray::fromPercentEncoding(value));
         else if (key == "untitled")
             record.untitled = value.toInt(&ok);
         else if (key == "encoding")
@@ -57,6 +64,20 @@ std::optional<RecoveryRecord> decodeRecord(const QByteArray& data)
         else if (key == "changed") {
             record.changed = QDateTime::fromMSecsSinceEpoch(value.toLongLong(&ok), Qt::UTC);
             haveChanged = true;
+        } else if (key == "disk") {
+            const QList<QByteArray> parts = value.split(' ');
+            ok = parts.size() == 5;
+            if (ok) {
+                DiskStamp disk;
+                bool each[5] = {};
+                disk.exists = parts[0].toInt(&each[0]) != 0;
+                disk.size = parts[1].toLongLong(&each[1]);
+                disk.modifiedNs = parts[2].toLongLong(&each[2]);
+                disk.device = parts[3].toULongLong(&each[3]);
+                disk.inode = parts[4].toULongLong(&each[4]);
+                ok = each[0] && each[1] && each[2] && each[3] && each[4];
+                record.onDisk = disk;
+            }
         } else if (key == "size")
             size = value.toLongLong(&ok);
         if (!ok)
@@ -66,6 +87,35 @@ std::optional<RecoveryRecord> decodeRecord(const QByteArray& data)
     if (!haveChanged || size < 0 || data.size() - start != size)
         return std::nullopt;
     record.bytes = data.mid(start);
+    return record;
+}
+
+RecoveryRecord readableHeader(const QByteArray& data)
+{
+    RecoveryRecord record;
+    const qsizetype headerEnd = data.indexOf("\n\n");
+    const QList<QByteArray> lines = data.left(headerEnd < 0 ? data.size() : headerEnd).split('\n');
+    if (lines.isEmpty() || lines.first() != kMagic)
+        return record;
+    for (const QByteArray& line : lines.mid(1)) {
+        const qsizetype eq = line.indexOf('=');
+        const QByteArray key = line.left(eq);
+        const QByteArray value = line.mid(eq + 1);
+        bool ok = false;
+        if (eq < 0)
+            continue;
+        if (key == "path") {
+            record.path = ui::decodePath(QByteArray::fromPercentEncoding(value));
+        } else if (key == "untitled") {
+            const int n = value.toInt(&ok);
+            if (ok)
+                record.untitled = n;
+        } else if (key == "changed") {
+            const qint64 ms = value.toLongLong(&ok);
+            if (ok)
+                record.changed = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+        }
+    }
     return record;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/DiskStamp.h"
 #include "ui/Encoding.h"
 
 #include <QByteArray>
@@ -19,6 +20,9 @@ struct RecoveryRecord {
     ui::TextEncoding encoding = ui::TextEncoding::Utf8;
     QDateTime changed;  // the last change the record holds
     QByteArray bytes;
+    // The file as the document last read or saved it, which a Save compares
+    // with the disk; none in records of earlier versions.
+    std::optional<DiskStamp> onDisk;
 
     bool operator==(const RecoveryRecord&) const = default;
 };
@@ -29,5 +33,8 @@ QByteArray encodeRecord(const RecoveryRecord& record);
 // The header alone: the bytes follow it (written apart, so they are not copied).
 QByteArray encodeRecordHeader(const RecoveryRecord& record);
 std::optional<RecoveryRecord> decodeRecord(const QByteArray& data);
+// What the header of a damaged record still tells (its file, its untitled
+// number, its last change), as far as it can be read; no bytes.
+RecoveryRecord readableHeader(const QByteArray& data);
 
 }  // namespace orr::document

@@ -9,6 +9,7 @@
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
 #include "shell/OutsideChanges.h"
+#include "shell/LeftoverCopies.h"
 #include "shell/Recovery.h"
 #include "shell/RecentFiles.h"
 #include "shell/StartDialog.h"
@@ -16,13 +17,19 @@
 #include "shell/ToolboxHost.h"
 #include "ui/TextControl.h"
 
+#ifdef ORRINTA_PREVIEW
+#include "preview/PreviewEngine.h"
+#endif
+
 #include <QDir>
 
 namespace orr::shell {
 
-App::App(ui::Platform& platform, QString programDir)
-    : platform_(platform), programDir_(std::move(programDir))
+App::App(ui::Platform& platform, QString programDir, QString stateDir)
+    : platform_(platform), programDir_(std::move(programDir)), stateDir_(std::move(stateDir))
 {
+    if (stateDir_.isEmpty())
+        stateDir_ = programDir_;
 }
 
 App::~App()
@@ -102,6 +109,14 @@ void App::forgetUnsavedPreferences()
 {
     unsavedPreferences_.reset();
 }
+#ifdef ORRINTA_PREVIEW
+preview::PreviewEngine& App::previewEngine()
+{
+    if (!previewEngine_)
+        previewEngine_ = std::make_unique<preview::PreviewEngine>();
+    return *previewEngine_;
+}
+#endif
 
 void App::documentTextFocused()
 {
@@ -159,6 +174,8 @@ void App::start(const QStringList& files)
     LoadRecentFiles(*this);
     // What a program that did not end normally left unsaved.
     recovery_->offerRecovery();
+    // And what a save that did not finish left beside the files.
+    OfferSaveLeftovers(*this);
 }
 
 }  // namespace orr::shell

@@ -21,6 +21,12 @@ namespace orr::document {
 class DocumentWindow;
 }
 
+#ifdef ORRINTA_PREVIEW
+namespace orr::preview {
+class PreviewEngine;
+}
+#endif
+
 namespace orr::shell {
 
 class HelpKey;
@@ -33,13 +39,16 @@ class Recovery;
 // value, so each test builds a fresh program.
 class App {
 public:
-    App(ui::Platform& platform, QString programDir);
+    // `stateDir` keeps what the program writes for itself; the program directory when empty.
+    App(ui::Platform& platform, QString programDir, QString stateDir = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
     ui::Platform& platform() { return platform_; }
     const QString& programDir() const { return programDir_; }
+    // Recovery records and safety copies; created on demand.
+    const QString& stateDir() const { return stateDir_; }
     // The settings file: the program directory followed by "/orrint.ini".
     QString iniPath() const;
     // The settings file to write: the first write that fails in a run tells
@@ -73,6 +82,10 @@ public:
     ToolboxHost& toolbox() { return *toolbox_; }
     // A document's text got the focus: the modeless search dialogs come to the front.
     void documentTextFocused();
+#ifdef ORRINTA_PREVIEW
+    // What the live previews share, made when the first one needs it.
+    preview::PreviewEngine& previewEngine();
+#endif
 
     ui::Settings settings;
     ui::RecentFiles recentFiles;
@@ -88,10 +101,15 @@ public:
 private:
     ui::Platform& platform_;
     QString programDir_;
+    QString stateDir_;
     bool settingsWriteFailureShown_ = false;
     std::optional<ui::PreferenceFields> unsavedPreferences_;
     // Outlives the main window, whose windows hold the palette.
     std::unique_ptr<ToolboxHost> toolbox_;
+#ifdef ORRINTA_PREVIEW
+    // Outlives the main window: its profile must outlast the pages of the panes.
+    std::unique_ptr<preview::PreviewEngine> previewEngine_;
+#endif
     // Before the main window: it outlives the document windows that report to it.
     std::unique_ptr<Recovery> recovery_;
     std::unique_ptr<MainWindow> mainWindow_;

@@ -10,6 +10,7 @@
 #include "shell/FileCommands.h"
 #include "shell/FindCommands.h"
 #include "shell/Launchers.h"
+#include "shell/LivePreview.h"
 #include "shell/MainCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
@@ -91,6 +92,9 @@ std::vector<Command> buildCommands()
         programCommand("ToggleFolding", ToggleFolding),
         programCommand("ToggleAutoCloseTags", ToggleAutoCloseTags),
         programCommand("ToggleCheckAsYouType", ToggleCheckAsYouType),
+#ifdef ORRINTA_PREVIEW
+        programCommand("ToggleLivePreview", ToggleLivePreview),
+#endif
         // Functions
         documentCommand("Browse", [](App& app, DocumentWindow&) { LaunchBrowser(app); }),
         documentCommand("Strip",

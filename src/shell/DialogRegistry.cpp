@@ -52,6 +52,7 @@ constexpr WindowTopic kWindowTopics[] = {
     {"HTMLMDI", "main-window.html"},
     {"MDICHILD", "document-window.html"},
     {"CheckDock", "page-check.html"},
+    {"LivePreview", "live-preview.html"},
 };
 
 std::vector<DialogRow> buildRegistry()

@@ -5,6 +5,7 @@
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
 #include "ui/FileIo.h"
+#include "ui/PathName.h"
 #include "shell/MainWindow.h"
 #include "shell/OutsideChanges.h"
 #include "shell/RecentFiles.h"
@@ -57,7 +58,7 @@ std::optional<QString> askFile(App& app, ui::FileDialogRequest::Kind kind, const
 
 QString tooLargeMessage(const QString& path)
 {
-    return QStringLiteral("Can't open file: ") + path + QStringLiteral("\n\nThe file is too large: a document can hold ") +
+    return QStringLiteral("Can't open file: ") + ui::displayPath(path) + QStringLiteral("\n\nThe file is too large: a document can hold ") +
            QString::number(ui::kMaxDocumentBytes >> 20) + QStringLiteral(" MB at most.");
 }
 
@@ -89,8 +90,11 @@ void OpenCommand(App& app)
     focusActiveText(app);
 }
 
-bool OpenDocumentFile(App& app, const QString& path)
+bool OpenDocumentFile(App& app, const QString& named)
 {
+    // The file dialog, a drop or the settings file may have lost bytes of the
+    // name that were not UTF-8.
+    const QString path = ui::existingPath(named);
     // Straight into the editor's document, checked for UTF-8 on the way: the
     // file is held in memory once.
     std::optional<ui::TextLoad> load;
@@ -110,7 +114,7 @@ bool OpenDocumentFile(App& app, const QString& path)
         return false;
     }
     if (read != ui::ReadResult::Read) {
-        app.platform().message(QStringLiteral("Can't open file: ") + path, kTitle, ui::Buttons::Ok);
+        app.platform().message(QStringLiteral("Can't open file: ") + ui::displayPath(path), kTitle, ui::Buttons::Ok);
         return false;
     }
     if (!app.documents.AnyDocumentOpen())
@@ -144,8 +148,8 @@ bool SaveDocument(App& app, document::DocumentWindow& window, const QString& pat
         window.text()->giveFocus();
         return false;
     }
-    app.ensureProgramDir();
-    if (!window.saveTo(path, app.programDir()))
+    QDir().mkpath(app.stateDir());
+    if (!window.saveTo(path, app.stateDir()))
         return false;
     rememberDiskStamp(window, path);
     return true;
@@ -179,7 +183,7 @@ void InsertFileCommand(App& app, document::DocumentWindow& window)
     QByteArray bytes;
     const ui::ReadResult read = ui::readWholeFile(*chosen, bytes);
     if (read == ui::ReadResult::NotOrdinary) {
-        app.platform().message(QStringLiteral("Can't open file: ") + *chosen, kTitle, ui::Buttons::Ok);
+        app.platform().message(QStringLiteral("Can't open file: ") + ui::displayPath(*chosen), kTitle, ui::Buttons::Ok);
         doc->text()->giveFocus();
         return;
     }

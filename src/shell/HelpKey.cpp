@@ -24,8 +24,10 @@ HelpKey::~HelpKey()
 QString HelpKey::focusedTopic()
 {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        // The document windows and the panels docked in the main window have pages of their own.
-        if (qobject_cast<document::DocumentWindow*>(w) || qobject_cast<QDockWidget*>(w))
+        // The document windows, the panels docked in the main window and the
+        // preview pane inside a document window have pages of their own.
+        if (qobject_cast<document::DocumentWindow*>(w) || qobject_cast<QDockWidget*>(w) ||
+            w->objectName() == QLatin1String("LivePreview"))
             return w->objectName();
         if (w->isWindow())
             return w->objectName();

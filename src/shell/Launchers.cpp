@@ -85,7 +85,7 @@ std::optional<QString> browserArgument(App& app)
         }
     }
     if (!doc->isUnnamed())
-        return doc->caption();
+        return doc->path();
     // A browser cannot show "Untitled:n": it gets the text in a file of its own.
     const QString path = app.previewFilePath(doc->entry());
     ui::TextControl* text = doc->text();

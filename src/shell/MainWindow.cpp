@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/LivePreview.h"
 #include "shell/MainWindow.h"
 
 #include "shell/DocumentCommands.h"
@@ -18,6 +19,7 @@
 #include "ui/TextControl.h"
 #include "ui/ScreenFit.h"
 #include "ui/Twips.h"
+#include "ui/PathName.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -481,6 +483,9 @@ document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
     sub->showMaximized();
     mdiArea_->setActiveSubWindow(sub);
     subWindowActivated(sub);
+#ifdef ORRINTA_PREVIEW
+    setUpLivePreview(app_, *doc);
+#endif
     doc->text()->giveFocus();
     return doc;
 }
@@ -611,8 +616,9 @@ QStringList droppedFiles(const QMimeData* mime)
     QStringList files;
     if (mime && mime->hasUrls()) {
         for (const QUrl& url : mime->urls()) {
+            // Decoded from the address's bytes: a name need not be UTF-8.
             if (url.isLocalFile())
-                files << url.toLocalFile();
+                files << ui::decodePath(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
         }
     }
     return files;

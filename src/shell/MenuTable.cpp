@@ -77,6 +77,10 @@ const std::vector<MenuRow>& menuTable()
          "ToggleAutoCloseTags"},
         {K::Item, "Options", "CheckAsYouType", nullptr, "mnuCheckAsYouType", "Chec&k as You Type", nullptr, nullptr,
          "ToggleCheckAsYouType"},
+#ifdef ORRINTA_PREVIEW
+        {K::Item, "Options", "LivePreview", nullptr, "mnuLivePreview", "Live &Preview", nullptr, nullptr,
+         "ToggleLivePreview"},
+#endif
 
         {K::TagMenu, nullptr, "Extensions", nullptr, "NetscapeMenu", nullptr, nullptr, nullptr, nullptr},
 

@@ -4,8 +4,10 @@
 #include "document/DiskStamp.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/Recovery.h"
 #include "ui/Encoding.h"
 #include "ui/FileIo.h"
+#include "ui/PathName.h"
 #include "ui/TextControl.h"
 
 #include <QApplication>
@@ -22,7 +24,7 @@ const QString kTitle = QStringLiteral("Orrinta");
 
 QString onFile(const document::DocumentWindow& window)
 {
-    return window.caption() + QStringLiteral("\n\n");
+    return ui::displayPath(window.path()) + QStringLiteral("\n\n");
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ void OutsideChanges::checkAll()
 
 void OutsideChanges::check(document::DocumentWindow& window)
 {
-    const document::DiskStamp now = document::readDiskStamp(window.caption());
+    const document::DiskStamp now = document::readDiskStamp(window.path());
     document::FileOnDisk& file = window.fileOnDisk();
     const DiskChange change = document::diskChange(file.lastNoticed, now);
     if (change == DiskChange::None)
@@ -62,12 +64,14 @@ void OutsideChanges::check(document::DocumentWindow& window)
     file.lastNoticed = now;
     asking_ = true;
     if (change == DiskChange::Deleted) {
+        // The text is no longer anywhere on disk: closing must offer to save
+        // it, and its recovery record is written now, not at the next keystroke.
+        window.setModified(true);
+        app_.recovery().writeSoon(window);
         app_.platform().message(onFile(window) +
                                     QStringLiteral("The file was deleted or moved by another program. The text "
                                                    "stays open; save it to keep it."),
                                 kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
-        // The text is no longer anywhere on disk: closing must offer to save it.
-        window.setModified(true);
     } else {
         const QString question = window.isModified()
             ? QStringLiteral("The file was changed by another program. Do you want to reload it and lose "
@@ -92,7 +96,7 @@ void rememberDiskStamp(document::DocumentWindow& window, const QString& path)
 
 bool mayOverwrite(App& app, document::DocumentWindow& window, const QString& path)
 {
-    if (window.isUnnamed() || path != window.caption())
+    if (window.isUnnamed() || path != window.path())
         return true;
     const document::DiskStamp now = document::readDiskStamp(path);
     if (document::diskChange(window.fileOnDisk().asReadOrSaved, now) != DiskChange::Changed)
@@ -108,11 +112,11 @@ bool mayOverwrite(App& app, document::DocumentWindow& window, const QString& pat
 
 bool ReloadDocument(App& app, document::DocumentWindow& window)
 {
-    const QString path = window.caption();
+    const QString path = window.path();
     const document::DiskStamp stamp = document::readDiskStamp(path);
     QByteArray bytes;
     if (ui::readWholeFile(path, bytes) != ui::ReadResult::Read) {
-        app.platform().message(QStringLiteral("Can't open file: ") + path, kTitle,
+        app.platform().message(QStringLiteral("Can't open file: ") + ui::displayPath(path), kTitle,
                                ui::Buttons::Ok);
         return false;
     }

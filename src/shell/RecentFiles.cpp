@@ -8,6 +8,7 @@
 #include "ui/MenuBuilder.h"
 #include "ui/SettingKeys.h"
 #include "ui/Settings.h"
+#include "ui/PathName.h"
 
 #include <QAction>
 #include <QMenu>
@@ -35,8 +36,11 @@ QAction* entry(QWidget& window, int i)
 
 }  // namespace
 
-void NoteRecentFile(App& app, const QString& path)
+void NoteRecentFile(App& app, const QString& opened)
 {
+    // The settings file is UTF-8: bytes of the name that are not go in as
+    // U+FFFD, and opening the entry finds the file again by its other characters.
+    const QString path = ui::displayPath(opened);
     // A path the settings file would give back otherwise (cut, trimmed or
     // refused) would shift the list for nothing or open another file.
     if (!ui::ProfileFile::readsBackUnchanged(path))

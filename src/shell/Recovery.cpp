@@ -6,6 +6,7 @@
 #include "document/RecoveryRecord.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
+#include "ui/PathName.h"
 #include "ui/TextControl.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -50,18 +52,22 @@ void syncFolder(const QString& folder)
 }
 
 // Runs on the writer thread: the record replaces the old one whole, synced.
-void writeRecordFile(const QString& path, const RecoveryRecord& record)
+// What went wrong, or nothing.
+QString writeRecordFile(const QString& path, const RecoveryRecord& record)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return;
+        return path + QStringLiteral(": ") + file.errorString();
     const QByteArray header = document::encodeRecordHeader(record);
     if (file.write(header) != header.size() || file.write(record.bytes) != record.bytes.size()) {
+        const QString why = file.errorString();
         file.cancelWriting();
-        return;
+        return path + QStringLiteral(": ") + why;
     }
-    if (file.commit())
-        syncFolder(QFileInfo(path).absolutePath());
+    if (!file.commit())
+        return path + QStringLiteral(": ") + file.errorString();
+    syncFolder(QFileInfo(path).absolutePath());
+    return {};
 }
 
 QString describe(const RecoveryRecord& record)
@@ -77,7 +83,27 @@ struct LeftBehind {
     QString folder;
     std::unique_ptr<QLockFile> lock;
     QList<RecoveryRecord> records;
+    QStringList recordFiles;  // of `records`, in order
+    QStringList damaged;      // files that are no record that can be read
+    QStringList damagedLines;
 };
+
+// What can be read of a damaged record: the document it was of, if its header says.
+QString describeDamaged(const QString& file, const QByteArray& data)
+{
+    const RecoveryRecord partial = document::readableHeader(data);
+    QString name = QStringLiteral("an unknown document");
+    if (!partial.path.isEmpty())
+        name = ui::displayPath(partial.path);
+    else if (partial.untitled > 0)
+        name = QStringLiteral("Untitled:") + QString::number(partial.untitled);
+    QString line = name;
+    if (partial.changed.isValid())
+        line += QStringLiteral(", last changed ") +
+            partial.changed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return line + QStringLiteral(" (") + QFileInfo(file).fileName() + QStringLiteral(", ") +
+        QString::number(data.size()) + QStringLiteral(" bytes)");
+}
 
 }  // namespace
 
@@ -93,8 +119,14 @@ Recovery::Recovery(App& app)
     runFolder_ = folder() + u'/' + name;
     lock_ = std::make_unique<QLockFile>(runFolder_ + QStringLiteral(".lock"));
     lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0) || !QDir().mkpath(runFolder_))
-        runFolder_.clear();  // nothing is recorded rather than records another program could take
+    // Nothing is recorded rather than records another program could take.
+    if (!QFileInfo(folder()).isDir()) {
+        unprotected_ = folder() + QStringLiteral(" is not a folder and cannot be made one");
+        runFolder_.clear();
+    } else if (!lock_->tryLock(0) || !QDir().mkpath(runFolder_)) {
+        unprotected_ = folder() + QStringLiteral(" cannot be written");
+        runFolder_.clear();
+    }
 }
 
 Recovery::~Recovery()
@@ -109,7 +141,7 @@ Recovery::~Recovery()
 
 QString Recovery::folder() const
 {
-    return app_.programDir() + QStringLiteral("/recovery");
+    return app_.stateDir() + QStringLiteral("/recovery");
 }
 
 QString Recovery::recordPath(int entry) const
@@ -123,16 +155,29 @@ void Recovery::watch(document::DocumentWindow& window)
     connect(window.text(), &ui::TextControl::textChangedFrom, this,
             [this, entry](qint64 position) { changedFrom(entry, position); });
     connect(&window, &document::DocumentWindow::textEdited, this, [this, w = &window] { edited(*w); });
-    connect(&window, &document::DocumentWindow::modifiedChanged, this, [this, entry](bool modified) {
+    connect(&window, &document::DocumentWindow::modifiedChanged, this, [this, entry, w = &window](bool modified) {
         if (!modified)
             remove(entry);
+        else
+            // Also without a keystroke: the file differs from the text kept.
+            edited(*w);
     });
     connect(&window, &document::DocumentWindow::closing, this, [this, entry] { remove(entry); });
 }
 
+void Recovery::tellUnprotected(const QString& why)
+{
+    if (toldUnprotected_)
+        return;
+    toldUnprotected_ = true;
+    app_.platform().message(QStringLiteral("Unsaved changes are not being kept for recovery after a crash: ") + why +
+                                QStringLiteral(".\n\nSave your work often until this is put right."),
+                            QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
+}
+
 void Recovery::edited(document::DocumentWindow& window)
 {
-    if (runFolder_.isEmpty() || !window.isModified())
+    if (!window.isModified())
         return;
     Pending& pending = pending_[window.entry()];
     if (!pending.pause) {
@@ -164,8 +209,12 @@ Recovery::Pending* Recovery::startRecord(document::DocumentWindow& window)
         if (it->second.pause)
             it->second.pause->stop();
     }
-    if (runFolder_.isEmpty() || !window.isModified())
+    if (!window.isModified())
         return nullptr;
+    if (runFolder_.isEmpty()) {
+        tellUnprotected(unprotected_);
+        return nullptr;
+    }
     Pending& pending = pending_[window.entry()];
     pending.window = &window;
     if (!pending.copying) {
@@ -249,14 +298,19 @@ void Recovery::copyPiece(int entry, qint64 most)
         pending.step->stop();
     pending.copying = false;
     RecoveryRecord record;
-    if (!window->isUnnamed())
-        record.path = window->caption();
+    if (!window->isUnnamed()) {
+        record.path = window->path();
+        record.onDisk = window->fileOnDisk().asReadOrSaved;
+    }
     record.untitled = entry;
     record.encoding = text.encoding();
     record.changed = app_.platform().now().toUTC();
     record.bytes = pending.buffer;
-    writer_.start([path = recordPath(entry), record = std::move(record)] {
-        writeRecordFile(path, record);
+    writer_.start([this, path = recordPath(entry), record = std::move(record)] {
+        const QString why = writeRecordFile(path, record);
+        // Told on the program's own thread; dropped should the program be ending.
+        if (!why.isEmpty())
+            QMetaObject::invokeMethod(this, [this, why] { tellUnprotected(why); }, Qt::QueuedConnection);
     });
 }
 
@@ -305,7 +359,11 @@ void Recovery::flush()
 void Recovery::offerRecovery()
 {
     std::vector<LeftBehind> found;
-    const QFileInfoList runs = QDir(folder()).entryInfoList({QStringLiteral("run-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    // Records an earlier version kept beside the settings are offered too.
+    QFileInfoList runs = QDir(folder()).entryInfoList({QStringLiteral("run-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    const QString besideSettings = app_.programDir() + QStringLiteral("/recovery");
+    if (QDir::cleanPath(besideSettings) != QDir::cleanPath(folder()))
+        runs += QDir(besideSettings).entryInfoList({QStringLiteral("run-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo& run : runs) {
         if (run.absoluteFilePath() == runFolder_)
             continue;
@@ -316,25 +374,46 @@ void Recovery::offerRecovery()
         // Its program still runs: its records are its own.
         if (!left.lock->tryLock(0))
             continue;
-        const QFileInfoList files = QDir(left.folder).entryInfoList({u'*' + kRecordSuffix}, QDir::Files, QDir::Name);
+        // Every file but a record read whole is damaged: a record cut short, a
+        // write the crash interrupted. None of them is removed unread.
+        const QFileInfoList files = QDir(left.folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
         for (const QFileInfo& file : files) {
             QFile in(file.absoluteFilePath());
-            if (!in.open(QIODevice::ReadOnly))
-                continue;
-            if (auto record = document::decodeRecord(in.readAll()))
+            const QByteArray data = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+            std::optional<RecoveryRecord> record;
+            if (file.fileName().endsWith(kRecordSuffix))
+                record = document::decodeRecord(data);
+            if (record) {
                 left.records.append(std::move(*record));
+                left.recordFiles << file.absoluteFilePath();
+            } else {
+                left.damaged << file.absoluteFilePath();
+                left.damagedLines << describeDamaged(file.absoluteFilePath(), data);
+            }
         }
         found.push_back(std::move(left));
     }
     QStringList lines;
-    for (const LeftBehind& left : found)
+    QStringList damagedLines;
+    for (const LeftBehind& left : found) {
         for (const RecoveryRecord& record : left.records)
             lines << describe(record);
+        damagedLines += left.damagedLines;
+    }
+    // Damaged records are kept aside, where the user is told.
+    const QString keptIn = folder() + QStringLiteral("/damaged");
+    QString damagedText;
+    if (!damagedLines.isEmpty())
+        damagedText = QStringLiteral("These recovery records are damaged and could not be read; they are kept in ") +
+            keptIn + QStringLiteral(":\n\n") + damagedLines.join(u'\n');
     if (!lines.isEmpty()) {
-        const ui::Answer answer = app_.platform().message(
+        QString text =
             QStringLiteral("Orrinta ended without saving these documents. Their last changes can be recovered:\n\n") +
-                lines.join(u'\n') + QStringLiteral("\n\nRecover opens them with those changes; Discard drops them."),
-            QStringLiteral("Orrinta"), ui::Buttons::RecoverDiscard, ui::Icon::Exclamation);
+            lines.join(u'\n') + QStringLiteral("\n\nRecover opens them with those changes; Discard drops them.");
+        if (!damagedText.isEmpty())
+            text += QStringLiteral("\n\n") + damagedText;
+        const ui::Answer answer = app_.platform().message(text, QStringLiteral("Orrinta"), ui::Buttons::RecoverDiscard,
+                                                          ui::Icon::Exclamation);
         if (answer == ui::Answer::Yes) {
             for (const LeftBehind& left : found)
                 for (const RecoveryRecord& record : left.records)
@@ -342,23 +421,66 @@ void Recovery::offerRecovery()
             // Recorded again as this program's own before the old records go.
             flush();
         }
+    } else if (!damagedText.isEmpty()) {
+        app_.platform().message(QStringLiteral("Orrinta ended without saving. ") + damagedText,
+                                QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
     }
     for (LeftBehind& left : found) {
-        QDir(left.folder).removeRecursively();
+        // Recovered or discarded: those records go.
+        for (const QString& file : left.recordFiles)
+            QFile::remove(file);
+        if (!left.damaged.isEmpty())
+            QDir().mkpath(keptIn);
+        for (const QString& file : left.damaged)
+            QFile::rename(file, keptIn + u'/' + QFileInfo(left.folder).fileName() + u'-' + QFileInfo(file).fileName());
+        // Only an empty folder goes: what could not be moved stays where it was.
+        QDir().rmdir(left.folder);
         left.lock->unlock();
     }
+}
+
+// The window a recovered untitled document takes its old number from: the
+// fresh, untouched one that start-up made under that number.
+document::DocumentWindow* Recovery::untouchedWindow(const RecoveryRecord& record) const
+{
+    const int n = record.untitled;
+    if (!record.path.isEmpty() || n < 1 || n > app_.documents.upperBound() || app_.documents.state(n).Free)
+        return nullptr;
+    document::DocumentWindow* window = app_.documents.window(n);
+    return window && window->isUnnamed() && !window->isModified() ? window : nullptr;
+}
+
+// An untitled document's old number where it is free; else the lowest free one.
+int Recovery::entryFor(const RecoveryRecord& record)
+{
+    const int n = record.untitled;
+    if (record.path.isEmpty() && n >= 1) {
+        if (n <= app_.documents.upperBound() && app_.documents.state(n).Free) {
+            app_.documents.state(n).Free = false;
+            return n;
+        }
+        // The table grows one entry at a time.
+        if (n == app_.documents.upperBound() + 1) {
+            app_.documents.ensureEntry(n);
+            return n;
+        }
+    }
+    return app_.documents.FindFreeEntry();
 }
 
 void Recovery::recover(const RecoveryRecord& record)
 {
     if (!app_.documents.AnyDocumentOpen())
         app_.mainWindow().EnableDocumentButtons();
-    const int n = app_.documents.FindFreeEntry();
-    document::DocumentWindow* doc = app_.mainWindow().createDocumentWindow(n);
+    document::DocumentWindow* doc = untouchedWindow(record);
+    if (!doc)
+        doc = app_.mainWindow().createDocumentWindow(entryFor(record));
     if (!record.path.isEmpty()) {
-        doc->setCaption(record.path);
-        // The file may have changed since: Save asks before overwriting it.
-        doc->fileOnDisk() = {document::DiskStamp{}, document::readDiskStamp(record.path)};
+        doc->setPath(record.path);
+        // Save asks before overwriting only when the file changed since the
+        // document last read or saved it (unknown to records of earlier versions).
+        const document::DiskStamp now = document::readDiskStamp(record.path);
+        doc->fileOnDisk() = {record.onDisk.value_or(now), now};
     }
     doc->text()->setEncoding(record.encoding);
     doc->text()->setAllBytes(record.bytes);

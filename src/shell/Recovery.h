@@ -71,16 +71,22 @@ private:
     };
 
     void edited(document::DocumentWindow& window);
+    // Once per run: unsaved changes are not being protected, and why.
+    void tellUnprotected(const QString& why);
     void write(document::DocumentWindow& window);
     Pending* startRecord(document::DocumentWindow& window);
     void copyPiece(int entry, qint64 most);
     void changedFrom(int entry, qint64 position);
     void remove(int entry);
     void recover(const document::RecoveryRecord& record);
+    document::DocumentWindow* untouchedWindow(const document::RecoveryRecord& record) const;
+    int entryFor(const document::RecoveryRecord& record);
     QString recordPath(int entry) const;
 
     App& app_;
     QString runFolder_;
+    QString unprotected_;  // why there is no run folder
+    bool toldUnprotected_ = false;
     std::unique_ptr<QLockFile> lock_;
     QThreadPool writer_;  // one thread: writes and removals keep their order
     std::map<int, Pending> pending_;

@@ -4,11 +4,13 @@
 #include "ui/FileFilter.h"
 #include "ui/HelpTopics.h"
 #include "ui/HelpWindow.h"
+#include "ui/NameOnlyIconProvider.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -17,6 +19,35 @@
 #include <QStandardPaths>
 
 namespace orr::ui {
+
+namespace {
+
+// Places a long word (a path, a name of 255 bytes) may wrap at, so that a
+// message naming it stays as wide as its box: after each slash, and within
+// a run of letters every so many of them. Invisible zero-width spaces.
+QString wrappable(const QString& text)
+{
+    constexpr int kLongestRun = 40;
+    constexpr QChar kMayBreak(0x200B);
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    int run = 0;
+    for (const QChar c : text) {
+        if (run >= kLongestRun && !c.isSpace() && !c.isLowSurrogate()) {
+            out += kMayBreak;
+            run = 0;
+        }
+        out += c;
+        run = c.isSpace() ? 0 : run + 1;
+        if (c == u'/') {
+            out += kMayBreak;
+            run = 0;
+        }
+    }
+    return out;
+}
+
+}  // namespace
 
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
@@ -27,7 +58,7 @@ Answer QtPlatform::message(const QString& text, const QString& title, Buttons bu
     box.setWindowTitle(title);
     // Messages quote tags and file names such as "x<b>y.htm": never markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    box.setText(wrappable(text));
     switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
@@ -64,6 +95,10 @@ Answer QtPlatform::message(const QString& text, const QString& title, Buttons bu
 std::optional<QString> QtPlatform::fileDialog(const FileDialogRequest& request)
 {
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir);
+    // Listing a folder never reads the files in it.
+    NameOnlyIconProvider icons;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(request.kind == FileDialogRequest::Kind::Save ? QFileDialog::AcceptSave
@@ -110,6 +145,11 @@ QString QtPlatform::clipboardText()
 void QtPlatform::setClipboardText(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
+}
+
+bool QtPlatform::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
 }
 
 bool QtPlatform::startProgram(const QString& program, const QStringList& arguments)

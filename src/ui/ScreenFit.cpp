@@ -31,10 +31,15 @@ QRect fitOntoScreens(const QRect& window, const QList<QRect>& screens)
         return window;
     const int gripWidth = std::min(kGrip, window.width());
     const int gripHeight = std::min(kGrip, window.height());
+    // A window larger than all the screens together cannot be shown whole
+    // (a hand-edited size), and the toolkit cuts what it cannot make.
+    QRect all;
+    for (const QRect& screen : screens)
+        all = all.united(screen);
     for (const QRect& screen : screens) {
         const QRect shown = screen.intersected(window);
         if (shown.width() >= gripWidth && shown.height() >= gripHeight)
-            return window;
+            return QRect(window.topLeft(), window.size().boundedTo(all.size()));
     }
     const QPoint centre = window.center();
     const QRect* nearest = &screens.front();

@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace orr::ui {
 
 namespace keys = settingKeys;
@@ -75,6 +77,7 @@ FontSettings ReadFontSettings(const ProfileFile& profile, FontSettings fonts)
 {
     fonts.EditorFontName = read(profile, keys::FontName, QStringLiteral("MS Sans Serif"));
     readInto(fonts.EditorFontSize, read(profile, keys::FontSize, QStringLiteral("10")));
+    fonts.EditorFontSize = std::clamp(fonts.EditorFontSize, kMinFontSize, kMaxFontSize);
     return fonts;
 }
 
@@ -167,6 +170,8 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
                           .compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
     s.CheckAsYouType = read(profile, keys::CheckAsYouType, QStringLiteral("on"))
                            .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+    s.LivePreview = read(profile, keys::LivePreview, QStringLiteral("off"))
+                        .compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
     static_cast<ToolboxSettings&>(s) = ReadToolboxSettings(profile, dir, s);
 
     s.FavouriteURLs = ReadFavouriteURLs(profile);
@@ -240,6 +245,13 @@ bool WriteCheckAsYouType(const QString& iniPath, bool on, ProfileFile::WriteFail
 {
     return profileForWriting(iniPath, std::move(onWriteFailure))
         .writeString(keys::CheckAsYouType.sectionName(), keys::CheckAsYouType.keyName(),
+                     on ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+bool WriteLivePreview(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure)
+{
+    return profileForWriting(iniPath, std::move(onWriteFailure))
+        .writeString(keys::LivePreview.sectionName(), keys::LivePreview.keyName(),
                      on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 

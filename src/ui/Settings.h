@@ -19,10 +19,15 @@ constexpr int FavouriteURLCount = 15;
 // holds; a write leaves out an empty text, so the stored value
 // stays, and tells `onWriteFailure` of a write the file refused.
 
+// The font sizes a document is shown in, in points: a line must fit on a screen.
+constexpr int kMinFontSize = 1;
+constexpr int kMaxFontSize = 144;
+
 struct FontSettings {
     QString EditorFontName = QStringLiteral("MS Sans Serif");
     int EditorFontSize = 10;
 };
+// The size is held within kMinFontSize and kMaxFontSize.
 FontSettings ReadFontSettings(const ProfileFile& profile, FontSettings kept = {});
 void WriteFontSettings(const QString& iniPath, const FontSettings& fonts,
                        ProfileFile::WriteFailure onWriteFailure = {});
@@ -80,6 +85,8 @@ struct Settings : FontSettings, DirectorySettings, ProgramSettings, StartDialogS
     bool AutoCloseTags = false;
     // The page check a pause after typing; a missing key means on.
     bool CheckAsYouType = true;
+    // The live preview beside each document; a missing key means off.
+    bool LivePreview = false;
     // Numbered from 1: element 0 is never used.
     std::array<QString, FavouriteURLCount + 1> FavouriteURLs;
 };
@@ -117,6 +124,8 @@ bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFai
 bool WriteSwitch(const QString& iniPath, const SettingKey& key, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 // The check-as-you-type switch, kept as "on" or "off".
 bool WriteCheckAsYouType(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
+// The live preview switch, kept as "on" or "off".
+bool WriteLivePreview(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 
 using FavouriteURLList = std::array<QString, FavouriteURLCount + 1>;
 // Numbered from 1; a missing entry is empty.

@@ -188,6 +188,9 @@ private slots:
         QTemporaryDir dir;
         const QString program = QStringLiteral(ORRINTA_PROGRAM);
         QProcess run;
+        // The child's error output goes to the test's own, where the sanitizer
+        // run finds reports of undefined behaviour (which go nowhere else).
+        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("ORRINTA_HOME", dir.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");

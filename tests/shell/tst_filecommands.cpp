@@ -2,11 +2,15 @@
 #include "TestSupport.h"
 
 #include "shell/FileCommands.h"
+#include "ui/PathName.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMimeData>
 #include <QToolButton>
+
+#include <cstdio>
 
 using namespace orr;
 using namespace orr::test;
@@ -252,6 +256,63 @@ private slots:
         trigger(*p.active(), "mnuViewINI");
         QCOMPARE(p.active()->caption(), p.app().iniPath());
         QCOMPARE(p.text()->allBytes(), QByteArray("[Font]\r\nFontsize=12\r\n"));
+    }
+
+    // A name that is not valid UTF-8 opens from wherever it is named and is
+    // saved back to the same file, shown readably in the title.
+    void nameThatIsNotUtf8_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("command line") << "command line";
+        QTest::newRow("file dialog") << "file dialog";
+        QTest::newRow("drop") << "drop";
+        QTest::newRow("recent file") << "recent file";
+    }
+    void nameThatIsNotUtf8()
+    {
+        QFETCH(QString, from);
+        TestProgram p;
+        const QByteArray name = QFile::encodeName(p.dir.path()) + "/caf\xe9.html";
+        const QString readable = QString::fromUtf8(name);  // as the toolkit reads it, with U+FFFD
+        // Made through its own bytes: the toolkit's file calls would spell the name in UTF-8.
+        FILE* made = std::fopen(name.constData(), "wb");
+        QVERIFY(made);
+        std::fputs("old", made);
+        std::fclose(made);
+        if (from == QLatin1String("command line")) {
+            p.start({ui::decodePath(name)});
+        } else if (from == QLatin1String("recent file")) {
+            // The settings file is UTF-8: the list holds the name as it reads.
+            p.writeIni("[Recent Files]\r\nRecentFile1=" + readable.toUtf8() + "\r\n");
+            p.start();
+            trigger(*p.active(), "mnuRecentFile_1");
+        } else {
+            p.start();
+            if (from == QLatin1String("file dialog")) {
+                p.platform.fileAnswers.push_back(readable);
+                trigger(*p.active(), "FileOpen");
+            } else {
+                QMimeData mime;
+                mime.setUrls({QUrl::fromEncoded("file://" + name.toPercentEncoding("/"))});
+                QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(&p.main(), &enter);
+                QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(&p.main(), &drop);
+            }
+        }
+        QCOMPARE(p.platform.messageTexts(), QStringList());
+        QCOMPARE(p.active()->caption(), readable);
+        p.text()->setAllBytes("new");
+        trigger(*p.active(), "FileSave");
+        QCOMPARE(p.platform.messageTexts(), QStringList());
+        QCOMPARE(ui::encodePath(p.active()->path()), name);
+        QVERIFY(!QFileInfo::exists(readable));  // no second file under the readable name
+        FILE* in = std::fopen(name.constData(), "rb");
+        QVERIFY(in);
+        char buffer[16] = {};
+        const size_t got = std::fread(buffer, 1, sizeof buffer, in);
+        std::fclose(in);
+        QCOMPARE(QByteArray(buffer, int(got)), QByteArray("new\r\n"));
     }
 };
 

@@ -11,7 +11,10 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <map>
 
 using namespace orr;
 using namespace orr::test;
@@ -68,6 +71,7 @@ int runChild()
 
 struct ChildRun {
     bool finished = false;
+    bool diedOfASignal = false;
     int exitCode = 0;
     QString output;
 };
@@ -79,6 +83,9 @@ struct ChildRun {
 ChildRun runInChild(const QString& action, const QString& path, bool unprivileged = false)
 {
     QProcess child;
+    // The child's error output goes to the test's own, where the sanitizer
+    // run finds reports of undefined behaviour (which go nowhere else).
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kChildAction, action);
     env.insert(kChildPath, path);
@@ -110,7 +117,9 @@ ChildRun runInChild(const QString& action, const QString& path, bool unprivilege
         child.start(QCoreApplication::applicationFilePath(), QStringList{});
     }
     ChildRun run;
-    run.finished = child.waitForFinished(20000) && child.exitStatus() == QProcess::NormalExit;
+    const bool ended = child.waitForFinished(20000);
+    run.finished = ended && child.exitStatus() == QProcess::NormalExit;
+    run.diedOfASignal = ended && child.exitStatus() == QProcess::CrashExit;
     if (!run.finished) {
         child.kill();
         child.waitForFinished();
@@ -118,6 +127,46 @@ ChildRun runInChild(const QString& action, const QString& path, bool unprivilege
     run.exitCode = child.exitCode();
     run.output = QString::fromUtf8(child.readAllStandardOutput());
     return run;
+}
+
+// Whether a child started as nobody (when the test runs as root) can run
+// this test program at all.
+bool nobodyCanRunThisProgram()
+{
+    if (::geteuid() != 0)
+        return true;
+    QProcess check;
+    check.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                           QStringLiteral("--clear-groups"), QStringLiteral("test"),
+                                           QStringLiteral("-x"), QCoreApplication::applicationFilePath()});
+    return check.waitForFinished(10000) && check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0;
+}
+
+// Runs a command; its exit code, or -1 when it could not start.
+int runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return tool.exitCode();
+}
+
+// Every extended attribute of a file (its access control list among them) with its value.
+std::map<QByteArray, QByteArray> attributesOf(const QString& path)
+{
+    std::map<QByteArray, QByteArray> found;
+    const QByteArray name = QFile::encodeName(path);
+    QByteArray list(65536, '\0');
+    const ssize_t size = ::listxattr(name.constData(), list.data(), list.size());
+    for (const QByteArray& key : list.left(std::max<ssize_t>(size, 0)).split('\0')) {
+        if (key.isEmpty())
+            continue;
+        QByteArray value(65536, '\0');
+        const ssize_t got = ::getxattr(name.constData(), key.constData(), value.data(), value.size());
+        found[key] = value.left(std::max<ssize_t>(got, 0));
+    }
+    return found;
 }
 
 }  // namespace
@@ -237,8 +286,13 @@ private slots:
     {
         QTemporaryDir dir;
         const ChildRun run = runInChild(QStringLiteral("saveOnAFullDisk"), dir.path());
-        if (!run.finished || run.exitCode == 97 || !run.output.contains(QStringLiteral("file: ")))
+        // A crash (a sanitizer's report ends the child too) is a failure, not a missing file system.
+        QVERIFY2(!run.diedOfASignal, qPrintable(QStringLiteral("the child died of a signal: ") + run.output));
+        QVERIFY2(run.finished, qPrintable(QStringLiteral("the child did not come back: ") + run.output));
+        if (run.exitCode == 97 || (run.exitCode != 0 && run.output.isEmpty()))
             QSKIP("no small file system could be mounted for the test (unshare or mount refused)");
+        QVERIFY2(run.exitCode == 0 && run.output.contains(QStringLiteral("file: ")),
+                 qPrintable(QStringLiteral("exit code %1: ").arg(run.exitCode) + run.output));
         const QString page = dir.path() + QStringLiteral("/page.htm");
         QVERIFY2(run.output.contains(QStringLiteral("message: Can't save file: ") + page), qPrintable(run.output));
         QVERIFY2(run.output.contains(QStringLiteral("No space left on device")) &&
@@ -304,15 +358,9 @@ private slots:
     // place, its safety copy goes to the settings folder meanwhile.
     void saveAFileInAFolderThatMayNotBeWritten()
     {
-        if (::geteuid() == 0) {
-            // Root may write any folder: the save runs as nobody, who must be able to run this program.
-            QProcess check;
-            check.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                                                   QStringLiteral("--clear-groups"), QStringLiteral("test"),
-                                                   QStringLiteral("-x"), QCoreApplication::applicationFilePath()});
-            if (!check.waitForFinished(10000) || check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0)
-                QSKIP("running as root, and the user nobody cannot run this test program (or setpriv is missing)");
-        }
+        // Root may write any folder: the save runs as nobody, who must be able to run this program.
+        if (!nobodyCanRunThisProgram())
+            QSKIP("running as root, and the user nobody cannot run this test program (or setpriv is missing)");
         QTemporaryDir base;
         const QString folder = base.filePath(QStringLiteral("shared"));
         QVERIFY(QDir().mkdir(folder));
@@ -333,6 +381,116 @@ private slots:
         QCOMPARE(readFile(path), QByteArray("new\r\n"));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("page.htm")});
+    }
+
+    // An owner without special rights saving their set-uid program: the
+    // kernel clears the bits on every write, so they are set after the last.
+    void ownerKeepsSetUidAndSetGid_data()
+    {
+        QTest::addColumn<bool>("hardLink");
+        QTest::newRow("replaced by a new file") << false;
+        QTest::newRow("overwritten in place") << true;
+    }
+    void ownerKeepsSetUidAndSetGid()
+    {
+        QFETCH(bool, hardLink);
+        if (!nobodyCanRunThisProgram())
+            QSKIP("running as root, and the user nobody cannot run this test program (or setpriv is missing)");
+        QTemporaryDir base;
+        QVERIFY(QDir().mkdir(base.filePath(QStringLiteral("bin"))));
+        const QString folder = base.filePath(QStringLiteral("bin"));
+        const QString path = folder + QStringLiteral("/tool");
+        writeFile(path, "old text");
+        if (hardLink)
+            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(folder + "/other").constData()), 0);
+        if (::geteuid() == 0) {
+            QCOMPARE(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+            for (const QString& owned : {folder, path})
+                QCOMPARE(::chown(QFile::encodeName(owned).constData(), 65534, 65534), 0);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 06755), 0);
+        const mode_t mode = statOf(path).st_mode & 07777;
+        if (!(mode & S_ISUID))
+            QSKIP("the file system does not keep the set-uid bit");
+
+        const ChildRun run = runInChild(QStringLiteral("save"), path, true);
+        QVERIFY2(run.finished, qPrintable(run.output));
+        QVERIFY2(!run.output.contains(QStringLiteral("message:")), qPrintable(run.output));
+        QCOMPARE(readFile(path), QByteArray("new\r\n"));
+        QCOMPARE(statOf(path).st_mode & 07777, mode);
+        QCOMPARE(statOf(path).st_nlink, nlink_t(hardLink ? 2 : 1));
+    }
+
+    // A file with an access control list or attributes of its own keeps them,
+    // and no one gains access: the group bits of such a file are the list's mask.
+    void saveKeepsAccessListsAndAttributes_data()
+    {
+        QTest::addColumn<QStringList>("setfacl");
+        QTest::addColumn<QStringList>("setfattr");
+        QTest::newRow("access list") << QStringList{"-m", "u:nobody:rw-,g::r--"} << QStringList();
+        QTest::newRow("attribute") << QStringList() << QStringList{"-n", "user.origin", "-v", "site"};
+        QTest::newRow("both, read-only mask") << QStringList{"-m", "u:nobody:r--,m::r--"}
+                                              << QStringList{"-n", "user.checksum", "-v", "0x00ff00"};
+    }
+    void saveKeepsAccessListsAndAttributes()
+    {
+        QFETCH(QStringList, setfacl);
+        QFETCH(QStringList, setfattr);
+        TestProgram p;
+        p.start();
+        const QString path = p.path("page.htm");
+        writeFile(path, "old text");
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        if (!setfacl.isEmpty() && runTool(QStringLiteral("setfacl"), setfacl << path) != 0)
+            QSKIP("no access control lists here (setfacl missing or refused by the file system)");
+        if (!setfattr.isEmpty() && runTool(QStringLiteral("setfattr"), setfattr << path) != 0)
+            QSKIP("no user attributes here (setfattr missing or refused by the file system)");
+        const auto attributes = attributesOf(path);
+        const mode_t mode = statOf(path).st_mode & 07777;
+        QVERIFY(!attributes.empty());
+
+        QVERIFY(shell::OpenDocumentFile(p.app(), path));
+        p.text()->setAllBytes("new");
+        trigger(*p.active(), "FileSave");
+        QCOMPARE(p.platform.messageTexts(), QStringList());
+        QCOMPARE(readFile(path), QByteArray("new\r\n"));
+        QCOMPARE(attributesOf(path), attributes);
+        QCOMPARE(statOf(path).st_mode & 07777, mode);
+    }
+
+    // The program's own names beside a file (a temporary file, a safety copy)
+    // must not be what makes a long name too long to save.
+    void longNamesAreSaved_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("hardLink");
+        QTest::newRow("240 bytes") << 240 << false;
+        QTest::newRow("255 bytes") << 255 << false;
+        QTest::newRow("255 bytes, overwritten in place") << 255 << true;
+        QTest::newRow("250 bytes of two-byte characters") << 250 << false;
+    }
+    void longNamesAreSaved()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, hardLink);
+        TestProgram p;
+        p.start();
+        QVERIFY(QDir(p.dir.path()).mkdir(QStringLiteral("site")));
+        const QString name = QString::fromUtf8(QByteArray(QTest::currentDataTag()).contains("two-byte")
+                                                   ? QByteArray(length / 2, 'x').replace('x', "\xc3\xa9")
+                                                   : QByteArray(length, 'n'));
+        QCOMPARE(QFile::encodeName(name).size(), length);
+        const QString path = p.path("site/" + name);
+        writeFile(path, "old text");
+        if (hardLink)
+            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(p.path("site/other")).constData()), 0);
+        QVERIFY(shell::OpenDocumentFile(p.app(), path));
+        p.text()->setAllBytes("new");
+        trigger(*p.active(), "FileSave");
+        QCOMPARE(p.platform.messageTexts(), QStringList());
+        QCOMPARE(readFile(path), QByteArray("new\r\n"));
+        QCOMPARE(QDir(p.path("site")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 hardLink ? 2 : 1);
     }
 };
 

@@ -3,7 +3,10 @@
 
 #include "shell/FileCommands.h"
 #include "shell/OutsideChanges.h"
+#include "shell/Recovery.h"
+#include "document/RecoveryRecord.h"
 
+#include <QDirIterator>
 #include <QFile>
 
 #include <cstdio>
@@ -92,7 +95,8 @@ private slots:
         QCOMPARE(p.text()->allBytes(), QByteArray("a longer outside text"));
     }
 
-    // A deleted file: the text stays, counts as unsaved, and Save writes it
+    // A deleted file: the text stays, counts as unsaved (its recovery record
+    // is written at once, as it is now the only copy), and Save writes it
     // back without asking.
     void deletedFileKeepsTheText()
     {
@@ -105,6 +109,12 @@ private slots:
         QCOMPARE(p.platform.messages[0].buttons, ui::Buttons::Ok);
         QCOMPARE(p.text()->allBytes(), QByteArray("<P>old</P>"));
         QVERIFY(p.active()->isModified());
+        p.app().recovery().waitForDisk();
+        QDirIterator records(p.app().recovery().folder(), {QStringLiteral("*.record")}, QDir::Files,
+                             QDirIterator::Subdirectories);
+        QVERIFY(records.hasNext());
+        const auto record = document::decodeRecord(readFile(records.next()));
+        QVERIFY(record && record->path == p.path("page.htm") && record->bytes == "<P>old</P>");
         trigger(*p.active(), "FileSave");
         QCOMPARE(p.platform.messages.size(), 1);
         QCOMPARE(readFile(p.path("page.htm")), QByteArray("<P>old</P>\r\n"));

@@ -4,6 +4,7 @@
 #include "document/RecoveryRecord.h"
 #include "shell/FileCommands.h"
 #include "shell/Recovery.h"
+#include "ui/PathName.h"
 
 #include <QDirIterator>
 #include <QMdiSubWindow>
@@ -82,13 +83,17 @@ private slots:
         QTest::newRow("named") << QStringLiteral("/tmp/a b/page.htm") << QByteArray("<P>\r\n\r\n</P>");
         QTest::newRow("untitled, NUL and blank lines") << QString() << QByteArray("\n\n\0x\r", 5);
         QTest::newRow("name with a line break") << QStringLiteral("/tmp/odd\nname=%.htm") << QByteArray();
+        QTest::newRow("name that is not UTF-8") << ui::decodePath("/tmp/caf\xe9.htm") << QByteArray("x");
     }
     void recordsKeepEveryByte()
     {
         QFETCH(QString, path);
         QFETCH(QByteArray, bytes);
-        const document::RecoveryRecord record{path, 3, ui::TextEncoding::Windows1252,
-                                              QDateTime::fromMSecsSinceEpoch(123456789, Qt::UTC), bytes};
+        document::RecoveryRecord record{path, 3, ui::TextEncoding::Windows1252,
+                                        QDateTime::fromMSecsSinceEpoch(123456789, Qt::UTC), bytes};
+        // A named document's record holds its file as last read or saved.
+        if (!path.isEmpty())
+            record.onDisk = document::DiskStamp{true, 1234, 1700000000123456789, 2049, 987654321};
         const QByteArray data = document::encodeRecord(record);
         QCOMPARE(document::decodeRecord(data), std::optional(record));
         // A record cut short, or with bytes added, is no record.
@@ -193,6 +198,148 @@ private slots:
         QCOMPARE(recordFiles(p.app().programDir()).size(), 1);
     }
 
+    // A record that cannot be read is never removed unread: it is listed as
+    // damaged with what its header still tells, and kept aside.
+    void damagedRecordsAreKeptAndListed_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::addColumn<QString>("described");
+        QTest::addColumn<bool>("goodBeside");
+        const document::RecoveryRecord record{QStringLiteral("/site/page.htm"), 0, ui::TextEncoding::Utf8,
+                                              QDateTime::currentDateTimeUtc(), "<P>typed text</P>"};
+        QByteArray random(300, '\0');
+        QRandomGenerator generator(21);
+        for (char& c : random)
+            c = char(generator.bounded(256));
+        QTest::newRow("cut short") << document::encodeRecord(record).chopped(4) << "/site/page.htm, last changed" << false;
+        QTest::newRow("bad header") << QByteArray("ORRINTA?\n\n<P>text</P>") << "an unknown document" << false;
+        QTest::newRow("random bytes") << random << "an unknown document" << false;
+        QTest::newRow("beside a good record") << document::encodeRecord(record).chopped(1) << "/site/page.htm" << true;
+    }
+    void damagedRecordsAreKeptAndListed()
+    {
+        QFETCH(QByteArray, damaged);
+        QFETCH(QString, described);
+        QFETCH(bool, goodBeside);
+        QTemporaryDir dir;
+        const QString run = dir.filePath(QStringLiteral("recovery/run-7-7"));
+        QVERIFY(QDir().mkpath(run));
+        writeFile(run + QStringLiteral("/1.record"), damaged);
+        if (goodBeside)
+            writeFile(run + QStringLiteral("/2.record"),
+                      document::encodeRecord({QString(), 2, ui::TextEncoding::Utf8, QDateTime::currentDateTimeUtc(),
+                                              "<P>untitled text</P>"}));
+        FakePlatform platform;
+        platform.answers.push_back(ui::Answer::Yes);
+        {
+            shell::App app(platform, dir.path());
+            app.start();
+            QCOMPARE(platform.messages.size(), 1);
+            const QString text = platform.messages[0].text;
+            const QString keptIn = app.recovery().folder() + QStringLiteral("/damaged");
+            QVERIFY2(text.contains(QStringLiteral("damaged")) && text.contains(keptIn) && text.contains(described),
+                     qPrintable(text));
+            QCOMPARE(platform.messages[0].buttons, goodBeside ? ui::Buttons::RecoverDiscard : ui::Buttons::Ok);
+            if (goodBeside)
+                QVERIFY(app.mainWindow().documentWindows().last()->text()->allBytes() == "<P>untitled text</P>");
+            // Kept byte for byte where the message says.
+            const QFileInfoList kept = QDir(keptIn).entryInfoList(QDir::Files);
+            QCOMPARE(kept.size(), 1);
+            QVERIFY(readFile(kept[0].absoluteFilePath()) == damaged);
+        }
+        QVERIFY(!QFileInfo::exists(run));
+    }
+
+    // Records that cannot be written are said once per run, with the reason.
+    void recordsThatCannotBeWrittenAreSaidOnce_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("a file where the records' folder goes") << true;
+        QTest::newRow("the writer's folder replaced by a file") << false;
+    }
+    void recordsThatCannotBeWrittenAreSaidOnce()
+    {
+        QFETCH(bool, atStart);
+        TestProgram p;
+        if (atStart)
+            writeFile(p.path("recovery"), "not a folder");
+        p.start();
+        if (!atStart) {
+            const QFileInfoList runs = QDir(p.app().recovery().folder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+            QCOMPARE(runs.size(), 1);
+            QVERIFY(QDir(runs[0].absoluteFilePath()).removeRecursively());
+            writeFile(runs[0].absoluteFilePath(), "not a folder");
+        }
+        // Nothing is said until there is something unsaved to keep.
+        QCOMPARE(p.platform.messageTexts(), QStringList());
+        for (const char* typed : {"one ", "two "}) {
+            p.text()->replaceSelection(typed);
+            p.app().recovery().flush();
+            QTest::qWait(100);  // the writer's report comes back through the event loop
+        }
+        QCOMPARE(p.platform.messages.size(), 1);
+        const QString text = p.platform.messages[0].text;
+        QVERIFY2(text.contains(QStringLiteral("not being kept for recovery")) &&
+                     text.contains(p.path("recovery")),
+                 qPrintable(text));
+    }
+
+    // After Recover, Save warns about another program's change only when
+    // there was one since the document last read or saved its file; an
+    // untitled document gets its old number back.
+    void recoveredDocumentKeepsItsFileAndNumber_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("changedMeanwhile");
+        QTest::newRow("file unchanged") << true << false;
+        QTest::newRow("file changed after the crash") << true << true;
+        QTest::newRow("untitled") << false << false;
+    }
+    void recoveredDocumentKeepsItsFileAndNumber()
+    {
+        QFETCH(bool, named);
+        QFETCH(bool, changedMeanwhile);
+        QTemporaryDir dir;
+        const QString page = dir.filePath(QStringLiteral("page.htm"));
+        writeFile(page, "<P>on disk</P>");
+        {
+            FakePlatform platform;
+            shell::App crashed(platform, dir.path());
+            crashed.start(named ? QStringList{page} : QStringList{});
+            crashed.ActiveDocument()->text()->replaceSelection("typed ");
+            crashed.recovery().flush();
+            const QString from = recordFiles(dir.path()).value(0);
+            QVERIFY(!from.isEmpty());
+            const QString run = crashed.recovery().folder() + QStringLiteral("/run-1-1");
+            QVERIFY(QDir().mkpath(run));
+            QVERIFY(QFile::copy(from, run + u'/' + QFileInfo(from).fileName()));
+        }
+        if (changedMeanwhile) {
+            QTest::qWait(20);
+            writeFile(page, "<P>changed by someone else</P>");
+        }
+        FakePlatform platform;
+        platform.answers.push_back(ui::Answer::Yes);  // Recover
+        shell::App app(platform, dir.path());
+        app.start();
+        QCOMPARE(platform.messages.size(), 1);
+        const QList<document::DocumentWindow*> windows = app.mainWindow().documentWindows();
+        QCOMPARE(windows.size(), named ? 2 : 1);
+        document::DocumentWindow* recovered = windows.last();
+        QCOMPARE(recovered->caption(), named ? page : QStringLiteral("Untitled:1"));
+        QVERIFY(recovered->text()->allBytes().contains("typed "));
+        if (!named)
+            return;
+        platform.messages.clear();
+        platform.answers.push_back(ui::Answer::No);  // do not overwrite, when asked
+        trigger(*recovered, "FileSave");
+        QCOMPARE(platform.messages.size(), changedMeanwhile ? 1 : 0);
+        if (changedMeanwhile)
+            QVERIFY2(platform.messages[0].text.contains(QStringLiteral("changed by another program")),
+                     qPrintable(platform.messages[0].text));
+        QCOMPARE(readFile(page).contains("typed "), !changedMeanwhile);
+    }
+
     // The program is killed at random moments of typing; the next start
     // offers the text, and Recover gives back, byte for byte, at least what
     // was typed a second before the kill. Discard drops it for good.
@@ -218,6 +365,9 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("page.htm")), "<P>on disk</P>\r\n");
         QProcess child;
+        // The child's error output goes to the test's own, where the sanitizer
+        // run finds reports of undefined behaviour (which go nowhere else).
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kChildMode, mode);
         env.insert(kChildDir, dir.path());
@@ -264,10 +414,10 @@ private slots:
             if (answer == ui::Answer::No) {
                 QCOMPARE(windows.size(), 1);
             } else {
-                QCOMPARE(windows.size(), 2);
+                // An untitled document takes its old number from the untouched start-up window.
+                QCOMPARE(windows.size(), mode == QLatin1String("named") ? 2 : 1);
                 document::DocumentWindow* recovered = windows.last();
-                QCOMPARE(recovered->caption(),
-                         mode == QLatin1String("named") ? name : QStringLiteral("Untitled:2"));
+                QCOMPARE(recovered->caption(), name);
                 QVERIFY(recovered->isModified());
                 const QByteArray bytes = recovered->text()->allBytes();
                 QVERIFY(bytes.startsWith(base));

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "shell/Skeleton.h"
+#include "ui/Settings.h"
 #include "ui/Twips.h"
 
 #include <QGuiApplication>
@@ -203,6 +204,31 @@ private slots:
         QCOMPARE(p.main().size(), QSize(ui::twipsToPixels(6000, dpi), ui::twipsToPixels(4500, dpi)));
         QVERIFY2(screen.contains(QRect(p.main().pos(), p.main().size())),
                  qPrintable(QStringLiteral("%1,%2").arg(p.main().x()).arg(p.main().y())));
+    }
+
+    // Hand-edited sizes beyond any screen, and a font no line of which
+    // fits one: what is used is what a screen can show, and the file gets
+    // back what was used.
+    void outOfRangeSettingsAreHeldAndWrittenBackAsUsed()
+    {
+        TestProgram p;
+        p.writeIni("[Font]\r\nFontsize=30000\r\n[Window]\r\nLeftXCoord= 0\r\nLeftYCoord= 0\r\n"
+                   "WindowXSize= 99999999\r\nWindowYSize= 491505\r\n");
+        p.start();
+        QCOMPARE(p.text()->fontSize(), double(ui::kMaxFontSize));
+        QRect screens;
+        for (const QScreen* screen : QGuiApplication::screens())
+            screens = screens.united(screen->availableGeometry());
+        QVERIFY(p.main().width() <= screens.width() && p.main().height() <= screens.height());
+        const QSize used = p.main().size();
+        p.platform.answers.push_back(ui::Answer::No);
+        p.main().close();
+        const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+        const QByteArray ini = p.readIni();
+        QVERIFY2(ini.contains("WindowXSize= " + QByteArray::number(ui::pixelsToTwips(used.width(), dpi)) + "\r\n"),
+                 ini.constData());
+        QVERIFY2(ini.contains("WindowYSize= " + QByteArray::number(ui::pixelsToTwips(used.height(), dpi)) + "\r\n"),
+                 ini.constData());
     }
 
     void exitCancelledKeepsRunningAndWritesNothing()

@@ -23,6 +23,11 @@ private slots:
         QTest::newRow("far above and left") << QRect(-50000, -50000, 640, 480) << QRect(0, 0, 640, 480);
         QTest::newRow("larger than the nearest screen") << QRect(-5000, 200, 2500, 1400)
                                                         << QRect(0, 0, 1920, 1080);
+        // A hand-edited size: no larger than all the screens together.
+        QTest::newRow("on a screen, wider than all of them") << QRect(100, 100, 32767, 600)
+                                                             << QRect(100, 100, 5760, 600);
+        QTest::newRow("on a screen, taller than all of them") << QRect(100, 100, 800, 30000)
+                                                              << QRect(100, 100, 800, 2160);
     }
     void storedWindowComesOntoAScreen()
     {

@@ -95,6 +95,26 @@ private slots:
         QCOMPARE(toolbox.ToolboxTopSetting, 0);
     }
 
+    // A hand-edited size outside what a screen can show one line of is held to the nearest that it can.
+    void fontSizeIsHeldToWhatCanBeShown_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("used");
+        QTest::newRow("ordinary") << QByteArray("14") << 14;
+        QTest::newRow("far too large") << QByteArray("30000") << kMaxFontSize;
+        QTest::newRow("zero") << QByteArray("0") << kMinFontSize;
+        QTest::newRow("negative") << QByteArray("-12") << kMinFontSize;
+    }
+    void fontSizeIsHeldToWhatCanBeShown()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, used);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("orrint.ini");
+        writeFile(path, "[Font]\r\nFontsize=" + stored + "\r\n");
+        QCOMPARE(ReadFontSettings(ProfileFile(path)).EditorFontSize, used);
+    }
+
     void emptyTextKeepsStoredValue()
     {
         QTemporaryDir dir;

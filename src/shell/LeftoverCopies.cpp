@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/LeftoverCopies.h"
+
+#include "document/DocumentWindow.h"
+#include "shell/App.h"
+#include "shell/FileCommands.h"
+#include "shell/MainWindow.h"
+#include "ui/PathName.h"
+#include "ui/SaveLeftovers.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <unistd.h>
+
+namespace orr::shell {
+
+namespace {
+
+// A save still running in another program changed its copy moments ago.
+constexpr int kSettledSeconds = 60;
+
+// In the program's own thread, with what the look found.
+void offer(App& app, const QList<ui::SaveLeftover>& leftovers)
+{
+    QStringList lines;
+    QStringList offered;
+    for (const ui::SaveLeftover& leftover : leftovers) {
+        if (leftover.duplicate)
+            continue;
+        const QString of = leftover.file.isEmpty() ? QStringLiteral("a file") : ui::displayPath(leftover.file);
+        lines << ui::displayPath(leftover.path) +
+                (leftover.kind == ui::SaveLeftover::Kind::OldText ? QStringLiteral("\n    the text before the save of ")
+                                                                  : QStringLiteral("\n    the text being saved to ")) +
+                of;
+        offered << leftover.path;
+    }
+    if (offered.isEmpty())
+        return;
+    const ui::Answer answer = app.platform().message(
+        QStringLiteral("A save that did not finish left these copies:\n\n") + lines.join(u'\n') +
+            QStringLiteral("\n\nDo you want to open them? They stay on disk either way: delete them once you have "
+                           "what you need from them."),
+        QStringLiteral("Orrinta"), ui::Buttons::YesNo, ui::Icon::Exclamation);
+    if (answer != ui::Answer::Yes)
+        return;
+    for (const QString& path : offered)
+        OpenDocumentFile(app, path);
+}
+
+}  // namespace
+
+void OfferSaveLeftovers(App& app)
+{
+    QStringList known;
+    for (const QString& path : app.recentFiles.paths) {
+        if (!path.isEmpty())
+            known << path;
+    }
+    for (const document::DocumentWindow* window : app.mainWindow().documentWindows()) {
+        if (!window->isUnnamed())
+            known << window->path();
+    }
+    const QString stateDir = app.stateDir();
+    const QDateTime settledBefore = app.platform().now().addSecs(-kSettledSeconds);
+    // Looked for on a thread of its own: a folder on a network share that
+    // does not answer must not hold up the start. The answer is dropped
+    // should the program have ended meanwhile.
+    QPointer<MainWindow> window = &app.mainWindow();
+    QThreadPool::globalInstance()->start([known, stateDir, settledBefore, window, &app] {
+        QStringList files;
+        for (const QString& path : known)
+            files << ui::existingPath(path);
+        const QList<ui::SaveLeftover> leftovers = ui::findSaveLeftovers(files, stateDir, settledBefore);
+        for (const ui::SaveLeftover& leftover : leftovers) {
+            if (leftover.duplicate)
+                ::unlink(ui::encodePath(leftover.path).constData());
+        }
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [window, &app, leftovers] {
+            if (window)
+                offer(app, leftovers);
+        }, Qt::QueuedConnection);
+    });
+}
+
+}  // namespace orr::shell
