@@ -42,7 +42,9 @@ private slots:
         });
         QCOMPARE(platform.message(text, QStringLiteral("Orrinta"), ui::Buttons::YesNoCancel, ui::Icon::Question),
                  ui::Answer::Yes);
-        QCOMPARE(shown, text);
+        // Long runs get invisible break points so that they wrap; the
+        // characters are the message's own.
+        QCOMPARE(QString(shown).remove(QChar(0x200B)), text);
         // What a label of that format draws: the characters themselves.
         const bool plain = format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(shown));
         QVERIFY2(plain, qPrintable(text));
