@@ -3,6 +3,7 @@
 
 #include "document/DocumentWindow.h"
 #include "document/Insertion.h"
+#include "document/TextAids.h"
 #include "shell/App.h"
 #include "shell/DialogRegistry.h"
 #include "shell/DocumentCommands.h"
@@ -102,6 +103,8 @@ std::vector<Command> buildCommands()
         documentCommand("Find", [](App& app, DocumentWindow& doc) { findCommand(app, &doc); }),
         documentCommand("FindNext", findNextCommand),
         documentCommand("Replace", [](App& app, DocumentWindow& doc) { replaceCommand(app, &doc); }),
+        windowCommand("GoToMatchingTag", [](DocumentWindow& doc) { doc.aids().goToMatchingTag(); }),
+        windowCommand("SelectElement", [](DocumentWindow& doc) { doc.aids().selectElement(); }),
         // Options
         dialogCommand("Preferences", "OPTIONS"),
         dialogCommand("ToolboxSettings", "TOOLOPTI"),
@@ -112,6 +115,9 @@ std::vector<Command> buildCommands()
         documentCommand("ToggleToolbox", [](App& app, DocumentWindow& doc) { app.toolbox().toggle(doc); }),
         programCommand("ViewIniFile", ViewIniFile),
         programCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
+        programCommand("ToggleLineNumbers", ToggleLineNumbers),
+        programCommand("ToggleFolding", ToggleFolding),
+        programCommand("ToggleAutoCloseTags", ToggleAutoCloseTags),
         programCommand("ToggleCheckAsYouType", ToggleCheckAsYouType),
 #ifdef ORRINTA_PREVIEW
         programCommand("ToggleLivePreview", ToggleLivePreview),

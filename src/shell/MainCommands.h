@@ -12,6 +12,10 @@ void ExitCommand(MainWindow& main);
 void ViewIniFile(App& app);
 // Colouring on or off for every document, kept in the settings file.
 void ToggleSyntaxColouring(App& app);
+// The text's aids, for every document, kept in the settings file.
+void ToggleLineNumbers(App& app);
+void ToggleFolding(App& app);
+void ToggleAutoCloseTags(App& app);
 // Checking as you type on or off for every document, kept in the settings file.
 void ToggleCheckAsYouType(App& app);
 
