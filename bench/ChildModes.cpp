@@ -2,18 +2,23 @@
 #include "ChildModes.h"
 
 #include "Actions.h"
+#include "Baselines.h"
 #include "BenchPlatform.h"
 #include "Child.h"
+#include "Generator.h"
 #include "Screen.h"
 
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
+#include "shell/FindCommands.h"
 #include "shell/MainWindow.h"
 #include "ui/TextControl.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <Qsci/qsciscintilla.h>
@@ -156,6 +161,67 @@ int huge(const QString& dir, const QString& file, const QString& small, const QS
     return 0;
 }
 
+// Replace All as the user gives it: the Replace dialog's fields filled in
+// and its button clicked, until the result message is out and the text
+// painted. The peak is read with the document open and again after.
+int replaceThroughDialog(const QString& dir, const QString& file, const QString& find, const QString& replacement)
+{
+    BenchPlatform platform;
+    shell::App app(platform, dir);
+    app.start(QStringList{file});
+    document::DocumentWindow* doc = app.ActiveDocument();
+    if (!doc || doc->text()->byteLength() != QFileInfo(file).size())
+        return 1;
+    PaintWatch watch(doc->text());
+    if (!watch.wait())
+        return 1;
+    idleFor(kSettleMs);
+    ui::TextControl& text = *doc->text();
+    const QByteArray findBytes = find.toLatin1();
+    const QByteArray replacementBytes = replacement.toLatin1();
+    const qint64 peakOpen = peakResidentBytes();
+    // Counting the matches takes no memory; the plain pass, which does, runs last.
+    qint64 hits = 0;
+    for (qint64 at = memmemOffset(text.characterPointer(), text.byteLength(), findBytes); at >= 0;) {
+        ++hits;
+        const qint64 next = memmemOffset(text.characterPointer() + at + findBytes.size(),
+                                         text.byteLength() - at - findBytes.size(), findBytes);
+        at = next < 0 ? -1 : at + findBytes.size() + next;
+    }
+    text.setCaretPosition(0);
+    shell::replaceCommand(app);
+    auto* dialog = app.REPLACE.data();
+    auto* findField = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("Text1")) : nullptr;
+    auto* replacementField = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("Text2")) : nullptr;
+    auto* replaceAll = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("Command3")) : nullptr;
+    if (!findField || !replacementField || !replaceAll)
+        return 1;
+    findField->setText(find);
+    replacementField->setText(replacement);
+    platform.lastMessage.clear();
+    const double seconds = secondsUntilShown(text, [&] { replaceAll->click(); });
+    const qint64 peak = peakResidentBytes();
+    const QString report = QStringLiteral("A total of ") + QString::number(hits)
+        + QStringLiteral(" replacements were made");
+    if (seconds < 0 || hits == 0 || !platform.lastMessage.contains(report))
+        return 1;
+    // One Undo takes the whole replacement back.
+    const qint64 replacedLength = text.byteLength();
+    text.SendScintilla(QsciScintillaBase::SCI_UNDO);
+    const bool undone = text.byteLength() == QFileInfo(file).size()
+        && replaceIntoNewBuffer(text.characterPointer(), text.byteLength(), findBytes, replacementBytes)
+               == replacedLength;
+    const double plain = secondsOf([&] {
+        replaceIntoNewBuffer(text.characterPointer(), text.byteLength(), findBytes, replacementBytes);
+    });
+    tellParent(line("seconds", seconds));
+    tellParent(line("plain", plain));
+    tellParent(line("peakopen", static_cast<double>(peakOpen)));
+    tellParent(line("peak", static_cast<double>(peak)));
+    tellParent(line("undone", undone ? 1 : 0));
+    return 0;
+}
+
 }  // namespace
 
 bool isChildMode(const QStringList& arguments)
@@ -176,6 +242,14 @@ int runChildMode(const QStringList& arguments)
         return memory(arguments[2], arguments.value(3));
     if (mode == QLatin1String("--child-huge") && arguments.size() == 7)
         return huge(arguments[2], arguments[3], arguments[4], arguments[5], arguments[6]);
+    if (mode == QLatin1String("--child-write-page") && arguments.size() == 5) {
+        DocumentShape shape;
+        shape.size = arguments[3].toLongLong() * 1000000;
+        shape.repeatedWord = arguments[4].toLatin1();
+        return writeDocumentFile(shape, arguments[2]) ? 0 : 1;
+    }
+    if (mode == QLatin1String("--child-replace") && arguments.size() == 6)
+        return replaceThroughDialog(arguments[2], arguments[3], arguments[4], arguments[5]);
     return 2;
 }
 

@@ -126,6 +126,44 @@ Figure memory(const QTemporaryDir& dir, const QString& file, int megabytes, cons
     return f;
 }
 
+// Replace All through the Replace dialog, from the click to the result
+// message with the text painted, each run in a program of its own (the undo
+// step stays): against the plain pass that builds the replaced text, and
+// its peak against the peak with the document open.
+QList<Figure> replaceThroughDialog(const QTemporaryDir& dir, const QString& file, int megabytes)
+{
+    Figure time;
+    time.name = QStringLiteral("replace all, dialog to message");
+    time.sizeMb = QString::number(megabytes);
+    time.targetRatio = 10;
+    time.limitSeconds = 0.5;
+    Figure peak;
+    peak.name = QStringLiteral("memory peak, replace all (MB)");
+    peak.sizeMb = time.sizeMb;
+    peak.targetRatio = 2;
+    peak.megabytes = true;
+    const QString program = programDir(dir);
+    QList<double> t, tb, p, pb;
+    for (int k = 0; k < kMemoryRuns; ++k) {
+        const ChildRun run = runChild({QStringLiteral("--child-replace"), program, file,
+                                       QString::fromLatin1(kRepeatedWord), QString::fromLatin1(kOtherWord)});
+        if (!run.ok || childValue(run, QStringLiteral("undone")) != 1) {
+            time.failure = peak.failure = run.ok ? QStringLiteral("Undo did not bring the text back")
+                                                 : QStringLiteral("Replace All did not report every match");
+            return {time, peak};
+        }
+        t << childValue(run, QStringLiteral("seconds"));
+        tb << childValue(run, QStringLiteral("plain"));
+        p << childValue(run, QStringLiteral("peak")) / 1e6;
+        pb << childValue(run, QStringLiteral("peakopen")) / 1e6;
+    }
+    time.median = median(t);
+    time.baseline = median(tb);
+    peak.median = median(p);
+    peak.baseline = median(pb);
+    return {time, peak};
+}
+
 bool generate(const QString& path, qint64 size, const QByteArray& repeated = {}, bool oneLine = false)
 {
     DocumentShape shape;
@@ -172,6 +210,8 @@ int runSizes(const Options& options, const QTemporaryDir& dir, Printer& print)
         // A single line may take no more memory for its size than the ordinary page.
         print(memory(dir, files.oneLine, mb, "memory peak, one line (MB)",
                      std::max(plainMemory.ratio(), 1.0)));
+        for (const Figure& f : replaceThroughDialog(dir, files.replace, mb))
+            print(f);
         QFile::remove(files.plain);
         QFile::remove(files.replace);
         QFile::remove(files.oneLine);

@@ -3,6 +3,7 @@
 
 #include "ui/CaretColumn.h"
 #include "ui/HtmlColouring.h"
+#include "ui/ReplacedSpan.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -244,6 +245,59 @@ void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& 
 {
     const long mask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    replaceCarryingColours(start, end, bytes, matches, SendScintilla(SCI_GETENDSTYLED) >= end);
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+    caretColumn_->forget();
+    emit textChangedFrom(start);
+    emit textChanged();
+}
+
+void TextControl::replaceMatches(const ReplacedMatches& matches, qint64 pieceBytes)
+{
+    if (matches.starts.isEmpty())
+        return;
+    // A piece at a time, front to back, as one undo step: the new bytes are
+    // built piece by piece in one reused buffer instead of in a copy of the
+    // whole range, and each piece is read where the gap of the text's
+    // buffer already stands, so nothing moves but the piece.
+    const long mask = SendScintilla(SCI_GETMODEVENTMASK);
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    const qint64 styledUpTo = SendScintilla(SCI_GETENDSTYLED);
+    bool styled = true;
+    const qint64 growth = matches.replacement.size() - matches.findLength;
+    SendScintilla(SCI_BEGINUNDOACTION);
+    QByteArray piece;
+    ReplacedMatches shifted;
+    shifted.findLength = matches.findLength;
+    shifted.replacement = matches.replacement;
+    qint64 shift = 0;
+    for (qsizetype from = 0; from < matches.starts.size();) {
+        const qsizetype to = pieceEnd(matches, from, pieceBytes);
+        const qint64 start = matches.starts[from];
+        const qint64 end = matches.starts[to - 1] + matches.findLength;
+        const auto* span = reinterpret_cast<const char*>(SendScintilla(
+            SCI_GETRANGEPOINTER, static_cast<unsigned long>(start + shift), static_cast<long>(end - start)));
+        piece.clear();
+        appendReplacedSpan(piece, span, matches, from, to);
+        shifted.starts.resize(to - from);
+        for (qsizetype k = from; k < to; ++k)
+            shifted.starts[k - from] = matches.starts[k] + shift;
+        // The styles of the text behind a piece stay where they were, and
+        // hold as long as every piece before carried its colours.
+        styled = replaceCarryingColours(start + shift, end + shift, piece, shifted, styled && styledUpTo >= end);
+        shift += growth * (to - from);
+        from = to;
+    }
+    SendScintilla(SCI_ENDUNDOACTION);
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+    caretColumn_->forget();
+    emit textChangedFrom(matches.starts.front());
+    emit textChanged();
+}
+
+bool TextControl::replaceCarryingColours(qint64 start, qint64 end, const QByteArray& bytes,
+                                         const ReplacedMatches& matches, bool styled)
+{
     // What the colouring of the old text tells about the new one, worked out
     // before the old text is gone. The matches hold no line ends, so the
     // lines keep their numbers; the edit loses the lexer's state at each
@@ -251,8 +305,8 @@ void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& 
     QByteArray carried;
     QList<int> lineStates;
     qint64 firstLine = 0;
-    if (colourShown_ && !matches.starts.isEmpty() && matches.starts.front() == start
-        && matches.starts.back() + matches.findLength == end && SendScintilla(SCI_GETENDSTYLED) >= end) {
+    if (colourShown_ && styled && !matches.starts.isEmpty() && matches.starts.front() == start
+        && matches.starts.back() + matches.findLength == end) {
         const qint64 stylesFrom = std::max<qint64>(0, start - 1);
         const QByteArray oldStyles = styleBytes(stylesFrom, end);
         carried = carriedHtmlStyles(characterPointer(), byteLength(), oldStyles.constData(), stylesFrom, matches);
@@ -272,10 +326,7 @@ void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& 
         SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(start), 0L);
         SendScintilla(SCI_SETSTYLINGEX, static_cast<unsigned long>(carried.size()), carried.constData());
     }
-    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
-    caretColumn_->forget();
-    emit textChangedFrom(start);
-    emit textChanged();
+    return !carried.isEmpty();
 }
 
 QByteArray TextControl::styleBytes(qint64 start, qint64 end)

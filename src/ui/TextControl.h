@@ -65,6 +65,11 @@ public:
     // over instead of lexed again, so a replacement over the whole page costs
     // the lexer only what it cannot know.
     void replaceLargeRange(qint64 start, qint64 end, const QByteArray& bytes, const ReplacedMatches& matches);
+    // Replaces each of `matches` by its replacement, as one undo step, with
+    // no copy of the range they span (it goes in pieces of about
+    // `pieceBytes`); colours carry over as above.
+    void replaceMatches(const ReplacedMatches& matches, qint64 pieceBytes = kReplacePieceBytes);
+    static constexpr qint64 kReplacePieceBytes = 4 * 1024 * 1024;
 
     QString fontName() const { return font_.family(); }
     double fontSize() const { return font_.pointSizeF(); }
@@ -112,6 +117,10 @@ private:
     void insertWholeText(const char* data, qint64 size);
     // The styles of [start, end), which must be styled.
     QByteArray styleBytes(qint64 start, qint64 end);
+    // One range of replaceLargeRange; `styled` when the old text's colours
+    // are known all through it. Whether the colours were carried over.
+    bool replaceCarryingColours(qint64 start, qint64 end, const QByteArray& bytes, const ReplacedMatches& matches,
+                                bool styled);
     void showColouring();
     // What every way of replacing the whole text ends with.
     void wholeTextReplaced();

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "document/ReplaceAll.h"
+#include "ui/ReplacedSpan.h"
 #include "shell/DocumentCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/FindCommands.h"
@@ -209,6 +210,8 @@ private slots:
             const bool colouredFirst = rng.bounded(4) != 0;
             const QString find = finds[rng.bounded(int(finds.size()))];
             const QString replacement = replacements[rng.bounded(int(replacements.size()))];
+            // Small pieces carry the colours piece by piece.
+            const qint64 pieceBytes = rng.bounded(2) ? rng.bounded(1, 16) : ui::TextControl::kReplacePieceBytes;
             const auto replaced = [&](bool carry, ui::TextControl& text) {
                 text.setAllBytes(page);
                 text.setSyntaxColouring(true);
@@ -219,14 +222,20 @@ private slots:
                 search.findFirstTime = true;
                 const document::ReplaceAllResult r =
                     document::replaceAll(page.constData(), page.size(), 0, 0, find.toUtf8(), replacement.toUtf8(),
-                                         search, ui::TextEncoding::Utf8, carry);
+                                         search, ui::TextEncoding::Utf8);
                 if (r.count == 0)
                     return;
                 ui::ReplacedMatches matches;
                 matches.starts = r.matchStarts;
                 matches.findLength = find.size();
                 matches.replacement = replacement.toUtf8();
-                text.replaceLargeRange(r.editStart, r.editEnd, r.replacement, matches);
+                if (carry) {
+                    text.replaceMatches(matches, pieceBytes);
+                } else {
+                    QByteArray bytes;
+                    ui::appendReplacedSpan(bytes, page.constData() + r.editStart, matches, 0, matches.starts.size());
+                    text.replaceLargeRange(r.editStart, r.editEnd, bytes);
+                }
                 colourTheRest(&text);
             };
             ui::TextControl ours, lexed, fresh;
