@@ -13,8 +13,10 @@
 #include "shell/FileCommands.h"
 #include "shell/FindCommands.h"
 #include "shell/MainWindow.h"
+#include "ui/Settings.h"
 #include "ui/TextControl.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -101,8 +103,15 @@ int startupBare(const QString& shape)
     return 0;
 }
 
-int memory(const QString& dir, const QString& file)
+// The program's settings file says whether documents are coloured.
+void setColouring(const QString& dir, bool on)
 {
+    ui::WriteSyntaxColouring(QDir(dir).filePath(QStringLiteral("orrint.ini")), on);
+}
+
+int memory(const QString& dir, const QString& file, bool coloured)
+{
+    setColouring(dir, coloured);
     BenchPlatform platform;
     shell::App app(platform, dir);
     app.start(file.isEmpty() ? QStringList() : QStringList{file});
@@ -120,6 +129,7 @@ int memory(const QString& dir, const QString& file)
 int huge(const QString& dir, const QString& file, const QString& small, const QString& savePath,
          const QString& tooBig)
 {
+    setColouring(dir, false);
     BenchPlatform platform;
     shell::App app(platform, dir);
     app.start();
@@ -166,6 +176,7 @@ int huge(const QString& dir, const QString& file, const QString& small, const QS
 // painted. The peak is read with the document open and again after.
 int replaceThroughDialog(const QString& dir, const QString& file, const QString& find, const QString& replacement)
 {
+    setColouring(dir, false);
     BenchPlatform platform;
     shell::App app(platform, dir);
     app.start(QStringList{file});
@@ -239,7 +250,9 @@ int runChildMode(const QStringList& arguments)
     if (mode == QLatin1String("--child-menu-shape") && arguments.size() == 3)
         return menuShapeOfProgram(arguments[2]);
     if (mode == QLatin1String("--child-memory") && (arguments.size() == 3 || arguments.size() == 4))
-        return memory(arguments[2], arguments.value(3));
+        return memory(arguments[2], arguments.value(3), false);
+    if (mode == QLatin1String("--child-memory-coloured") && arguments.size() == 4)
+        return memory(arguments[2], arguments[3], true);
     if (mode == QLatin1String("--child-huge") && arguments.size() == 7)
         return huge(arguments[2], arguments[3], arguments[4], arguments[5], arguments[6]);
     if (mode == QLatin1String("--child-write-page") && arguments.size() == 5) {

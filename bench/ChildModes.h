@@ -8,7 +8,9 @@ namespace orr::bench {
 // The hidden modes the benchmark runs itself in (see Child.h):
 //   --child-startup DIR          the program starts; "shown" once its main window painted
 //   --child-bare                 a bare QMainWindow, the same way
-//   --child-memory DIR [FILE]    the program with FILE open (or its empty document): "peak BYTES"
+//   --child-memory DIR [FILE]    the program with FILE open (or its empty document), colouring
+//                                off: "peak BYTES"
+//   --child-memory-coloured DIR FILE  the same with colouring on
 //   --child-huge DIR FILE SMALL SAVE TOOBIG
 //                                types at the end of SMALL, then opens FILE, types at its end
 //                                and saves it to SAVE: seconds and peak; TOOBIG must be refused

@@ -89,9 +89,10 @@ Figure startup(const QTemporaryDir& dir, int runs)
     return f;
 }
 
-double peakMegabytes(const QString& program, const QString& file)
+double peakMegabytes(const QString& program, const QString& file, bool coloured = false)
 {
-    QStringList arguments{QStringLiteral("--child-memory"), program};
+    QStringList arguments{coloured ? QStringLiteral("--child-memory-coloured") : QStringLiteral("--child-memory"),
+                          program};
     if (!file.isEmpty())
         arguments << file;
     const ChildRun run = runChild(arguments);
@@ -120,6 +121,33 @@ Figure memory(const QTemporaryDir& dir, const QString& file, int megabytes, cons
         }
         baseline << empty + fileMb;
         measured << open;
+    }
+    f.median = median(measured);
+    f.baseline = median(baseline);
+    return f;
+}
+
+// Peak resident memory with the document open and coloured, against the
+// same plain plus one style byte per byte.
+Figure colouredMemory(const QTemporaryDir& dir, const QString& file, int megabytes)
+{
+    Figure f;
+    f.name = QStringLiteral("memory peak, coloured (MB)");
+    f.sizeMb = QString::number(megabytes);
+    f.targetRatio = 1.5;
+    f.megabytes = true;
+    const QString program = programDir(dir);
+    const double fileMb = static_cast<double>(QFileInfo(file).size()) / 1e6;
+    QList<double> measured, baseline;
+    for (int k = 0; k < kMemoryRuns; ++k) {
+        const double plain = peakMegabytes(program, file);
+        const double coloured = peakMegabytes(program, file, true);
+        if (plain < 0 || coloured < 0) {
+            f.failure = QStringLiteral("the program did not report its memory");
+            return f;
+        }
+        baseline << plain + fileMb;
+        measured << coloured;
     }
     f.median = median(measured);
     f.baseline = median(baseline);
@@ -210,6 +238,7 @@ int runSizes(const Options& options, const QTemporaryDir& dir, Printer& print)
         // A single line may take no more memory for its size than the ordinary page.
         print(memory(dir, files.oneLine, mb, "memory peak, one line (MB)",
                      std::max(plainMemory.ratio(), 1.0)));
+        print(colouredMemory(dir, files.plain, mb));
         for (const Figure& f : replaceThroughDialog(dir, files.replace, mb))
             print(f);
         QFile::remove(files.plain);

@@ -36,8 +36,7 @@ DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& setti
     connect(text_, &ui::TextControl::mouseMoved, this, &DocumentWindow::pointerMovedOverText);
     connect(text_, &ui::TextControl::caretMoved, this, &DocumentWindow::caretMoved);
     connect(text_, &ui::TextControl::colouringHeldBack, this, [this] {
-        emit notice(QStringLiteral("Syntax colouring is off for this document: it is larger than %1 KB.")
-                        .arg(ui::TextControl::kColouringLimit / 1024));
+        emit notice(QStringLiteral("Syntax colouring starts for this document when it is opened again."));
     });
     text_->setSyntaxColouring(settings.SyntaxColouring);
 }

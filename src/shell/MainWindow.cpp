@@ -291,6 +291,8 @@ void MainWindow::documentTextFocused()
 void MainWindow::showStatusText(const QString& text)
 {
     messagePanel_->setText(text);
+    // The panel may cut a long text: the tip shows it whole.
+    messagePanel_->setToolTip(text);
 }
 
 void MainWindow::unloadToolbox()
@@ -352,7 +354,7 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
     });
     connect(&doc, &document::DocumentWindow::notice, this, [this, &doc](const QString& text) {
         if (activeDocument() == &doc)
-            messagePanel_->setText(text);
+            showStatusText(text);
     });
     const int entry = doc.entry();
     connect(&doc, &document::DocumentWindow::closing, this, [this, entry] {

@@ -72,7 +72,7 @@ void TextControl::setAllBytes(const char* data, qint64 size)
     // Through Scintilla's loader: one copy, no undo record and no change
     // notification (QScintilla copies every inserted text for its signal), so
     // a large text costs its size once.
-    TextLoad load(size, this);
+    TextLoad load(size, this, colouringWanted_);
     if (load.add(data, size) && setLoadedText(load))
         return;
 #endif
@@ -145,6 +145,8 @@ void TextControl::setSyntaxColouring(bool on)
         return;
     colouringWanted_ = on;
     showColouring();
+    if (on && !hasStyleBytes_)
+        emit colouringHeldBack();
 }
 
 bool TextControl::syntaxColouringShown() const
@@ -155,8 +157,15 @@ bool TextControl::syntaxColouringShown() const
 void TextControl::showColouring()
 {
     const bool shown = syntaxColouringShown();
-    if (shown)
+    if (shown) {
         applyHtmlColouring(*this, font_);
+        // The HTML lexer's state at the start of a document: JavaScript as
+        // the language of scripts, client side and server side.
+#ifdef ORRINTA_QSCINTILLA_FROM_SOURCE
+        constexpr long kLexerStartState = (1 << 8) | (1 << 4);
+        SendScintilla(kSetStyleAhead, static_cast<unsigned long>(styleAheadBytes_), kLexerStartState);
+#endif
+    }
     else if (colourShown_)
         removeHtmlColouring(*this);
     colourShown_ = shown;

@@ -89,6 +89,13 @@ public:
     void setSyntaxColouring(bool on);
     bool syntaxColouringWanted() const { return colouringWanted_; }
     bool syntaxColouringShown() const;
+    // How far past the part coloured in order a jump colours only about
+    // its target (tests shorten it to see that on small pages).
+    void setStyleAheadBytes(qint64 bytes)
+    {
+        styleAheadBytes_ = bytes;
+        showColouring();
+    }
 
     // The caret's line and column from 1, in characters.
     CaretColumn::Place caretPlace();
@@ -130,6 +137,9 @@ private:
     bool colouringWanted_ = false;
     bool hasStyleBytes_ = true;
     bool colourShown_ = false;
+    qint64 styleAheadBytes_ = kStyleAheadBytes;
+    // The patched Scintilla's message that sets the distance and state.
+    static constexpr unsigned int kSetStyleAhead = 2992;
     CaretColumn* caretColumn_;
 };
 
