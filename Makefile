@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench asan fuzz install deb clean
+.PHONY: deps build run test test-without-preview bench asan fuzz install deb clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -16,6 +16,15 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The build without Qt WebEngine (no live preview), without the benchmark.
+NOPREVIEW_BUILD ?= build-nopreview
+CCACHE := $(shell command -v ccache)
+test-without-preview: deps
+	cmake -S . -B $(NOPREVIEW_BUILD) -DCMAKE_BUILD_TYPE=Release -DORRINTA_PREVIEW=OFF -DORRINTA_BUILD_BENCH=OFF \
+	  $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
+	cmake --build $(NOPREVIEW_BUILD) -j $(JOBS)
+	cd $(NOPREVIEW_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/orrinta-bench $(BENCH_ARGS)
@@ -53,4 +62,4 @@ deb: deps
 	cd $(DEB_BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(NOPREVIEW_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

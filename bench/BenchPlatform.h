@@ -24,6 +24,7 @@ public:
     QString clipboardText() override { return clipboard_; }
     void setClipboardText(const QString& text) override { clipboard_ = text; }
     bool startProgram(const QString&, const QStringList&) override { return false; }
+    bool openUrl(const QUrl&) override { return false; }
     void showHelp(const ui::HelpRequest&) override {}
     void setHelpTopics(ui::HelpTopics) override {}
     QDateTime now() override { return QDateTime::currentDateTime(); }

@@ -3,6 +3,7 @@
 
 #include "Actions.h"
 #include "Baselines.h"
+#include "CheckFigures.h"
 #include "Generator.h"
 #include "Screen.h"
 
@@ -111,6 +112,8 @@ void ProgramFigures::run(const SizeFiles& files)
     for (const Figure& f : colouring(files))
         report_(f);
     for (const Figure& f : recoveryRecord(files))
+        report_(f);
+    for (const Figure& f : checkFigures(*app_, files, runs_))
         report_(f);
 }
 

@@ -8,6 +8,9 @@
 #include "Generator.h"
 #include "ProgramFigures.h"
 #include "TableFigures.h"
+#ifdef ORRINTA_PREVIEW
+#include "PreviewFigures.h"
+#endif
 
 #include "ui/FileIo.h"
 
@@ -247,6 +250,12 @@ int runSizes(const Options& options, const QTemporaryDir& dir, Printer& print)
     }
     for (const Figure& f : tableFigures(options.runs))
         print(f);
+#ifdef ORRINTA_PREVIEW
+    for (const Figure& f : previewFigures(dir.filePath(QStringLiteral("work")), options.runs))
+        print(f);
+    print.note(QStringLiteral("The preview's memory row: the engine's processes (proportional set size) "
+                              "beside the editor's own process, with the 5 MB page shown; no target."));
+#endif
     print.note(QStringLiteral("The targets are set for 100 MB; on smaller pages the fixed costs of a window "
                               "and a paint weigh more. A time whose target ratio allows less than a frame "
                               "(16 ms) is judged by the frame instead (\"(frame)\"); \"frames\" is each "

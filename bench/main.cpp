@@ -4,6 +4,9 @@
 #include "Runner.h"
 
 #include <QApplication>
+#ifdef ORRINTA_PREVIEW
+#include "preview/PreviewEngine.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +30,13 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(messageHandler);
+#ifdef ORRINTA_PREVIEW
+    // Where the engine's sandbox cannot start (as root, or without user
+    // namespaces), the benchmark's own processes run without it.
+    if (!orr::preview::PreviewEngine::sandboxCanRun())
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    orr::preview::PreviewEngine::prepareProcess();
+#endif
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (orr::bench::isChildMode(arguments))

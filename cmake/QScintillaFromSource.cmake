@@ -69,8 +69,7 @@ if(NOT _qsci_at EQUAL 0)
       bash ${_qsci_fetch} ${ORRINTA_QSCINTILLA_DIR}
     RESULT_VARIABLE _qsci_result)
   if(NOT _qsci_result EQUAL 0)
-    message(FATAL_ERROR "Could not fetch QScintilla's source (see above). "
-      "-DORRINTA_SYSTEM_QSCINTILLA=ON builds against the system's library instead.")
+    message(FATAL_ERROR "Could not fetch QScintilla's source (see above).")
   endif()
   file(READ ${ORRINTA_QSCINTILLA_DIR}/source.pin _qsci_fetched)
   file(WRITE ${_qsci_stamp} "${_qsci_wanted}fetched: ${_qsci_fetched}")

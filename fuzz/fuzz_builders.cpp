@@ -13,8 +13,10 @@
 #include "tags/BodyBuilder.h"
 #include "tags/BuildResult.h"
 #include "tags/FontRuleBuilders.h"
+#include "tags/FontRuleReaders.h"
 #include "tags/ImageBuilder.h"
 #include "tags/LinkBuilder.h"
+#include "tags/LinkReader.h"
 #include "tags/ListChoiceText.h"
 #include "tags/MapAreaBuilder.h"
 #include "tags/MultimediaBuilders.h"
@@ -35,6 +37,28 @@ namespace {
 
 using orr::fuzz::FieldSource;
 using orr::tags::BuildResult;
+
+// Field texts a reader gives back whole: no quote or angle bracket that
+// would change where the builder's own markup ends.
+bool readsBack(std::initializer_list<QString> texts)
+{
+    for (const QString& text : texts)
+        if (text.contains('"') || text.contains('<') || text.contains('>'))
+            return false;
+    return true;
+}
+
+// Values a builder writes without quotes read back whole only without the
+// blanks that end them and the quotes that would start a quoted one.
+bool readsBackUnquoted(std::initializer_list<QString> texts)
+{
+    for (const QString& text : texts)
+        for (const QChar c : text)
+            if (c == u'"' || c == u'\'' || c == u'<' || c == u'>' || c == u' ' || c == u'\t' || c == u'\n' ||
+                c == u'\r' || c == u'\f')
+                return false;
+    return true;
+}
 
 struct BuilderRow {
     const char* name;
@@ -248,6 +272,10 @@ const std::vector<BuilderRow>& builders()
                  FUZZ_CHECK(result.text.contains(fields.linkText) && result.text.contains(fields.url));
              else
                  FUZZ_CHECK(fields.linkText.isEmpty() || t::isEmptyUrl(fields.url));
+             if (result.ok() && readsBack({fields.linkText, fields.url})) {
+                 const auto read = t::readTextLink(result.text);
+                 FUZZ_CHECK(read && read->linkText == fields.linkText && read->url == fields.url);
+             }
              return result;
          }},
         {"anchor", [](FieldSource& f) {
@@ -261,6 +289,12 @@ const std::vector<BuilderRow>& builders()
                  FUZZ_CHECK(!fields.target.isEmpty() && result.text.contains(fields.target));
              if (result.ok() && fields.mode == t::AnchorMode::Source)
                  FUZZ_CHECK(!fields.source.isEmpty() && result.text.contains(fields.source));
+             if (result.ok() && fields.mode != t::AnchorMode::None && readsBack({fields.source, fields.target})) {
+                 const auto read = t::readAnchor(result.text);
+                 const bool graphic = fields.graphic && fields.mode == t::AnchorMode::Source;
+                 FUZZ_CHECK(read && read->mode == fields.mode && read->graphic == graphic &&
+                            read->source == fields.source && read->target == fields.target);
+             }
              return result;
          }},
         {"mailto", [](FieldSource& f) {
@@ -272,6 +306,10 @@ const std::vector<BuilderRow>& builders()
                  FUZZ_CHECK(!fields.email.isEmpty() && !fields.leadText.isEmpty() &&
                             result.text.contains(QStringLiteral("mailto:") + fields.email) &&
                             result.text.contains(fields.leadText));
+             if (result.ok() && readsBack({fields.email, fields.leadText})) {
+                 const auto read = t::readMailto(result.text);
+                 FUZZ_CHECK(read && read->email == fields.email && read->leadText == fields.leadText);
+             }
              return result;
          }},
         // The image and video dialogs.
@@ -336,6 +374,13 @@ const std::vector<BuilderRow>& builders()
                                    fields.visitedLink.isEmpty() && fields.activeLink.isEmpty() &&
                                    fields.image.isEmpty();
              FUZZ_CHECK(result.ok() && result.text.isEmpty() == allEmpty);
+             if (readsBack({fields.background, fields.text, fields.link, fields.visitedLink, fields.activeLink,
+                            fields.image})) {
+                 const auto read = t::readBodyAttributes(QStringLiteral("<BODY") + result.text + u'>');
+                 FUZZ_CHECK(read && read->background == fields.background && read->text == fields.text &&
+                            read->link == fields.link && read->visitedLink == fields.visitedLink &&
+                            read->activeLink == fields.activeLink && read->image == fields.image);
+             }
              if (!fields.background.isEmpty())
                  FUZZ_CHECK(result.text.contains(QStringLiteral(" BGCOLOR=\"#") + fields.background + u'"'));
              return result;
@@ -484,6 +529,11 @@ const std::vector<BuilderRow>& builders()
                  FUZZ_CHECK(result.text.endsWith(u'>' + selected + QStringLiteral("</FONT>")));
                  FUZZ_CHECK(QStringView(result.text).right(t::kFontCloseLength) == u"</FONT>");
              }
+             if (result.ok() && readsBack({fields.faces, selected}) && readsBackUnquoted({fields.colour})) {
+                 const auto read = t::readFontTag(result.text);
+                 FUZZ_CHECK(read && read->fields.faces == fields.faces && read->fields.colour == fields.colour &&
+                            read->content == selected);
+             }
              return result;
          }},
         {"rule", [](FieldSource& f) {
@@ -494,6 +544,11 @@ const std::vector<BuilderRow>& builders()
              fields.align = static_cast<t::RuleAlign>(f.number(0, 3));
              const BuildResult result = t::buildRuleTag(fields);
              FUZZ_CHECK(result.ok() && result.text.startsWith(u"<HR") && result.text.endsWith(u'>'));
+             if (readsBackUnquoted({fields.size, fields.width})) {
+                 const auto read = t::readRuleTag(result.text);
+                 FUZZ_CHECK(read && read->size == fields.size && read->width == fields.width &&
+                            read->noShade == fields.noShade && read->align == fields.align);
+             }
              return result;
          }},
         // The loop boxes.

@@ -3,6 +3,9 @@
 #include "shell/CommandLine.h"
 #include "ui/ProgramDir.h"
 #include "ui/QtPlatform.h"
+#ifdef ORRINTA_PREVIEW
+#include "preview/PreviewEngine.h"
+#endif
 
 #include <QApplication>
 
@@ -13,26 +16,25 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // Answered before the window system starts: they need no display.
+    const orr::shell::CommandLineRequest request = orr::shell::parseCommandLine(arguments);
+    if (request.help || request.version) {
+        std::fputs(qPrintable(request.help ? request.helpText : request.versionText), stdout);
+        return 0;
+    }
+
     // The toolkit takes its own options (-reverse, -session X, -style S) out
     // of the arguments it is given, file names after them included: it is
     // given only the program's name, and every argument is the program's.
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
+#ifdef ORRINTA_PREVIEW
+    orr::preview::PreviewEngine::prepareProcess();
+#endif
     QApplication application(toolkitArgc, toolkitArgv);
-    QApplication::setApplicationName(QStringLiteral("Orrinta"));
-    QApplication::setApplicationVersion(QStringLiteral("5.0a"));
+    QApplication::setApplicationName(orr::shell::kProgramName.toString());
+    QApplication::setApplicationVersion(orr::shell::kProgramVersion.toString());
     QApplication::setDesktopFileName(QStringLiteral("orrinta"));
-
-    const orr::shell::CommandLineRequest request = orr::shell::parseCommandLine(arguments);
-    if (request.help) {
-        std::fputs(qPrintable(request.helpText), stdout);
-        return 0;
-    }
-    if (request.version) {
-        std::printf("%s %s\n", qPrintable(QApplication::applicationName()),
-                    qPrintable(QApplication::applicationVersion()));
-        return 0;
-    }
 
     orr::ui::QtPlatform platform;
     orr::shell::App app(platform, orr::ui::resolveProgramDirectory(QApplication::applicationDirPath()));

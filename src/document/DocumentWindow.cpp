@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/DocumentWindow.h"
 
+#include "document/PageChecker.h"
 #include "ui/FileIo.h"
 #include "ui/Platform.h"
 #include "ui/Settings.h"
@@ -11,8 +12,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace orr::document {
@@ -20,17 +24,24 @@ namespace orr::document {
 DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& settings, QString programCaption,
                                int entry, QWidget* parent)
     : QWidget(parent), platform_(platform), settings_(settings), programCaption_(std::move(programCaption)),
-      entry_(entry), text_(new ui::TextControl(this))
+      entry_(entry), text_(new ui::TextControl), splitter_(new QSplitter(Qt::Horizontal, this))
 {
     setObjectName(QStringLiteral("MDICHILD"));
+    // A screen reader names the text after its document, as the title does.
+    connect(this, &QWidget::windowTitleChanged, text_, &QWidget::setAccessibleName);
     setPath(QString());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(text_);
+    splitter_->setObjectName(QStringLiteral("textAndPane"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(text_);
+    layout->addWidget(splitter_);
     setFocusProxy(text_);
 
-    // Right-click offers the Edit commands, which use the program's clipboard path.
+    // Right-click, the Menu key and Shift+F10 offer the Edit commands, which
+    // use the program's clipboard path.
     text_->viewport()->installEventFilter(this);
+    text_->installEventFilter(this);
     connect(text_, &ui::TextControl::textChanged, this, &DocumentWindow::textChanged);
     connect(text_, &ui::TextControl::focusGained, this, &DocumentWindow::textFocused);
     connect(text_, &ui::TextControl::mouseMoved, this, &DocumentWindow::pointerMovedOverText);
@@ -39,6 +50,10 @@ DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& setti
         emit notice(QStringLiteral("Syntax colouring starts for this document when it is opened again."));
     });
     text_->setSyntaxColouring(settings.SyntaxColouring);
+    // Links resolve against the file's folder; a page never saved has none.
+    checker_ = new PageChecker(
+        *text_, [this] { return isUnnamed() ? QString() : QFileInfo(path()).absolutePath(); }, this);
+    checker_->setCheckAsYouType(settings.CheckAsYouType);
 }
 
 DocumentWindow::~DocumentWindow() = default;
@@ -125,23 +140,65 @@ QMdiSubWindow* DocumentWindow::subWindow() const
 
 bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == text_->viewport() && event->type() == QEvent::ContextMenu) {
-        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        QMenu menu(this);
-        for (const char* name : {"mnuUndo", "mnuRedo", "", "cut", "copy", "paste", "mnuDelete"}) {
-            if (!*name) {
-                menu.addSeparator();
-                continue;
-            }
-            QAction* item = action(QString::fromLatin1(name));
-            menu.addAction(item);
+    if (watched != text_ && watched != text_->viewport())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+            (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+            showTextMenu(caretMenuPoint());
+            return true;
         }
-        action(QStringLiteral("mnuUndo"))->setEnabled(text_->isUndoAvailable());
-        action(QStringLiteral("mnuRedo"))->setEnabled(text_->isRedoAvailable());
-        menu.exec(menuEvent->globalPos());
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        showTextMenu(menuEvent->reason() == QContextMenuEvent::Mouse ? menuEvent->globalPos() : caretMenuPoint());
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QPoint DocumentWindow::caretMenuPoint() const
+{
+    const auto caret = static_cast<unsigned long>(text_->caretPosition());
+    const auto x = int(text_->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, caret));
+    const auto y = int(text_->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, caret));
+    const auto line = int(text_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, caret));
+    const auto height = int(text_->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
+    QWidget* view = text_->viewport();
+    // A caret scrolled out of sight opens it at the text's corner.
+    const QPoint point = view->rect().contains(x, y) ? QPoint(x, y + height) : QPoint(0, 0);
+    return view->mapToGlobal(point);
+}
+
+void DocumentWindow::showTextMenu(const QPoint& globalPos)
+{
+    // Parented and titled, so that a screen reader announces it and its
+    // items as it does the menu bar's.
+    QMenu menu(text_);
+    menu.setObjectName(QStringLiteral("TextMenu"));
+    menu.setTitle(QStringLiteral("Edit"));
+    menu.setAccessibleName(menu.title());
+    for (const char* name : {"mnuUndo", "mnuRedo", "", "cut", "copy", "paste", "mnuDelete"}) {
+        if (!*name) {
+            menu.addSeparator();
+            continue;
+        }
+        menu.addAction(action(QString::fromLatin1(name)));
+    }
+    action(QStringLiteral("mnuUndo"))->setEnabled(text_->isUndoAvailable());
+    action(QStringLiteral("mnuRedo"))->setEnabled(text_->isRedoAvailable());
+    menu.exec(globalPos);
+}
+
+void DocumentWindow::addPane(QWidget* pane)
+{
+    splitter_->addWidget(pane);
+    const int half = qMax(1, splitter_->width() / 2);
+    splitter_->setSizes({half, half});
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 1);
 }
 
 void DocumentWindow::activated()

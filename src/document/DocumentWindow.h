@@ -10,6 +10,7 @@
 class QAction;
 class QMdiSubWindow;
 class QMenu;
+class QSplitter;
 
 namespace orr::ui {
 class Platform;
@@ -20,6 +21,8 @@ enum class Answer;
 }  // namespace orr::ui
 
 namespace orr::document {
+
+class PageChecker;
 
 // A document window: one text box holding the whole document, whether it has
 // changed since it was last opened or saved, and the menu bar the main window
@@ -38,6 +41,8 @@ public:
     int entry() const { return entry_; }
     // The text box (`Text1`): the whole document.
     ui::TextControl* text() const { return text_; }
+    // The page check of the text, and its marks.
+    PageChecker& checker() const { return *checker_; }
     // The file's full path, or "Untitled:" and the entry number.
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
@@ -75,6 +80,10 @@ public:
     // file; false keeps the window open, so the text is not thrown away.
     void setSaveOnClose(std::function<bool(DocumentWindow&)> save) { saveOnClose_ = std::move(save); }
 
+    // Shows `pane` at the right of the text, sharing the width with it; the
+    // pane leaves when it is deleted.
+    void addPane(QWidget* pane);
+
     // The window became the active child.
     void activated();
 
@@ -108,6 +117,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The Edit commands beside the text, at `globalPos`.
+    void showTextMenu(const QPoint& globalPos);
+    // Below the caret, in screen coordinates: where the keyboard opens it.
+    QPoint caretMenuPoint() const;
+
     void textChanged();
 
     ui::Platform& platform_;
@@ -115,6 +129,8 @@ private:
     QString programCaption_;
     int entry_;
     ui::TextControl* text_;
+    PageChecker* checker_;
+    QSplitter* splitter_;
     bool modified_ = false;
     QList<QMenu*> menus_;
     std::function<bool(DocumentWindow&)> saveOnClose_;

@@ -3,6 +3,7 @@
 
 #include "ui/Centre.h"
 #include "ui/DialogFrame.h"
+#include "ui/LineEdits.h"
 
 #include <limits>
 
@@ -18,7 +19,7 @@ namespace orr::document {
 
 ReplaceDialog::ReplaceDialog(SearchState& search, QWidget* parent)
     : SearchDialog(search, parent, QStringLiteral("REPLACE"), QStringLiteral("Replace")),
-      replacementText_(new QLineEdit(this)), findNextButton_(new QPushButton(QStringLiteral("&Find Next"), this)),
+      replacementText_(ui::makeLineEdit(this)), findNextButton_(new QPushButton(QStringLiteral("&Find Next"), this)),
       replaceButton_(new QPushButton(QStringLiteral("&Replace"), this)),
       replaceAllButton_(new QPushButton(QStringLiteral("Replace &All"), this))
 {

@@ -2,6 +2,7 @@
 #include "document/SearchDialog.h"
 
 #include "document/Search.h"
+#include "ui/LineEdits.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,7 +15,7 @@
 namespace orr::document {
 
 SearchDialog::SearchDialog(SearchState& search, QWidget* parent, const QString& name, const QString& caption)
-    : QDialog(parent), search_(search), findText_(new QLineEdit(this)),
+    : QDialog(parent), search_(search), findText_(ui::makeLineEdit(this)),
       matchCase_(new QCheckBox(QStringLiteral("Match &Case"), this)),
       directionFrame_(new QGroupBox(QStringLiteral("Direction"), this))
 {

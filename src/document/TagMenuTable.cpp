@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/TagMenuTable.h"
 
+#include "document/ObsoleteMarkup.h"
+#include "document/TagScanner.h"
+
 #include <array>
 #include <utility>
 
@@ -368,6 +371,55 @@ const std::vector<TagMenuRow>& tagMenuTable()
 {
     static const std::vector<TagMenuRow> table = buildTable();
     return table;
+}
+
+QString obsoleteGuidanceOf(const TagMenuRow& row)
+{
+    const auto attributeGuidance = [](const ObsoleteAttribute& attribute) {
+        return obsoleteGuidance(attribute.replacement, attribute.name);
+    };
+    // The dialogs that write one element each, and the anchor dialog's
+    // destination, <A NAME>.
+    struct DialogWrites {
+        const char* dialog;
+        const char* element;
+        const char* attribute;
+    };
+    static constexpr std::array<DialogWrites, 6> kDialogs = {{
+        {"BGSOUND", "BGSOUND", nullptr}, {"FONT", "FONT", nullptr}, {"MARQUEE", "MARQUEE", nullptr},
+        {"APPLET", "APPLET", nullptr}, {"DIRECTRY", "DIR", nullptr}, {"ANCHOR1", "A", "NAME"},
+    }};
+    const TagAction& action = row.action;
+    if (action.form == TagForm::Dialog) {
+        for (const DialogWrites& d : kDialogs) {
+            if (action.dialog != QLatin1String(d.dialog))
+                continue;
+            if (d.attribute)
+                return attributeGuidance(*findObsoleteAttribute(d.element, d.attribute));
+            return obsoleteGuidance(findObsoleteElement(d.element)->replacement);
+        }
+        return {};
+    }
+    const QByteArray text = action.text.trimmed();
+    if (text.isEmpty())
+        return {};
+    if (!text.startsWith('<')) {
+        // An attribute on its own, for whichever tag the caret is in.
+        const QByteArray name = text.left(text.indexOf('=') < 0 ? text.size() : text.indexOf('='));
+        const ObsoleteAttribute* attribute = findObsoleteAttribute({}, name);
+        return attribute ? attributeGuidance(*attribute) : QString();
+    }
+    const std::vector<ScannedTag> tags = scanStartTags(text);
+    if (tags.empty())
+        return {};
+    const ScannedTag& tag = tags.front();
+    if (const ObsoleteElement* element = findObsoleteElement(tag.name))
+        return obsoleteGuidance(element->replacement);
+    for (const ScannedAttribute& a : tag.attributes) {
+        if (const ObsoleteAttribute* attribute = findObsoleteAttribute(tag.name, a.name))
+            return attributeGuidance(*attribute);
+    }
+    return {};
 }
 
 const TagMenuRow* findTagMenuRow(const QString& name)

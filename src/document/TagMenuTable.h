@@ -53,4 +53,9 @@ const std::vector<TagMenuRow>& tagMenuTable();
 // nullptr when no row has that name.
 const TagMenuRow* findTagMenuRow(const QString& name);
 
+// What replaces the obsolete markup the row writes ("Obsolete in HTML
+// today: use ..."), for its status text and tool tip; empty when what it
+// writes is current.
+QString obsoleteGuidanceOf(const TagMenuRow& row);
+
 }  // namespace orr::document

@@ -53,6 +53,15 @@ QMenu* buildMenu(const QString& rootName, QWidget* parent, const TagMenuHooks& h
         case TagMenuKind::Action: {
             QAction* action = holder->addAction(row.caption);
             action->setObjectName(row.name);
+            // The caption stays as it always was; what replaces obsolete
+            // markup is said beside it.
+            const QString guidance = obsoleteGuidanceOf(row);
+            if (!guidance.isEmpty()) {
+                const QString said = QString(row.caption).remove(QLatin1Char('&')) + QStringLiteral("  ") + guidance;
+                action->setStatusTip(said);
+                action->setToolTip(said);
+                holder->setToolTipsVisible(true);
+            }
             if (!row.shortcut.isEmpty())
                 action->setShortcut(QKeySequence::fromString(row.shortcut, QKeySequence::PortableText));
             if (row.action.form == TagForm::Disabled)

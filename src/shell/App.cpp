@@ -16,6 +16,10 @@
 #include "shell/ToolboxHost.h"
 #include "ui/TextControl.h"
 
+#ifdef ORRINTA_PREVIEW
+#include "preview/PreviewEngine.h"
+#endif
+
 #include <QDir>
 
 namespace orr::shell {
@@ -73,9 +77,43 @@ QString App::previewFilePath(int entry)
 void App::readSettings()
 {
     ui::ReadSettings(settings, iniPath(), programDir_, platform_);
+    if (unsavedPreferences_)
+        ui::ApplyPreferenceFields(settings, *unsavedPreferences_);
     if (document::DocumentWindow* doc = ActiveDocument())
         doc->applyEditorFont();
 }
+
+void App::keepUnsavedPreferences(const ui::PreferenceFields& fields)
+{
+    if (!unsavedPreferences_) {
+        unsavedPreferences_ = fields;
+        return;
+    }
+    ui::PreferenceFields& kept = *unsavedPreferences_;
+    for (auto [into, from] : {std::pair{&kept.workingDirectory, &fields.workingDirectory},
+                              std::pair{&kept.imageDirectory, &fields.imageDirectory},
+                              std::pair{&kept.fontName, &fields.fontName}, std::pair{&kept.fontSize, &fields.fontSize},
+                              std::pair{&kept.browser, &fields.browser},
+                              std::pair{&kept.imageMapper, &fields.imageMapper},
+                              std::pair{&kept.ftpClient, &fields.ftpClient}}) {
+        if (!from->isEmpty())
+            *into = *from;
+    }
+    kept.startDialog = fields.startDialog;
+}
+
+void App::forgetUnsavedPreferences()
+{
+    unsavedPreferences_.reset();
+}
+#ifdef ORRINTA_PREVIEW
+preview::PreviewEngine& App::previewEngine()
+{
+    if (!previewEngine_)
+        previewEngine_ = std::make_unique<preview::PreviewEngine>();
+    return *previewEngine_;
+}
+#endif
 
 void App::documentTextFocused()
 {

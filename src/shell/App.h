@@ -15,10 +15,17 @@
 #include <QTemporaryDir>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace orr::document {
 class DocumentWindow;
 }
+
+#ifdef ORRINTA_PREVIEW
+namespace orr::preview {
+class PreviewEngine;
+}
+#endif
 
 namespace orr::shell {
 
@@ -62,11 +69,20 @@ public:
     // Where the browser preview of an unnamed document is written; the files
     // go when the program ends.
     QString previewFilePath(int entry);
-    // ReadSettings, then the configured font for the active document.
+    // ReadSettings (with the preferences the file refused laid over it),
+    // then the configured font for the active document.
     void readSettings();
+    // Preferences the settings file refused: kept for the rest of the run,
+    // each field laid over the last ones kept; forgotten once a write succeeds.
+    void keepUnsavedPreferences(const ui::PreferenceFields& fields);
+    void forgetUnsavedPreferences();
     ToolboxHost& toolbox() { return *toolbox_; }
     // A document's text got the focus: the modeless search dialogs come to the front.
     void documentTextFocused();
+#ifdef ORRINTA_PREVIEW
+    // What the live previews share, made when the first one needs it.
+    preview::PreviewEngine& previewEngine();
+#endif
 
     ui::Settings settings;
     ui::RecentFiles recentFiles;
@@ -83,8 +99,13 @@ private:
     ui::Platform& platform_;
     QString programDir_;
     bool settingsWriteFailureShown_ = false;
+    std::optional<ui::PreferenceFields> unsavedPreferences_;
     // Outlives the main window, whose windows hold the palette.
     std::unique_ptr<ToolboxHost> toolbox_;
+#ifdef ORRINTA_PREVIEW
+    // Outlives the main window: its profile must outlast the pages of the panes.
+    std::unique_ptr<preview::PreviewEngine> previewEngine_;
+#endif
     // Before the main window: it outlives the document windows that report to it.
     std::unique_ptr<Recovery> recovery_;
     std::unique_ptr<MainWindow> mainWindow_;

@@ -1,45 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/CommandLine.h"
 
-#include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace orr::shell {
 
+namespace {
+
+QString usage(const QString& programPath)
+{
+    QString name = QFileInfo(programPath).fileName();
+    if (name.isEmpty())
+        name = QStringLiteral("orrinta");
+    return QStringLiteral("Usage: ") + name +
+           QStringLiteral(" [options] [--] [files...]\n"
+                          "Orrinta, an editor for the source text of HTML documents.\n"
+                          "\n"
+                          "Options:\n"
+                          "  -h, --help     Displays this help and ends.\n"
+                          "  -v, --version  Displays the version and ends.\n"
+                          "  --             Ends the options: every later argument is a file.\n"
+                          "\n"
+                          "Arguments:\n"
+                          "  files          Files to open, in order. Every argument that is not\n"
+                          "                 one of the options above names a file, also one\n"
+                          "                 that starts with \"-\".\n");
+}
+
+}  // namespace
+
 CommandLineRequest parseCommandLine(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Orrinta, an editor for the source text of HTML documents."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Files to open."),
-                                 QStringLiteral("[--] [files...]"));
-
-    // The parser would take any other word that starts with "-" for an
-    // unknown option: the options it knows go first, then "--", then every
-    // other argument as a file, in the order given.
-    static const QStringList kOptions{QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
-                                      QStringLiteral("--help-all"), QStringLiteral("-v"),
-                                      QStringLiteral("--version")};
-    QStringList ordered{arguments.value(0)};
-    QStringList files;
+    static const QStringList kHelp{QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?")};
+    static const QStringList kVersion{QStringLiteral("-v"), QStringLiteral("--version")};
+    CommandLineRequest request;
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
-        if (!optionsEnded && argument == QLatin1String("--"))
+        if (optionsEnded)
+            request.files << argument;
+        else if (argument == QLatin1String("--"))
             optionsEnded = true;
-        else if (!optionsEnded && kOptions.contains(argument))
-            ordered << argument;
+        else if (kHelp.contains(argument))
+            request.help = true;
+        else if (kVersion.contains(argument))
+            request.version = true;
         else
-            files << argument;
+            request.files << argument;
     }
-    ordered << QStringLiteral("--") << files;
-    parser.parse(ordered);
-
-    CommandLineRequest request;
-    request.help = parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
-    request.version = parser.isSet(version);
-    request.files = parser.positionalArguments();
-    request.helpText = parser.helpText();
+    request.helpText = usage(arguments.value(0));
+    request.versionText = kProgramName.toString() + QLatin1Char(' ') + kProgramVersion.toString() + QLatin1Char('\n');
     return request;
 }
 

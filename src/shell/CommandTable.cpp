@@ -9,6 +9,7 @@
 #include "shell/FileCommands.h"
 #include "shell/FindCommands.h"
 #include "shell/Launchers.h"
+#include "shell/LivePreview.h"
 #include "shell/MainCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/NewDocument.h"
@@ -84,6 +85,10 @@ std::vector<Command> buildCommands()
         documentCommand("ToggleToolbox", [](App& app, DocumentWindow& doc) { app.toolbox().toggle(doc); }),
         programCommand("ViewIniFile", ViewIniFile),
         programCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
+        programCommand("ToggleCheckAsYouType", ToggleCheckAsYouType),
+#ifdef ORRINTA_PREVIEW
+        programCommand("ToggleLivePreview", ToggleLivePreview),
+#endif
         // Functions
         documentCommand("Browse", [](App& app, DocumentWindow&) { LaunchBrowser(app); }),
         documentCommand("Strip",
@@ -93,6 +98,7 @@ std::vector<Command> buildCommands()
                    }),
         programCommand("ImageMapper", LaunchImageMapper),
         programCommand("FtpClient", LaunchFtpClient),
+        documentCommand("CheckPage", [](App& app, DocumentWindow& doc) { app.mainWindow().checkPage(doc); }),
         // Window
         programCommand("Cascade", [](App& app) { app.mainWindow().cascade(); }),
         programCommand("TileHorizontally", [](App& app) { app.mainWindow().tileHorizontally(); }),

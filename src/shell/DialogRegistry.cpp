@@ -31,11 +31,6 @@
 
 namespace orr::shell {
 
-DialogOpener notBuilt()
-{
-    return {};
-}
-
 DialogOpener onDocument(std::function<void(tags::DialogContext&)> open)
 {
     return {DialogOpener::Kind::OnDocument, std::move(open), {}};
@@ -56,14 +51,15 @@ struct WindowTopic {
 constexpr WindowTopic kWindowTopics[] = {
     {"HTMLMDI", "main-window.html"},
     {"MDICHILD", "document-window.html"},
+    {"CheckDock", "page-check.html"},
+    {"LivePreview", "live-preview.html"},
 };
 
 std::vector<DialogRow> buildRegistry()
 {
     // A dialog without a page of its own points to the page or section that
-    // describes it. A tag or toolbox dialog, once built, opens with
-    // onDocument(its opener taking the tags::DialogContext&); the menu items
-    // and toolbar buttons naming it enable themselves from this table.
+    // describes it. A tag or toolbox dialog opens with onDocument(its opener
+    // taking the tags::DialogContext&).
     return {
         // The shell: start-up, page wizard, about box
         {"START", "Starting your document", "start-dialog.html", onProgram(showStartDialog)},
@@ -143,12 +139,6 @@ const DialogRow* findDialog(const QString& form)
     return nullptr;
 }
 
-bool isDialogBuilt(const QString& form)
-{
-    const DialogRow* row = findDialog(form);
-    return row && row->built();
-}
-
 void openDialog(App& app, const QString& form)
 {
     const DialogRow* row = findDialog(form);
@@ -156,8 +146,6 @@ void openDialog(App& app, const QString& form)
         return;
     const DialogOpener& opener = row->opener;
     switch (opener.kind) {
-    case DialogOpener::Kind::NotBuilt:
-        break;
     case DialogOpener::Kind::OnProgram:
         opener.onProgram(app);
         break;

@@ -21,16 +21,14 @@ class App;
 // written here in the shell.
 struct DialogOpener {
     enum class Kind {
-        NotBuilt,    // comes with later work: its menu items and buttons stay disabled
         OnDocument,  // writes into the active document, so it needs one
         OnProgram,   // reads or writes program state beyond one document
     };
-    Kind kind = Kind::NotBuilt;
+    Kind kind = Kind::OnDocument;
     std::function<void(tags::DialogContext&)> onDocument;
     std::function<void(App&)> onProgram;
 };
 
-DialogOpener notBuilt();
 DialogOpener onDocument(std::function<void(tags::DialogContext&)> open);
 DialogOpener onProgram(std::function<void(App&)> open);
 
@@ -41,19 +39,17 @@ struct DialogRow {
     QString helpPage;  // a page under qrc:/help/, optionally with "#anchor"
     DialogOpener opener;
 
-    bool built() const { return opener.kind != DialogOpener::Kind::NotBuilt; }
     bool needsDocument() const { return opener.kind == DialogOpener::Kind::OnDocument; }
 };
 
-// Every dialog form, built or not, in the order of the program's subsystems.
+// Every dialog form, in the order of the program's subsystems.
 const std::vector<DialogRow>& dialogRegistry();
 
 // nullptr for a name that is no dialog form.
 const DialogRow* findDialog(const QString& form);
-bool isDialogBuilt(const QString& form);
 
-// Opens the dialog. Does nothing for a dialog that is not built, or that
-// needs a document while none is open.
+// Opens the dialog. Does nothing for a name that is no dialog form, or for
+// a dialog that needs a document while none is open.
 void openDialog(App& app, const QString& form);
 
 // The settings values the dialogs show, as they stand now.

@@ -5,6 +5,7 @@
 #include "shell/App.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QKeyEvent>
 
 namespace orr::shell {
@@ -23,7 +24,10 @@ HelpKey::~HelpKey()
 QString HelpKey::focusedTopic()
 {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        if (qobject_cast<document::DocumentWindow*>(w))
+        // The document windows, the panels docked in the main window and the
+        // preview pane inside a document window have pages of their own.
+        if (qobject_cast<document::DocumentWindow*>(w) || qobject_cast<QDockWidget*>(w) ||
+            w->objectName() == QLatin1String("LivePreview"))
             return w->objectName();
         if (w->isWindow())
             return w->objectName();

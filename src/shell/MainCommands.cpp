@@ -2,6 +2,7 @@
 #include "shell/MainCommands.h"
 
 #include "document/DocumentWindow.h"
+#include "document/PageChecker.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
@@ -34,6 +35,19 @@ void ToggleSyntaxColouring(App& app)
     for (document::DocumentWindow* doc : app.mainWindow().documentWindows()) {
         doc->text()->setSyntaxColouring(on);
         if (QAction* item = doc->action(QStringLiteral("mnuSyntaxColouring")))
+            item->setChecked(on);
+    }
+}
+
+void ToggleCheckAsYouType(App& app)
+{
+    const bool on = !app.settings.CheckAsYouType;
+    app.settings.CheckAsYouType = on;
+    app.ensureProgramDir();
+    ui::WriteCheckAsYouType(app.iniPath(), on, app.settingsWriteFailure());
+    for (document::DocumentWindow* doc : app.mainWindow().documentWindows()) {
+        doc->checker().setCheckAsYouType(on);
+        if (QAction* item = doc->action(QStringLiteral("mnuCheckAsYouType")))
             item->setChecked(on);
     }
 }

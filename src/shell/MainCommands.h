@@ -11,5 +11,7 @@ void ExitCommand(App& app);
 void ViewIniFile(App& app);
 // Colouring on or off for every document, kept in the settings file.
 void ToggleSyntaxColouring(App& app);
+// Checking as you type on or off for every document, kept in the settings file.
+void ToggleCheckAsYouType(App& app);
 
 }  // namespace orr::shell

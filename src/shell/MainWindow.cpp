@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/LivePreview.h"
 #include "shell/MainWindow.h"
 
 #include "shell/DocumentCommands.h"
+#include "document/CheckResultsPanel.h"
 #include "document/DocumentWindow.h"
+#include "document/PageChecker.h"
+#include "document/TagMenuTable.h"
 #include "shell/App.h"
 #include "shell/Recovery.h"
 #include "shell/FileCommands.h"
@@ -18,7 +22,9 @@
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QDockWidget>
 #include <QDropEvent>
+#include <QStatusTipEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QFile>
@@ -75,6 +81,8 @@ MainWindow::MainWindow(App& app)
 
     buildToolbar(toolbar_);
     buildStatusBar(statusBar_);
+    fitBars();
+    buildCheckDock();
     mainMenus_ = buildMainMenu(app_, *this);
     showMenus(mainMenus_);
 
@@ -97,9 +105,11 @@ void MainWindow::preparePicture(QWidget* picture, int heightTwips)
 {
     picture->setFixedHeight(ui::twipsToPixels(heightTwips, dpi()));
     picture->setAutoFillBackground(true);
-    QPalette pal = picture->palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    picture->setPalette(pal);
+    // The bars stay light grey on every desktop, so what they hold takes the
+    // colours made for light grey (dark text, light buttons), not the
+    // desktop's: on a dark theme its white text and dark buttons would sit
+    // unreadable on the grey.
+    picture->setPalette(QPalette(QColor(0xC0, 0xC0, 0xC0)));
     // Moves over the bare background hide the tool tip.
     picture->setMouseTracking(true);
     picture->installEventFilter(this);
@@ -139,6 +149,26 @@ void MainWindow::buildToolbar(QWidget* picture)
         buttons_ << button;
         button->setEnabled(isToolbarButtonBuilt(entry));
     }
+    // Each row of buttons, left to right: a text face wider than its place
+    // pushes the buttons after it along.
+    for (const bool upper : {true, false}) {
+        BarRow row;
+        std::vector<QToolButton*> inRow;
+        qsizetype index = 0;
+        for (const ToolbarButton& entry : toolbarButtons()) {
+            QToolButton* button = buttons_.at(index++);
+            if (entry.upperRow == upper)
+                inRow.push_back(button);
+        }
+        std::sort(inRow.begin(), inRow.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        for (QToolButton* button : inRow) {
+            row.widgets.push_back(button);
+            row.designed.push_back({button->x(), button->width()});
+            row.designedHeights.push_back(button->height());
+        }
+        row.barHeight = picture->height();
+        barRows_.push_back(std::move(row));
+    }
 
     toolTip_ = new QLineEdit(picture);
     toolTip_->setObjectName(QStringLiteral("txtToolTip"));
@@ -161,6 +191,7 @@ void MainWindow::buildStatusBar(QWidget* picture)
 {
     const double d = dpi();
     preparePicture(picture, kStatusHeight);
+    BarRow& row = barRows_.emplace_back();
     auto panel = [&](const char* name, int left, int width) {
         auto* label = new QLabel(picture);
         label->setObjectName(QString::fromLatin1(name));
@@ -168,6 +199,11 @@ void MainWindow::buildStatusBar(QWidget* picture)
         label->setIndent(4);
         label->setGeometry(ui::twipsToPixels(left, d), ui::twipsToPixels(45, d),
                            ui::twipsToPixels(width, d), ui::twipsToPixels(315, d));
+        row.widgets.push_back(label);
+        row.designed.push_back({label->x(), label->width()});
+        row.designedHeights.push_back(label->height());
+        row.barHeight = picture->height();
+        row.isStatusBar = true;
         return label;
     };
     messagePanel_ = panel("Panel3D2", 105, 4590);
@@ -176,11 +212,118 @@ void MainWindow::buildStatusBar(QWidget* picture)
     // Beside the three panels of old: the caret's place and the encoding.
     caretPanel_ = panel("CaretPanel", 6960, 1800);
     encodingPanel_ = panel("EncodingPanel", 8865, 1500);
+    checkPanel_ = panel("CheckPanel", 10470, 3600);
+    checkPanel_->setToolTip(QStringLiteral("Results of the page check"));
+}
+
+void MainWindow::buildCheckDock()
+{
+    checkDock_ = new QDockWidget(QStringLiteral("Check Results"), this);
+    checkDock_->setObjectName(QStringLiteral("CheckDock"));
+    checkDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    checkDock_->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
+    checkResults_ = new document::CheckResultsPanel(checkDock_);
+    checkDock_->setWidget(checkResults_);
+    addDockWidget(Qt::BottomDockWidgetArea, checkDock_);
+    checkDock_->hide();
+    connect(checkResults_, &document::CheckResultsPanel::resultChosen, this, [this](int index) {
+        if (document::DocumentWindow* doc = activeDocument())
+            doc->checker().select(index);
+    });
+}
+
+void MainWindow::checkPage(document::DocumentWindow& doc)
+{
+    checkDock_->show();
+    doc.checker().check();
+}
+
+void MainWindow::showCheck(document::DocumentWindow* doc)
+{
+    checkResults_->show(doc ? &doc->checker() : nullptr);
+    setPanelText(checkPanel_, doc ? doc->checker().summary() : QString());
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // A menu item with a status text shows it in the message panel while
+    // the pointer is on it; the other items leave the panel's note alone.
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (!tip.isEmpty() || statusTipShown_)
+            setPanelText(messagePanel_, tip);
+        statusTipShown_ = !tip.isEmpty();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::fitRow(const BarRow& row)
+{
+    std::vector<int> needed;
+    needed.reserve(row.widgets.size());
+    for (QWidget* w : row.widgets) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        const auto* button = qobject_cast<QToolButton*>(w);
+        const bool hasText = label ? !label->text().isEmpty() : button && !button->text().isEmpty();
+        needed.push_back(hasText ? w->sizeHint().width() : 0);
+    }
+    const int room = row.isStatusBar && !row.widgets.empty() ? row.widgets.front()->parentWidget()->width() : 0;
+    const std::vector<ui::RowPlace> placed = ui::fitRow(row.designed, needed, room);
+    int growth = 0;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        QWidget* w = row.widgets[i];
+        // The height too: a larger font would cut the text's foot off.
+        const int height =
+            std::max(row.designedHeights[i], row.isStatusBar && needed[i] > 0 ? w->sizeHint().height() : 0);
+        w->setGeometry(placed[i].left, w->y(), placed[i].width, height);
+        growth = std::max(growth, height - row.designedHeights[i]);
+    }
+    if (!row.widgets.empty()) {
+        QWidget* bar = row.widgets.front()->parentWidget();
+        bar->setFixedHeight(std::max(row.barHeight + growth, bar->height()));
+    }
+}
+
+void MainWindow::fitBars()
+{
+    for (const BarRow& row : barRows_) {
+        if (!row.widgets.empty())
+            row.widgets.front()->parentWidget()->setFixedHeight(row.barHeight);
+    }
+    for (const BarRow& row : barRows_)
+        fitRow(row);
+}
+
+void MainWindow::setPanelText(QLabel* panel, const QString& text)
+{
+    if (panel->text() == text)
+        return;
+    panel->setText(text);
+    // Where a narrow window cuts it short, pointing at it shows it whole.
+    panel->setToolTip(text);
+    for (const BarRow& row : barRows_) {
+        if (std::find(row.widgets.begin(), row.widgets.end(), panel) != row.widgets.end())
+            fitRow(row);
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitBars();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
+    if (type == QEvent::Resize && watched == statusBar_) {
+        for (const BarRow& row : barRows_) {
+            if (row.isStatusBar)
+                fitRow(row);
+        }
+    }
     if (type == QEvent::MouseMove || type == QEvent::Enter) {
         if (watched == toolbar_ || watched == statusBar_) {
             // A move a button left unhandled reaches the toolbar too: only the
@@ -215,7 +358,15 @@ void MainWindow::placeToolTip()
     const int left = button->x() + button->width() / 2;
     const int top = toolTipIndex_ <= 21 ? button->y() + button->height() + gap
                                        : button->y() - height - gap;
-    const QString text = QString::fromLatin1(tip.text);
+    QString text = QString::fromLatin1(tip.text);
+    // A button that writes obsolete markup names what replaces it.
+    if (const ToolbarButton* entry = findToolbarButton(button->objectName()); entry && entry->tagRow) {
+        if (const document::TagMenuRow* row = document::findTagMenuRow(QString::fromLatin1(entry->tagRow))) {
+            const QString guidance = document::obsoleteGuidanceOf(*row);
+            if (!guidance.isEmpty())
+                text += QStringLiteral("  ") + guidance;
+        }
+    }
     toolTip_->setText(text);
     // The stored widths were made for another font: a text that would not fit
     // scrolls out of its box, so the box grows to hold it.
@@ -229,7 +380,7 @@ void MainWindow::placeToolTip()
 
 void MainWindow::HideToolTip()
 {
-    messagePanel_->clear();
+    setPanelText(messagePanel_, QString());
     toolTip_->hide();
     toolTipTimer_->stop();
 }
@@ -266,21 +417,21 @@ void MainWindow::toolbarCommand(const QString& name)
 
 void MainWindow::showClock()
 {
-    clockPanel_->setText(ui::formatTime12(app_.platform().now().time(), false));
+    setPanelText(clockPanel_, ui::formatTime12(app_.platform().now().time(), false));
 }
 
 void MainWindow::showByteCount(qint64 bytes)
 {
-    byteCountPanel_->setText(QString::number(bytes) + QStringLiteral(" bytes"));
+    setPanelText(byteCountPanel_, QString::number(bytes) + QStringLiteral(" bytes"));
 }
 
 void MainWindow::showCaretPlace(document::DocumentWindow& doc)
 {
     ui::TextControl* text = doc.text();
     const ui::CaretColumn::Place place = text->caretPlace();
-    caretPanel_->setText(QStringLiteral("Ln %1, Col %2").arg(place.line).arg(place.column));
-    encodingPanel_->setText(text->encoding() == ui::TextEncoding::Utf8 ? QStringLiteral("UTF-8")
-                                                                       : QStringLiteral("Windows-1252"));
+    setPanelText(caretPanel_, QStringLiteral("Ln %1, Col %2").arg(place.line).arg(place.column));
+    setPanelText(encodingPanel_, text->encoding() == ui::TextEncoding::Utf8 ? QStringLiteral("UTF-8")
+                                                                            : QStringLiteral("Windows-1252"));
 }
 
 void MainWindow::documentTextFocused()
@@ -290,9 +441,7 @@ void MainWindow::documentTextFocused()
 
 void MainWindow::showStatusText(const QString& text)
 {
-    messagePanel_->setText(text);
-    // The panel may cut a long text: the tip shows it whole.
-    messagePanel_->setToolTip(text);
+    setPanelText(messagePanel_, text);
 }
 
 void MainWindow::unloadToolbox()
@@ -333,6 +482,9 @@ document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
     sub->showMaximized();
     mdiArea_->setActiveSubWindow(sub);
     subWindowActivated(sub);
+#ifdef ORRINTA_PREVIEW
+    setUpLivePreview(app_, *doc);
+#endif
     doc->text()->giveFocus();
     return doc;
 }
@@ -354,7 +506,15 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
     });
     connect(&doc, &document::DocumentWindow::notice, this, [this, &doc](const QString& text) {
         if (activeDocument() == &doc)
-            showStatusText(text);
+            setPanelText(messagePanel_, text);
+    });
+    connect(&doc.checker(), &document::PageChecker::reportChanged, this, [this, &doc] {
+        if (activeDocument() == &doc)
+            showCheck(&doc);
+    });
+    connect(&doc.checker(), &document::PageChecker::resultsShifted, this, [this, &doc] {
+        if (activeDocument() == &doc)
+            checkResults_->refreshPlaces(doc.checker());
     });
     const int entry = doc.entry();
     connect(&doc, &document::DocumentWindow::closing, this, [this, entry] {
@@ -381,13 +541,15 @@ void MainWindow::subWindowActivated(QMdiSubWindow* window)
         showMenus(doc->menus());
         doc->activated();
         showCaretPlace(*doc);
+        showCheck(doc);
         app_.toolbox().documentActivated(*doc);
         return;
     }
     if (!app_.documents.AnyDocumentOpen()) {
         showMenus(mainMenus_);
-        caretPanel_->clear();
-        encodingPanel_->clear();
+        setPanelText(caretPanel_, QString());
+        setPanelText(encodingPanel_, QString());
+        showCheck(nullptr);
     }
 }
 

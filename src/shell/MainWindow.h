@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/PanelRow.h"
+
 #include <QList>
 #include <QMainWindow>
 
+#include <vector>
+
+class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -13,6 +18,7 @@ class QTimer;
 class QToolButton;
 
 namespace orr::document {
+class CheckResultsPanel;
 class DocumentWindow;
 }
 
@@ -44,6 +50,9 @@ public:
     // The caret's line and column and the encoding of the document.
     void showCaretPlace(document::DocumentWindow& doc);
     void documentTextFocused();
+    // Checks the document and shows the results panel.
+    void checkPage(document::DocumentWindow& doc);
+    QDockWidget* checkDock() const { return checkDock_; }
     // The status text panel: what the toolbox button under the pointer does.
     void showStatusText(const QString& text);
     void unloadToolbox();
@@ -66,8 +75,29 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // Widgets of a bar at their designed places (the twips), left to right.
+    struct BarRow {
+        std::vector<QWidget*> widgets;
+        std::vector<ui::RowPlace> designed;
+        std::vector<int> designedHeights;
+        int barHeight = 0;  // the bar's designed height
+        // The panels grow in height too, and keep within the bar's width (the
+        // message panel yields first); the toolbar's two rows of buttons keep
+        // their height, or the upper row would cover the lower.
+        bool isStatusBar = false;
+    };
+    // Every panel and text button at least as wide as its text in the font
+    // in use; the designed widths stay the least.
+    void fitBars();
+    void fitRow(const BarRow& row);
+    void setPanelText(QLabel* panel, const QString& text);
+    void buildCheckDock();
+    // The active document's check in the results panel and the status panel.
+    void showCheck(document::DocumentWindow* doc);
     void preparePicture(QWidget* picture, int heightTwips);
     void buildToolbar(QWidget* picture);
     void buildStatusBar(QWidget* picture);
@@ -88,7 +118,12 @@ private:
     QLabel* byteCountPanel_ = nullptr;
     QLabel* caretPanel_ = nullptr;
     QLabel* encodingPanel_ = nullptr;
+    QLabel* checkPanel_ = nullptr;
+    QDockWidget* checkDock_ = nullptr;
+    bool statusTipShown_ = false;
+    document::CheckResultsPanel* checkResults_ = nullptr;
     QList<QToolButton*> buttons_;
+    std::vector<BarRow> barRows_;  // each toolbar row, then the status panels
     QList<QMenu*> mainMenus_;
     int toolTipIndex_ = 1;
 };

@@ -64,6 +64,13 @@ const std::vector<MenuRow>& menuTable()
          "ToggleSyntaxColouring"},
         {K::Item, "Options", "ViewIni", "mnuViewINI", "mnuViewINI", "&View INI File", nullptr, nullptr,
          "ViewIniFile"},
+        {K::Separator, "Options", "AidsSeparator", nullptr, "sepOptionsAids", nullptr, nullptr, nullptr, nullptr},
+        {K::Item, "Options", "CheckAsYouType", nullptr, "mnuCheckAsYouType", "Chec&k as You Type", nullptr, nullptr,
+         "ToggleCheckAsYouType"},
+#ifdef ORRINTA_PREVIEW
+        {K::Item, "Options", "LivePreview", nullptr, "mnuLivePreview", "Live &Preview", nullptr, nullptr,
+         "ToggleLivePreview"},
+#endif
 
         {K::TagMenu, nullptr, "Extensions", nullptr, "NetscapeMenu", nullptr, nullptr, nullptr, nullptr},
 
@@ -73,6 +80,8 @@ const std::vector<MenuRow>& menuTable()
         {K::Item, "Functions", "ImageMapper", nullptr, "mnuimagemap", "Open &Image Mapper", nullptr, "F7",
          "ImageMapper"},
         {K::Item, "Functions", "FtpClient", nullptr, "mnuFTP", "Open &FTP Client", nullptr, "F8", "FtpClient"},
+        {K::Separator, "Functions", "CheckSeparator", nullptr, "sepFunctionsCheck", nullptr, nullptr, nullptr, nullptr},
+        {K::Item, "Functions", "CheckPage", nullptr, "mnuCheckPage", "&Check Page", nullptr, "F9", "CheckPage"},
 
         {K::Menu, nullptr, "Window", nullptr, "Windowmenu", "&Window", nullptr, nullptr, nullptr},
         {K::Item, "Window", "Cascade", nullptr, "cascademnu", "&Cascade", nullptr, nullptr, "Cascade"},

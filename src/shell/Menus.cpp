@@ -140,6 +140,9 @@ QList<QMenu*> buildDocumentMenus(App& app, DocumentWindow& w)
     QAction* colouring = w.action(QStringLiteral("mnuSyntaxColouring"));
     colouring->setCheckable(true);
     colouring->setChecked(app.settings.SyntaxColouring);
+    QAction* checkAsYouType = w.action(QStringLiteral("mnuCheckAsYouType"));
+    checkAsYouType->setCheckable(true);
+    checkAsYouType->setChecked(app.settings.CheckAsYouType);
     QAction* toolbox = w.action(QStringLiteral("mnuToolbox"));
     toolbox->setCheckable(true);
     toolbox->setChecked(app.shell.ToolboxOn != 0);

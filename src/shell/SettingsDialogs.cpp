@@ -20,7 +20,18 @@ void showPreferences(App& app)
         toolbox::editPreferences(app.platform(), &app.mainWindow(), toolbox::preferenceFieldsFrom(app.settings));
     if (!edited)
         return;
-    ui::WriteSettings(app.iniPath(), *edited, app.settingsWriteFailure());
+    // Read again at once: when the file refused them, the edited values are
+    // kept for the run instead, which is what the failure message promises.
+    bool refused = false;
+    const ui::ProfileFile::WriteFailure report = app.settingsWriteFailure();
+    ui::WriteSettings(app.iniPath(), *edited, [&](const QString& path, const QString& reason) {
+        refused = true;
+        report(path, reason);
+    });
+    if (refused)
+        app.keepUnsavedPreferences(*edited);
+    else
+        app.forgetUnsavedPreferences();
     app.readSettings();
 }
 
@@ -31,7 +42,7 @@ void showToolboxOptions(App& app)
         toolbox::editToolboxButtons(app.platform(), &app.mainWindow(), stored);
     if (!rows)
         return;
-    const auto entries = toolbox::toolboxEntriesToWrite(*rows);
+    const auto entries = toolbox::toolboxEntriesToWrite(*rows, stored);
     if (!entries.isEmpty()) {
         app.ensureProgramDir();
         ui::ProfileFile profile = app.settingsFile();

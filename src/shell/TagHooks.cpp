@@ -17,7 +17,7 @@ document::TagMenuHooks tagMenuHooks(App& app, document::DocumentWindow& target)
     QPointer<document::DocumentWindow> window(&target);
     hooks.target = [window]() -> ui::TextSelection* { return window ? window->text() : nullptr; };
     hooks.clock = [&app] { return app.platform().now(); };
-    hooks.dialogAvailable = [](const QString& form) { return isDialogBuilt(form); };
+    hooks.dialogAvailable = [](const QString& form) { return findDialog(form) != nullptr; };
     hooks.openDialog = [&app](const QString& form) { openDialog(app, form); };
     hooks.showNotice = [&app](const QString& text) {
         app.platform().message(text, QStringLiteral("Orrinta"), ui::Buttons::Ok);

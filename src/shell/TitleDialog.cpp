@@ -5,6 +5,7 @@
 #include "shell/MainWindow.h"
 #include "ui/Centre.h"
 #include "ui/DialogFrame.h"
+#include "ui/LineEdits.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,7 @@
 namespace orr::shell {
 
 TitleDialog::TitleDialog(QString& newDocumentTitle, QWidget* parent)
-    : QDialog(parent), title_(newDocumentTitle), titleText_(new QLineEdit(this))
+    : QDialog(parent), title_(newDocumentTitle), titleText_(ui::makeLineEdit(this))
 {
     setObjectName(QStringLiteral("TITLE"));
     setWindowTitle(QStringLiteral("Title of HTML Document"));

@@ -46,6 +46,8 @@ const std::vector<ToolbarButton>& toolbarButtons()
         {"Command3D21", 4440, false, 28, nullptr, "View", nullptr, "Browse"},
         {"Command3D7", 5160, false, 29, nullptr, "FTP", nullptr, "FtpClient"},
         {"Command3D19", 5880, false, 30, nullptr, "Mapper", nullptr, "ImageMapper"},
+        // After the buttons of old
+        {"CheckPageButton", 6600, false, 31, nullptr, "Check", nullptr, "CheckPage"},
     };
     return buttons;
 }
@@ -63,7 +65,7 @@ bool isToolbarButtonBuilt(const ToolbarButton& button)
 {
     if (button.tagRow) {
         const document::TagMenuRow* row = document::findTagMenuRow(QString::fromLatin1(button.tagRow));
-        return row && (row->action.form != document::TagForm::Dialog || isDialogBuilt(row->action.dialog));
+        return row && (row->action.form != document::TagForm::Dialog || findDialog(row->action.dialog) != nullptr);
     }
     const Command* command = commandNamed(QString::fromLatin1(button.command));
     return command && command->built();
@@ -99,7 +101,7 @@ void runToolbarCommand(App& app, const QString& buttonName)
 
 ToolTipText toolTipText(int tip)
 {
-    static constexpr std::array<ToolTipText, 30> tips = {{
+    static constexpr std::array<ToolTipText, 31> tips = {{
         {"New ", 450},
         {"Open", 450},
         {"Save", 450},
@@ -130,6 +132,7 @@ ToolTipText toolTipText(int tip)
         {"Opens Browser to view document", 2500},
         {"Opens FTP Client software", 2000},
         {"Opens Image Mapping software", 2350},
+        {"Checks the page for mistakes", 2350},
     }};
     return tips.at(tip - 1);
 }

@@ -13,7 +13,7 @@ struct ToolbarButton {
     const char* name;
     int left;
     bool upperRow;
-    int tip;              // 1 to 30
+    int tip;              // 1 to 31
     const char* icon;     // resource picture, or nullptr for a text face
     const char* text;     // text face, or the fallback when the picture is missing
     // What a click runs: a row of the tag menus (its text, or its dialog),
@@ -37,7 +37,7 @@ bool toolbarButtonNeedsDocument(const ToolbarButton& button);
 // Runs the button's row or command on the active document, as a click does.
 void runToolbarButton(App& app, const ToolbarButton& button);
 void runToolbarCommand(App& app, const QString& buttonName);
-// Tip number 1 to 30.
+// Tip number 1 to 31.
 ToolTipText toolTipText(int tip);
 
 }  // namespace orr::shell

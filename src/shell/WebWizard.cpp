@@ -6,6 +6,7 @@
 #include "ui/Encoding.h"
 #include "ui/Platform.h"
 #include "ui/TextControl.h"
+#include "ui/LineEdits.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -77,7 +78,7 @@ WebWizard::WebWizard(const tags::DialogContext& context)
         QStringLiteral("The HEAD element comes first inside <HTML>. It holds the TITLE of the page, which "
                        "the browser shows in its title bar and in its bookmarks.\n\n"
                        "Type the title of your page in the box below, then click the button."));
-    titleText_ = new QLineEdit(head);
+    titleText_ = ui::makeLineEdit(head);
     titleText_->setObjectName(QStringLiteral("TitleText"));
     head->layout()->addWidget(titleText_);
     addInsertButton(head, QStringLiteral("HeadCommand"), QStringLiteral("&Insert <HEAD> Tag and Title"),
@@ -94,7 +95,7 @@ WebWizard::WebWizard(const tags::DialogContext& context)
     QWidget* text = addScreen(
         QStringLiteral("TextLabel"),
         QStringLiteral("Type a sentence or paragraph that you would like to appear in your Web page."));
-    textBox_ = new QLineEdit(text);
+    textBox_ = ui::makeLineEdit(text);
     textBox_->setObjectName(QStringLiteral("TextBox"));
     text->layout()->addWidget(textBox_);
     addInsertButton(text, QStringLiteral("TextCommand"), QStringLiteral("&Insert Text into Document"),
@@ -106,7 +107,7 @@ WebWizard::WebWizard(const tags::DialogContext& context)
                        "HREF names the address of that page: <A HREF=\"address\">words</A>.\n\n"
                        "Type the words to click and the address of the Web site they lead to."));
     auto* linkRows = new QFormLayout;
-    link_ = new QLineEdit(linkScreen);
+    link_ = ui::makeLineEdit(linkScreen);
     link_->setObjectName(QStringLiteral("Link"));
     linkSite_ = tags::makeUrlCombo(context_, QStringLiteral("LinkSite"), linkScreen);
     QLabel* wordsLabel = makeLabel(linkScreen, QStringLiteral("Label5"), QStringLiteral("Hypertext:"));
@@ -125,7 +126,7 @@ WebWizard::WebWizard(const tags::DialogContext& context)
                        "picture's file: <IMG SRC=\"picture.gif\">.\n\n"
                        "Type the file name of an image, or click Browse to pick one."));
     auto* imageRow = new QHBoxLayout;
-    imageText_ = new QLineEdit(image);
+    imageText_ = ui::makeLineEdit(image);
     imageText_->setObjectName(QStringLiteral("ImageText"));
     QPushButton* browseButton = makeButton(image, QStringLiteral("WebWizBrowse"), QStringLiteral("&Browse..."));
     imageRow->addWidget(imageText_, 1);

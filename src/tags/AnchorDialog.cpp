@@ -3,6 +3,7 @@
 #include "tags/LinkBuilder.h"
 #include "tags/LinkDialogs.h"
 #include "tags/TagDialog.h"
+#include "ui/LineEdits.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -57,6 +58,10 @@ public:
         sourceMode_->setObjectName(QStringLiteral("Option3D1"));
         destinationMode_ = new QRadioButton(QStringLiteral("Enter Destination Anchor Name in the"), choose);
         destinationMode_->setObjectName(QStringLiteral("Option3D2"));
+        // Each option's caption goes on in a label below it: read as one.
+        sourceMode_->setAccessibleName(QStringLiteral("Enter Source Anchor Name in the Source Document A"));
+        destinationMode_->setAccessibleName(
+            QStringLiteral("Enter Destination Anchor Name in the Destination Document B"));
         auto* chooseLayout = new QVBoxLayout(choose);
         chooseLayout->addWidget(sourceMode_);
         chooseLayout->addWidget(secondLine(QStringLiteral("Label3"), QStringLiteral("Source Document A"), choose));
@@ -68,14 +73,16 @@ public:
         graphic_ = addCheckBox(QStringLiteral("Check3D1"), QStringLiteral("Hyperlinked Graphic"));
         graphic_->setEnabled(false);
 
-        source_ = new QLineEdit(this);
+        source_ = ui::makeLineEdit(this);
         source_->setObjectName(QStringLiteral("Source"));
         source_->setEnabled(false);
         source_->setMinimumWidth(440);
+        // Its caption is shown only while it is in use; the name stays.
+        source_->setAccessibleName(QStringLiteral("Enter Hyperlink text or graphic"));
         sourceCaption_ = makeCaption(QStringLiteral("Panel3D2"), QString(), this, source_);
         rows()->addRow(sourceCaption_);
         rows()->addRow(source_);
-        target_ = new QLineEdit(this);
+        target_ = ui::makeLineEdit(this);
         target_->setObjectName(QStringLiteral("Target"));
         target_->setEnabled(false);
         targetCaption_ =

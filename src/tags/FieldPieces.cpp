@@ -2,6 +2,7 @@
 #include "tags/FieldPieces.h"
 
 #include "tags/AttributeText.h"
+#include "ui/LineEdits.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -58,7 +59,7 @@ ColourField::ColourField(const DialogContext& context, const QString& fieldName,
                          const QString& buttonName, QWidget* parent)
     : QWidget(parent),
       context_(context),
-      edit_(new QLineEdit(this)),
+      edit_(ui::makeLineEdit(this)),
       sample_(new QFrame(this)),
       select_(new QPushButton(QStringLiteral("&Select..."), this))
 {
@@ -106,7 +107,7 @@ FileField::FileField(const DialogContext& context, const QString& fieldName, con
     : QWidget(parent),
       context_(context),
       filter_(filter),
-      edit_(new QLineEdit(this)),
+      edit_(ui::makeLineEdit(this)),
       browse_(new QPushButton(buttonCaption, this))
 {
     edit_->setObjectName(fieldName);
@@ -134,9 +135,15 @@ QComboBox* makeUrlCombo(const DialogContext& context, const QString& objectName,
     auto* combo = new QComboBox(parent);
     combo->setObjectName(objectName);
     combo->setEditable(true);
+    ui::keepWholeValues(combo);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    for (int i = 1; i <= kFavouriteUrlCount; ++i)
-        combo->addItem(context.settings.favouriteUrls[std::size_t(i)]);
+    for (int i = 1; i <= kFavouriteUrlCount; ++i) {
+        const QString& url = context.settings.favouriteUrls[std::size_t(i)];
+        combo->addItem(url);
+        // An empty entry is read out as what it is rather than as a blank.
+        if (url.isEmpty())
+            combo->setItemData(i - 1, QStringLiteral("Favorite URL %1, empty").arg(i), Qt::AccessibleTextRole);
+    }
     combo->setEditText(initial);
     return combo;
 }

@@ -6,6 +6,7 @@
 #include "ui/Platform.h"
 #include "ui/TextControl.h"
 #include "ui/Twips.h"
+#include "ui/LineEdits.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -30,7 +31,7 @@ public:
         confirmButton()->setObjectName(QStringLiteral("Command3"));
         cancelButton()->setObjectName(QStringLiteral("Command2"));
 
-        faces_ = new QLineEdit(this);
+        faces_ = ui::makeLineEdit(this);
         faces_->setObjectName(QStringLiteral("Text2"));
         confirmOnEnter(faces_);
         auto* addFont = new QPushButton(QStringLiteral("&Add Font..."), this);

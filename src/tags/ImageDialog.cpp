@@ -5,6 +5,7 @@
 #include "tags/ImageBuilder.h"
 #include "tags/ImageDialogs.h"
 #include "tags/TagDialog.h"
+#include "ui/LineEdits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,7 +84,7 @@ private:
 
     QLineEdit* lineEdit(const QString& name)
     {
-        auto* edit = new QLineEdit(this);
+        auto* edit = ui::makeLineEdit(this);
         edit->setObjectName(name);
         return edit;
     }
@@ -203,6 +204,7 @@ private:
         auto* align = new QComboBox(this);
         align->setObjectName(QStringLiteral("Combo1"));
         align->setEditable(true);
+        ui::keepWholeValues(align);
         align->setInsertPolicy(QComboBox::NoInsert);
         align->addItems(imageAlignEntries());
         align->setEditText(QString());
@@ -232,12 +234,19 @@ private:
         linked_ = new QCheckBox(
             QStringLiteral("Link Inline Image to &URL, External image, ImageMap file or Sound file, etc.  Enter"), this);
         linked_->setObjectName(QStringLiteral("Check3D1"));
+        // The caption goes on in the label below: read as one.
+        linked_->setAccessibleName(QStringLiteral(
+            "Link Inline Image to URL, External image, ImageMap file or Sound file, etc.  Enter appropriate item below:"));
         QLabel* second = makeCaption(QStringLiteral("Label1"), QStringLiteral("appropriate item below:"), this);
         second->setIndent(22);
         rows()->addRow(linked_);
         rows()->addRow(second);
         link_ = makeUrlCombo(context(), QStringLiteral("XimageLink"), this);
         link_->setEnabled(false);
+        // The label above names the box for a screen reader (an editable
+        // combo box is otherwise announced by its text).
+        link_->setAccessibleName(QStringLiteral("URL, External image, ImageMap file or Sound file"));
+        second->setBuddy(link_);
         auto* browse = new QPushButton(QStringLiteral("B&rowse..."), this);
         browse->setObjectName(QStringLiteral("Command1"));
         browse->setAutoDefault(false);

@@ -4,6 +4,7 @@
 #include "tags/LinkBuilder.h"
 #include "tags/LinkDialogs.h"
 #include "tags/TagDialog.h"
+#include "ui/LineEdits.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ public:
     {
         confirmButton()->setObjectName(QStringLiteral("LtextOK"));
         cancelButton()->setObjectName(QStringLiteral("Command2"));
-        linkText_ = new QLineEdit(context.selectedText(), this);
+        linkText_ = ui::makeLineEdit(this, context.selectedText());
         linkText_->setObjectName(QStringLiteral("Ltext1"));
         linkText_->setMinimumWidth(360);
         rows()->addRow(makeCaption(QStringLiteral("Panel3D1"), QStringLiteral("Enter text to be hyperlinked below:"),

@@ -3,6 +3,7 @@
 #include "tags/LinkBuilder.h"
 #include "tags/LinkDialogs.h"
 #include "tags/TagDialog.h"
+#include "ui/LineEdits.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,14 +19,14 @@ public:
     {
         confirmButton()->setObjectName(QStringLiteral("Command1"));
         cancelButton()->setObjectName(QStringLiteral("Command2"));
-        email_ = new QLineEdit(this);
+        email_ = ui::makeLineEdit(this);
         email_->setObjectName(QStringLiteral("Email"));
         email_->setMinimumWidth(340);
         rows()->addRow(makeCaption(QStringLiteral("Panel3D1"), QStringLiteral("Enter Email Address here:"), this,
                                    email_));
         rows()->addRow(email_);
         const QString selected = context.selectedText();
-        leadText_ = new QLineEdit(selected.isEmpty() ? QStringLiteral("You can email me at") : selected, this);
+        leadText_ = ui::makeLineEdit(this, selected.isEmpty() ? QStringLiteral("You can email me at") : selected);
         leadText_->setObjectName(QStringLiteral("MailToText"));
         leadText_->setMinimumHeight(email_->sizeHint().height() * 3 / 2);
         rows()->addRow(makeCaption(QStringLiteral("Panel3D2"),

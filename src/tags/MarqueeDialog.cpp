@@ -6,6 +6,7 @@
 #include "tags/MultimediaBuilders.h"
 #include "tags/MultimediaDialogs.h"
 #include "tags/TagDialog.h"
+#include "ui/LineEdits.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -137,7 +138,7 @@ private:
     QLineEdit* gridField(QGridLayout* grid, int row, int column, const char* name, const char* labelName,
                          const char* caption)
     {
-        auto* edit = new QLineEdit(this);
+        auto* edit = ui::makeLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
         auto* label = new QLabel(QString::fromLatin1(caption), this);
         label->setObjectName(QString::fromLatin1(labelName));

@@ -4,6 +4,7 @@
 #include "ui/Centre.h"
 #include "ui/HelpButton.h"
 #include "ui/Platform.h"
+#include "ui/LineEdits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,10 +90,13 @@ void TagDialog::focusFirstField()
     // The base makes its buttons before a dialog adds its fields, so Tab
     // already walks the fields and then the buttons, round and round; but
     // the dialog would open on its confirm button. It opens on its first
-    // field instead, unless the dialog chose one itself.
+    // field instead, unless the dialog chose one itself. Buttons a dialog
+    // adds to the column are no fields either ("&Done" would take Space).
     if (focusWidget())
         return;
     for (QWidget* w = helpButton_->nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (buttonColumn()->indexOf(w) >= 0)
+            continue;
         if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this) && !w->focusProxy()) {
             w->setFocus(Qt::TabFocusReason);
             return;
@@ -137,7 +141,7 @@ void TagDialog::showMessage(const QString& text)
 
 QLineEdit* TagDialog::addTextField(const QString& objectName, const QString& label, bool enterConfirms)
 {
-    auto* field = new QLineEdit(this);
+    auto* field = ui::makeLineEdit(this);
     field->setObjectName(objectName);
     auto* caption = new QLabel(label, this);
     caption->setBuddy(field);
@@ -153,6 +157,7 @@ QComboBox* TagDialog::addComboField(const QString& objectName, const QString& la
     auto* field = new QComboBox(this);
     field->setObjectName(objectName);
     field->setEditable(editable);
+    ui::keepWholeValues(field);
     field->setInsertPolicy(QComboBox::NoInsert);
     field->addItems(items);
     if (editable)

@@ -4,6 +4,7 @@
 #include "tags/ImageBuilder.h"
 #include "tags/ImageDialogs.h"
 #include "tags/TagDialog.h"
+#include "ui/LineEdits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +35,7 @@ public:
         rows()->addRow(makeCaption(QStringLiteral("Label1"), QStringLiteral("Enter filename of Video Clip:"), this,
                                    file_->edit()));
         rows()->addRow(file_);
-        directory_ = new QLineEdit(this);
+        directory_ = ui::makeLineEdit(this);
         directory_->setObjectName(QStringLiteral("Text2"));
         rows()->addRow(makeCaption(QStringLiteral("Label2"), QStringLiteral("Directory where clip will reside:"),
                                    this, directory_));

@@ -4,6 +4,7 @@
 #include "ui/Centre.h"
 #include "ui/DialogFrame.h"
 #include "ui/Platform.h"
+#include "ui/LineEdits.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,7 +23,7 @@ namespace orr::toolbox {
 DirectoryDialog::DirectoryDialog(ui::Platform& platform, QWidget* parent, const QString& start)
     : QDialog(parent),
       platform_(platform),
-      path_(new QLineEdit(this)),
+      path_(ui::makeLineEdit(this)),
       folders_(new QTreeView(this)),
       drives_(new QComboBox(this)),
       model_(new QFileSystemModel(this))
@@ -31,6 +32,7 @@ DirectoryDialog::DirectoryDialog(ui::Platform& platform, QWidget* parent, const 
     setWindowTitle(QStringLiteral("Choose Directory"));
     path_->setObjectName(QStringLiteral("Text1"));
     folders_->setObjectName(QStringLiteral("Dir1"));
+    folders_->setAccessibleName(QStringLiteral("Folders"));
     drives_->setObjectName(QStringLiteral("Drive1"));
 
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);

@@ -5,6 +5,7 @@
 #include "ui/DialogFrame.h"
 #include "ui/Platform.h"
 #include "ui/Settings.h"
+#include "ui/LineEdits.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,12 +20,13 @@ using ui::FavouriteURLCount;
 FavouriteUrlsDialog::FavouriteUrlsDialog(ui::Settings& settings, QString iniPath, QWidget* parent,
                                          ui::ProfileFile::WriteFailure onWriteFailure)
     : QDialog(parent), settings_(settings), iniPath_(std::move(iniPath)), onWriteFailure_(std::move(onWriteFailure)),
-      urlList_(new QListWidget(this)), urlText_(new QLineEdit(this))
+      urlList_(new QListWidget(this)), urlText_(ui::makeLineEdit(this))
 {
     setObjectName(QStringLiteral("FAVURLS"));
     setWindowTitle(QStringLiteral("Favorite URL Settings"));
     urlList_->setObjectName(QStringLiteral("List1"));
     urlList_->setMinimumWidth(420);
+    urlList_->setAccessibleName(QStringLiteral("Favorite URLs"));
     for (int i = 1; i <= FavouriteURLCount; ++i)
         urlList_->addItem(settings_.FavouriteURLs[i]);
     auto* instruction = new QLabel(
@@ -34,6 +36,7 @@ FavouriteUrlsDialog::FavouriteUrlsDialog(ui::Settings& settings, QString iniPath
     instruction->setObjectName(QStringLiteral("Label1"));
     instruction->setWordWrap(true);
     urlText_->setObjectName(QStringLiteral("Text1"));
+    urlText_->setAccessibleName(QStringLiteral("New URL"));
     auto* replace = new QPushButton(QStringLiteral("&Replace/Insert URL"), this);
     replace->setObjectName(QStringLiteral("Command3"));
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);

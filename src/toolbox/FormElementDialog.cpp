@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolbox/FormElementDialog.h"
+#include "ui/LineEdits.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,7 +25,7 @@ enum Row { NameRow, ValueRow, SizeRow, MaxLengthRow, CheckedRow, SrcRow, RowsRow
 
 QLineEdit* lineEdit(QWidget* parent, const QString& name)
 {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = ui::makeLineEdit(parent);
     edit->setObjectName(name);
     return edit;
 }
@@ -169,7 +170,7 @@ QGroupBox* FormElementDialog::makePreview()
         previews_[int(preview)] << widget;
         previewItems_ << widget;
     };
-    add(Preview::TextBox, new QLineEdit);
+    add(Preview::TextBox, ui::makeLineEdit(nullptr));
     auto* address = new QPlainTextEdit;
     address->setPlainText(QStringLiteral("34 Dover Road\nNew York, NY 00000"));
     address->setFixedHeight(address->fontMetrics().height() * 3 + 12);
@@ -179,7 +180,7 @@ QGroupBox* FormElementDialog::makePreview()
     list->addItems({QStringLiteral("Chocolate Cake"), QStringLiteral("Apple Pie"), QStringLiteral("Oatmeal Cookies")});
     list->setFixedHeight(list->sizeHintForRow(0) * 3 + 8);
     add(Preview::List, list);
-    add(Preview::Password, new QLineEdit(QStringLiteral("********")));
+    add(Preview::Password, ui::makeLineEdit(nullptr, QStringLiteral("********")));
     add(Preview::CheckBoxes, new QCheckBox(QStringLiteral("History")));
     auto* science = new QCheckBox(QStringLiteral("Science"));
     science->setChecked(true);

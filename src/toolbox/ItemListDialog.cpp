@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolbox/ItemListDialog.h"
+#include "ui/LineEdits.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -121,7 +122,7 @@ void ItemListDialog::addTypeOptions(const QStringList& captions)
         layout->addWidget(option, i % 3, i / 3);
     }
     if (kind_ == ListKind::Numbered) {
-        start_ = new QLineEdit(QStringLiteral("1"), frame);
+        start_ = ui::makeLineEdit(frame, QStringLiteral("1"));
         start_->setObjectName(QStringLiteral("Text2"));
         start_->setFixedWidth(start_->fontMetrics().horizontalAdvance(u'0') * 6 + 12);
         auto* startRow = new QHBoxLayout;

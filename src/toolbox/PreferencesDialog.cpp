@@ -6,6 +6,7 @@
 #include "ui/DialogFrame.h"
 #include "ui/HelpButton.h"
 #include "ui/Platform.h"
+#include "ui/LineEdits.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -104,7 +105,7 @@ private:
                       const char* buttonCaption)
     {
         const int row = grid_->rowCount();
-        auto* field = new QLineEdit(value, this);
+        auto* field = ui::makeLineEdit(this, value);
         field->setObjectName(QString::fromLatin1(name));
         field->setMinimumWidth(280);
         auto* caption = new QLabel(QString::fromLatin1(label), this);

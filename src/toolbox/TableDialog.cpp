@@ -3,6 +3,7 @@
 
 #include "tags/FieldPieces.h"
 #include "toolbox/TableGridModel.h"
+#include "ui/LineEdits.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -49,6 +50,7 @@ QComboBox* typedList(QWidget* parent, const QString& name, const QStringList& it
 {
     auto* box = pickList(parent, name, items);
     box->setEditable(true);
+    ui::keepWholeValues(box);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setEditText(QString());
     return box;
@@ -56,7 +58,7 @@ QComboBox* typedList(QWidget* parent, const QString& name, const QStringList& it
 
 QLineEdit* lineEdit(QWidget* parent, const QString& name)
 {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = ui::makeLineEdit(parent);
     edit->setObjectName(name);
     return edit;
 }
@@ -88,6 +90,7 @@ TableDialog::TableDialog(const tags::DialogContext& context)
     cancelButton()->setObjectName(QStringLiteral("Command2"));
 
     view_->setObjectName(QStringLiteral("Grid1"));
+    view_->setAccessibleName(QStringLiteral("Cells"));
     view_->setModel(model_);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -40,9 +40,6 @@ void TableCells::resize(int rows, int columns)
 {
     rows_ = std::max(rows, 0);
     columns_ = std::max(columns, 0);
-    std::erase_if(filled_, [&](const auto& entry) {
-        return entry.first.first > rows_ || entry.first.second > columns_;
-    });
 }
 
 bool TableCells::contains(CellPosition cell) const
@@ -52,6 +49,8 @@ bool TableCells::contains(CellPosition cell) const
 
 QString TableCells::text(CellPosition cell) const
 {
+    if (!contains(cell))
+        return QString();
     const auto found = filled_.find({cell.row, cell.column});
     return found == filled_.end() ? QString() : found->second;
 }
@@ -109,13 +108,21 @@ QString tableText(const TableAttributes& a, const TableCells& cells)
     const QString lineEnd = QStringLiteral("\r\n");
     // A full grid of a million cells makes tens of megabytes: size it once.
     qsizetype size = text.size() + qsizetype(cells.rows()) * (rowStart.size() + rowEnd.size()) + 8;
-    for (const auto& entry : cells.filled())
-        size += cellIndent.size() + entry.second.size() + lineEnd.size();
+    // Only the cells in the grid's range: hidden ones are not written.
+    const auto shown = [&](const auto& entry) { return entry.first.second <= cells.columns(); };
+    for (const auto& entry : cells.filled()) {
+        if (entry.first.first > cells.rows())
+            break;
+        if (shown(entry))
+            size += cellIndent.size() + entry.second.size() + lineEnd.size();
+    }
     text.reserve(size);
     auto cell = cells.filled().begin();
     for (int row = 1; row <= cells.rows(); ++row) {
         text += rowStart;
         for (; cell != cells.filled().end() && cell->first.first == row; ++cell) {
+            if (!shown(*cell))
+                continue;
             text += cellIndent;
             text += cell->second;
             text += lineEnd;

@@ -38,14 +38,16 @@ public:
 
     int rows() const { return rows_; }
     int columns() const { return columns_; }
-    // Texts outside the new range are dropped; those inside stay.
+    // Texts outside the new range are kept but hidden: typing "12" into the
+    // Rows box passes through 1 row, and growing back shows them again.
     void resize(int rows, int columns);
 
     QString text(CellPosition cell) const;
     void setText(CellPosition cell, const QString& text);
     bool contains(CellPosition cell) const;
 
-    // Filled cells in row order, then column order.
+    // Filled cells in row order, then column order, hidden ones included
+    // (see contains).
     const std::map<std::pair<int, int>, QString>& filled() const { return filled_; }
 
 private:

@@ -30,8 +30,9 @@ struct CustomButtons {
 void loadToolboxButtons(const QByteArray& fileContents, CustomButtons& buttons);
 
 // The entries "Button4" to "Button8" of section "ToolBox Buttons" as the
-// profile lookup finds them, each split at its first comma (a value without
-// one is all caption). What the customisation dialog shows.
+// profile lookup finds them but as written (blanks kept, nothing cut), each
+// split at its first comma (a value without one is all caption). What the
+// customisation dialog shows.
 CustomButtons storedToolboxButtons(const ui::ProfileFile& profile);
 
 // The stored value of a row of the customisation dialog: caption + "," + text.

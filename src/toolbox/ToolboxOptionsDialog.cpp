@@ -5,6 +5,7 @@
 #include "ui/DialogFrame.h"
 #include "ui/HelpButton.h"
 #include "ui/Platform.h"
+#include "ui/LineEdits.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -27,7 +28,7 @@ constexpr std::array<int, kCustomButtonCount> kCaptionElements = {0, 2, 3, 4, 5}
 class ToolboxOptionsDialog : public QDialog {
 public:
     ToolboxOptionsDialog(ui::Platform& platform, QWidget* parent, const CustomButtons& stored)
-        : QDialog(parent)
+        : QDialog(parent), platform_(platform)
     {
         setObjectName(QStringLiteral("TOOLOPTI"));
         setWindowTitle(QStringLiteral("Toolbox Options"));
@@ -42,11 +43,14 @@ public:
         grid->addWidget(new QLabel(QStringLiteral("Inserted Text"), this), 0, 2);
         for (int row = 0; row < kCustomButtonCount; ++row) {
             auto* label = new QLabel(QStringLiteral("Button %1").arg(kFirstCustomButton + row), this);
-            auto* caption = new QLineEdit(stored.captions[std::size_t(row)], this);
+            auto* caption = ui::makeLineEdit(this, stored.captions[std::size_t(row)]);
             caption->setObjectName(QStringLiteral("Text1_%1").arg(kCaptionElements[std::size_t(row)]));
-            auto* text = new QLineEdit(stored.texts[std::size_t(row)], this);
+            auto* text = ui::makeLineEdit(this, stored.texts[std::size_t(row)]);
             text->setObjectName(QStringLiteral("Text2_%1").arg(row));
             text->setMinimumWidth(260);
+            // The column heading is no label of one box: each is named for its row.
+            caption->setAccessibleName(QStringLiteral("Button %1, Text on Button").arg(kFirstCustomButton + row));
+            text->setAccessibleName(QStringLiteral("Button %1, Inserted Text").arg(kFirstCustomButton + row));
             label->setBuddy(caption);
             grid->addWidget(label, row + 1, 0);
             grid->addWidget(caption, row + 1, 1);
@@ -60,7 +64,7 @@ public:
         cancel->setObjectName(QStringLiteral("Command2"));
         ok->setAutoDefault(false);
         cancel->setAutoDefault(false);
-        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        connect(ok, &QPushButton::clicked, this, &ToolboxOptionsDialog::confirm);
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
         ui::DialogFrame layout(*this);
@@ -82,6 +86,33 @@ public:
     }
 
 private:
+    // The settings file holds one line an entry: a row it would refuse is
+    // shown, and the dialog stays open, rather than closing as if stored.
+    void confirm()
+    {
+        for (std::size_t row = 0; row < std::size_t(kCustomButtonCount); ++row) {
+            for (QLineEdit* box : {captions_[row], texts_[row]}) {
+                if (captions_[row]->text().isEmpty() || texts_[row]->text().isEmpty() || !hasLineBreak(box->text()))
+                    continue;
+                platform_.message(QStringLiteral("The %1 of Button %2 holds a line break, which the settings file "
+                                                 "cannot store. Remove it (write <BR> for a break in the page).")
+                                      .arg(box == captions_[row] ? QStringLiteral("text on the button")
+                                                                 : QStringLiteral("inserted text"))
+                                      .arg(kFirstCustomButton + int(row)),
+                                  QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
+                box->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+        accept();
+    }
+
+    static bool hasLineBreak(const QString& text)
+    {
+        return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    }
+
+    ui::Platform& platform_;
     std::array<QLineEdit*, kCustomButtonCount> captions_{};
     std::array<QLineEdit*, kCustomButtonCount> texts_{};
 };
@@ -98,13 +129,15 @@ std::optional<CustomButtons> editToolboxButtons(ui::Platform& platform, QWidget*
     return dialog.rows();
 }
 
-QList<QPair<QString, QString>> toolboxEntriesToWrite(const CustomButtons& rows)
+QList<QPair<QString, QString>> toolboxEntriesToWrite(const CustomButtons& rows, const CustomButtons& stored)
 {
     QList<QPair<QString, QString>> entries;
     for (int row = 0; row < kCustomButtonCount; ++row) {
         const QString& caption = rows.captions[std::size_t(row)];
         const QString& text = rows.texts[std::size_t(row)];
-        if (!caption.isEmpty() && !text.isEmpty())
+        // A row left as shown stays in the file as it stands.
+        const bool edited = caption != stored.captions[std::size_t(row)] || text != stored.texts[std::size_t(row)];
+        if (edited && !caption.isEmpty() && !text.isEmpty())
             entries.append({customButtonKey(row), customButtonEntry(caption, text)});
     }
     return entries;

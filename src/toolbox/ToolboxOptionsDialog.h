@@ -21,7 +21,8 @@ namespace orr::toolbox {
 std::optional<CustomButtons> editToolboxButtons(ui::Platform& platform, QWidget* parent,
                                                 const CustomButtons& stored);
 
-// The rows "&OK" writes: both boxes filled, as (key, value) in rising order.
-QList<QPair<QString, QString>> toolboxEntriesToWrite(const CustomButtons& rows);
+// The rows "&OK" writes: both boxes filled and changed from what was shown
+// (`stored`), as (key, value) in rising order.
+QList<QPair<QString, QString>> toolboxEntriesToWrite(const CustomButtons& rows, const CustomButtons& stored);
 
 }  // namespace orr::toolbox

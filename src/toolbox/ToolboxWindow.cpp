@@ -137,8 +137,13 @@ QPushButton* ToolboxWindow::addPanelButton(const QString& objectName, const QStr
 void ToolboxWindow::setCustomButtons(const CustomButtons& buttons)
 {
     custom_ = buttons;
-    for (int k = 0; k < kCustomButtonCount; ++k)
-        customButtons_[k]->setText(custom_.captions[std::size_t(k)]);
+    for (int k = 0; k < kCustomButtonCount; ++k) {
+        const QString& caption = custom_.captions[std::size_t(k)];
+        customButtons_[k]->setText(caption);
+        // A button without a caption would be announced as nothing at all.
+        customButtons_[k]->setAccessibleName(
+            caption.trimmed().isEmpty() ? QStringLiteral("Button %1, not set").arg(kFirstCustomButton + k) : QString());
+    }
 }
 
 void ToolboxWindow::selectCategory(const QString& panelName)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/DialogFrame.h"
 
+#include "ui/CaptionNames.h"
+
 #include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,6 +20,7 @@ DialogFrame::DialogFrame(QDialog& dialog)
     auto* outer = new QHBoxLayout(&dialog);
     outer->addLayout(body_, 1);
     outer->addLayout(column_);
+    nameFieldsAfterCaptions(dialog);
 }
 
 void DialogFrame::addButton(QWidget* button)

@@ -5,8 +5,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace orr::ui {
@@ -50,56 +52,68 @@ enum HtmlStyle : int {
     ScriptRegex = 52,
 };
 
-struct StyleColour {
-    int style;
-    QRgb colour;
-};
+// The roles of the colour sets; plain text takes the palette's text colour.
+enum class Role { Text, Tag, Attribute, String, Number, Comment, Entity, Declaration };
 
-constexpr QRgb kText = 0x24292e;
-constexpr QRgb kTagBlue = 0x1f4e9c;
-constexpr QRgb kAttributeBrown = 0x8a4b08;
-constexpr QRgb kStringGreen = 0x2e7d32;
-constexpr QRgb kNumberTeal = 0x0b7a75;
-constexpr QRgb kCommentGrey = 0x6a737d;
-constexpr QRgb kEntityPurple = 0x8e24aa;
-constexpr QRgb kDeclarationViolet = 0x5e4aa8;
+struct StyleRole {
+    int style;
+    Role role;
+};
 
 // Old pages use many tags the lexer does not know: known or not, a tag is a tag.
-constexpr StyleColour kColours[] = {
-    {Default, kText},
-    {Tag, kTagBlue},
-    {UnknownTag, kTagBlue},
-    {TagEnd, kTagBlue},
-    {XmlStart, kDeclarationViolet},
-    {XmlEnd, kDeclarationViolet},
-    {Attribute, kAttributeBrown},
-    {UnknownAttribute, kAttributeBrown},
-    {Number, kNumberTeal},
-    {DoubleString, kStringGreen},
-    {SingleString, kStringGreen},
-    {Value, kStringGreen},
-    {Other, kTagBlue},
-    {Comment, kCommentGrey},
-    {Entity, kEntityPurple},
-    {SgmlDefault, kDeclarationViolet},
-    {SgmlCommand, kDeclarationViolet},
-    {SgmlFirstParameter, kDeclarationViolet},
-    {SgmlDoubleString, kStringGreen},
-    {SgmlComment, kCommentGrey},
-    {ScriptStart, kText},
-    {ScriptDefault, kText},
-    {ScriptComment, kCommentGrey},
-    {ScriptCommentLine, kCommentGrey},
-    {ScriptCommentDoc, kCommentGrey},
-    {ScriptNumber, kNumberTeal},
-    {ScriptWord, kText},
-    {ScriptKeyword, kTagBlue},
-    {ScriptDoubleString, kStringGreen},
-    {ScriptSingleString, kStringGreen},
-    {ScriptSymbols, kText},
-    {ScriptStringEol, kStringGreen},
-    {ScriptRegex, kEntityPurple},
+constexpr StyleRole kStyles[] = {
+    {Default, Role::Text},
+    {Tag, Role::Tag},
+    {UnknownTag, Role::Tag},
+    {TagEnd, Role::Tag},
+    {XmlStart, Role::Declaration},
+    {XmlEnd, Role::Declaration},
+    {Attribute, Role::Attribute},
+    {UnknownAttribute, Role::Attribute},
+    {Number, Role::Number},
+    {DoubleString, Role::String},
+    {SingleString, Role::String},
+    {Value, Role::String},
+    {Other, Role::Tag},
+    {Comment, Role::Comment},
+    {Entity, Role::Entity},
+    {SgmlDefault, Role::Declaration},
+    {SgmlCommand, Role::Declaration},
+    {SgmlFirstParameter, Role::Declaration},
+    {SgmlDoubleString, Role::String},
+    {SgmlComment, Role::Comment},
+    {ScriptStart, Role::Text},
+    {ScriptDefault, Role::Text},
+    {ScriptComment, Role::Comment},
+    {ScriptCommentLine, Role::Comment},
+    {ScriptCommentDoc, Role::Comment},
+    {ScriptNumber, Role::Number},
+    {ScriptWord, Role::Text},
+    {ScriptKeyword, Role::Tag},
+    {ScriptDoubleString, Role::String},
+    {ScriptSingleString, Role::String},
+    {ScriptSymbols, Role::Text},
+    {ScriptStringEol, Role::String},
+    {ScriptRegex, Role::Entity},
 };
+
+// Tag, attribute, string, number, comment, entity, declaration.
+constexpr QRgb kForLight[] = {0x1f4e9c, 0x7a4207, 0x22662a, 0x07615d, 0x565e66, 0x7e1f97, 0x5443a0};
+constexpr QRgb kForDark[] = {0x79b8ff, 0xe3a35f, 0x85d68f, 0x56d4c8, 0xa0a8b0, 0xd7a6ff, 0xb9a9ff};
+
+double minimumContrast(const QRgb (&set)[7], const QColor& background)
+{
+    double least = 21;
+    for (const QRgb colour : set)
+        least = std::min(least, contrastRatio(QColor(colour), background));
+    return least;
+}
+
+double luminance(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
 
 constexpr const char* kScriptKeywords =
     "abstract async await boolean break byte case catch char class const continue debugger default delete do "
@@ -149,6 +163,26 @@ qint64 firstServerScriptOpener(const char* text, qint64 length, qint64 limit)
 }
 
 }  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::vector<HtmlStyleColour> htmlStyleColours(const QColor& background, const QColor& text)
+{
+    const QRgb(&set)[7] = minimumContrast(kForLight, background) >= minimumContrast(kForDark, background) ? kForLight
+                                                                                                        : kForDark;
+    std::vector<HtmlStyleColour> colours;
+    colours.reserve(std::size(kStyles));
+    for (const StyleRole& entry : kStyles) {
+        const QColor colour = entry.role == Role::Text ? text : QColor(set[int(entry.role) - 1]);
+        colours.push_back({entry.style, colour});
+    }
+    return colours;
+}
 
 QByteArray carriedHtmlStyles(const char* oldText, qint64 length, const char* oldStyles, qint64 stylesFrom,
                              const ReplacedMatches& matches)
@@ -208,15 +242,17 @@ void applyHtmlColouring(QsciScintillaBase& editor, const QFont& font)
     editor.SendScintilla(QsciScintillaBase::SCI_SETIDLESTYLING,
                          static_cast<unsigned long>(QsciScintillaBase::SC_IDLESTYLING_ALL));
     const QByteArray family = font.family().toUtf8();
-    for (const StyleColour& entry : kColours) {
+    const QPalette& palette = editor.palette();
+    const QColor background = palette.color(QPalette::Active, QPalette::Base);
+    for (const HtmlStyleColour& entry : htmlStyleColours(background, palette.color(QPalette::Active, QPalette::Text))) {
         const auto style = static_cast<unsigned long>(entry.style);
         editor.SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, style, family.constData());
         editor.SendScintilla(QsciScintillaBase::SCI_STYLESETSIZEFRACTIONAL, style,
                              long(font.pointSizeF() * int(QsciScintillaBase::SC_FONT_SIZE_MULTIPLIER)));
         editor.SendScintilla(QsciScintillaBase::SCI_STYLESETBOLD, style, long(font.bold()));
         editor.SendScintilla(QsciScintillaBase::SCI_STYLESETITALIC, style, long(font.italic()));
-        editor.SendScintilla(QsciScintillaBase::SCI_STYLESETFORE, style, scintillaColour(entry.colour));
-        editor.SendScintilla(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(0xffffff));
+        editor.SendScintilla(QsciScintillaBase::SCI_STYLESETFORE, style, scintillaColour(entry.colour.rgb()));
+        editor.SendScintilla(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(background.rgb()));
     }
     // Colour afresh from the start, lazily: everything counts as not yet coloured.
     editor.SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);

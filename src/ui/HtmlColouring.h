@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QtGlobal>
+
+#include <vector>
 
 class QFont;
 class QsciScintillaBase;
@@ -35,9 +38,22 @@ inline constexpr qint64 kStyleAheadBytes = 256 * 1024;
 
 // HTML colouring by Scintilla's own HTML lexer: tags, attributes, quoted
 // values, comments, entities and embedded scripts, in calm colours on the
-// light background, every style in the document's font. The document must
-// keep style bytes.
+// editor's own background (its palette's base, light or dark), every style
+// in the document's font. The document must keep style bytes.
 void applyHtmlColouring(QsciScintillaBase& editor, const QFont& font);
+
+// The colour of each of the lexer's styles: plain text in `text`, the rest
+// from one of two sets, made for light and for dark backgrounds, whichever
+// reads better on `background`.
+struct HtmlStyleColour {
+    int style;
+    QColor colour;
+};
+std::vector<HtmlStyleColour> htmlStyleColours(const QColor& background, const QColor& text);
+
+// The contrast of two colours as the accessibility guidelines measure it,
+// from 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
 
 // Back to plain text: no lexer, every byte in the default style.
 void removeHtmlColouring(QsciScintillaBase& editor);

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <optional>
 
 class QDialog;
@@ -67,6 +68,8 @@ public:
     // Starts a program detached, with an argument vector (never a shell).
     // Returns false when the program could not be started.
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
+    // Opens an address in the system's browser; false when nothing took it.
+    virtual bool openUrl(const QUrl& url) = 0;
     virtual void showHelp(const HelpRequest& request) = 0;
     // The program hands down at start which page describes which window.
     virtual void setHelpTopics(HelpTopics topics) = 0;

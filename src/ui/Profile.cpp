@@ -288,6 +288,19 @@ QString ProfileFile::readString(const QString& section, const QString& key, cons
     return cutValue(QString::fromUtf8(value));
 }
 
+QString ProfileFile::readWrittenValue(const QString& section, const QString& key, const QString& fallback) const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fallback;
+    const QList<Line> lines = splitLines(file.readAll());
+    const KeyLocation where = locateKey(lines, section.toUtf8(), key.toUtf8());
+    if (where.entry < 0)
+        return fallback;
+    const QByteArrayView text = content(lines[where.entry]);
+    return QString::fromUtf8(text.sliced(parseLine(text).equalsAt + 1));
+}
+
 bool ProfileFile::writeString(const QString& section, const QString& key, const QString& value)
 {
     if (m_path.isEmpty() || !isStorable(section, key, value))

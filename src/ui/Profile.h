@@ -23,6 +23,9 @@ public:
     // values are trimmed; the first matching entry wins, and a section that appears more than once
     // is read as one. At most the first 254 characters of a value are returned.
     QString readString(const QString& section, const QString& key, const QString& fallback) const;
+    // The same entry's value as written: everything after its "=", blanks kept and nothing cut, so
+    // that a value writeString stored reads back unchanged.
+    QString readWrittenValue(const QString& section, const QString& key, const QString& fallback) const;
 
     // Replaces the whole value of the first matching entry where it stands (its key spelling, the
     // blanks before "=" and its line end are kept; everything after "=" is the new value), or adds "key=value" after the section's last entry,

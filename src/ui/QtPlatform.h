@@ -21,6 +21,7 @@ public:
     std::optional<FontChoice> fontDialog(const FontChoice& initial) override;
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
+    bool openUrl(const QUrl& url) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void showHelp(const HelpRequest& request) override;
     void setHelpTopics(HelpTopics topics) override { helpTopics_ = std::move(topics); }

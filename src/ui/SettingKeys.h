@@ -37,6 +37,10 @@ inline constexpr SettingKey ToolboxTop{"Window", "ToolboxTop"};
 inline constexpr SettingKey StartDialog{"Miscellaneous", "DocumentStartBox"};
 // HTML colouring of the documents, "on" or "off"; missing means on.
 inline constexpr SettingKey SyntaxColouring{"Miscellaneous", "SyntaxColouring"};
+// The page check a pause after typing, "on" or "off"; missing means on.
+inline constexpr SettingKey CheckAsYouType{"Miscellaneous", "CheckAsYouType"};
+// The live preview beside each document, "on" or "off"; missing means off.
+inline constexpr SettingKey LivePreview{"Miscellaneous", "LivePreview"};
 
 // Numbered entries: the key is the prefix followed by the number from 1.
 inline constexpr SettingKey FavouriteUrl{"FavoriteURLs", "URL"};

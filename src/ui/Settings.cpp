@@ -160,6 +160,10 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
 
     s.SyntaxColouring = read(profile, keys::SyntaxColouring, QStringLiteral("on"))
                             .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+    s.CheckAsYouType = read(profile, keys::CheckAsYouType, QStringLiteral("on"))
+                           .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+    s.LivePreview = read(profile, keys::LivePreview, QStringLiteral("off"))
+                        .compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
     static_cast<ToolboxSettings&>(s) = ReadToolboxSettings(profile, dir, s);
 
     s.FavouriteURLs = ReadFavouriteURLs(profile);
@@ -192,6 +196,24 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& f, ProfileFil
     writeStartDialog(profile, f.startDialog);
 }
 
+void ApplyPreferenceFields(Settings& s, const PreferenceFields& f)
+{
+    // As writeText leaves an empty field out and the lookup trims what it reads.
+    const auto apply = [](QString& target, const QString& value) {
+        if (!value.isEmpty())
+            target = value.trimmed();
+    };
+    apply(s.WorkingDir, f.workingDirectory);
+    apply(s.ImageDir, f.imageDirectory);
+    apply(s.EditorFontName, f.fontName);
+    if (!f.fontSize.isEmpty())
+        readInto(s.EditorFontSize, f.fontSize);
+    apply(s.BrowserPath, f.browser);
+    apply(s.ImageMapperPath, f.imageMapper);
+    apply(s.FtpClientPath, f.ftpClient);
+    s.StartDialogSetting = f.startDialog ? QStringLiteral("on") : QStringLiteral("off");
+}
+
 FavouriteURLList ReadFavouriteURLs(const ProfileFile& profile)
 {
     FavouriteURLList urls;
@@ -204,6 +226,20 @@ bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFai
 {
     return profileForWriting(iniPath, std::move(onWriteFailure))
         .writeString(keys::SyntaxColouring.sectionName(), keys::SyntaxColouring.keyName(),
+                     on ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+bool WriteCheckAsYouType(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure)
+{
+    return profileForWriting(iniPath, std::move(onWriteFailure))
+        .writeString(keys::CheckAsYouType.sectionName(), keys::CheckAsYouType.keyName(),
+                     on ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+bool WriteLivePreview(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure)
+{
+    return profileForWriting(iniPath, std::move(onWriteFailure))
+        .writeString(keys::LivePreview.sectionName(), keys::LivePreview.keyName(),
                      on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 

@@ -73,6 +73,10 @@ struct Settings : FontSettings, DirectorySettings, ProgramSettings, StartDialogS
     int MainHeight = 0;
     // HTML colouring of the documents; a missing key means on.
     bool SyntaxColouring = true;
+    // The page check a pause after typing; a missing key means on.
+    bool CheckAsYouType = true;
+    // The live preview beside each document; a missing key means off.
+    bool LivePreview = false;
     // Numbered from 1: element 0 is never used.
     std::array<QString, FavouriteURLCount + 1> FavouriteURLs;
 };
@@ -100,8 +104,16 @@ struct PreferenceFields {
 // `onWriteFailure` hears of a write the file refused.
 void WriteSettings(const QString& iniPath, const PreferenceFields& fields,
                    ProfileFile::WriteFailure onWriteFailure = {});
+// The fields as the settings would read them back once written (an empty
+// field keeps what `s` holds): what the program goes on with for the rest of
+// the run when the file refuses them.
+void ApplyPreferenceFields(Settings& s, const PreferenceFields& fields);
 // The colouring switch, kept as "on" or "off".
 bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
+// The check-as-you-type switch, kept as "on" or "off".
+bool WriteCheckAsYouType(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
+// The live preview switch, kept as "on" or "off".
+bool WriteLivePreview(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 
 using FavouriteURLList = std::array<QString, FavouriteURLCount + 1>;
 // Numbered from 1; a missing entry is empty.

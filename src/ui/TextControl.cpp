@@ -59,6 +59,26 @@ TextControl::TextControl(QWidget* parent)
     font_ = QFont(QStringLiteral("MS Sans Serif"));
     font_.setPointSizeF(9.75);
     applyFont();
+    followPalette();
+}
+
+void TextControl::followPalette()
+{
+    const QPalette& colours = palette();
+    setPaper(colours.color(QPalette::Active, QPalette::Base));
+    setColor(colours.color(QPalette::Active, QPalette::Text));
+    setCaretForegroundColor(colours.color(QPalette::Active, QPalette::Text));
+    setSelectionBackgroundColor(colours.color(QPalette::Active, QPalette::Highlight));
+    setSelectionForegroundColor(colours.color(QPalette::Active, QPalette::HighlightedText));
+    if (colourShown_)
+        applyHtmlColouring(*this, font_);
+}
+
+void TextControl::changeEvent(QEvent* event)
+{
+    QsciScintilla::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
 }
 
 void TextControl::setAllBytes(const QByteArray& bytes)
@@ -115,6 +135,7 @@ void TextControl::wholeTextReplaced()
         emit colouringHeldBack();
     emit caretMoved();
     // A new document sends no change notification: the handlers see it here.
+    emit untrackedChangeFrom(0);
     emit textChangedFrom(0);
     emit textChanged();
 }
@@ -257,6 +278,7 @@ void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& 
     replaceCarryingColours(start, end, bytes, matches, SendScintilla(SCI_GETENDSTYLED) >= end);
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
     caretColumn_->forget();
+    emit untrackedChangeFrom(start);
     emit textChangedFrom(start);
     emit textChanged();
 }
@@ -300,6 +322,7 @@ void TextControl::replaceMatches(const ReplacedMatches& matches, qint64 pieceByt
     SendScintilla(SCI_ENDUNDOACTION);
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
     caretColumn_->forget();
+    emit untrackedChangeFrom(matches.starts.front());
     emit textChangedFrom(matches.starts.front());
     emit textChanged();
 }

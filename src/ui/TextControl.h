@@ -105,6 +105,10 @@ signals:
     void caretMoved();
     // Any change of the text, with the first byte position it touched.
     void textChangedFrom(qint64 position);
+    // A change the editor's per-edit notifications did not report (a whole
+    // text loaded, a large range replaced): what was known of positions from
+    // `position` on no longer holds.
+    void untrackedChangeFrom(qint64 position);
     // Colouring is wanted, but the document just loaded is too large for it.
     void colouringHeldBack();
     void focusGained();
@@ -118,9 +122,12 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void applyFont();
+    // Background, text, caret and selection from the palette, light or dark.
+    void followPalette();
     void insertWholeText(const char* data, qint64 size);
     // The styles of [start, end), which must be styled.
     QByteArray styleBytes(qint64 start, qint64 end);

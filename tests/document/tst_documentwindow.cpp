@@ -3,10 +3,13 @@
 
 #include "shell/DocumentCommands.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace orr;
@@ -123,6 +126,84 @@ private slots:
         trigger(*p.active(), "mnuCloseAll");
         QVERIFY(p.main().documentWindows().isEmpty());
         QVERIFY(!p.main().toolbarButton("Command3D9")->isEnabled());
+    }
+
+    // The text's menu opens from the keyboard below the caret as it does on
+    // a right click, and a screen reader finds it and its items named like
+    // the Edit menu's.
+    void textMenu_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("atCaret");
+        QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << true;
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("right click") << 0 << 0 << false;
+    }
+    void textMenu()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, atCaret);
+        TestProgram p;
+        p.start();
+        ui::TextControl* t = p.text();
+        t->setAllBytes("<P>one</P>\r\n<P>two</P>\r\n<P>three</P>");
+        t->selectRange(15, 18);
+        QString title;
+        QStringList items;
+        QAccessible::Role role = QAccessible::NoRole;
+        bool parented = false;
+        QPoint shownAt;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            shownAt = menu->pos();
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+            QVERIFY(face);
+            role = face->role();
+            title = face->text(QAccessible::Name);
+            parented = face->parent() != nullptr;
+            for (int i = 0; i < face->childCount(); ++i) {
+                QAccessibleInterface* item = face->child(i);
+                if (item->role() != QAccessible::Separator)
+                    items << item->text(QAccessible::Name);
+            }
+            menu->close();
+        });
+        const auto at = static_cast<unsigned long>(t->caretPosition());
+        QVERIFY(at > 12);  // on the second line
+        const QPoint caret(int(t->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, at)),
+                           int(t->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, at)));
+        const QPoint click(5, 5);
+        if (key) {
+            QTest::keyClick(t, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        } else {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, click, t->viewport()->mapToGlobal(click));
+            QCoreApplication::sendEvent(t->viewport(), &event);
+        }
+        QCOMPARE(role, QAccessible::PopupMenu);
+        QVERIFY(parented);
+        QCOMPARE(title, QStringLiteral("Edit"));
+        QCOMPARE(items, (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete"}));
+        const QPoint expected = t->viewport()->mapToGlobal(atCaret ? caret : click);
+        QVERIFY2(atCaret ? shownAt.y() > expected.y() && qAbs(shownAt.x() - expected.x()) <= 2 : shownAt == expected,
+                 qPrintable(QStringLiteral("%1,%2 for %3,%4").arg(shownAt.x()).arg(shownAt.y()).arg(expected.x()).arg(expected.y())));
+        // Nothing was typed.
+        QCOMPARE(t->allBytes(), QByteArray("<P>one</P>\r\n<P>two</P>\r\n<P>three</P>"));
+    }
+
+    // A screen reader names the text after its document.
+    void textIsNamedAfterItsDocument()
+    {
+        TestProgram p;
+        p.start();
+        QCOMPARE(QAccessible::queryAccessibleInterface(p.text())->text(QAccessible::Name), QStringLiteral("Untitled:1"));
+        const QString file = p.path("named.htm");
+        p.platform.fileAnswers.push_back(file);
+        trigger(*p.active(), "FileSaveAs");
+        QCOMPARE(p.active()->caption(), file);
+        QCOMPARE(QAccessible::queryAccessibleInterface(p.text())->text(QAccessible::Name), file);
     }
 
     void clipboardCommands()

@@ -5,6 +5,7 @@
 #include "shell/Skeleton.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -164,6 +165,8 @@ private slots:
             << QStringList{"a.htm", "--", "--help", "--"} << false << false << QStringList{"a.htm", "--help", "--"};
         QTest::newRow("order kept around an option") << QStringList{"-x", "--version", "y"} << false << true
                                                      << QStringList{"-x", "y"};
+        // The toolkit's options are not read, so there is no help about them.
+        QTest::newRow("no help-all") << QStringList{"--help-all"} << false << false << QStringList{"--help-all"};
     }
     void parsedArguments()
     {
@@ -191,15 +194,26 @@ private slots:
         run.setProcessEnvironment(env);
         run.setWorkingDirectory(dir.path());
 
+        // --help and --version answer without a display to start.
+        QProcessEnvironment headless = env;
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            headless.remove(name);
+        run.setProcessEnvironment(headless);
         run.start(program, {"--help"});
         QVERIFY(run.waitForFinished(20000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.exitCode(), 0);
         const QString usage = QString::fromLocal8Bit(run.readAllStandardOutput());
-        QVERIFY2(usage.contains("--version") && usage.contains("--help"), qPrintable(usage));
+        QVERIFY2(usage.startsWith("Usage: " + QFileInfo(program).fileName() + " [options] [--] [files...]\n"),
+                 qPrintable(usage));
+        QVERIFY2(usage.contains("--version") && usage.contains("--help") && !usage.contains("help-all"),
+                 qPrintable(usage));
         run.start(program, {"--version"});
         QVERIFY(run.waitForFinished(20000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.exitCode(), 0);
         QCOMPARE(QString::fromLocal8Bit(run.readAllStandardOutput()), QStringLiteral("Orrinta 5.0a\n"));
+        run.setProcessEnvironment(env);
 
         for (const char* name : {"-session", "notes.htm", "-reverse", "--help"})
             writeFile(QDir(dir.path()).filePath(name), "<P>x</P>");

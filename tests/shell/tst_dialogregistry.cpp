@@ -8,7 +8,18 @@
 #include "shell/MenuTable.h"
 #include "shell/Toolbar.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QFile>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
@@ -43,7 +54,123 @@ struct Seen {
     QString objectName;
     QString caption;
     QStringList helpTopics;  // asked for by its help picture button
+    QString focus;           // the widget it opened on
+    QString firstField;      // its first field in Tab order
+    QStringList cutFields;   // single-line fields that would cut a long value
+    QStringList unnamed;     // inputs a screen reader cannot name
 };
+
+QString describe(const QWidget* w)
+{
+    if (!w)
+        return QStringLiteral("(none)");
+    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+}
+
+bool takesTab(const QWidget* w, const QDialog& dialog)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&dialog) && !w->focusProxy();
+}
+
+bool layoutHolds(QLayout* layout, QWidget* w)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w || layoutHolds(item->layout(), w))
+            return true;
+    }
+    return false;
+}
+
+// The dialogs' shared layout has the fields at the left and a column of
+// command buttons (and the help picture button) at the right.
+bool isCommandButton(QDialog& dialog, QWidget* w)
+{
+    QLayout* outer = dialog.layout();
+    if (qobject_cast<QHBoxLayout*>(outer) && outer->count() == 2 && layoutHolds(outer->itemAt(1)->layout(), w))
+        return true;
+    return dialog.layout() == nullptr && qobject_cast<QPushButton*>(w);
+}
+
+// The first field the Tab key reaches, or the first button of a dialog
+// without fields.
+QWidget* firstInTabOrder(QDialog& dialog)
+{
+    QWidget* firstButton = nullptr;
+    for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain()) {
+        if (!takesTab(w, dialog))
+            continue;
+        if (!isCommandButton(dialog, w))
+            return w;
+        if (!firstButton)
+            firstButton = w;
+    }
+    return firstButton;
+}
+
+QWidget* resolvedFocus(QWidget* w)
+{
+    while (w && w->focusProxy())
+        w = w->focusProxy();
+    return w;
+}
+
+// A field is named by its accessible name or by a label that points to it
+// (the relation a screen reader reads); a button or box by its own text.
+bool isNamed(QWidget* w)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    if (!face)
+        return false;
+    // The toolkit takes a button's access key out of the name it gives.
+    if (qobject_cast<QAbstractButton*>(w))
+        return !face->text(QAccessible::Name).trimmed().isEmpty();
+    // On Linux the toolkit names an editable combo box by its text ("http://"):
+    // only a label pointing to it names it.
+    if (!w->accessibleName().trimmed().isEmpty() && !qobject_cast<QComboBox*>(w))
+        return true;
+    for (const auto& [label, relation] : face->relations(QAccessible::Label)) {
+        if (label && !label->text(QAccessible::Name).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// An empty item of a list is announced as a blank unless it says what it is.
+QStringList blankItems(QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemText(i).isEmpty() && box->itemData(i, Qt::AccessibleTextRole).toString().isEmpty())
+            out << describe(box) + QStringLiteral(" item ") + QString::number(i);
+    }
+    return out;
+}
+
+void lookAtFields(QDialog& dialog, Seen& seen)
+{
+    seen.focus = describe(resolvedFocus(dialog.focusWidget() ? dialog.focusWidget() : firstInTabOrder(dialog)));
+    seen.firstField = describe(firstInTabOrder(dialog));
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        // 32767 is the toolkit's default; a field may choose a limit of its own.
+        if (!edit->isReadOnly() && edit->maxLength() == 32767)
+            seen.cutFields << describe(edit) + QLatin1Char(' ') + describe(edit->parentWidget());
+    }
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&dialog) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        const bool input = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                           qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                           qobject_cast<QAbstractItemView*>(w);
+        // A combo box's own line edit is named through the combo box.
+        if (!input || qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;
+        if (!isNamed(w))
+            seen.unnamed << describe(w);
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            seen.unnamed << blankItems(box);
+    }
+}
 
 // Clicks the help picture button if there is one, then "&Cancel" (or closes
 // a dialog that has none, as Escape does).
@@ -51,6 +178,7 @@ void lookAndCancel(QDialog& dialog, Seen& seen, FakePlatform& platform)
 {
     seen.objectName = dialog.objectName();
     seen.caption = dialog.windowTitle();
+    lookAtFields(dialog, seen);
     if (auto* help = dialog.findChild<QToolButton*>(QStringLiteral("Command3D1"))) {
         const qsizetype before = platform.helpRequests.size();
         help->click();
@@ -61,6 +189,18 @@ void lookAndCancel(QDialog& dialog, Seen& seen, FakePlatform& platform)
         cancel->click();
     else
         dialog.reject();
+}
+
+// The text without comments and blanks, so a line of the README's example
+// can be found in a source however it is laid out there.
+QString withoutCommentsAndBlanks(const QString& text)
+{
+    static const QRegularExpression comment(QStringLiteral("(^|\\s)//[^\n]*"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QString out = text;
+    out.replace(comment, QStringLiteral("\\1"));
+    out.remove(blanks);
+    return out;
 }
 
 }  // namespace
@@ -78,7 +218,6 @@ private slots:
             QVERIFY2(shell::findDialog(row.form) == &row, qPrintable(row.form));
         }
         QVERIFY(!shell::findDialog(QStringLiteral("NOSUCHFORM")));
-        QVERIFY(!shell::isDialogBuilt(QStringLiteral("NOSUCHFORM")));
     }
 
     // Every dialog, tag row and command the menus and the toolbar name exists.
@@ -98,6 +237,46 @@ private slots:
             else
                 QVERIFY2(shell::commandNamed(QString::fromLatin1(button.command)), button.name);
         }
+    }
+
+    // README's recipe for adding a dialog is a real one: the files it names
+    // exist and every line of its examples stands in them.
+    void readmeRecipeIsTheRealOne()
+    {
+        const QDir root(QStringLiteral(ORRINTA_TEST_DATA "/../.."));
+        QFile readme(root.filePath(QStringLiteral("README.md")));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString all = QString::fromUtf8(readme.readAll());
+        const qsizetype start = all.indexOf(QStringLiteral("Adding a dialog"));
+        QVERIFY(start >= 0);
+        const QString recipe = all.mid(start, all.indexOf(QStringLiteral("\n## "), start) - start);
+
+        static const QRegularExpression path(QStringLiteral("\\b(?:src|tests)/[\\w/]+\\.(?:h|cpp)\\b"));
+        QString sources;
+        for (auto it = path.globalMatch(recipe); it.hasNext();) {
+            const QString name = it.next().captured();
+            QFile file(root.filePath(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            sources += withoutCommentsAndBlanks(QString::fromUtf8(file.readAll()));
+        }
+        QVERIFY(!sources.isEmpty());
+        static const QRegularExpression block(QStringLiteral("```cpp\\n(.*?)```"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+        int lines = 0;
+        for (auto it = block.globalMatch(recipe); it.hasNext();) {
+            for (const QString& line : it.next().captured(1).split(QLatin1Char('\n'))) {
+                const QString code = withoutCommentsAndBlanks(line);
+                if (code.isEmpty())
+                    continue;
+                ++lines;
+                QVERIFY2(sources.contains(code), qPrintable(line));
+            }
+        }
+        QVERIFY(lines > 0);
+        // The registry row of the example is the registry's.
+        const shell::DialogRow* mailto = shell::findDialog(QStringLiteral("MAILTO"));
+        QVERIFY(mailto);
+        QVERIFY(recipe.contains(QStringLiteral("\"") + mailto->helpPage + QStringLiteral("\"")));
     }
 
     void everyTopicPageExists()
@@ -139,8 +318,7 @@ private slots:
         QCOMPARE(p.platform.helpTopics.pageForTopic(objectName), page);
     }
 
-    // A menu item or toolbar button that opens a dialog is enabled exactly
-    // when the dialog is built.
+    // Every menu item and toolbar button that opens a dialog is enabled.
     void itemsFollowTheRegistry()
     {
         TestProgram p;
@@ -150,7 +328,7 @@ private slots:
                 continue;
             QAction* item = p.active()->action(row.name);
             QVERIFY2(item, qPrintable(row.name));
-            QVERIFY2(item->isEnabled() == shell::isDialogBuilt(row.action.dialog), qPrintable(row.name));
+            QVERIFY2(item->isEnabled(), qPrintable(row.name));
         }
         for (const shell::ToolbarButton& button : shell::toolbarButtons()) {
             QToolButton* face = p.main().toolbarButton(QString::fromLatin1(button.name));
@@ -211,18 +389,68 @@ private slots:
         QCOMPARE(p.readIni(), ini);
     }
 
+    // A caption that goes on in a label below its box is read as one name,
+    // and an empty favourite as what it is.
+    void namesOfSplitCaptions_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("image link") << "LINKGRPH" << "Check3D1"
+                                    << "Link Inline Image to URL, External image, ImageMap file or Sound file, etc.  "
+                                       "Enter appropriate item below:";
+        QTest::newRow("source anchor") << "ANCHOR1" << "Option3D1"
+                                       << "Enter Source Anchor Name in the Source Document A";
+        QTest::newRow("destination anchor") << "ANCHOR1" << "Option3D2"
+                                            << "Enter Destination Anchor Name in the Destination Document B";
+        QTest::newRow("file name box beside its Browse button") << "LINKGRPH" << "GraphText" << "Enter filename of Inline Image:";
+    }
+    void namesOfSplitCaptions()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, widget);
+        QFETCH(QString, name);
+        TestProgram p;
+        p.start();
+        QString announced;
+        p.platform.modalScripts.push_back([&](QDialog& dialog) {
+            auto* w = dialog.findChild<QWidget*>(widget);
+            QVERIFY(w);
+            announced = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        });
+        shell::openDialog(p.app(), form);
+        QCOMPARE(announced, name);
+    }
+
+    void emptyFavouritesAreAnnounced()
+    {
+        TestProgram p;
+        p.writeIni("[FavoriteURLs]\r\nURL1=http://a.example/\r\n");
+        p.start();
+        QStringList items;
+        p.platform.modalScripts.push_back([&](QDialog& dialog) {
+            auto* box = dialog.findChild<QComboBox*>(QStringLiteral("httpsite"));
+            QVERIFY(box);
+            for (int i = 0; i < 3; ++i)
+                items << box->itemText(i) + QLatin1Char('|') + box->itemData(i, Qt::AccessibleTextRole).toString();
+        });
+        shell::openDialog(p.app(), QStringLiteral("LINKTEXT"));
+        QCOMPARE(items, (QStringList{"http://a.example/|", "|Favorite URL 2, empty", "|Favorite URL 3, empty"}));
+    }
+
     void builtDialogs_data()
     {
         QTest::addColumn<QString>("form");
         for (const shell::DialogRow& row : shell::dialogRegistry()) {
             // The toolbox is a palette inside the document window, switched
             // on and off rather than cancelled: tst_toolbox drives it.
-            if (row.built() && row.form != QLatin1String("TOOLBOX"))
+            if (row.form != QLatin1String("TOOLBOX"))
                 QTest::newRow(qPrintable(row.form)) << row.form;
         }
     }
-    // Each built dialog opens under its own name and caption, its help button
-    // asks for its own topic, and Cancel leaves the document and the settings
+    // Each dialog opens under its own name and caption, on its first field,
+    // with every input named and no field that cuts what is pasted; its
+    // help button asks for its own topic, and Cancel leaves the document and the settings
     // file as they were.
     void builtDialogs()
     {
@@ -230,7 +458,7 @@ private slots:
         const shell::DialogRow* row = shell::findDialog(form);
         QVERIFY(row);
         TestProgram p;
-        p.writeIni("[Favorite URLS]\r\nURL1=http://a.example/\r\n");
+        p.writeIni("[FavoriteURLs]\r\nURL1=http://a.example/\r\n");
         p.start();
         QVERIFY(p.active());
         const QByteArray text("<P>one two</P>");
@@ -248,6 +476,11 @@ private slots:
         }
         QCOMPARE(seen.objectName, form);
         QCOMPARE(seen.caption, row->caption);
+        // It opens on its first field, keeps a pasted value whole in every
+        // single-line field, and names every input for a screen reader.
+        QCOMPARE(seen.focus, seen.firstField);
+        QVERIFY2(seen.cutFields.isEmpty(), qPrintable(seen.cutFields.join(QStringLiteral(", "))));
+        QVERIFY2(seen.unnamed.isEmpty(), qPrintable(seen.unnamed.join(QStringLiteral(", "))));
         for (const QString& topic : seen.helpTopics)
             QCOMPARE(topic, form);
         QVERIFY(p.platform.modalScripts.empty());

@@ -235,9 +235,9 @@ private slots:
         QCOMPARE(code, 0);
     }
 
-    // The pages describe what the program does now: a section that names a
-    // dialog not built yet says that it comes later, so it is never a step to take.
-    void pagesNameDialogsNotBuiltAsComingLater()
+    // The pages describe what the program does now: every dialog is built,
+    // so no section that names one says it comes later.
+    void noPageSaysADialogComesLater()
     {
         static const QRegularExpression heading(QStringLiteral("<h[1-3]\\b"));
         static const QRegularExpression later(QStringLiteral("comes later|come later|later version|class=\"later\""));
@@ -247,11 +247,11 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QString html = QString::fromUtf8(file.readAll()).simplified();
             for (const QString& section : html.split(heading)) {
-                if (section.contains(later))
+                if (!section.contains(later))
                     continue;
                 for (const shell::DialogRow& row : shell::dialogRegistry()) {
                     const QString named = QStringLiteral("<b>") + row.caption.toHtmlEscaped() + QStringLiteral("</b> dialog");
-                    if (!row.built() && section.contains(named))
+                    if (section.contains(named))
                         wrong << page + QStringLiteral(": ") + named;
                 }
             }

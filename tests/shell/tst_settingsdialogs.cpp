@@ -6,6 +6,7 @@
 #include "toolbox/ToolboxWindow.h"
 #include "ui/Settings.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,6 +105,53 @@ private slots:
         QVERIFY(p.readIni().endsWith("[Miscellaneous]\r\nDocumentStartBox=on\r\n"));
     }
 
+    // When the settings file refuses the edited preferences, the message
+    // says they are lost when Orrinta ends, and so they are: the program
+    // goes on with them for the rest of the run.
+    void refusedPreferencesLastTheRun()
+    {
+        TestProgram p;
+        p.writeIni(kStored);
+        QFile::setPermissions(p.app().iniPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        p.start();
+        const ui::PreferenceFields edited{"/srv/other", "", "DejaVu Serif", "14", "/opt/web", "", "", false};
+        p.platform.modalScripts.push_back([&](QDialog& d) {
+            fillFields(d, edited);
+            click(d, QStringLiteral("Command3"));
+        });
+        trigger(*p.active(), QStringLiteral("mnuPrefs"));
+        QCOMPARE(p.platform.messageTexts(),
+                 QStringList{"Settings could not be saved in " + p.app().iniPath() +
+                             ": the file is read-only.\n\nChanges to the settings are lost when Orrinta ends."});
+        QCOMPARE(p.readIni(), kStored);
+        QCOMPARE(p.text()->fontName(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(p.app().settings.BrowserPath, QStringLiteral("/opt/web"));
+
+        // The next opening shows them, an emptied field the value before;
+        // a second refused edit lays its fields over the first.
+        ui::PreferenceFields shown;
+        p.platform.modalScripts.push_back([&](QDialog& d) {
+            shown = shownFields(d);
+            field(d, "Text5")->setText(QStringLiteral("16"));
+            click(d, QStringLiteral("Command3"));
+        });
+        trigger(*p.active(), QStringLiteral("mnuPrefs"));
+        QVERIFY(shown == (ui::PreferenceFields{"/srv/other", "/srv/img", "DejaVu Serif", "14", "/opt/web",
+                                               "/usr/bin/mapper", "/usr/bin/ftp", false}));
+        QCOMPARE(p.text()->fontSize(), 16.0);
+        QCOMPARE(p.app().settings.WorkingDir, QStringLiteral("/srv/other"));
+        QCOMPARE(p.platform.messages.size(), 1);  // said once a run
+
+        // Once the file takes them again, it is what counts.
+        QFile::setPermissions(p.app().iniPath(), QFile::ReadOwner | QFile::WriteOwner);
+        p.platform.modalScripts.push_back([&](QDialog& d) { click(d, QStringLiteral("Command3")); });
+        trigger(*p.active(), QStringLiteral("mnuPrefs"));
+        QVERIFY(p.readIni().contains("Fontsize=16\r\n"));
+        p.writeIni(kStored);
+        p.app().readSettings();
+        QCOMPARE(p.app().settings.EditorFontName, QStringLiteral("Serif"));
+    }
+
     void emptiedFieldKeepsTheStoredValue_data()
     {
         QTest::addColumn<QString>("name");
@@ -166,6 +214,64 @@ private slots:
         p.text()->setAllBytes("");
         button("Command4_2")->click();
         QCOMPARE(p.text()->allBytes(), QByteArray("6,six"));
+    }
+
+    // Entries are shown as written, blanks and all, and OK leaves the ones
+    // not edited as they stand in the file.
+    void toolboxOptionsKeepUneditedEntries()
+    {
+        TestProgram p;
+        const QByteArray stored = "[ToolBox Buttons]\r\nButton4=  Lead,<I></I>\r\nButton5=" + QByteArray(300, 'w') +
+                                  ",<B></B>  \r\n";
+        p.writeIni(stored);
+        p.start();
+        QStringList shown;
+        p.platform.modalScripts.push_back([&](QDialog& d) {
+            shown << field(d, "Text1_0")->text() << field(d, "Text1_2")->text() << field(d, "Text2_1")->text();
+            click(d, QStringLiteral("Command1"));
+        });
+        trigger(*p.active(), QStringLiteral("mnuToolboxSettings"));
+        QCOMPARE(shown, (QStringList{"  Lead", QString(300, 'w'), "<B></B>  "}));
+        QCOMPARE(p.readIni(), stored);
+    }
+
+    // The settings file holds an entry on one line: a box with a line break
+    // is refused before closing, and the dialog stays open on that box.
+    void toolboxOptionsRefuseLineBreaks_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("inserted text") << "Text2_1"
+                                       << "The inserted text of Button 5 holds a line break, which the settings file "
+                                          "cannot store. Remove it (write <BR> for a break in the page).";
+        QTest::newRow("text on the button") << "Text1_2"
+                                            << "The text on the button of Button 5 holds a line break, which the "
+                                               "settings file cannot store. Remove it (write <BR> for a break in the page).";
+    }
+    void toolboxOptionsRefuseLineBreaks()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, message);
+        TestProgram p;
+        p.start();
+        bool stayedOpen = false;
+        QString focused;
+        p.platform.modalScripts.push_back([&](QDialog& d) {
+            field(d, "Text1_2")->setText(QStringLiteral("Two"));
+            field(d, "Text2_1")->setText(QStringLiteral("<P>"));
+            field(d, box)->setText(field(d, box)->text() + QStringLiteral("\r\nmore"));
+            click(d, QStringLiteral("Command1"));
+            stayedOpen = d.isVisible();
+            focused = d.focusWidget() ? d.focusWidget()->objectName() : QString();
+            field(d, box)->setText(field(d, box)->text().remove(QStringLiteral("\r\n")));
+            click(d, QStringLiteral("Command1"));
+        });
+        trigger(*p.active(), QStringLiteral("mnuToolboxSettings"));
+        QVERIFY(stayedOpen);
+        QCOMPARE(focused, box);
+        QCOMPARE(p.platform.messageTexts(), QStringList{message});
+        const QString written = box == QLatin1String("Text2_1") ? QStringLiteral("Two,<P>more") : QStringLiteral("Twomore,<P>");
+        QCOMPARE(p.readIni(), "[ToolBox Buttons]\r\nButton5=" + written.toUtf8() + "\r\n");
     }
 
     // From the main window's menu with no document open, OK creates the file.

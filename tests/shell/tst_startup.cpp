@@ -257,7 +257,9 @@ private slots:
         // A lower-row tip stands above its button.
         QToolButton* anchor = p.main().toolbarButton("Command3D18");
         QCoreApplication::sendEvent(anchor, &move);
-        QTRY_COMPARE(tip->text(), QStringLiteral("Insert Source and Destination Anchors"));
+        // The button's own tip, then what replaces the <A NAME> it writes for a destination.
+        QTRY_COMPARE(tip->text(), QStringLiteral("Insert Source and Destination Anchors  Obsolete in HTML today: "
+                                                 "instead of NAME, use ID."));
         QVERIFY(tip->y() + tip->height() < anchor->y());
         QCoreApplication::sendEvent(p.main().findChild<QWidget*>("Picture1"), &move);
         QVERIFY(!tip->isVisible());

@@ -9,6 +9,7 @@
 #include "ui/Profile.h"
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -240,6 +241,13 @@ private slots:
         QCOMPARE(boxButton(p, QStringLiteral("Command4_0"))->text(), QStringLiteral("Bold"));
         QCOMPARE(boxButton(p, QStringLiteral("Command4_1"))->text(), QStringLiteral("Sign"));
         QCOMPARE(boxButton(p, QStringLiteral("Command4_2"))->text(), QString());
+        // A screen reader names each button, set or not.
+        const auto announced = [&](const char* name) {
+            return QAccessible::queryAccessibleInterface(boxButton(p, QString::fromLatin1(name)))
+                ->text(QAccessible::Name);
+        };
+        QCOMPARE(announced("Command4_0"), QStringLiteral("Bold"));
+        QCOMPARE(announced("Command4_2"), QStringLiteral("Button 6, not set"));
 
         trigger(*p.active(), QStringLiteral("FileClose"));
         QCOMPARE(p.active(), first);

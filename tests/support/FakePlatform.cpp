@@ -55,6 +55,12 @@ bool FakePlatform::startProgram(const QString& program, const QStringList& argum
     return startSucceeds;
 }
 
+bool FakePlatform::openUrl(const QUrl& url)
+{
+    openedUrls << url;
+    return true;
+}
+
 int FakePlatform::runModal(QDialog& dialog)
 {
     modalDialogs << dialog.objectName();

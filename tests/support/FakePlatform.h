@@ -40,6 +40,8 @@ public:
     QList<ui::FileDialogRequest> fileRequests;
     QStringList modalDialogs;  // object names, in order
     QList<Started> started;
+    // Addresses handed to the system's browser.
+    QList<QUrl> openedUrls;
     QList<ui::HelpRequest> helpRequests;
     // As the program handed them down; pageForRequest tells what a request shows.
     ui::HelpTopics helpTopics;
@@ -55,6 +57,7 @@ public:
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
     bool startProgram(const QString& program, const QStringList& arguments) override;
+    bool openUrl(const QUrl& url) override;
     void showHelp(const ui::HelpRequest& request) override { helpRequests << request; }
     void setHelpTopics(ui::HelpTopics topics) override { helpTopics = std::move(topics); }
     QDateTime now() override { return clock; }

@@ -50,6 +50,39 @@ private slots:
         QCOMPARE(f.bytes(), QByteArray("<A HREF=\"big.gif\"><IMG SRC=\"a.gif\"></A>"));
     }
 
+    // A pasted value longer than the toolkit's 32,767 characters stays whole,
+    // in a plain field, a file name box and a URL box alike.
+    void longPastedValuesStayWhole_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("written");  // with %1 for the pasted value
+        QTest::newRow("file name box") << "GraphText" << "<IMG SRC=\"%1\">";
+        QTest::newRow("alternative text") << "Alt" << "<IMG SRC=\"a.gif\" ALT=\"%1\">";
+        QTest::newRow("URL box") << "XimageLink" << "<A HREF=\"%1\"><IMG SRC=\"a.gif\"></A>";
+    }
+    void longPastedValuesStayWhole()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, written);
+        const QString value = QStringLiteral("data:image/png;base64,") + QString(40000, QLatin1Char('A'));
+        DialogFixture f;
+        f.script([&](QDialog& d) {
+            if (field != QLatin1String("GraphText"))
+                fill(d, QStringLiteral("GraphText"), QStringLiteral("a.gif"));
+            if (field == QLatin1String("XimageLink"))
+                click(d, "Check3D1");
+            QLineEdit* edit = field == QLatin1String("XimageLink")
+                                  ? child<QComboBox>(d, "XimageLink")->lineEdit()
+                                  : child<QLineEdit>(d, qPrintable(field));
+            edit->clear();
+            edit->insert(value);  // what a paste does
+            click(d, "LgraphOK");
+        });
+        tags::showImageDialog(f.context());
+        QCOMPARE(f.platform.messageTexts(), QStringList());
+        QCOMPARE(f.bytes(), written.arg(value).toUtf8());
+    }
+
     void fullTag()
     {
         DialogFixture f;

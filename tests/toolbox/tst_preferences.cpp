@@ -138,10 +138,10 @@ private slots:
         });
         const auto rows = editToolboxButtons(platform, nullptr, storedRows);
         QVERIFY(rows);
-        const auto entries = toolboxEntriesToWrite(*rows);
-        QCOMPARE(entries.size(), 2);
-        QCOMPARE(entries[0], (QPair<QString, QString>("Button4", "Bold,<B></B>")));
-        QCOMPARE(entries[1], (QPair<QString, QString>("Button6", "Six,a,b")));
+        // The row left as shown is not written again.
+        const auto entries = toolboxEntriesToWrite(*rows, storedRows);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries[0], (QPair<QString, QString>("Button6", "Six,a,b")));
         platform.modalScripts.push_back([](QDialog& d) { click(d, "Command2"); });
         QVERIFY(!editToolboxButtons(platform, nullptr, storedRows));
     }

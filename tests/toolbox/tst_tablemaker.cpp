@@ -304,8 +304,33 @@ private slots:
         });
         QCOMPARE(f.state.TableRows, rows);
         QCOMPARE(f.state.TableCols, columns);
-        // The written table has exactly the grid's rows.
+        // The written table has exactly the grid's rows, and no hidden cell.
         QCOMPARE(QString::fromUtf8(f.bytes()).count("<TR>"), rows);
+        QCOMPARE(QString::fromUtf8(f.bytes()).contains("corner"), rows >= 3 && columns >= 3);
+    }
+
+    // Typing a count passes through its first digits: "12" makes the grid
+    // one row high on the "1", and the cells below come back on the "2".
+    void typingACountKeepsTheCells()
+    {
+        DialogFixture f;
+        openTable(f, "5", "2", [&](QDialog& d) {
+            for (int row = 1; row <= 5; ++row) {
+                clickCell(d, row, 2);
+                fill(d, "Text7", QStringLiteral("r%1").arg(row));
+            }
+            auto* rowsBox = child<QLineEdit>(d, "Text9");
+            rowsBox->selectAll();
+            QTest::keyClicks(rowsBox, "12");
+            QCOMPARE(headers(d, Qt::Vertical), numbers(12));
+            for (int row = 1; row <= 5; ++row)
+                QCOMPARE(cell(d, row, 2), QStringLiteral("r%1").arg(row));
+            click(d, "Command1");
+        });
+        const QString written = QString::fromUtf8(f.bytes());
+        QCOMPARE(written.count("<TR>"), 12);
+        for (int row = 1; row <= 5; ++row)
+            QVERIFY2(written.contains(QStringLiteral("r%1").arg(row)), qPrintable(written));
     }
 
     void resizingMakesTheFirstCellCurrent()
@@ -315,12 +340,12 @@ private slots:
             clickCell(d, 2, 2);
             fill(d, "Text9", "7");
             QCOMPARE(table(d).currentCell(), (CellPosition{1, 1}));
-            // Shrinking and growing again does not bring dropped texts back.
+            // Shrinking hides texts, and growing again brings them back.
             clickCell(d, 7, 3);
             fill(d, "Text7", "low");
             fill(d, "Text9", "2");
             fill(d, "Text9", "7");
-            QCOMPARE(cell(d, 7, 3), QString());
+            QCOMPARE(cell(d, 7, 3), QStringLiteral("low"));
         });
     }
 

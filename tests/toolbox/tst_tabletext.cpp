@@ -128,8 +128,8 @@ private slots:
     }
 
     // Empty cells write nothing, empty rows still their TR lines, typed text
-    // is written as it is; shrinking drops what falls outside and growing
-    // again does not bring it back.
+    // is written as it is; shrinking hides what falls outside (not written)
+    // and growing again brings it back.
     void cellsAfterResizing()
     {
         TableCells cells(3, 3);
@@ -144,12 +144,23 @@ private slots:
                                                "     <TR>\r\n          typed\r\n     </TR>\r\n"
                                                "     <TR>\r\n          <TD> b</TD>\r\n     </TR>\r\n"
                                                "</TABLE>"));
+        QVERIFY(cells.text({3, 1}).isEmpty());
         cells.resize(3, 1);
         QCOMPARE(tableText({}, cells), QString("<TABLE>\r\n"
                                                "     <TR>\r\n     </TR>\r\n"
                                                "     <TR>\r\n     </TR>\r\n"
-                                               "     <TR>\r\n     </TR>\r\n"
+                                               "     <TR>\r\n          gone\r\n     </TR>\r\n"
                                                "</TABLE>"));
+        cells.resize(3, 3);
+        QCOMPARE(cells.text({1, 3}), QStringLiteral("typed"));
+        QCOMPARE(tableText({}, cells), QString("<TABLE>\r\n"
+                                               "     <TR>\r\n          typed\r\n     </TR>\r\n"
+                                               "     <TR>\r\n          <TD> b</TD>\r\n     </TR>\r\n"
+                                               "     <TR>\r\n          gone\r\n     </TR>\r\n"
+                                               "</TABLE>"));
+        cells.setText({1, 3}, "");
+        cells.setText({2, 2}, "");
+        cells.setText({3, 1}, "");
         cells.setText({1, 1}, "x");
         cells.setText({1, 1}, "");
         QVERIFY(cells.filled().empty());
