@@ -16,6 +16,7 @@
 #include "ui/Settings.h"
 #include "ui/TextControl.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -174,9 +175,10 @@ int huge(const QString& dir, const QString& file, const QString& small, const QS
 // Replace All as the user gives it: the Replace dialog's fields filled in
 // and its button clicked, until the result message is out and the text
 // painted. The peak is read with the document open and again after.
-int replaceThroughDialog(const QString& dir, const QString& file, const QString& find, const QString& replacement)
+int replaceThroughDialog(const QString& dir, const QString& file, const QString& find, const QString& replacement,
+                         bool coloured)
 {
-    setColouring(dir, false);
+    setColouring(dir, coloured);
     BenchPlatform platform;
     shell::App app(platform, dir);
     app.start(QStringList{file});
@@ -188,6 +190,10 @@ int replaceThroughDialog(const QString& dir, const QString& file, const QString&
         return 1;
     idleFor(kSettleMs);
     ui::TextControl& text = *doc->text();
+    // Coloured, the whole page first: the colours of the old text then
+    // carry over to the new one.
+    while (coloured && text.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) < text.byteLength())
+        QCoreApplication::processEvents();
     const QByteArray findBytes = find.toLatin1();
     const QByteArray replacementBytes = replacement.toLatin1();
     const qint64 peakOpen = peakResidentBytes();
@@ -261,8 +267,9 @@ int runChildMode(const QStringList& arguments)
         shape.repeatedWord = arguments[4].toLatin1();
         return writeDocumentFile(shape, arguments[2]) ? 0 : 1;
     }
-    if (mode == QLatin1String("--child-replace") && arguments.size() == 6)
-        return replaceThroughDialog(arguments[2], arguments[3], arguments[4], arguments[5]);
+    if (mode == QLatin1String("--child-replace") && (arguments.size() == 6 || arguments.size() == 7))
+        return replaceThroughDialog(arguments[2], arguments[3], arguments[4], arguments[5],
+                                    arguments.value(6) == QLatin1String("coloured"));
     return 2;
 }
 

@@ -14,9 +14,10 @@ namespace orr::bench {
 //   --child-huge DIR FILE SMALL SAVE TOOBIG
 //                                types at the end of SMALL, then opens FILE, types at its end
 //                                and saves it to SAVE: seconds and peak; TOOBIG must be refused
-//   --child-replace DIR FILE FIND REPLACEMENT
-//                                Replace All through the Replace dialog in FILE: seconds to the
-//                                message, the plain pass, the peaks before and after, one Undo
+//   --child-replace DIR FILE FIND REPLACEMENT [coloured]
+//                                Replace All through the Replace dialog in FILE (coloured: once
+//                                coloured to the end): seconds to the message, the plain pass,
+//                                the peaks before and after, one Undo
 //   --child-write-page PATH MB WORD
 //                                writes the generated page of MB megabytes with WORD repeated
 // DIR is the program directory (where the settings file would be).

@@ -160,24 +160,29 @@ Figure colouredMemory(const QTemporaryDir& dir, const QString& file, int megabyt
 // Replace All through the Replace dialog, from the click to the result
 // message with the text painted, each run in a program of its own (the undo
 // step stays): against the plain pass that builds the replaced text, and
-// its peak against the peak with the document open.
-QList<Figure> replaceThroughDialog(const QTemporaryDir& dir, const QString& file, int megabytes)
+// its peak against the peak with the document open. Coloured, the page is
+// coloured to the end first, so the colours carry over.
+QList<Figure> replaceThroughDialog(const QTemporaryDir& dir, const QString& file, int megabytes, bool coloured)
 {
     Figure time;
-    time.name = QStringLiteral("replace all, dialog to message");
+    time.name = coloured ? QStringLiteral("replace all, dialog, coloured") : QStringLiteral("replace all, dialog to message");
     time.sizeMb = QString::number(megabytes);
     time.targetRatio = 10;
     time.limitSeconds = 0.5;
     Figure peak;
-    peak.name = QStringLiteral("memory peak, replace all (MB)");
+    peak.name = coloured ? QStringLiteral("memory peak, replace all coloured (MB)")
+                         : QStringLiteral("memory peak, replace all (MB)");
     peak.sizeMb = time.sizeMb;
     peak.targetRatio = 2;
     peak.megabytes = true;
     const QString program = programDir(dir);
     QList<double> t, tb, p, pb;
     for (int k = 0; k < kMemoryRuns; ++k) {
-        const ChildRun run = runChild({QStringLiteral("--child-replace"), program, file,
-                                       QString::fromLatin1(kRepeatedWord), QString::fromLatin1(kOtherWord)});
+        QStringList arguments{QStringLiteral("--child-replace"), program, file, QString::fromLatin1(kRepeatedWord),
+                              QString::fromLatin1(kOtherWord)};
+        if (coloured)
+            arguments << QStringLiteral("coloured");
+        const ChildRun run = runChild(arguments);
         if (!run.ok || childValue(run, QStringLiteral("undone")) != 1) {
             time.failure = peak.failure = run.ok ? QStringLiteral("Undo did not bring the text back")
                                                  : QStringLiteral("Replace All did not report every match");
@@ -242,8 +247,10 @@ int runSizes(const Options& options, const QTemporaryDir& dir, Printer& print)
         print(memory(dir, files.oneLine, mb, "memory peak, one line (MB)",
                      std::max(plainMemory.ratio(), 1.0)));
         print(colouredMemory(dir, files.plain, mb));
-        for (const Figure& f : replaceThroughDialog(dir, files.replace, mb))
-            print(f);
+        for (const bool coloured : {false, true}) {
+            for (const Figure& f : replaceThroughDialog(dir, files.replace, mb, coloured))
+                print(f);
+        }
         QFile::remove(files.plain);
         QFile::remove(files.replace);
         QFile::remove(files.oneLine);

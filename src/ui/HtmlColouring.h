@@ -86,4 +86,13 @@ struct ReplacedMatches {
 QByteArray carriedHtmlStyles(const char* oldText, qint64 length, const char* oldStyles, qint64 stylesFrom,
                              const ReplacedMatches& matches);
 
+// The same reading only a window of the old text: `window` holds its bytes
+// from `windowFrom` (at most max(0, first match - kCarryLookBehind)) to the
+// end of the last match and one byte more (or the end of the text), and
+// no "<%" or "<?" starts before `scanFrom` (windowFrom or later). A
+// replacement in pieces so reads each piece and its edge once.
+inline constexpr qint64 kCarryLookBehind = 9;
+QByteArray carriedHtmlStyles(const char* window, qint64 windowFrom, qint64 length, const char* oldStyles,
+                             qint64 stylesFrom, const ReplacedMatches& matches, qint64 scanFrom);
+
 }  // namespace orr::ui

@@ -275,7 +275,7 @@ void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& 
 {
     const long mask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
-    replaceCarryingColours(start, end, bytes, matches, SendScintilla(SCI_GETENDSTYLED) >= end);
+    replaceCarryingColours(start, end, bytes, matches, SendScintilla(SCI_GETENDSTYLED) >= end, 0);
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
     caretColumn_->forget();
     emit untrackedChangeFrom(start);
@@ -302,6 +302,7 @@ void TextControl::replaceMatches(const ReplacedMatches& matches, qint64 pieceByt
     shifted.findLength = matches.findLength;
     shifted.replacement = matches.replacement;
     qint64 shift = 0;
+    qint64 scanFrom = 0;
     for (qsizetype from = 0; from < matches.starts.size();) {
         const qsizetype to = pieceEnd(matches, from, pieceBytes);
         const qint64 start = matches.starts[from];
@@ -315,7 +316,10 @@ void TextControl::replaceMatches(const ReplacedMatches& matches, qint64 pieceByt
             shifted.starts[k - from] = matches.starts[k] + shift;
         // The styles of the text behind a piece stay where they were, and
         // hold as long as every piece before carried its colours.
-        styled = replaceCarryingColours(start + shift, end + shift, piece, shifted, styled && styledUpTo >= end);
+        styled = replaceCarryingColours(start + shift, end + shift, piece, shifted, styled && styledUpTo >= end,
+                                        scanFrom);
+        // A piece carried whole holds no "<%" or "<?" up to its end.
+        scanFrom = start + shift + piece.size();
         shift += growth * (to - from);
         from = to;
     }
@@ -328,7 +332,7 @@ void TextControl::replaceMatches(const ReplacedMatches& matches, qint64 pieceByt
 }
 
 bool TextControl::replaceCarryingColours(qint64 start, qint64 end, const QByteArray& bytes,
-                                         const ReplacedMatches& matches, bool styled)
+                                         const ReplacedMatches& matches, bool styled, qint64 scanFrom)
 {
     // What the colouring of the old text tells about the new one, worked out
     // before the old text is gone. The matches hold no line ends, so the
@@ -341,7 +345,15 @@ bool TextControl::replaceCarryingColours(qint64 start, qint64 end, const QByteAr
         && matches.starts.back() + matches.findLength == end) {
         const qint64 stylesFrom = std::max<qint64>(0, start - 1);
         const QByteArray oldStyles = styleBytes(stylesFrom, end);
-        carried = carriedHtmlStyles(characterPointer(), byteLength(), oldStyles.constData(), stylesFrom, matches);
+        // Only the window the carrying reads: asking for the whole text
+        // would move the buffer's gap to its end for every piece.
+        const qint64 windowFrom = std::max<qint64>(0, std::min(scanFrom, start - kCarryLookBehind));
+        const qint64 windowTo = std::min(byteLength(), end + 1);
+        const auto* window = reinterpret_cast<const char*>(
+            SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(windowFrom),
+                          static_cast<long>(windowTo - windowFrom)));
+        carried = carriedHtmlStyles(window, windowFrom, byteLength(), oldStyles.constData(), stylesFrom, matches,
+                                    scanFrom);
         if (!carried.isEmpty()) {
             firstLine = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
             const qint64 lastLine = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(end));
@@ -358,7 +370,8 @@ bool TextControl::replaceCarryingColours(qint64 start, qint64 end, const QByteAr
         SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(start), 0L);
         SendScintilla(SCI_SETSTYLINGEX, static_cast<unsigned long>(carried.size()), carried.constData());
     }
-    return !carried.isEmpty();
+    // Whole, or the lexer has to go on from where the carrying stopped.
+    return !carried.isEmpty() && carried.size() == bytes.size();
 }
 
 QByteArray TextControl::styleBytes(qint64 start, qint64 end)

@@ -132,9 +132,10 @@ private:
     // The styles of [start, end), which must be styled.
     QByteArray styleBytes(qint64 start, qint64 end);
     // One range of replaceLargeRange; `styled` when the old text's colours
-    // are known all through it. Whether the colours were carried over.
+    // are known all through it, and no "<%" or "<?" starts before
+    // `scanFrom`. Whether the colours of all of it were carried over.
     bool replaceCarryingColours(qint64 start, qint64 end, const QByteArray& bytes, const ReplacedMatches& matches,
-                                bool styled);
+                                bool styled, qint64 scanFrom);
     void showColouring();
     // What every way of replacing the whole text ends with.
     void wholeTextReplaced();
