@@ -170,7 +170,7 @@ QList<Figure> replaceThroughDialog(const QTemporaryDir& dir, const QString& file
     time.targetRatio = 10;
     time.limitSeconds = 0.5;
     Figure peak;
-    peak.name = coloured ? QStringLiteral("memory peak, replace all coloured (MB)")
+    peak.name = coloured ? QStringLiteral("peak, replace all coloured (MB)")
                          : QStringLiteral("memory peak, replace all (MB)");
     peak.sizeMb = time.sizeMb;
     peak.targetRatio = 2;
