@@ -13,6 +13,7 @@
 #include "shell/FileCommands.h"
 #include "shell/FindCommands.h"
 #include "shell/MainWindow.h"
+#include "shell/Recovery.h"
 #include "ui/Settings.h"
 #include "ui/TextControl.h"
 
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <Qsci/qsciscintilla.h>
@@ -239,6 +241,41 @@ int replaceThroughDialog(const QString& dir, const QString& file, const QString&
     return 0;
 }
 
+// A thousand keystrokes at the end of FILE with the recovery record kept
+// as typing goes (each key and the events it leaves): the peak with the
+// document open, and after the keys and the last record on disk.
+int typingPeak(const QString& dir, const QString& file)
+{
+    setColouring(dir, false);
+    BenchPlatform platform;
+    shell::App app(platform, dir);
+    app.start(QStringList{file});
+    document::DocumentWindow* doc = app.ActiveDocument();
+    if (!doc || doc->text()->byteLength() != QFileInfo(file).size())
+        return 1;
+    PaintWatch watch(doc->text());
+    if (!watch.wait())
+        return 1;
+    idleFor(kSettleMs);
+    const qint64 peakOpen = peakResidentBytes();
+    ui::TextControl& text = *doc->text();
+    caretToEnd(text);
+    const qint64 before = text.byteLength();
+    for (int k = 0; k < 1000; ++k) {
+        QTest::keyClick(&text, 'a');
+        QCoreApplication::processEvents();
+    }
+    while (app.recovery().copying())
+        QCoreApplication::processEvents();
+    app.recovery().flush();
+    if (text.byteLength() != before + 1000)
+        return 1;
+    tellParent(line("peakopen", static_cast<double>(peakOpen)));
+    tellParent(line("peak", static_cast<double>(peakResidentBytes())));
+    doc->setModified(false);
+    return 0;
+}
+
 }  // namespace
 
 bool isChildMode(const QStringList& arguments)
@@ -261,6 +298,8 @@ int runChildMode(const QStringList& arguments)
         return memory(arguments[2], arguments[3], true);
     if (mode == QLatin1String("--child-huge") && arguments.size() == 7)
         return huge(arguments[2], arguments[3], arguments[4], arguments[5], arguments[6]);
+    if (mode == QLatin1String("--child-typing-peak") && arguments.size() == 4)
+        return typingPeak(arguments[2], arguments[3]);
     if (mode == QLatin1String("--child-write-page") && arguments.size() == 5) {
         DocumentShape shape;
         shape.size = arguments[3].toLongLong() * 1000000;

@@ -18,6 +18,8 @@ namespace orr::bench {
 //                                Replace All through the Replace dialog in FILE (coloured: once
 //                                coloured to the end): seconds to the message, the plain pass,
 //                                the peaks before and after, one Undo
+//   --child-typing-peak DIR FILE 1,000 keys at the end of FILE with the recovery record kept:
+//                                the peaks before and after
 //   --child-write-page PATH MB WORD
 //                                writes the generated page of MB megabytes with WORD repeated
 // DIR is the program directory (where the settings file would be).

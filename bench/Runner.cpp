@@ -157,6 +157,31 @@ Figure colouredMemory(const QTemporaryDir& dir, const QString& file, int megabyt
     return f;
 }
 
+// The peak after a thousand keystrokes with the recovery record kept,
+// against the peak with the document open.
+Figure typingPeak(const QTemporaryDir& dir, const QString& file, int megabytes)
+{
+    Figure f;
+    f.name = QStringLiteral("peak, 1,000 keys + record (MB)");
+    f.sizeMb = QString::number(megabytes);
+    f.targetRatio = 1.05;
+    f.megabytes = true;
+    const QString program = programDir(dir);
+    QList<double> measured, baseline;
+    for (int k = 0; k < kMemoryRuns; ++k) {
+        const ChildRun run = runChild({QStringLiteral("--child-typing-peak"), program, file});
+        if (!run.ok) {
+            f.failure = QStringLiteral("the keys did not arrive");
+            return f;
+        }
+        measured << childValue(run, QStringLiteral("peak")) / 1e6;
+        baseline << childValue(run, QStringLiteral("peakopen")) / 1e6;
+    }
+    f.median = median(measured);
+    f.baseline = median(baseline);
+    return f;
+}
+
 // Replace All through the Replace dialog, from the click to the result
 // message with the text painted, each run in a program of its own (the undo
 // step stays): against the plain pass that builds the replaced text, and
@@ -247,6 +272,7 @@ int runSizes(const Options& options, const QTemporaryDir& dir, Printer& print)
         print(memory(dir, files.oneLine, mb, "memory peak, one line (MB)",
                      std::max(plainMemory.ratio(), 1.0)));
         print(colouredMemory(dir, files.plain, mb));
+        print(typingPeak(dir, files.plain, mb));
         for (const bool coloured : {false, true}) {
             for (const Figure& f : replaceThroughDialog(dir, files.replace, mb, coloured))
                 print(f);
