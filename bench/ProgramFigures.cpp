@@ -91,6 +91,8 @@ ProgramFigures::ProgramFigures(const QString& workDir, int runs, Report report)
     QDir().mkpath(programDir);
     app_ = std::make_unique<shell::App>(platform_, programDir);
     shell::startUp(*app_);
+    // The ordinary figures are taken plain; colouring() takes them coloured.
+    app_->settings().SyntaxColouring = false;
     processPendingEvents();
 }
 
@@ -385,35 +387,28 @@ QList<Figure> ProgramFigures::oneLine(const SizeFiles& files)
 }
 
 // The figures of HTML colouring: open, Ctrl+End right after opening, a
-// keystroke and Replace All, on the largest page that is still coloured
-// (larger ones are shown plain), each against the same with colouring off.
-// Taken once, with the first size.
+// keystroke at the end, Find of the last word and Replace All, each against
+// the same with colouring off, on the page with the repeated word. Ctrl+End
+// and the keystroke land far past the part coloured in order.
 QList<Figure> ProgramFigures::colouring(const SizeFiles& files)
 {
-    SizeFiles page = files;
-    Figure open = figure("open, coloured", page, 1.5);
-    Figure jump = figure("Ctrl+End, coloured", page, 0);
+    Figure open = figure("open, coloured", files, 1.5);
+    Figure jump = figure("Ctrl+End, coloured", files, 0);
     jump.limitSeconds = kFrameSeconds;
-    Figure keystroke = figure("keystroke, coloured", page, 0);
+    Figure keystroke = figure("keystroke, coloured", files, 0);
     keystroke.limitSeconds = kFrameSeconds;
-    Figure replace = figure("replace all, coloured", page, 1.5);
-    for (Figure* f : {&open, &jump, &keystroke, &replace})
-        f->sizeMb = QString::number(double(ui::kColouringLimit) / (1024 * 1024));
-    if (colouringTaken_)
-        return {};
-    colouringTaken_ = true;
+    Figure findLast = figure("find, coloured", files, 1.5);
+    Figure replace = figure("replace all, coloured", files, 1.5);
     const auto failedAll = [&](const QString& why) {
-        return QList<Figure>{failed(open, why), failed(jump, why), failed(keystroke, why), failed(replace, why)};
+        return QList<Figure>{failed(open, why), failed(jump, why), failed(keystroke, why), failed(findLast, why),
+                             failed(replace, why)};
     };
-    // The generator may run one line past its size: stay clear of the limit.
-    DocumentShape shape;
-    shape.size = ui::kColouringLimit - 64 * 1024;
-    shape.repeatedWord = kRepeatedWord;
-    const QString path = QDir(workDir_).filePath(QStringLiteral("coloured.htm"));
-    if (!writeDocumentFile(shape, path))
-        return failedAll(QStringLiteral("the page could not be written"));
-    Samples o, j, k, r;
-    const bool before = app_->settings().SyntaxColouring;
+    Samples o, j, k, f, r;
+    const QString path = files.replace;
+    const auto failedRestoring = [&](const QString& why) {
+        app_->settings().SyntaxColouring = false;
+        return failedAll(why);
+    };
     for (int run = 0; run < runs_; ++run) {
         for (const bool coloured : {false, true}) {
             app_->settings().SyntaxColouring = coloured;
@@ -421,38 +416,41 @@ QList<Figure> ProgramFigures::colouring(const SizeFiles& files)
             const double seconds = openAndShow(*app_, path, window);
             if (seconds < 0 || !window || window->text()->syntaxColouringShown() != coloured) {
                 closeDocument(window);
-                app_->settings().SyntaxColouring = before;
-                return failedAll(QStringLiteral("the page did not open as asked"));
+                return failedRestoring(QStringLiteral("the page did not open as asked"));
             }
             (coloured ? o.measured : o.baseline) << seconds;
             OpenDocument doc(window);
-            const bool ok = ctrlEndFromStart(doc, coloured ? j.measured : j.baseline)
-                            && typeAtEnd(doc, 1, coloured ? k.measured : k.baseline);
-            if (ok) {
-                doc.text->setCaretPosition(0);
-                platform_.lastMessage.clear();
-                app_->search().findMatchCase = false;
-                app_->search().findDirection = document::Direction::Down;
-                app_->search().findFirstTime = true;
-                (coloured ? r.measured : r.baseline) << secondsUntilShown(*doc.text, [&] {
-                    shell::replaceAllCommand(*doc.window, app_->search(), app_->platform(),
-                                             QString::fromLatin1(kRepeatedWord), QString::fromLatin1(kOtherWord));
-                });
-                doc.window->setModified(false);
-                if (!platform_.lastMessage.contains(QStringLiteral("A total of"))) {
-                    app_->settings().SyntaxColouring = before;
-                    return failedAll(QStringLiteral("Replace All changed nothing"));
-                }
-            }
-            if (!ok) {
-                app_->settings().SyntaxColouring = before;
-                return failedAll(QStringLiteral("the keys did not arrive"));
-            }
+            if (!ctrlEndFromStart(doc, coloured ? j.measured : j.baseline)
+                || !typeAtEnd(doc, 1, coloured ? k.measured : k.baseline))
+                return failedRestoring(QStringLiteral("the keys did not arrive"));
+            // Find Next of the last word, from the start.
+            doc.text->setCaretPosition(0);
+            const QByteArray word(kFinalWord);
+            app_->search().findString = QString::fromLatin1(word);
+            app_->search().findText = word;
+            app_->search().findMatchCase = true;
+            app_->search().findDirection = document::Direction::Down;
+            app_->search().findFirstTime = true;
+            (coloured ? f.measured : f.baseline) << secondsUntilShown(*doc.text, [&] {
+                shell::FindNextMatch(*doc.window, app_->search(), app_->platform());
+            });
+            if (doc.text->selectionLength() != word.size())
+                return failedRestoring(QStringLiteral("Find Next did not select the word at the end"));
+            doc.text->setCaretPosition(0);
+            platform_.lastMessage.clear();
+            app_->search().findMatchCase = false;
+            app_->search().findFirstTime = true;
+            (coloured ? r.measured : r.baseline) << secondsUntilShown(*doc.text, [&] {
+                shell::replaceAllCommand(*doc.window, app_->search(), app_->platform(),
+                                         QString::fromLatin1(kRepeatedWord), QString::fromLatin1(kOtherWord));
+            });
+            doc.window->setModified(false);
+            if (!platform_.lastMessage.contains(QStringLiteral("A total of")))
+                return failedRestoring(QStringLiteral("Replace All changed nothing"));
         }
     }
-    app_->settings().SyntaxColouring = before;
-    QFile::remove(path);
-    return {done(open, o), done(jump, j), done(keystroke, k), done(replace, r)};
+    app_->settings().SyntaxColouring = false;
+    return {done(open, o), done(jump, j), done(keystroke, k), done(findLast, f), done(replace, r)};
 }
 
 // A keystroke that makes the recovery record be taken: the typing thread is

@@ -63,7 +63,6 @@ private:
     Report report_;
     BenchPlatform platform_;
     std::unique_ptr<shell::App> app_;
-    bool colouringTaken_ = false;
 };
 
 }  // namespace orr::bench

@@ -53,11 +53,10 @@ DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& setti
     connect(text_, &ui::TextControl::caretMoved, this, &DocumentWindow::caretMoved);
     connect(text_, &ui::TextControl::colouringHeldBack, this, [this] {
         // Folding needs the colouring: one notice says both.
-        emit notice((text_->foldingWanted()
-                         ? QStringLiteral("Syntax colouring is off for this document, and folding with it: it is "
-                                          "larger than %1 KB.")
-                         : QStringLiteral("Syntax colouring is off for this document: it is larger than %1 KB."))
-                        .arg(ui::TextControl::kColouringLimit / 1024));
+        emit notice(text_->foldingWanted()
+                        ? QStringLiteral("Syntax colouring and folding start for this document when it is opened "
+                                         "again.")
+                        : QStringLiteral("Syntax colouring starts for this document when it is opened again."));
     });
     text_->setLineNumbers(settings.LineNumbers);
     text_->setFoldingWanted(settings.Folding);

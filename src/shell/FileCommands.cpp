@@ -104,7 +104,7 @@ bool OpenDocumentFile(App& app, const QString& named)
     {
         BusyCursor busy;
         read = ui::readFileInPieces(
-            path, [&load](qint64 size) { load.emplace(size); },
+            path, [&load, &app](qint64 size) { load.emplace(size, nullptr, app.settings().SyntaxColouring); },
             [&load](const char* data, qint64 size) { return load->add(data, size); });
     }
     // Only a file read whole opens: an empty window named after the file

@@ -163,14 +163,19 @@ void replaceAllCommand(DocumentWindow& doc, document::SearchState& search, ui::P
     const document::ReplaceAllResult result =
         document::replaceAll(text->characterPointer(), text->byteLength(), text->caretPosition(),
                              text->selectionLength(), search.findText, encodedReplacement, search,
-                             text->encoding(), text->syntaxColouringShown());
+                             text->encoding());
     if (result.count > 0) {
-        // The matches let the colouring carry over what the replacement cannot change.
-        ui::ReplacedMatches matches;
-        matches.starts = result.matchStarts;
-        matches.findLength = search.findText.size();
-        matches.replacement = encodedReplacement;
-        text->replaceLargeRange(result.editStart, result.editEnd, result.replacement, matches);
+        if (!result.matchStarts.isEmpty()) {
+            // The matches also let the colouring carry over what the
+            // replacement cannot change.
+            ui::ReplacedMatches matches;
+            matches.starts = result.matchStarts;
+            matches.findLength = search.findText.size();
+            matches.replacement = encodedReplacement;
+            text->replaceMatches(matches);
+        } else {
+            text->replaceLargeRange(result.editStart, result.editEnd, result.replacement);
+        }
         text->selectRange(result.caret, result.caret + result.selectionLength);
         text->ensureCursorVisible();
     }

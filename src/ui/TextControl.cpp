@@ -3,6 +3,7 @@
 
 #include "ui/CaretColumn.h"
 #include "ui/HtmlColouring.h"
+#include "ui/ReplacedSpan.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -112,7 +113,7 @@ void TextControl::setAllBytes(const char* data, qint64 size)
     // Through Scintilla's loader: one copy, no undo record and no change
     // notification (QScintilla copies every inserted text for its signal), so
     // a large text costs its size once.
-    TextLoad load(size, this);
+    TextLoad load(size, this, colouringWanted_);
     if (load.add(data, size) && setLoadedText(load))
         return;
 #endif
@@ -190,6 +191,8 @@ void TextControl::setSyntaxColouring(bool on)
         return;
     colouringWanted_ = on;
     showColouring();
+    if (on && !hasStyleBytes_)
+        emit colouringHeldBack();
 }
 
 bool TextControl::syntaxColouringShown() const
@@ -202,6 +205,12 @@ void TextControl::showColouring()
     const bool shown = syntaxColouringShown();
     if (shown) {
         applyHtmlColouring(*this, font_);
+        // The HTML lexer's state at the start of a document: JavaScript as
+        // the language of scripts, client side and server side.
+#ifdef ORRINTA_QSCINTILLA_FROM_SOURCE
+        constexpr long kLexerStartState = (1 << 8) | (1 << 4);
+        SendScintilla(kSetStyleAhead, static_cast<unsigned long>(styleAheadBytes_), kLexerStartState);
+#endif
     } else if (colourShown_) {
         // Folded lines must not stay hidden once nothing can unfold them.
         if (foldShown_)
@@ -480,6 +489,65 @@ void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& 
 {
     const long mask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    replaceCarryingColours(start, end, bytes, matches, SendScintilla(SCI_GETENDSTYLED) >= end, 0);
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+    caretColumn_->forget();
+    emit untrackedChangeFrom(start);
+    emit textChangedFrom(start);
+    emit textChanged();
+}
+
+void TextControl::replaceMatches(const ReplacedMatches& matches, qint64 pieceBytes)
+{
+    if (matches.starts.isEmpty())
+        return;
+    // A piece at a time, front to back, as one undo step: the new bytes are
+    // built piece by piece in one reused buffer instead of in a copy of the
+    // whole range, and each piece is read where the gap of the text's
+    // buffer already stands, so nothing moves but the piece.
+    const long mask = SendScintilla(SCI_GETMODEVENTMASK);
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    const qint64 styledUpTo = SendScintilla(SCI_GETENDSTYLED);
+    bool styled = true;
+    const qint64 growth = matches.replacement.size() - matches.findLength;
+    SendScintilla(SCI_BEGINUNDOACTION);
+    QByteArray piece;
+    ReplacedMatches shifted;
+    shifted.findLength = matches.findLength;
+    shifted.replacement = matches.replacement;
+    qint64 shift = 0;
+    qint64 scanFrom = 0;
+    for (qsizetype from = 0; from < matches.starts.size();) {
+        const qsizetype to = pieceEnd(matches, from, pieceBytes);
+        const qint64 start = matches.starts[from];
+        const qint64 end = matches.starts[to - 1] + matches.findLength;
+        const auto* span = reinterpret_cast<const char*>(SendScintilla(
+            SCI_GETRANGEPOINTER, static_cast<unsigned long>(start + shift), static_cast<long>(end - start)));
+        piece.clear();
+        appendReplacedSpan(piece, span, matches, from, to);
+        shifted.starts.resize(to - from);
+        for (qsizetype k = from; k < to; ++k)
+            shifted.starts[k - from] = matches.starts[k] + shift;
+        // The styles of the text behind a piece stay where they were, and
+        // hold as long as every piece before carried its colours.
+        styled = replaceCarryingColours(start + shift, end + shift, piece, shifted, styled && styledUpTo >= end,
+                                        scanFrom);
+        // A piece carried whole holds no "<%" or "<?" up to its end.
+        scanFrom = start + shift + piece.size();
+        shift += growth * (to - from);
+        from = to;
+    }
+    SendScintilla(SCI_ENDUNDOACTION);
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+    caretColumn_->forget();
+    emit untrackedChangeFrom(matches.starts.front());
+    emit textChangedFrom(matches.starts.front());
+    emit textChanged();
+}
+
+bool TextControl::replaceCarryingColours(qint64 start, qint64 end, const QByteArray& bytes,
+                                         const ReplacedMatches& matches, bool styled, qint64 scanFrom)
+{
     // What the colouring of the old text tells about the new one, worked out
     // before the old text is gone. The matches hold no line ends, so the
     // lines keep their numbers; the edit loses the lexer's state at each
@@ -487,11 +555,19 @@ void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& 
     QByteArray carried;
     QList<int> lineStates;
     qint64 firstLine = 0;
-    if (colourShown_ && !matches.starts.isEmpty() && matches.starts.front() == start
-        && matches.starts.back() + matches.findLength == end && SendScintilla(SCI_GETENDSTYLED) >= end) {
+    if (colourShown_ && styled && !matches.starts.isEmpty() && matches.starts.front() == start
+        && matches.starts.back() + matches.findLength == end) {
         const qint64 stylesFrom = std::max<qint64>(0, start - 1);
         const QByteArray oldStyles = styleBytes(stylesFrom, end);
-        carried = carriedHtmlStyles(characterPointer(), byteLength(), oldStyles.constData(), stylesFrom, matches);
+        // Only the window the carrying reads: asking for the whole text
+        // would move the buffer's gap to its end for every piece.
+        const qint64 windowFrom = std::max<qint64>(0, std::min(scanFrom, start - kCarryLookBehind));
+        const qint64 windowTo = std::min(byteLength(), end + 1);
+        const auto* window = reinterpret_cast<const char*>(
+            SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(windowFrom),
+                          static_cast<long>(windowTo - windowFrom)));
+        carried = carriedHtmlStyles(window, windowFrom, byteLength(), oldStyles.constData(), stylesFrom, matches,
+                                    scanFrom);
         if (!carried.isEmpty()) {
             firstLine = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
             const qint64 lastLine = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(end));
@@ -508,11 +584,8 @@ void TextControl::replaceLargeRange(qint64 start, qint64 end, const QByteArray& 
         SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(start), 0L);
         SendScintilla(SCI_SETSTYLINGEX, static_cast<unsigned long>(carried.size()), carried.constData());
     }
-    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
-    caretColumn_->forget();
-    emit untrackedChangeFrom(start);
-    emit textChangedFrom(start);
-    emit textChanged();
+    // Whole, or the lexer has to go on from where the carrying stopped.
+    return !carried.isEmpty() && carried.size() == bytes.size();
 }
 
 QByteArray TextControl::styleBytes(qint64 start, qint64 end)

@@ -85,6 +85,11 @@ public:
     // over instead of lexed again, so a replacement over the whole page costs
     // the lexer only what it cannot know.
     void replaceLargeRange(qint64 start, qint64 end, const QByteArray& bytes, const ReplacedMatches& matches);
+    // Replaces each of `matches` by its replacement, as one undo step, with
+    // no copy of the range they span (it goes in pieces of about
+    // `pieceBytes`); colours carry over as above.
+    void replaceMatches(const ReplacedMatches& matches, qint64 pieceBytes = kReplacePieceBytes);
+    static constexpr qint64 kReplacePieceBytes = 4 * 1024 * 1024;
 
     QString fontName() const { return font_.family(); }
     double fontSize() const { return font_.pointSizeF(); }
@@ -104,6 +109,13 @@ public:
     void setSyntaxColouring(bool on);
     bool syntaxColouringWanted() const { return colouringWanted_; }
     bool syntaxColouringShown() const;
+    // How far past the part coloured in order a jump colours only about
+    // its target (tests shorten it to see that on small pages).
+    void setStyleAheadBytes(qint64 bytes)
+    {
+        styleAheadBytes_ = bytes;
+        showColouring();
+    }
 
     // The caret's line and column from 1, in characters.
     CaretColumn::Place caretPlace();
@@ -174,6 +186,11 @@ private:
     void insertWholeText(const char* data, qint64 size);
     // The styles of [start, end), which must be styled.
     QByteArray styleBytes(qint64 start, qint64 end);
+    // One range of replaceLargeRange; `styled` when the old text's colours
+    // are known all through it, and no "<%" or "<?" starts before
+    // `scanFrom`. Whether the colours of all of it were carried over.
+    bool replaceCarryingColours(qint64 start, qint64 end, const QByteArray& bytes, const ReplacedMatches& matches,
+                                bool styled, qint64 scanFrom);
     void showColouring();
     // What every way of replacing the whole text ends with.
     void wholeTextReplaced();
@@ -189,6 +206,9 @@ private:
     bool colouringWanted_ = false;
     bool hasStyleBytes_ = true;
     bool colourShown_ = false;
+    qint64 styleAheadBytes_ = kStyleAheadBytes;
+    // The patched Scintilla's message that sets the distance and state.
+    static constexpr unsigned int kSetStyleAhead = 2992;
     CaretColumn* caretColumn_;
     bool lineNumbers_ = false;
     int lineNumberDigits_ = 0;

@@ -142,7 +142,7 @@ private slots:
         const QString small = p.path(QStringLiteral("small.htm"));
         const QString large = p.path(QStringLiteral("large.htm"));
         writeFile(small, "<table>\r\n<tr><td>\r\n<ul>\r\n<li>x\r\n</ul>\r\n</table>\r\n");
-        writeFile(large, QByteArray(int(ui::TextControl::kColouringLimit) + 10, 'x'));
+        writeFile(large, QByteArray(int(ui::kStylesWhilePlainLimit) + 10, 'x'));
         p.start();
         shell::OpenDocumentFile(p.app(), small);
         ui::TextControl* text = p.text();
@@ -178,13 +178,17 @@ private slots:
         QVERIFY(text->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 2UL));
         trigger(*p.active(), QStringLiteral("mnuSyntaxColouring"));
         QVERIFY(text->foldingShown());
-        // A page too large to colour does not fold either, and says so once.
+        // A large page opened plain keeps no styles, so it does not fold
+        // either until it is opened again coloured; switching the colouring
+        // on says both at once.
+        trigger(*p.active(), QStringLiteral("mnuSyntaxColouring"));
         shell::OpenDocumentFile(p.app(), large);
+        QVERIFY(!p.text()->foldingShown());
+        trigger(*p.active(), QStringLiteral("mnuSyntaxColouring"));
         QVERIFY(!p.text()->foldingShown());
         QCOMPARE(p.text()->marginWidth(2), 0);
         QCOMPARE(p.main().findChild<QLabel*>(QStringLiteral("Panel3D2"))->text(),
-                 QStringLiteral("Syntax colouring is off for this document, and folding with it: it is larger than "
-                                "512 KB."));
+                 QStringLiteral("Syntax colouring and folding start for this document when it is opened again."));
     }
 
     void lineNumbersGrowWithTheLines()
