@@ -527,7 +527,7 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
         }
     });
     doc.setSaveOnClose([this](document::DocumentWindow& window) {
-        const QString name = AskSaveFileName(app_);
+        const QString name = AskSaveFileName(app_.platform(), app_.shell());
         return !name.isEmpty() && SaveDocument(app_, window, name);
     });
 }
