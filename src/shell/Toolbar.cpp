@@ -87,7 +87,7 @@ void runToolbarButton(App& app, const ToolbarButton& button)
     if (button.tagRow) {
         const document::TagMenuRow* row = document::findTagMenuRow(QString::fromLatin1(button.tagRow));
         if (row && doc)
-            document::runTagRow(*row, tagMenuHooks(app, *doc));
+            document::runTagRow(*row, tagMenuHooks(app.platform(), [&app](const QString& form) { openDialog(app, form); }, *doc));
         return;
     }
     runCommand(app, QString::fromLatin1(button.command), doc);
