@@ -146,7 +146,7 @@ void MainWindow::buildToolbar(QWidget* picture)
         button->setProperty("tip", entry.tip);
         button->setMouseTracking(true);
         button->installEventFilter(this);
-        connect(button, &QToolButton::clicked, this, [this, name] { toolbarCommand(name); });
+        connect(button, &QToolButton::clicked, this, [this, &entry] { runToolbarButton(app_, entry); });
         buttons_ << button;
         button->setEnabled(isToolbarButtonBuilt(entry));
     }
@@ -409,11 +409,6 @@ QToolButton* MainWindow::toolbarButton(const QString& name) const
             return button;
     }
     return nullptr;
-}
-
-void MainWindow::toolbarCommand(const QString& name)
-{
-    runToolbarCommand(app_, name);
 }
 
 void MainWindow::showClock()
