@@ -56,6 +56,13 @@ Command mainWindowCommand(const char* name, std::function<void(MainWindow&)> run
     return programCommand(name, [run = std::move(run)](App& app) { run(app.mainWindow()); });
 }
 
+// The switches that keep their state in the settings file.
+Command settingCommand(const char* name, void (*run)(ui::Settings&, SettingsStore&, MainWindow&))
+{
+    return programCommand(name,
+                          [run](App& app) { run(app.settings(), app.settingsStore(), app.mainWindow()); });
+}
+
 Command helpCommand(const char* name, ui::HelpRequest request)
 {
     return programCommand(name, [request](App& app) { app.platform().showHelp(request); });
@@ -112,8 +119,8 @@ std::vector<Command> buildCommands()
         windowCommand("ReduceFont", [](DocumentWindow& doc) { doc.reduceFont(); }),
         documentCommand("ToggleToolbox", [](App& app, DocumentWindow& doc) { app.toolbox().toggle(doc); }),
         programCommand("ViewIniFile", ViewIniFile),
-        programCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
-        programCommand("ToggleCheckAsYouType", ToggleCheckAsYouType),
+        settingCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
+        settingCommand("ToggleCheckAsYouType", ToggleCheckAsYouType),
 #ifdef ORRINTA_PREVIEW
         programCommand("ToggleLivePreview", ToggleLivePreview),
 #endif

@@ -6,6 +6,7 @@
 #include "shell/App.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
+#include "shell/SettingsStore.h"
 #include "ui/Settings.h"
 #include "ui/TextControl.h"
 
@@ -26,26 +27,26 @@ void ViewIniFile(App& app)
         doc->text()->giveFocus();
 }
 
-void ToggleSyntaxColouring(App& app)
+void ToggleSyntaxColouring(ui::Settings& settings, SettingsStore& store, MainWindow& main)
 {
-    const bool on = !app.settings().SyntaxColouring;
-    app.settings().SyntaxColouring = on;
-    app.ensureProgramDir();
-    ui::WriteSyntaxColouring(app.iniPath(), on);
-    for (document::DocumentWindow* doc : app.mainWindow().documentWindows()) {
+    const bool on = !settings.SyntaxColouring;
+    settings.SyntaxColouring = on;
+    store.ensureFolder();
+    ui::WriteSyntaxColouring(store.path(), on);
+    for (document::DocumentWindow* doc : main.documentWindows()) {
         doc->text()->setSyntaxColouring(on);
         if (QAction* item = doc->action(QStringLiteral("mnuSyntaxColouring")))
             item->setChecked(on);
     }
 }
 
-void ToggleCheckAsYouType(App& app)
+void ToggleCheckAsYouType(ui::Settings& settings, SettingsStore& store, MainWindow& main)
 {
-    const bool on = !app.settings().CheckAsYouType;
-    app.settings().CheckAsYouType = on;
-    app.ensureProgramDir();
-    ui::WriteCheckAsYouType(app.iniPath(), on, app.settingsWriteFailure());
-    for (document::DocumentWindow* doc : app.mainWindow().documentWindows()) {
+    const bool on = !settings.CheckAsYouType;
+    settings.CheckAsYouType = on;
+    store.ensureFolder();
+    ui::WriteCheckAsYouType(store.path(), on, store.writeFailure());
+    for (document::DocumentWindow* doc : main.documentWindows()) {
         doc->checker().setCheckAsYouType(on);
         if (QAction* item = doc->action(QStringLiteral("mnuCheckAsYouType")))
             item->setChecked(on);

@@ -46,7 +46,7 @@ void NoteRecentFile(App& app, const QString& opened)
     if (!ui::ProfileFile::readsBackUnchanged(path))
         return;
     if (!IsRecentFile(app.recentFiles(), path))
-        AddRecentFile(app, path);
+        AddRecentFile(app.settingsStore(), path);
     LoadRecentFiles(app);
 }
 
@@ -55,10 +55,10 @@ bool IsRecentFile(const ui::RecentFiles& files, const QString& path)
     return files.contains(path);
 }
 
-void AddRecentFile(App& app, const QString& path)
+void AddRecentFile(SettingsStore& store, const QString& path)
 {
-    app.ensureProgramDir();
-    ui::WriteNewRecentFile(app.iniPath(), path, app.settingsWriteFailure());
+    store.ensureFolder();
+    ui::WriteNewRecentFile(store.path(), path, store.writeFailure());
 }
 
 void loadRecentFilesInto(const ui::RecentFiles& files, QWidget& window)

@@ -13,10 +13,11 @@ struct RecentFiles;
 namespace orr::shell {
 
 class App;
+class SettingsStore;
 
 void NoteRecentFile(App& app, const QString& path);
 bool IsRecentFile(const ui::RecentFiles& files, const QString& path);
-void AddRecentFile(App& app, const QString& path);
+void AddRecentFile(SettingsStore& store, const QString& path);
 // Copies the stored list into the menus of the main window and of every open
 // document window.
 void LoadRecentFiles(App& app);
