@@ -73,6 +73,11 @@ Command dialogCommand(const char* name, const char* form)
     return programCommand(name, [form](App& app) { openDialog(app, QString::fromLatin1(form)); });
 }
 
+SearchTools searchTools(App& app)
+{
+    return {app.search(), app.platform(), app.mainWindow()};
+}
+
 // The toolbar's heading buttons wrap without backing off, unlike the menus'.
 Command wrapHeading(const char* name, int level)
 {
@@ -107,9 +112,14 @@ std::vector<Command> buildCommands()
         clipboardCommand("Copy", copyCommand),
         clipboardCommand("Paste", pasteCommand),
         windowCommand("Delete", deleteCommand),
-        documentCommand("Find", [](App& app, DocumentWindow& doc) { findCommand(app, &doc); }),
-        documentCommand("FindNext", findNextCommand),
-        documentCommand("Replace", [](App& app, DocumentWindow& doc) { replaceCommand(app, &doc); }),
+        documentCommand("Find",
+                        [](App& app, DocumentWindow& doc) { findCommand(searchTools(app), app.findDialog(), &doc); }),
+        documentCommand("FindNext", [](App& app, DocumentWindow& doc) {
+            findNextCommand(searchTools(app), app.findDialog(), doc);
+        }),
+        documentCommand("Replace", [](App& app, DocumentWindow& doc) {
+            replaceCommand(searchTools(app), app.replaceDialog(), &doc);
+        }),
         // Options
         dialogCommand("Preferences", "OPTIONS"),
         dialogCommand("ToolboxSettings", "TOOLOPTI"),

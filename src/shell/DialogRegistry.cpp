@@ -77,9 +77,13 @@ std::vector<DialogRow> buildRegistry()
         {"ABOUT", "About Orrinta...", "about.html",
          onContext([](ProgramDialogContext& context) { showAbout(context.platform, context.parent); })},
         // Document windows: the modeless search dialogs
-        {"FIND", "Find", "find.html", onProgram([](App& app) { findCommand(app, app.ActiveDocument()); })},
-        {"REPLACE", "Replace", "replace.html",
-         onProgram([](App& app) { replaceCommand(app, app.ActiveDocument()); })},
+        {"FIND", "Find", "find.html", onProgram([](App& app) {
+             findCommand({app.search(), app.platform(), app.mainWindow()}, app.findDialog(), app.ActiveDocument());
+         })},
+        {"REPLACE", "Replace", "replace.html", onProgram([](App& app) {
+             replaceCommand({app.search(), app.platform(), app.mainWindow()}, app.replaceDialog(),
+                            app.ActiveDocument());
+         })},
         // Tag dialogs
         {"LINKTEXT", "Insert HyperText", "links.html#hypertext", onDocument(tags::showDialog<tags::LinkTextDialog>)},
         {"ANCHOR1", "Anchor", "links.html#anchor", onDocument(tags::showDialog<tags::AnchorDialog>)},
