@@ -119,7 +119,7 @@ void App::createWindows()
     recovery_ = std::make_unique<Recovery>(*this);
     mainWindow_ = std::make_unique<MainWindow>(*this);
     // Loaded hidden; the first document window to show it is still to come.
-    toolbox_ = std::make_unique<ToolboxHost>(*this);
+    toolbox_ = std::make_unique<ToolboxHost>(platform_, *mainWindow_, shell_, settings_, settingsStore_);
     helpKey_ = std::make_unique<HelpKey>(platform_);
     outsideChanges_ = std::make_unique<OutsideChanges>(platform_, documents_, *recovery_);
 }
