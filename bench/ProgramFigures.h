@@ -56,6 +56,7 @@ private:
     QList<Figure> colouring(const SizeFiles& files);
     Figure replaceAll(const SizeFiles& files);
     QList<Figure> recoveryRecord(const SizeFiles& files);
+    QList<Figure> textAids(const SizeFiles& files);
 
     QString workDir_;
     int runs_;

@@ -15,15 +15,20 @@
 #include "tags/FontRuleBuilders.h"
 #include "tags/FontRuleReaders.h"
 #include "tags/ImageBuilder.h"
+#include "tags/ImageReader.h"
 #include "tags/LinkBuilder.h"
+#include "tags/ImageMapReader.h"
 #include "tags/LinkReader.h"
 #include "tags/ListChoiceText.h"
 #include "tags/MapAreaBuilder.h"
 #include "tags/MultimediaBuilders.h"
-#include "tags/TagState.h"
+#include "tags/MultimediaReaders.h"
 #include "toolbox/EntityTable.h"
+#include "toolbox/FormElementReader.h"
 #include "toolbox/FormElementText.h"
+#include "toolbox/ListReader.h"
 #include "toolbox/ListText.h"
+#include "toolbox/TableReader.h"
 #include "toolbox/TableText.h"
 
 #include <QPair>
@@ -60,6 +65,26 @@ bool readsBackUnquoted(std::initializer_list<QString> texts)
     return true;
 }
 
+// Values written bare before another attribute read back whole only without
+// an "=" too: "LOOP=" left empty reads as empty before what follows it, so a
+// value beginning with an attribute name and "=" would read as two.
+bool readsBackBare(std::initializer_list<QString> texts)
+{
+    for (const QString& text : texts)
+        if (text.contains(u'='))
+            return false;
+    return readsBackUnquoted(texts);
+}
+
+// A list item or topic reads back whole without angle brackets and
+// without blanks at its ends, which the builder's layout around it swallows.
+bool entryReadsBack(const QString& text)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    return !text.contains(u'<') && !text.contains(u'>') && !text.isEmpty() && !blank(text.front()) &&
+           !blank(text.back());
+}
+
 struct BuilderRow {
     const char* name;
     std::function<BuildResult(FieldSource& f)> build;
@@ -89,34 +114,47 @@ QString urlField(FieldSource& f)
     return f.flag() ? orr::tags::kUrlPrefill.toString() + f.text() : f.text();
 }
 
-// What the image dialog's lists and the video dialog leave in the shared state.
-orr::tags::TagState imageState(FieldSource& f)
+// The video dialog's fields: its lists' texts from their entries.
+orr::tags::VideoFields videoFields(FieldSource& f)
 {
     namespace t = orr::tags;
-    t::TagState state;
-    state.ImageAlign = t::imageAlignAttribute(entryFrom(f, t::imageAlignEntries()));
-    const bool ismap = f.flag();
-    const bool usemap = f.flag();
-    state.ImageMapAttribute = t::imageMapAttribute(ismap, usemap, f.text(16));
-    if (ismap)
-        FUZZ_CHECK(state.ImageMapAttribute == u" ISMAP");
-    else if (!usemap)
-        FUZZ_CHECK(state.ImageMapAttribute.isEmpty());
-    state.VideoControls = t::videoControlsAttribute(f.flag());
-    state.VideoStart = t::videoStartAttribute(entryFrom(f, t::videoStartEntries()));
-    state.VideoLoop = t::videoLoopAttribute(entryFrom(f, t::videoLoopEntries()));
-    if (f.flag()) {
-        t::VideoFields video;
-        video.fileName = f.text(16);
-        video.directory = f.text(16);
-        state.VideoAttributes = t::buildVideoAttributes(video, state).text;
-    }
-    return state;
+    t::VideoFields video;
+    video.fileName = f.text(16);
+    video.directory = f.text(16);
+    video.controls = t::videoControlsAttribute(f.flag());
+    video.start = f.flag() ? t::videoStartAttribute(entryFrom(f, t::videoStartEntries())) : QString();
+    video.loop = f.flag() ? t::videoLoopAttribute(entryFrom(f, t::videoLoopEntries())) : QString();
+    return video;
 }
 
-orr::tags::ImageFields imageFields(FieldSource& f)
-{
+// The image dialog's fields, with what its lists, its map check boxes and
+// the video dialog hand it.
+struct ImageInput {
     orr::tags::ImageFields fields;
+    bool ismap = false;
+    bool usemap = false;
+    QString mapName;
+    std::optional<orr::tags::VideoFields> video;
+};
+
+ImageInput imageInput(FieldSource& f)
+{
+    namespace t = orr::tags;
+    ImageInput in;
+    t::ImageFields& fields = in.fields;
+    fields.align = t::imageAlignAttribute(entryFrom(f, t::imageAlignEntries()));
+    in.ismap = f.flag();
+    in.usemap = f.flag();
+    in.mapName = f.text(16);
+    fields.map = t::imageMapAttribute(in.ismap, in.usemap, in.mapName);
+    if (in.ismap)
+        FUZZ_CHECK(fields.map == u" ISMAP");
+    else if (!in.usemap)
+        FUZZ_CHECK(fields.map.isEmpty());
+    if (f.flag()) {
+        in.video = videoFields(f);
+        fields.video = t::buildVideoAttributes(*in.video).text;
+    }
     fields.figure = f.flag();
     fields.fileName = f.text();
     fields.alt = f.text();
@@ -128,7 +166,7 @@ orr::tags::ImageFields imageFields(FieldSource& f)
     fields.hspace = f.text(8);
     fields.link = f.flag();
     fields.linkTarget = urlField(f);
-    return fields;
+    return in;
 }
 
 const std::vector<BuilderRow>& builders()
@@ -164,6 +202,11 @@ const std::vector<BuilderRow>& builders()
              const tb::FormStartResult result = tb::formStart(fields);
              // Either messages or text, never both.
              FUZZ_CHECK(result.messages.isEmpty() || result.text.isEmpty());
+             if (!result.text.isEmpty() && readsBack({fields.action})) {
+                 const auto read = tb::readFormStart(result.text.chopped(2));
+                 FUZZ_CHECK(read && read->get == fields.get && read->post == !fields.get &&
+                            read->action == fields.action);
+             }
              return result.messages.isEmpty() ? fromText(result.text) : BuildResult::refuse(result.messages.first());
          }},
         {"inputLine", [](FieldSource& f) {
@@ -180,12 +223,43 @@ const std::vector<BuilderRow>& builders()
              fields.columns = f.text(8);
              fields.multiple = f.flag();
              tb::inputTypeLayout(type);
-             return tb::inputLine(type, fields);
+             const BuildResult result = tb::inputLine(type, fields);
+             // A reset button's value is bare text: an "=" in it would make it an attribute.
+             const bool resetReadsBack = type != tb::InputType::Reset || !fields.value.contains(u'=');
+             if (result.ok() && resetReadsBack &&
+                 readsBack({fields.formText, fields.name, fields.value, fields.size, fields.maxLength, fields.src}) &&
+                 readsBackUnquoted({fields.rows, fields.columns})) {
+                 const auto read = tb::readInputLine(result.text);
+                 FUZZ_CHECK(read && read->type == type);
+                 const tb::InputLineFields& back = read->fields;
+                 using T = tb::InputType;
+                 const bool textBefore = type == T::Text || type == T::Password || type == T::Textarea ||
+                                         type == T::Select;
+                 const bool textAfter = type == T::Checkbox || type == T::Radio;
+                 FUZZ_CHECK(back.formText == (textBefore || textAfter ? fields.formText : QString()));
+                 FUZZ_CHECK(back.name == (type == T::Reset ? QString() : fields.name));
+                 FUZZ_CHECK(back.value == (type == T::Select || type == T::Image ? QString() : fields.value));
+                 FUZZ_CHECK(back.size ==
+                            (type == T::Text || type == T::Password || type == T::Select ? fields.size : QString()));
+                 FUZZ_CHECK(back.maxLength == (type == T::Text || type == T::Password ? fields.maxLength : QString()));
+                 FUZZ_CHECK(back.checked == (textAfter && fields.checked));
+                 FUZZ_CHECK(back.src == (type == T::Image ? fields.src : QString()));
+                 FUZZ_CHECK(back.rows == (type == T::Textarea ? fields.rows : QString()) &&
+                            back.columns == (type == T::Textarea ? fields.columns : QString()));
+                 FUZZ_CHECK(back.multiple == (type == T::Select && fields.multiple));
+             }
+             return result;
          }},
         {"optionLine", [](FieldSource& f) {
              const QString option = f.text();
              const QString value = f.text();
-             return tb::optionLine(option, value, f.flag());
+             const bool selected = f.flag();
+             const BuildResult result = tb::optionLine(option, value, selected);
+             if (result.ok() && entryReadsBack(option) && readsBack({value})) {
+                 const auto read = tb::readOptionLine(result.text);
+                 FUZZ_CHECK(read && read->option == option && read->value == value && read->selected == selected);
+             }
+             return result;
          }},
         // The list makers.
         {"numberedStart", [](FieldSource& f) {
@@ -199,6 +273,21 @@ const std::vector<BuilderRow>& builders()
              const tb::ListKind kind = listKind(f);
              const QString startTag = f.text();
              const QString item = f.text();
+             // The whole list of this one item, from a start tag the dialog writes.
+             const int option = f.number(-1, 5);
+             const QString startBox = f.text(8);
+             const QString realStart = kind == tb::ListKind::Numbered   ? tb::numberedStart(option, startBox).tag
+                                       : kind == tb::ListKind::Bulleted ? tb::bulletedStart(option)
+                                                                        : tb::plainStart(kind);
+             const BuildResult first = tb::firstListItem(kind, realStart, item);
+             if (first.ok() && entryReadsBack(item) && readsBackBare({startBox})) {
+                 const auto read = tb::readList(first.text.mid(2) + tb::lastListItem(kind, QString()).chopped(2));
+                 const int typeCount = kind == tb::ListKind::Numbered ? 5 : kind == tb::ListKind::Bulleted ? 3 : 0;
+                 const bool startWritten = kind == tb::ListKind::Numbered && tb::leadingNumber(startBox) >= 1;
+                 FUZZ_CHECK(read && read->kind == kind && read->items == QStringList{item} &&
+                            read->typeOption == (option < typeCount ? option : -1) &&
+                            read->startText == (startWritten ? startBox : QStringLiteral("1")));
+             }
              switch (f.number(0, 2)) {
              case 0: return tb::firstListItem(kind, startTag, item);
              case 1: return tb::nextListItem(kind, item);
@@ -208,6 +297,11 @@ const std::vector<BuilderRow>& builders()
         {"descriptiveEntries", [](FieldSource& f) {
              const QString topic = f.text();
              const QString text = f.text();
+             const BuildResult first = tb::firstDescriptiveEntry(topic, text);
+             if (first.ok() && entryReadsBack(topic) && entryReadsBack(text)) {
+                 const auto read = tb::readDescriptiveList(first.text.mid(2) + QStringLiteral("</DL>"));
+                 FUZZ_CHECK(read && read->size() == 1 && read->front().topic == topic && read->front().text == text);
+             }
              switch (f.number(0, 2)) {
              case 0: return tb::firstDescriptiveEntry(topic, text);
              case 1: return tb::nextDescriptiveEntry(topic, text);
@@ -260,7 +354,33 @@ const std::vector<BuilderRow>& builders()
              attributes.height = f.text(8);
              attributes.caption = f.text();
              attributes.captionAlign = static_cast<tb::CaptionAlign>(f.number(0, 2));
-             return fromText(tb::tableText(attributes, cells));
+             const QString text = tb::tableText(attributes, cells);
+             // Cell texts on one line, without markup: each reads back as
+             // one cell, the row's filled cells from the left.
+             bool cellsReadBack = true;
+             for (const auto& [at, cellText] : cells.filled())
+                 cellsReadBack = cellsReadBack && entryReadsBack(cellText) && readsBack({cellText}) &&
+                                 !cellText.contains(u'\n') && !cellText.contains(u'\r');
+             if (cellsReadBack && readsBack({attributes.width, attributes.height, attributes.caption}) &&
+                 readsBackUnquoted({attributes.borderSize, attributes.cellSpacing, attributes.cellPadding})) {
+                 const auto read = tb::readTable(text);
+                 FUZZ_CHECK(read && read->cells.rows() == cells.rows());
+                 FUZZ_CHECK(tb::tableText(read->attributes, read->cells) == text);
+                 FUZZ_CHECK(read->attributes.caption == attributes.caption &&
+                            read->attributes.width == attributes.width && read->attributes.height == attributes.height);
+                 for (int row = 1; row <= cells.rows(); ++row) {
+                     QStringList written;
+                     QStringList back;
+                     for (int column = 1; column <= cells.columns(); ++column)
+                         if (const QString cell = cells.text({row, column}); !cell.isEmpty())
+                             written << cell;
+                     for (int column = 1; column <= read->cells.columns(); ++column)
+                         if (const QString cell = read->cells.text({row, column}); !cell.isEmpty())
+                             back << cell;
+                     FUZZ_CHECK(written == back);
+                 }
+             }
+             return fromText(text);
          }},
         // The hypertext dialogs.
         {"textLink", [](FieldSource& f) {
@@ -314,25 +434,52 @@ const std::vector<BuilderRow>& builders()
          }},
         // The image and video dialogs.
         {"imageTag", [](FieldSource& f) {
-             const t::TagState state = imageState(f);
-             const t::ImageFields fields = imageFields(f);
-             const BuildResult result = t::buildImageTag(fields, state);
+             const ImageInput in = imageInput(f);
+             const t::ImageFields& fields = in.fields;
+             const BuildResult result = t::buildImageTag(fields);
              const bool linkMissing = fields.link && t::isEmptyUrl(fields.linkTarget);
              FUZZ_CHECK(result.ok() == (!fields.fileName.isEmpty() && !linkMissing));
              if (result.ok()) {
                  FUZZ_CHECK(result.text.contains(fields.fileName) && result.text.endsWith(u'>'));
-                 FUZZ_CHECK(result.text.contains(state.ImageAlign + t::attribute(u"WIDTH", fields.width)));
+                 FUZZ_CHECK(result.text.contains(fields.align + t::attribute(u"WIDTH", fields.width)));
                  if (fields.link)
                      FUZZ_CHECK(result.text.startsWith(QStringLiteral("<A HREF=\"") + fields.linkTarget +
                                                        QStringLiteral("\">")));
              }
+             const bool videoReadsBack = !in.video || (readsBack({in.video->fileName, in.video->directory}) &&
+                                                       readsBackBare({in.video->loop.mid(6)}) &&
+                                                       (in.video->start.mid(7) == u"FileOpen and MouseOver" ||
+                                                        readsBackBare({in.video->start.mid(7)})));
+             // A bare value that is a bare attribute's name reads as that attribute.
+             const QStringList bareValues = {fields.align.mid(7), fields.width, fields.height, fields.border,
+                                             fields.vspace, fields.hspace,
+                                             in.video ? in.video->start.mid(7) : QString(),
+                                             in.video ? in.video->loop.mid(6) : QString()};
+             const bool bareNameValue = bareValues.contains(u"ISMAP", Qt::CaseInsensitive) ||
+                                        bareValues.contains(u"CONTROLS", Qt::CaseInsensitive);
+             if (result.ok() && videoReadsBack && !bareNameValue && !fields.fileName.contains(u'/') &&
+                 readsBack({fields.fileName, fields.directory, fields.alt, fields.linkTarget, in.mapName}) &&
+                 readsBackBare({fields.align.mid(7), fields.width, fields.height, fields.border, fields.vspace,
+                                fields.hspace})) {
+                 const auto read = t::readImage(result.text);
+                 FUZZ_CHECK(read && t::buildImageTag(read->fields).text == result.text);
+                 const t::ImageFields& back = read->fields;
+                 FUZZ_CHECK(back.figure == fields.figure && back.fileName == fields.fileName &&
+                            back.directory == t::normaliseDirectoryPrefix(fields.directory) && back.alt == fields.alt &&
+                            back.align == fields.align && back.width == fields.width && back.height == fields.height &&
+                            back.border == fields.border && back.vspace == fields.vspace &&
+                            back.hspace == fields.hspace && back.link == fields.link && back.map == fields.map &&
+                            read->ismap == in.ismap && read->usemap == (in.usemap && !in.ismap));
+                 if (fields.link)
+                     FUZZ_CHECK(back.linkTarget == fields.linkTarget);
+                 FUZZ_CHECK(read->video.has_value() == !fields.video.isEmpty());
+             }
              return result;
          }},
         {"imageAttributes", [](FieldSource& f) {
-             const t::TagState state = imageState(f);
-             const t::ImageFields fields = imageFields(f);
-             const BuildResult result = t::buildImageAttributes(fields, state);
-             FUZZ_CHECK(result.ok() && result.text.endsWith(state.ImageMapAttribute));
+             const t::ImageFields fields = imageInput(f).fields;
+             const BuildResult result = t::buildImageAttributes(fields);
+             FUZZ_CHECK(result.ok() && result.text.endsWith(fields.map));
              // No prefix: the attributes go into a tag already written.
              if (!fields.fileName.isEmpty())
                  FUZZ_CHECK(result.text.startsWith(QStringLiteral("SRC=\"") + fields.fileName + u'"'));
@@ -349,15 +496,12 @@ const std::vector<BuilderRow>& builders()
              return fromText(align);
          }},
         {"videoAttributes", [](FieldSource& f) {
-             const t::TagState state = imageState(f);
-             t::VideoFields fields;
-             fields.fileName = f.text();
-             fields.directory = f.text();
-             const BuildResult result = t::buildVideoAttributes(fields, state);
+             const t::VideoFields fields = videoFields(f);
+             const BuildResult result = t::buildVideoAttributes(fields);
              FUZZ_CHECK(result.ok() == !fields.fileName.isEmpty());
              if (result.ok())
                  FUZZ_CHECK(result.text.startsWith(u" DYNSRC=\"") && result.text.contains(fields.fileName) &&
-                            result.text.endsWith(state.VideoControls + state.VideoStart + state.VideoLoop));
+                            result.text.endsWith(fields.controls + fields.start + fields.loop));
              return result;
          }},
         // The body colours dialog.
@@ -429,7 +573,8 @@ const std::vector<BuilderRow>& builders()
              fields.url = urlField(f);
              fields.target = f.text(16);
              fields.shapeChosen = f.flag();
-             const BuildResult result = t::buildMapArea(fields, shape, mapStarted);
+             fields.shape = shape;
+             const BuildResult result = t::buildMapArea(fields, mapStarted);
              if (result.ok()) {
                  FUZZ_CHECK(fields.shapeChosen && !t::isEmptyUrl(fields.url));
                  FUZZ_CHECK(result.text.contains(t::quotedAttribute(u"HREF", fields.url)));
@@ -440,6 +585,22 @@ const std::vector<BuilderRow>& builders()
                                                        QStringLiteral("\">\r\n")));
                  else
                      FUZZ_CHECK(result.text.startsWith(QStringLiteral("<AREA SHAPE=") + shape));
+             }
+             bool coordinatesReadBack = true;
+             for (const QString& coordinate : fields.coordinates)
+                 coordinatesReadBack =
+                     coordinatesReadBack && readsBackUnquoted({coordinate}) && !coordinate.contains(u',');
+             if (result.ok() && shape == layout.shape && coordinatesReadBack &&
+                 readsBack({fields.mapName, fields.url, fields.target})) {
+                 const auto map = t::readImageMap(result.text + t::kMapEnd.toString());
+                 const auto area = mapStarted == 0 ? (map && map->areas.size() == 1 ? std::optional(map->areas[0])
+                                                                                    : std::nullopt)
+                                                   : t::readMapArea(result.text.chopped(2));
+                 FUZZ_CHECK(area && area->shape == shape && area->url == fields.url && area->target == fields.target);
+                 if (mapStarted == 0)
+                     FUZZ_CHECK(map->name == fields.mapName && area->mapName == fields.mapName);
+                 for (int k = 0; k < int(layout.captions.size()); ++k)
+                     FUZZ_CHECK(area->coordinates[k] == fields.coordinates[k]);
              }
              return result;
          }},
@@ -453,6 +614,10 @@ const std::vector<BuilderRow>& builders()
              FUZZ_CHECK(result.ok() == !fields.fileName.isEmpty());
              if (result.ok())
                  FUZZ_CHECK(result.text.contains(fields.fileName) && result.text.endsWith(loop + u'>'));
+             if (result.ok() && readsBack({fields.fileName}) && readsBackBare({loop.mid(6)})) {
+                 const auto read = t::readBgSound(result.text);
+                 FUZZ_CHECK(read && read->fields.fileName == fields.fileName && read->loop == loop);
+             }
              return result;
          }},
         {"embed", [](FieldSource& f) {
@@ -464,6 +629,11 @@ const std::vector<BuilderRow>& builders()
              FUZZ_CHECK(result.ok() == !fields.fileName.isEmpty());
              if (result.ok())
                  FUZZ_CHECK(result.text.startsWith(QStringLiteral("<EMBED SRC=\"") + fields.fileName + u'"'));
+             if (result.ok() && readsBack({fields.fileName}) && readsBackUnquoted({fields.width, fields.height})) {
+                 const auto read = t::readEmbed(result.text);
+                 FUZZ_CHECK(read && read->fileName == fields.fileName && read->width == fields.width &&
+                            read->height == fields.height);
+             }
              return result;
          }},
         {"applet", [](FieldSource& f) {
@@ -481,6 +651,22 @@ const std::vector<BuilderRow>& builders()
              if (result.ok())
                  FUZZ_CHECK(result.text.startsWith(QStringLiteral("<APPLET CODE=\"") + fields.code + u'"') &&
                             result.text.endsWith(u"\r\n</APPLET>") && result.text.contains(align));
+             // With a parameter line put in, as the parameter dialog does.
+             const t::ParamFields param{f.text(16), f.text(16)};
+             const QString withParam = result.text.isEmpty() ? QString()
+                                                             : result.text.chopped(9) + t::buildParamTag(param).text +
+                                                                   QStringLiteral("</APPLET>");
+             if (result.ok() && readsBack({fields.code, fields.alt, fields.codebase, param.name, param.value}) &&
+                 !param.name.isEmpty() &&
+                 readsBackUnquoted({align.mid(7), fields.width, fields.height, fields.vspace, fields.hspace})) {
+                 const auto read = t::readApplet(withParam);
+                 FUZZ_CHECK(read && read->fields.code == fields.code && read->fields.alt == fields.alt &&
+                            read->fields.codebase == fields.codebase && read->align == align &&
+                            read->fields.width == fields.width && read->fields.height == fields.height &&
+                            read->fields.vspace == fields.vspace && read->fields.hspace == fields.hspace);
+                 FUZZ_CHECK(read->parameters.size() == 1 && read->parameters[0].name == param.name &&
+                            read->parameters[0].value == param.value);
+             }
              return result;
          }},
         {"param", [](FieldSource& f) {
@@ -490,6 +676,11 @@ const std::vector<BuilderRow>& builders()
              const BuildResult result = t::buildParamTag(fields);
              FUZZ_CHECK(result.ok() && result.text.startsWith(u"<PARAM NAME=") && result.text.contains(u" VALUE=") &&
                         result.text.endsWith(u">\r\n"));
+             // An empty name is written bare, so a blank in the value then ends it.
+             if (readsBack({fields.name, fields.value}) && (!fields.name.isEmpty() || readsBackBare({fields.value}))) {
+                 const auto read = t::readParam(result.text.chopped(2));
+                 FUZZ_CHECK(read && read->name == fields.name && read->value == fields.value);
+             }
              return result;
          }},
         {"marquee", [](FieldSource& f) {
@@ -512,6 +703,18 @@ const std::vector<BuilderRow>& builders()
              if (result.ok())
                  FUZZ_CHECK(result.text.startsWith(u"<MARQUEE DIRECTION=") &&
                             result.text.endsWith(u'>' + fields.text + QStringLiteral("</MARQUEE>")));
+             if (result.ok() && readsBack({fields.text}) &&
+                 readsBackBare({fields.height, fields.width, fields.background, fields.vspace, fields.hspace,
+                                    fields.scrollAmount, fields.scrollDelay, fields.behaviorText.mid(10),
+                                    fields.alignText.mid(7), fields.loopText.mid(6)})) {
+                 const auto read = t::readMarquee(result.text);
+                 FUZZ_CHECK(read && read->text == fields.text && read->directionLeft == fields.directionLeft &&
+                            read->height == fields.height && read->width == fields.width &&
+                            read->background == fields.background && read->vspace == fields.vspace &&
+                            read->hspace == fields.hspace && read->scrollAmount == fields.scrollAmount &&
+                            read->scrollDelay == fields.scrollDelay && read->behaviorText == fields.behaviorText &&
+                            read->alignText == fields.alignText && read->loopText == fields.loopText);
+             }
              return result;
          }},
         // The font and rule dialogs.
@@ -588,6 +791,37 @@ const std::vector<BuilderRow>& builders()
                  cells.insert({other.row, other.column});
              FUZZ_CHECK(cells.size() == qsizetype(picker->buttons.size()));
              return fromText(tb::entityButtonName(element) + button.text);
+         }},
+        // Every reader on markup found on a page: whatever the bytes, a
+        // reader answers without fault, and a table it reads writes again
+        // as a table that reads the same.
+        {"readers", [](FieldSource& f) {
+             static const QStringList elements = {"TABLE", "OL", "UL", "DIR", "MENU", "DL", "MAP", "APPLET",
+                                                  "MARQUEE", "A", "SELECT", "TEXTAREA", "FORM"};
+             const QString name = elements[f.number(0, int(elements.size()) - 1)];
+             QString text = f.text(512);
+             if (f.flag())
+                 text = u'<' + name + f.text(32) + u'>' + text + QStringLiteral("</") + name + u'>';
+             t::readImage(text);
+             t::readBgSound(text);
+             t::readEmbed(text);
+             t::readApplet(text);
+             t::readParam(text);
+             t::readMarquee(text);
+             t::readImageMap(text);
+             t::readMapArea(text);
+             tb::readList(text);
+             tb::readDescriptiveList(text);
+             tb::readFormStart(text);
+             tb::readFormElement(text);
+             tb::readInputLine(text);
+             tb::readOptionLine(text);
+             tb::readCell(text);
+             if (const auto table = tb::readTable(text)) {
+                 const auto again = tb::readTable(tb::tableText(table->attributes, table->cells));
+                 FUZZ_CHECK(again && again->cells.rows() == table->cells.rows());
+             }
+             return fromText(text);
          }},
         // The page wizard.
         {"wizard", [](FieldSource& f) {

@@ -3,6 +3,7 @@
 
 #include "document/DocumentWindow.h"
 #include "document/Insertion.h"
+#include "document/TextAids.h"
 #include "shell/App.h"
 #include "shell/DialogRegistry.h"
 #include "shell/DocumentCommands.h"
@@ -120,6 +121,8 @@ std::vector<Command> buildCommands()
         documentCommand("Replace", [](App& app, DocumentWindow& doc) {
             replaceCommand(searchTools(app), app.replaceDialog(), &doc);
         }),
+        windowCommand("GoToMatchingTag", [](DocumentWindow& doc) { doc.aids().goToMatchingTag(); }),
+        windowCommand("SelectElement", [](DocumentWindow& doc) { doc.aids().selectElement(); }),
         // Options
         dialogCommand("Preferences", "OPTIONS"),
         dialogCommand("ToolboxSettings", "TOOLOPTI"),
@@ -130,6 +133,9 @@ std::vector<Command> buildCommands()
         documentCommand("ToggleToolbox", [](App& app, DocumentWindow& doc) { app.toolbox().toggle(doc); }),
         programCommand("ViewIniFile", ViewIniFile),
         settingCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
+        programCommand("ToggleLineNumbers", ToggleLineNumbers),
+        programCommand("ToggleFolding", ToggleFolding),
+        programCommand("ToggleAutoCloseTags", ToggleAutoCloseTags),
         settingCommand("ToggleCheckAsYouType", ToggleCheckAsYouType),
 #ifdef ORRINTA_PREVIEW
         programCommand("ToggleLivePreview", ToggleLivePreview),

@@ -3,10 +3,12 @@
 
 #include "document/DocumentWindow.h"
 #include "document/PageChecker.h"
+#include "document/TextAids.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsStore.h"
+#include "ui/SettingKeys.h"
 #include "ui/Settings.h"
 #include "ui/TextControl.h"
 
@@ -51,6 +53,47 @@ void ToggleCheckAsYouType(ui::Settings& settings, SettingsStore& store, MainWind
         if (QAction* item = doc->action(QStringLiteral("mnuCheckAsYouType")))
             item->setChecked(on);
     }
+}
+
+}  // namespace orr::shell
+
+namespace orr::shell {
+
+namespace {
+
+// Flips one switch of the settings, stores it and shows it in every document.
+void toggleAid(App& app, bool ui::Settings::*setting, const ui::SettingKey& key, const char* item,
+               void (*apply)(document::DocumentWindow&, bool))
+{
+    const bool on = !(app.settings().*setting);
+    app.settings().*setting = on;
+    app.ensureProgramDir();
+    ui::WriteSwitch(app.iniPath(), key, on);
+    for (document::DocumentWindow* doc : app.mainWindow().documentWindows()) {
+        apply(*doc, on);
+        if (QAction* action = doc->action(QString::fromLatin1(item)))
+            action->setChecked(on);
+    }
+}
+
+}  // namespace
+
+void ToggleLineNumbers(App& app)
+{
+    toggleAid(app, &ui::Settings::LineNumbers, ui::settingKeys::LineNumbers, "mnuLineNumbers",
+              [](document::DocumentWindow& doc, bool on) { doc.text()->setLineNumbers(on); });
+}
+
+void ToggleFolding(App& app)
+{
+    toggleAid(app, &ui::Settings::Folding, ui::settingKeys::Folding, "mnuFolding",
+              [](document::DocumentWindow& doc, bool on) { doc.text()->setFoldingWanted(on); });
+}
+
+void ToggleAutoCloseTags(App& app)
+{
+    toggleAid(app, &ui::Settings::AutoCloseTags, ui::settingKeys::AutoCloseTags, "mnuAutoCloseTags",
+              [](document::DocumentWindow& doc, bool on) { doc.aids().setAutoCloseTags(on); });
 }
 
 }  // namespace orr::shell

@@ -17,6 +17,10 @@ void ExitCommand(MainWindow& main);
 void ViewIniFile(App& app);
 // Colouring on or off for every document, kept in the settings file.
 void ToggleSyntaxColouring(ui::Settings& settings, SettingsStore& store, MainWindow& main);
+// The text's aids, for every document, kept in the settings file.
+void ToggleLineNumbers(App& app);
+void ToggleFolding(App& app);
+void ToggleAutoCloseTags(App& app);
 // Checking as you type on or off for every document, kept in the settings file.
 void ToggleCheckAsYouType(ui::Settings& settings, SettingsStore& store, MainWindow& main);
 

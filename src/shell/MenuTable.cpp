@@ -61,6 +61,11 @@ const std::vector<MenuRow>& menuTable()
          .shortcuts = "F3", .command = "FindNext"},
         {.kind = K::Item, .parent = "Edit", .key = "Replace", .documentName = "mnuReplace", .caption = "&Replace...",
          .command = "Replace"},
+        {.kind = K::Separator, .parent = "Edit", .key = "AidsSeparator", .documentName = "sepEditAids"},
+        {.kind = K::Item, .parent = "Edit", .key = "MatchingTag", .documentName = "mnuMatchingTag",
+         .caption = "Go to &Matching Tag", .shortcuts = "Ctrl+M", .command = "GoToMatchingTag"},
+        {.kind = K::Item, .parent = "Edit", .key = "SelectElement", .documentName = "mnuSelectElement",
+         .caption = "Select &Element", .shortcuts = "Ctrl+Shift+M", .command = "SelectElement"},
 
         {.kind = K::TagMenu, .key = "Insert", .documentName = "InsertMenu"},
 
@@ -90,6 +95,12 @@ const std::vector<MenuRow>& menuTable()
         {.kind = K::Item, .parent = "Options", .key = "ViewIni", .mainName = "mnuViewINI", .documentName = "mnuViewINI",
          .caption = "&View INI File", .command = "ViewIniFile"},
         {.kind = K::Separator, .parent = "Options", .key = "AidsSeparator", .documentName = "sepOptionsAids"},
+        {.kind = K::Item, .parent = "Options", .key = "LineNumbers", .documentName = "mnuLineNumbers",
+         .caption = "Line &Numbers", .command = "ToggleLineNumbers"},
+        {.kind = K::Item, .parent = "Options", .key = "Folding", .documentName = "mnuFolding", .caption = "Fo&lding",
+         .command = "ToggleFolding"},
+        {.kind = K::Item, .parent = "Options", .key = "AutoCloseTags", .documentName = "mnuAutoCloseTags",
+         .caption = "&Auto-close Tags", .command = "ToggleAutoCloseTags"},
         {.kind = K::Item, .parent = "Options", .key = "CheckAsYouType", .documentName = "mnuCheckAsYouType",
          .caption = "Chec&k as You Type", .command = "ToggleCheckAsYouType"},
 #ifdef ORRINTA_PREVIEW

@@ -17,6 +17,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <utility>
+
 namespace orr::shell {
 
 using document::DocumentWindow;
@@ -140,6 +142,13 @@ QList<QMenu*> buildDocumentMenus(App& app, DocumentWindow& w)
     QAction* colouring = w.action(QStringLiteral("mnuSyntaxColouring"));
     colouring->setCheckable(true);
     colouring->setChecked(app.settings().SyntaxColouring);
+    for (const auto& [name, on] : {std::pair{"mnuLineNumbers", app.settings().LineNumbers},
+                                   std::pair{"mnuFolding", app.settings().Folding},
+                                   std::pair{"mnuAutoCloseTags", app.settings().AutoCloseTags}}) {
+        QAction* aid = w.action(QString::fromLatin1(name));
+        aid->setCheckable(true);
+        aid->setChecked(on);
+    }
     QAction* checkAsYouType = w.action(QStringLiteral("mnuCheckAsYouType"));
     checkAsYouType->setCheckable(true);
     checkAsYouType->setChecked(app.settings().CheckAsYouType);

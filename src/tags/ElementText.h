@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 // What the readers of the tag dialogs share: an element's text taken apart.
@@ -22,9 +23,24 @@ struct ElementParts {
 // without regard to case).
 std::optional<ElementParts> splitElement(const QByteArray& utf8, QByteArrayView name);
 
+// The whole text when it is one start tag of that name, such as <HR ...>.
+std::optional<document::Tag> soleStartTag(const QByteArray& utf8, QByteArrayView name);
+
+// A builder that writes an attribute with an empty value (" LOOP=" for a
+// box left empty) writes the next one right after it, and the page then
+// holds "LOOP= BGCOLOR=red", read as LOOP with the value "BGCOLOR=red". Here
+// such an unquoted value that begins with one of `names` and "=", or is one
+// of `bareNames` (written without a value, as ISMAP), is taken as empty, and
+// what follows it as the next attribute.
+document::Tag withEmptyValuesApart(document::Tag tag, std::initializer_list<QByteArrayView> names,
+                                   std::initializer_list<QByteArrayView> bareNames = {});
+
 // The value of the attribute as the page has it (empty when it is absent or
 // bare), and whether the tag has it at all.
 QString attributeText(const document::Tag& tag, QByteArrayView name);
 bool hasAttribute(const document::Tag& tag, QByteArrayView name);
+// The attribute as a builder writes a list's choice: " NAME=value" with the
+// page's value (also when it is empty), or empty when the tag has none.
+QString choiceAttribute(const document::Tag& tag, QStringView name);
 
 }  // namespace orr::tags

@@ -7,16 +7,6 @@ namespace orr::tags {
 
 namespace {
 
-// The whole text when it is one start tag of that name.
-std::optional<document::Tag> soleStartTag(const QString& text, QByteArrayView name)
-{
-    const QByteArray utf8 = text.toUtf8();
-    std::optional<document::Tag> tag = document::readTagAt(utf8, 0, utf8.size());
-    if (!tag || tag->closing || !tag->isNamed(name) || tag->end != utf8.size())
-        return std::nullopt;
-    return tag;
-}
-
 QString colourDigits(const document::Tag& tag, QByteArrayView name)
 {
     const QString value = attributeText(tag, name);
@@ -36,7 +26,7 @@ std::optional<FontElement> readFontTag(const QString& element)
 
 std::optional<RuleFields> readRuleTag(const QString& element)
 {
-    const std::optional<document::Tag> rule = soleStartTag(element, "HR");
+    const std::optional<document::Tag> rule = soleStartTag(element.toUtf8(), "HR");
     if (!rule)
         return std::nullopt;
     RuleFields fields;
@@ -53,7 +43,7 @@ std::optional<RuleFields> readRuleTag(const QString& element)
 
 std::optional<BodyFields> readBodyAttributes(const QString& bodyTag)
 {
-    const std::optional<document::Tag> body = soleStartTag(bodyTag, "BODY");
+    const std::optional<document::Tag> body = soleStartTag(bodyTag.toUtf8(), "BODY");
     if (!body)
         return std::nullopt;
     BodyFields fields;
