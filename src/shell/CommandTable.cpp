@@ -133,9 +133,9 @@ std::vector<Command> buildCommands()
         documentCommand("ToggleToolbox", [](App& app, DocumentWindow& doc) { app.toolbox().toggle(doc); }),
         programCommand("ViewIniFile", ViewIniFile),
         settingCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
-        programCommand("ToggleLineNumbers", ToggleLineNumbers),
-        programCommand("ToggleFolding", ToggleFolding),
-        programCommand("ToggleAutoCloseTags", ToggleAutoCloseTags),
+        settingCommand("ToggleLineNumbers", ToggleLineNumbers),
+        settingCommand("ToggleFolding", ToggleFolding),
+        settingCommand("ToggleAutoCloseTags", ToggleAutoCloseTags),
         settingCommand("ToggleCheckAsYouType", ToggleCheckAsYouType),
 #ifdef ORRINTA_PREVIEW
         programCommand("ToggleLivePreview", ToggleLivePreview),

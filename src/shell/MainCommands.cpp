@@ -62,14 +62,14 @@ namespace orr::shell {
 namespace {
 
 // Flips one switch of the settings, stores it and shows it in every document.
-void toggleAid(App& app, bool ui::Settings::*setting, const ui::SettingKey& key, const char* item,
-               void (*apply)(document::DocumentWindow&, bool))
+void toggleAid(ui::Settings& settings, SettingsStore& store, MainWindow& main, bool ui::Settings::*setting,
+               const ui::SettingKey& key, const char* item, void (*apply)(document::DocumentWindow&, bool))
 {
-    const bool on = !(app.settings().*setting);
-    app.settings().*setting = on;
-    app.ensureProgramDir();
-    ui::WriteSwitch(app.iniPath(), key, on);
-    for (document::DocumentWindow* doc : app.mainWindow().documentWindows()) {
+    const bool on = !(settings.*setting);
+    settings.*setting = on;
+    store.ensureFolder();
+    ui::WriteSwitch(store.path(), key, on);
+    for (document::DocumentWindow* doc : main.documentWindows()) {
         apply(*doc, on);
         if (QAction* action = doc->action(QString::fromLatin1(item)))
             action->setChecked(on);
@@ -78,21 +78,21 @@ void toggleAid(App& app, bool ui::Settings::*setting, const ui::SettingKey& key,
 
 }  // namespace
 
-void ToggleLineNumbers(App& app)
+void ToggleLineNumbers(ui::Settings& settings, SettingsStore& store, MainWindow& main)
 {
-    toggleAid(app, &ui::Settings::LineNumbers, ui::settingKeys::LineNumbers, "mnuLineNumbers",
+    toggleAid(settings, store, main, &ui::Settings::LineNumbers, ui::settingKeys::LineNumbers, "mnuLineNumbers",
               [](document::DocumentWindow& doc, bool on) { doc.text()->setLineNumbers(on); });
 }
 
-void ToggleFolding(App& app)
+void ToggleFolding(ui::Settings& settings, SettingsStore& store, MainWindow& main)
 {
-    toggleAid(app, &ui::Settings::Folding, ui::settingKeys::Folding, "mnuFolding",
+    toggleAid(settings, store, main, &ui::Settings::Folding, ui::settingKeys::Folding, "mnuFolding",
               [](document::DocumentWindow& doc, bool on) { doc.text()->setFoldingWanted(on); });
 }
 
-void ToggleAutoCloseTags(App& app)
+void ToggleAutoCloseTags(ui::Settings& settings, SettingsStore& store, MainWindow& main)
 {
-    toggleAid(app, &ui::Settings::AutoCloseTags, ui::settingKeys::AutoCloseTags, "mnuAutoCloseTags",
+    toggleAid(settings, store, main, &ui::Settings::AutoCloseTags, ui::settingKeys::AutoCloseTags, "mnuAutoCloseTags",
               [](document::DocumentWindow& doc, bool on) { doc.aids().setAutoCloseTags(on); });
 }
 

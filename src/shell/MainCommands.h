@@ -18,9 +18,9 @@ void ViewIniFile(App& app);
 // Colouring on or off for every document, kept in the settings file.
 void ToggleSyntaxColouring(ui::Settings& settings, SettingsStore& store, MainWindow& main);
 // The text's aids, for every document, kept in the settings file.
-void ToggleLineNumbers(App& app);
-void ToggleFolding(App& app);
-void ToggleAutoCloseTags(App& app);
+void ToggleLineNumbers(ui::Settings& settings, SettingsStore& store, MainWindow& main);
+void ToggleFolding(ui::Settings& settings, SettingsStore& store, MainWindow& main);
+void ToggleAutoCloseTags(ui::Settings& settings, SettingsStore& store, MainWindow& main);
 // Checking as you type on or off for every document, kept in the settings file.
 void ToggleCheckAsYouType(ui::Settings& settings, SettingsStore& store, MainWindow& main);
 
