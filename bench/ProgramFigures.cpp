@@ -275,7 +275,7 @@ bool boldAtEnd(shell::App& app, const OpenDocument& doc, int runs, QList<double>
         doc.text->selectRange(length - kTagSelection, length);
         processPendingEvents();
         const double seconds = secondsUntilShown(*doc.text, [&app] {
-            shell::runToolbarCommand(app, QStringLiteral("Command3D9"));
+            shell::runToolbarButton(app, *shell::findToolbarButton(QStringLiteral("Command3D9")));
         });
         if (seconds < 0 || doc.text->byteLength() != length + 7 || doc.text->caretPosition() != length + 7)
             return false;

@@ -23,13 +23,13 @@
 #include "tags/MapAreaBuilder.h"
 #include "tags/MultimediaBuilders.h"
 #include "tags/MultimediaReaders.h"
-#include "toolbox/EntityTable.h"
-#include "toolbox/FormElementReader.h"
-#include "toolbox/FormElementText.h"
-#include "toolbox/ListReader.h"
-#include "toolbox/ListText.h"
-#include "toolbox/TableReader.h"
-#include "toolbox/TableText.h"
+#include "entities/EntityTable.h"
+#include "makers/FormElementReader.h"
+#include "makers/FormElementText.h"
+#include "makers/ListReader.h"
+#include "makers/ListText.h"
+#include "makers/TableReader.h"
+#include "makers/TableText.h"
 
 #include <QPair>
 #include <QSet>

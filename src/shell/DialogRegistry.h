@@ -12,13 +12,27 @@ struct DialogContext;
 struct DialogSettings;
 }
 
+class QWidget;
+
 namespace orr::ui {
+class Platform;
 struct Settings;
 }
 
 namespace orr::shell {
 
 class App;
+class SettingsStore;
+struct ShellState;
+
+// What the program's own dialogs that write into no document use.
+struct ProgramDialogContext {
+    ui::Platform& platform;
+    ShellState& shell;
+    ui::Settings& settings;
+    SettingsStore& settingsStore;
+    QWidget* parent;
+};
 
 // How a dialog opens. Tag and toolbox dialogs take only what the context
 // hands them; the few that need more of the program get it through a lambda
@@ -26,14 +40,17 @@ class App;
 struct DialogOpener {
     enum class Kind {
         OnDocument,  // writes into the active document, so it needs one
+        OnContext,   // reads or writes only what a ProgramDialogContext holds
         OnProgram,   // reads or writes program state beyond one document
     };
     Kind kind = Kind::OnDocument;
     std::function<void(tags::DialogContext&)> onDocument;
+    std::function<void(ProgramDialogContext&)> onContext;
     std::function<void(App&)> onProgram;
 };
 
 DialogOpener onDocument(std::function<void(tags::DialogContext&)> open);
+DialogOpener onContext(std::function<void(ProgramDialogContext&)> open);
 DialogOpener onProgram(std::function<void(App&)> open);
 
 // One dialog form of the program.

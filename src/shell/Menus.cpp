@@ -5,6 +5,7 @@
 #include "document/TagMenus.h"
 #include "shell/App.h"
 #include "shell/CommandTable.h"
+#include "shell/DialogRegistry.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuTable.h"
 #include "shell/RecentFiles.h"
@@ -55,7 +56,8 @@ QList<QMenu*> buildFromTable(App& app, QWidget& owner, DocumentWindow* document)
             break;
         }
         case MenuRowKind::TagMenu: {
-            const document::TagMenuHooks hooks = tagMenuHooks(app, *document);
+            const document::TagMenuHooks hooks = tagMenuHooks(
+                app.platform(), [&app](const QString& form) { openDialog(app, form); }, *document);
             const QString tagMenu = QString::fromLatin1(name);
             bar << (tagMenu == QLatin1String(document::kInsertMenuName) ? document::buildInsertMenu(&owner, hooks)
                                                                          : document::buildNetscapeMenu(&owner, hooks));
