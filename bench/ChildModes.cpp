@@ -209,7 +209,7 @@ int replaceThroughDialog(const QString& dir, const QString& file, const QString&
         at = next < 0 ? -1 : at + findBytes.size() + next;
     }
     text.setCaretPosition(0);
-    shell::replaceCommand(app, doc);
+    shell::replaceCommand({app.search(), app.platform(), app.mainWindow()}, app.replaceDialog(), doc);
     auto* dialog = app.replaceDialog().data();
     auto* findField = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("Text1")) : nullptr;
     auto* replacementField = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("Text2")) : nullptr;
