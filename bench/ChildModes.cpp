@@ -2,19 +2,29 @@
 #include "ChildModes.h"
 
 #include "Actions.h"
+#include "Baselines.h"
 #include "BenchPlatform.h"
 #include "Child.h"
+#include "Generator.h"
 #include "Screen.h"
 
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
 #include "shell/Startup.h"
 #include "shell/FileCommands.h"
+#include "shell/FindCommands.h"
 #include "shell/MainWindow.h"
+#include "shell/Recovery.h"
+#include "ui/Settings.h"
 #include "ui/TextControl.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <Qsci/qsciscintilla.h>
@@ -97,8 +107,15 @@ int startupBare(const QString& shape)
     return 0;
 }
 
-int memory(const QString& dir, const QString& file)
+// The program's settings file says whether documents are coloured.
+void setColouring(const QString& dir, bool on)
 {
+    ui::WriteSyntaxColouring(QDir(dir).filePath(QStringLiteral("orrint.ini")), on);
+}
+
+int memory(const QString& dir, const QString& file, bool coloured)
+{
+    setColouring(dir, coloured);
     BenchPlatform platform;
     shell::App app(platform, dir);
     shell::startUp(app, file.isEmpty() ? QStringList() : QStringList{file});
@@ -116,6 +133,7 @@ int memory(const QString& dir, const QString& file)
 int huge(const QString& dir, const QString& file, const QString& small, const QString& savePath,
          const QString& tooBig)
 {
+    setColouring(dir, false);
     BenchPlatform platform;
     shell::App app(platform, dir);
     shell::startUp(app);
@@ -157,6 +175,108 @@ int huge(const QString& dir, const QString& file, const QString& small, const QS
     return 0;
 }
 
+// Replace All as the user gives it: the Replace dialog's fields filled in
+// and its button clicked, until the result message is out and the text
+// painted. The peak is read with the document open and again after.
+int replaceThroughDialog(const QString& dir, const QString& file, const QString& find, const QString& replacement,
+                         bool coloured)
+{
+    setColouring(dir, coloured);
+    BenchPlatform platform;
+    shell::App app(platform, dir);
+    shell::startUp(app, QStringList{file});
+    document::DocumentWindow* doc = app.ActiveDocument();
+    if (!doc || doc->text()->byteLength() != QFileInfo(file).size())
+        return 1;
+    PaintWatch watch(doc->text());
+    if (!watch.wait())
+        return 1;
+    idleFor(kSettleMs);
+    ui::TextControl& text = *doc->text();
+    // Coloured, the whole page first: the colours of the old text then
+    // carry over to the new one.
+    while (coloured && text.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) < text.byteLength())
+        QCoreApplication::processEvents();
+    const QByteArray findBytes = find.toLatin1();
+    const QByteArray replacementBytes = replacement.toLatin1();
+    const qint64 peakOpen = peakResidentBytes();
+    // Counting the matches takes no memory; the plain pass, which does, runs last.
+    qint64 hits = 0;
+    for (qint64 at = memmemOffset(text.characterPointer(), text.byteLength(), findBytes); at >= 0;) {
+        ++hits;
+        const qint64 next = memmemOffset(text.characterPointer() + at + findBytes.size(),
+                                         text.byteLength() - at - findBytes.size(), findBytes);
+        at = next < 0 ? -1 : at + findBytes.size() + next;
+    }
+    text.setCaretPosition(0);
+    shell::replaceCommand({app.search(), app.platform(), app.mainWindow()}, app.replaceDialog(), doc);
+    auto* dialog = app.replaceDialog().data();
+    auto* findField = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("Text1")) : nullptr;
+    auto* replacementField = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("Text2")) : nullptr;
+    auto* replaceAll = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("Command3")) : nullptr;
+    if (!findField || !replacementField || !replaceAll)
+        return 1;
+    findField->setText(find);
+    replacementField->setText(replacement);
+    platform.lastMessage.clear();
+    const double seconds = secondsUntilShown(text, [&] { replaceAll->click(); });
+    const qint64 peak = peakResidentBytes();
+    const QString report = QStringLiteral("A total of ") + QString::number(hits)
+        + QStringLiteral(" replacements were made");
+    if (seconds < 0 || hits == 0 || !platform.lastMessage.contains(report))
+        return 1;
+    // One Undo takes the whole replacement back.
+    const qint64 replacedLength = text.byteLength();
+    text.SendScintilla(QsciScintillaBase::SCI_UNDO);
+    const bool undone = text.byteLength() == QFileInfo(file).size()
+        && replaceIntoNewBuffer(text.characterPointer(), text.byteLength(), findBytes, replacementBytes)
+               == replacedLength;
+    const double plain = secondsOf([&] {
+        replaceIntoNewBuffer(text.characterPointer(), text.byteLength(), findBytes, replacementBytes);
+    });
+    tellParent(line("seconds", seconds));
+    tellParent(line("plain", plain));
+    tellParent(line("peakopen", static_cast<double>(peakOpen)));
+    tellParent(line("peak", static_cast<double>(peak)));
+    tellParent(line("undone", undone ? 1 : 0));
+    return 0;
+}
+
+// A thousand keystrokes at the end of FILE with the recovery record kept
+// as typing goes (each key and the events it leaves): the peak with the
+// document open, and after the keys and the last record on disk.
+int typingPeak(const QString& dir, const QString& file)
+{
+    setColouring(dir, false);
+    BenchPlatform platform;
+    shell::App app(platform, dir);
+    shell::startUp(app, QStringList{file});
+    document::DocumentWindow* doc = app.ActiveDocument();
+    if (!doc || doc->text()->byteLength() != QFileInfo(file).size())
+        return 1;
+    PaintWatch watch(doc->text());
+    if (!watch.wait())
+        return 1;
+    idleFor(kSettleMs);
+    const qint64 peakOpen = peakResidentBytes();
+    ui::TextControl& text = *doc->text();
+    caretToEnd(text);
+    const qint64 before = text.byteLength();
+    for (int k = 0; k < 1000; ++k) {
+        QTest::keyClick(&text, 'a');
+        QCoreApplication::processEvents();
+    }
+    while (app.recovery().copying())
+        QCoreApplication::processEvents();
+    app.recovery().flush();
+    if (text.byteLength() != before + 1000)
+        return 1;
+    tellParent(line("peakopen", static_cast<double>(peakOpen)));
+    tellParent(line("peak", static_cast<double>(peakResidentBytes())));
+    doc->setModified(false);
+    return 0;
+}
+
 }  // namespace
 
 bool isChildMode(const QStringList& arguments)
@@ -174,9 +294,22 @@ int runChildMode(const QStringList& arguments)
     if (mode == QLatin1String("--child-menu-shape") && arguments.size() == 3)
         return menuShapeOfProgram(arguments[2]);
     if (mode == QLatin1String("--child-memory") && (arguments.size() == 3 || arguments.size() == 4))
-        return memory(arguments[2], arguments.value(3));
+        return memory(arguments[2], arguments.value(3), false);
+    if (mode == QLatin1String("--child-memory-coloured") && arguments.size() == 4)
+        return memory(arguments[2], arguments[3], true);
     if (mode == QLatin1String("--child-huge") && arguments.size() == 7)
         return huge(arguments[2], arguments[3], arguments[4], arguments[5], arguments[6]);
+    if (mode == QLatin1String("--child-typing-peak") && arguments.size() == 4)
+        return typingPeak(arguments[2], arguments[3]);
+    if (mode == QLatin1String("--child-write-page") && arguments.size() == 5) {
+        DocumentShape shape;
+        shape.size = arguments[3].toLongLong() * 1000000;
+        shape.repeatedWord = arguments[4].toLatin1();
+        return writeDocumentFile(shape, arguments[2]) ? 0 : 1;
+    }
+    if (mode == QLatin1String("--child-replace") && (arguments.size() == 6 || arguments.size() == 7))
+        return replaceThroughDialog(arguments[2], arguments[3], arguments[4], arguments[5],
+                                    arguments.value(6) == QLatin1String("coloured"));
     return 2;
 }
 

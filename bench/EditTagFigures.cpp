@@ -9,7 +9,7 @@
 #include "shell/CommandTable.h"
 #include "shell/DialogRegistry.h"
 #include "shell/EditTagCommand.h"
-#include "toolbox/TableText.h"
+#include "makers/TableText.h"
 #include "ui/TextControl.h"
 
 namespace orr::bench {

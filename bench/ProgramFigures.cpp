@@ -9,6 +9,7 @@
 #include "Screen.h"
 
 #include "document/DocumentWindow.h"
+#include "document/TextAids.h"
 #include "shell/App.h"
 #include "shell/Startup.h"
 #include "shell/FileCommands.h"
@@ -91,6 +92,8 @@ ProgramFigures::ProgramFigures(const QString& workDir, int runs, Report report)
     QDir().mkpath(programDir);
     app_ = std::make_unique<shell::App>(platform_, programDir);
     shell::startUp(*app_);
+    // The ordinary figures are taken plain; colouring() takes them coloured.
+    app_->settings().SyntaxColouring = false;
     processPendingEvents();
 }
 
@@ -112,6 +115,8 @@ void ProgramFigures::run(const SizeFiles& files)
     for (const Figure& f : colouring(files))
         report_(f);
     for (const Figure& f : recoveryRecord(files))
+        report_(f);
+    for (const Figure& f : textAids(files))
         report_(f);
     for (const Figure& f : checkFigures(*app_, files, runs_))
         report_(f);
@@ -273,7 +278,7 @@ bool boldAtEnd(shell::App& app, const OpenDocument& doc, int runs, QList<double>
         doc.text->selectRange(length - kTagSelection, length);
         processPendingEvents();
         const double seconds = secondsUntilShown(*doc.text, [&app] {
-            shell::runToolbarCommand(app, QStringLiteral("Command3D9"));
+            shell::runToolbarButton(app, *shell::findToolbarButton(QStringLiteral("Command3D9")));
         });
         if (seconds < 0 || doc.text->byteLength() != length + 7 || doc.text->caretPosition() != length + 7)
             return false;
@@ -385,35 +390,28 @@ QList<Figure> ProgramFigures::oneLine(const SizeFiles& files)
 }
 
 // The figures of HTML colouring: open, Ctrl+End right after opening, a
-// keystroke and Replace All, on the largest page that is still coloured
-// (larger ones are shown plain), each against the same with colouring off.
-// Taken once, with the first size.
+// keystroke at the end, Find of the last word and Replace All, each against
+// the same with colouring off, on the page with the repeated word. Ctrl+End
+// and the keystroke land far past the part coloured in order.
 QList<Figure> ProgramFigures::colouring(const SizeFiles& files)
 {
-    SizeFiles page = files;
-    Figure open = figure("open, coloured", page, 1.5);
-    Figure jump = figure("Ctrl+End, coloured", page, 0);
+    Figure open = figure("open, coloured", files, 1.5);
+    Figure jump = figure("Ctrl+End, coloured", files, 0);
     jump.limitSeconds = kFrameSeconds;
-    Figure keystroke = figure("keystroke, coloured", page, 0);
+    Figure keystroke = figure("keystroke, coloured", files, 0);
     keystroke.limitSeconds = kFrameSeconds;
-    Figure replace = figure("replace all, coloured", page, 1.5);
-    for (Figure* f : {&open, &jump, &keystroke, &replace})
-        f->sizeMb = QString::number(double(ui::kColouringLimit) / (1024 * 1024));
-    if (colouringTaken_)
-        return {};
-    colouringTaken_ = true;
+    Figure findLast = figure("find, coloured", files, 1.5);
+    Figure replace = figure("replace all, coloured", files, 1.5);
     const auto failedAll = [&](const QString& why) {
-        return QList<Figure>{failed(open, why), failed(jump, why), failed(keystroke, why), failed(replace, why)};
+        return QList<Figure>{failed(open, why), failed(jump, why), failed(keystroke, why), failed(findLast, why),
+                             failed(replace, why)};
     };
-    // The generator may run one line past its size: stay clear of the limit.
-    DocumentShape shape;
-    shape.size = ui::kColouringLimit - 64 * 1024;
-    shape.repeatedWord = kRepeatedWord;
-    const QString path = QDir(workDir_).filePath(QStringLiteral("coloured.htm"));
-    if (!writeDocumentFile(shape, path))
-        return failedAll(QStringLiteral("the page could not be written"));
-    Samples o, j, k, r;
-    const bool before = app_->settings().SyntaxColouring;
+    Samples o, j, k, f, r;
+    const QString path = files.replace;
+    const auto failedRestoring = [&](const QString& why) {
+        app_->settings().SyntaxColouring = false;
+        return failedAll(why);
+    };
     for (int run = 0; run < runs_; ++run) {
         for (const bool coloured : {false, true}) {
             app_->settings().SyntaxColouring = coloured;
@@ -421,38 +419,41 @@ QList<Figure> ProgramFigures::colouring(const SizeFiles& files)
             const double seconds = openAndShow(*app_, path, window);
             if (seconds < 0 || !window || window->text()->syntaxColouringShown() != coloured) {
                 closeDocument(window);
-                app_->settings().SyntaxColouring = before;
-                return failedAll(QStringLiteral("the page did not open as asked"));
+                return failedRestoring(QStringLiteral("the page did not open as asked"));
             }
             (coloured ? o.measured : o.baseline) << seconds;
             OpenDocument doc(window);
-            const bool ok = ctrlEndFromStart(doc, coloured ? j.measured : j.baseline)
-                            && typeAtEnd(doc, 1, coloured ? k.measured : k.baseline);
-            if (ok) {
-                doc.text->setCaretPosition(0);
-                platform_.lastMessage.clear();
-                app_->search().findMatchCase = false;
-                app_->search().findDirection = document::Direction::Down;
-                app_->search().findFirstTime = true;
-                (coloured ? r.measured : r.baseline) << secondsUntilShown(*doc.text, [&] {
-                    shell::replaceAllCommand(*doc.window, app_->search(), app_->platform(),
-                                             QString::fromLatin1(kRepeatedWord), QString::fromLatin1(kOtherWord));
-                });
-                doc.window->setModified(false);
-                if (!platform_.lastMessage.contains(QStringLiteral("A total of"))) {
-                    app_->settings().SyntaxColouring = before;
-                    return failedAll(QStringLiteral("Replace All changed nothing"));
-                }
-            }
-            if (!ok) {
-                app_->settings().SyntaxColouring = before;
-                return failedAll(QStringLiteral("the keys did not arrive"));
-            }
+            if (!ctrlEndFromStart(doc, coloured ? j.measured : j.baseline)
+                || !typeAtEnd(doc, 1, coloured ? k.measured : k.baseline))
+                return failedRestoring(QStringLiteral("the keys did not arrive"));
+            // Find Next of the last word, from the start.
+            doc.text->setCaretPosition(0);
+            const QByteArray word(kFinalWord);
+            app_->search().findString = QString::fromLatin1(word);
+            app_->search().findText = word;
+            app_->search().findMatchCase = true;
+            app_->search().findDirection = document::Direction::Down;
+            app_->search().findFirstTime = true;
+            (coloured ? f.measured : f.baseline) << secondsUntilShown(*doc.text, [&] {
+                shell::FindNextMatch(*doc.window, app_->search(), app_->platform());
+            });
+            if (doc.text->selectionLength() != word.size())
+                return failedRestoring(QStringLiteral("Find Next did not select the word at the end"));
+            doc.text->setCaretPosition(0);
+            platform_.lastMessage.clear();
+            app_->search().findMatchCase = false;
+            app_->search().findFirstTime = true;
+            (coloured ? r.measured : r.baseline) << secondsUntilShown(*doc.text, [&] {
+                shell::replaceAllCommand(*doc.window, app_->search(), app_->platform(),
+                                         QString::fromLatin1(kRepeatedWord), QString::fromLatin1(kOtherWord));
+            });
+            doc.window->setModified(false);
+            if (!platform_.lastMessage.contains(QStringLiteral("A total of")))
+                return failedRestoring(QStringLiteral("Replace All changed nothing"));
         }
     }
-    app_->settings().SyntaxColouring = before;
-    QFile::remove(path);
-    return {done(open, o), done(jump, j), done(keystroke, k), done(replace, r)};
+    app_->settings().SyntaxColouring = false;
+    return {done(open, o), done(jump, j), done(keystroke, k), done(findLast, f), done(replace, r)};
 }
 
 // A keystroke that makes the recovery record be taken: the typing thread is
@@ -526,6 +527,159 @@ Figure ProgramFigures::save(const SizeFiles& files)
             return failed(f, QStringLiteral("the document was not saved whole"));
     }
     return done(f, s);
+}
+
+}  // namespace orr::bench
+
+namespace orr::bench {
+
+namespace {
+
+// Every aid of the text on or off, in the settings new windows read and in
+// an open window.
+void setTextAids(shell::App& app, document::DocumentWindow* window, bool on)
+{
+    app.settings().LineNumbers = on;
+    app.settings().Folding = on;
+    app.settings().AutoCloseTags = on;
+    if (window) {
+        window->text()->setLineNumbers(on);
+        window->text()->setFoldingWanted(on);
+        window->aids().setAutoCloseTags(on);
+        window->aids().setMarkingTags(on);
+    }
+}
+
+// A page of tables nested eight deep, block after block, rows of cells
+// with text between them; where each block's outer end tag is, in `ends`.
+bool writeNestedTables(const QString& path, qint64 size, QList<qint64>& ends)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block;
+    QList<qint64> inBlock;
+    const QByteArray row = "<tr><td class=\"c\">cell text &amp; more</td><td>x</td></tr>\r\n";
+    for (int depth = 0; depth < 8; ++depth) {
+        block += "<table border=\"1\">\r\n";
+        for (int k = 0; k < 40; ++k)
+            block += row;
+        block += "<tr><td>\r\n";
+    }
+    for (int depth = 0; depth < 8; ++depth) {
+        block += "</td></tr>\r\n";
+        for (int k = 0; k < 40; ++k)
+            block += row;
+        if (depth == 7)
+            inBlock << block.size();
+        block += "</table>\r\n";
+    }
+    qint64 written = 0;
+    file.write("<html><body>\r\n");
+    written += 14;
+    while (written < size) {
+        ends << written + inBlock.front();
+        if (file.write(block) != block.size())
+            return false;
+        written += block.size();
+    }
+    return file.write("</body></html>\r\n") > 0;
+}
+
+}  // namespace
+
+// A keystroke at the end with every aid on (line numbers, folding, closing
+// tags, the matching tags marked once the caret settles), timed until it is
+// shown and marked, against the same with every aid off; opening with
+// line numbers against without; the matching tags marked after the caret
+// moves onto the outer end tag of nested tables, against the same move
+// with marking off, held against a frame.
+QList<Figure> ProgramFigures::textAids(const SizeFiles& files)
+{
+    Figure keystroke = figure("keystroke, every aid", files, 1.5);
+    keystroke.limitSeconds = kFrameSeconds;
+    Figure open = figure("open, line numbers", files, 1.1);
+    Figure matching = figure("matching tag, nested tables", files, 0);
+    matching.limitSeconds = kFrameSeconds;
+    const auto failedAll = [&](const QString& why) {
+        return QList<Figure>{failed(keystroke, why), failed(open, why), failed(matching, why)};
+    };
+    const bool lineNumbers = app_->settings().LineNumbers;
+    const bool folding = app_->settings().Folding;
+    const bool closing = app_->settings().AutoCloseTags;
+    const auto restore = [&] {
+        app_->settings().LineNumbers = lineNumbers;
+        app_->settings().Folding = folding;
+        app_->settings().AutoCloseTags = closing;
+    };
+    Samples k, o, m;
+    for (const bool on : {false, true}) {
+        setTextAids(*app_, nullptr, on);
+        OpenDocument doc(*app_, files.plain);
+        if (!doc) {
+            restore();
+            return failedAll(QStringLiteral("the page did not open"));
+        }
+        setTextAids(*app_, doc.window, on);
+        caretToEnd(*doc.text);
+        processPendingEvents();
+        for (int run = 0; run < runs_ * kKeystrokeRunsFactor; ++run) {
+            const qint64 before = doc.text->byteLength();
+            double seconds = typeCharacter(*doc.text);
+            // The marking the caret's move asks for, done now rather than
+            // among the program's other idle work.
+            if (on)
+                seconds += secondsOf([&doc] { doc.window->aids().markMatchingTags(); });
+            if (seconds < 0 || doc.text->byteLength() != before + 1) {
+                restore();
+                return failedAll(QStringLiteral("the keys did not arrive"));
+            }
+            (on ? k.measured : k.baseline) << seconds;
+        }
+        doc.window->setModified(false);
+    }
+    for (int run = 0; run < runs_; ++run) {
+        for (const bool on : {false, true}) {
+            app_->settings().LineNumbers = on;
+            document::DocumentWindow* window = nullptr;
+            const double seconds = openAndShow(*app_, files.plain, window);
+            const bool shown = window && window->text()->lineNumbersShown() == on;
+            closeDocument(window);
+            if (seconds < 0 || !shown) {
+                restore();
+                return failedAll(QStringLiteral("the page did not open as asked"));
+            }
+            (on ? o.measured : o.baseline) << seconds;
+        }
+    }
+    restore();
+    const QString path = QDir(workDir_).filePath(QStringLiteral("tables.htm"));
+    QList<qint64> ends;
+    if (!writeNestedTables(path, qint64(files.megabytes) * 1024 * 1024, ends))
+        return failedAll(QStringLiteral("the page could not be written"));
+    {
+        OpenDocument doc(*app_, path);
+        if (!doc)
+            return failedAll(QStringLiteral("the page did not open"));
+        for (int run = 0; run < runs_ * kKeystrokeRunsFactor; ++run) {
+            for (const bool on : {false, true}) {
+                doc.window->aids().setMarkingTags(on);
+                // From the middle of the page on, a different block each time.
+                const qint64 end = ends[(ends.size() / 2 + run) % ends.size()];
+                doc.text->setCaretPosition(end - 10);
+                processPendingEvents();
+                const double seconds = secondsOf([&] {
+                    doc.text->setCaretPosition(end + 1);
+                    processPendingEvents();
+                });
+                if (on && doc.text->matchingTagMarks().size() != 2)
+                    return failedAll(QStringLiteral("the matching tags were not marked"));
+                (on ? m.measured : m.baseline) << seconds;
+            }
+        }
+    }
+    QFile::remove(path);
+    return {done(keystroke, k), done(open, o), done(matching, m)};
 }
 
 }  // namespace orr::bench

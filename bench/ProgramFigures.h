@@ -56,13 +56,13 @@ private:
     QList<Figure> colouring(const SizeFiles& files);
     Figure replaceAll(const SizeFiles& files);
     QList<Figure> recoveryRecord(const SizeFiles& files);
+    QList<Figure> textAids(const SizeFiles& files);
 
     QString workDir_;
     int runs_;
     Report report_;
     BenchPlatform platform_;
     std::unique_ptr<shell::App> app_;
-    bool colouringTaken_ = false;
 };
 
 }  // namespace orr::bench

@@ -92,9 +92,10 @@ Figure startup(const QTemporaryDir& dir, int runs)
     return f;
 }
 
-double peakMegabytes(const QString& program, const QString& file)
+double peakMegabytes(const QString& program, const QString& file, bool coloured = false)
 {
-    QStringList arguments{QStringLiteral("--child-memory"), program};
+    QStringList arguments{coloured ? QStringLiteral("--child-memory-coloured") : QStringLiteral("--child-memory"),
+                          program};
     if (!file.isEmpty())
         arguments << file;
     const ChildRun run = runChild(arguments);
@@ -127,6 +128,101 @@ Figure memory(const QTemporaryDir& dir, const QString& file, int megabytes, cons
     f.median = median(measured);
     f.baseline = median(baseline);
     return f;
+}
+
+// Peak resident memory with the document open and coloured, against the
+// same plain plus one style byte per byte.
+Figure colouredMemory(const QTemporaryDir& dir, const QString& file, int megabytes)
+{
+    Figure f;
+    f.name = QStringLiteral("memory peak, coloured (MB)");
+    f.sizeMb = QString::number(megabytes);
+    f.targetRatio = 1.5;
+    f.megabytes = true;
+    const QString program = programDir(dir);
+    const double fileMb = static_cast<double>(QFileInfo(file).size()) / 1e6;
+    QList<double> measured, baseline;
+    for (int k = 0; k < kMemoryRuns; ++k) {
+        const double plain = peakMegabytes(program, file);
+        const double coloured = peakMegabytes(program, file, true);
+        if (plain < 0 || coloured < 0) {
+            f.failure = QStringLiteral("the program did not report its memory");
+            return f;
+        }
+        baseline << plain + fileMb;
+        measured << coloured;
+    }
+    f.median = median(measured);
+    f.baseline = median(baseline);
+    return f;
+}
+
+// The peak after a thousand keystrokes with the recovery record kept,
+// against the peak with the document open.
+Figure typingPeak(const QTemporaryDir& dir, const QString& file, int megabytes)
+{
+    Figure f;
+    f.name = QStringLiteral("peak, 1,000 keys + record (MB)");
+    f.sizeMb = QString::number(megabytes);
+    f.targetRatio = 1.05;
+    f.megabytes = true;
+    const QString program = programDir(dir);
+    QList<double> measured, baseline;
+    for (int k = 0; k < kMemoryRuns; ++k) {
+        const ChildRun run = runChild({QStringLiteral("--child-typing-peak"), program, file});
+        if (!run.ok) {
+            f.failure = QStringLiteral("the keys did not arrive");
+            return f;
+        }
+        measured << childValue(run, QStringLiteral("peak")) / 1e6;
+        baseline << childValue(run, QStringLiteral("peakopen")) / 1e6;
+    }
+    f.median = median(measured);
+    f.baseline = median(baseline);
+    return f;
+}
+
+// Replace All through the Replace dialog, from the click to the result
+// message with the text painted, each run in a program of its own (the undo
+// step stays): against the plain pass that builds the replaced text, and
+// its peak against the peak with the document open. Coloured, the page is
+// coloured to the end first, so the colours carry over.
+QList<Figure> replaceThroughDialog(const QTemporaryDir& dir, const QString& file, int megabytes, bool coloured)
+{
+    Figure time;
+    time.name = coloured ? QStringLiteral("replace all, dialog, coloured") : QStringLiteral("replace all, dialog to message");
+    time.sizeMb = QString::number(megabytes);
+    time.targetRatio = 10;
+    time.limitSeconds = 0.5;
+    Figure peak;
+    peak.name = coloured ? QStringLiteral("peak, replace all coloured (MB)")
+                         : QStringLiteral("memory peak, replace all (MB)");
+    peak.sizeMb = time.sizeMb;
+    peak.targetRatio = 2;
+    peak.megabytes = true;
+    const QString program = programDir(dir);
+    QList<double> t, tb, p, pb;
+    for (int k = 0; k < kMemoryRuns; ++k) {
+        QStringList arguments{QStringLiteral("--child-replace"), program, file, QString::fromLatin1(kRepeatedWord),
+                              QString::fromLatin1(kOtherWord)};
+        if (coloured)
+            arguments << QStringLiteral("coloured");
+        const ChildRun run = runChild(arguments);
+        if (!run.ok || childValue(run, QStringLiteral("undone")) != 1) {
+            time.failure = peak.failure = run.ok ? QStringLiteral("Undo did not bring the text back")
+                                                 : QStringLiteral("Replace All did not report every match");
+            return {time, peak};
+        }
+        t << childValue(run, QStringLiteral("seconds"));
+        tb << childValue(run, QStringLiteral("plain"));
+        p << childValue(run, QStringLiteral("peak")) / 1e6;
+        pb << childValue(run, QStringLiteral("peakopen")) / 1e6;
+    }
+    time.median = median(t);
+    time.baseline = median(tb);
+    peak.median = median(p);
+    peak.baseline = median(pb);
+    return {time, peak};
 }
 
 bool generate(const QString& path, qint64 size, const QByteArray& repeated = {}, bool oneLine = false)
@@ -175,6 +271,12 @@ int runSizes(const Options& options, const QTemporaryDir& dir, Printer& print)
         // A single line may take no more memory for its size than the ordinary page.
         print(memory(dir, files.oneLine, mb, "memory peak, one line (MB)",
                      std::max(plainMemory.ratio(), 1.0)));
+        print(colouredMemory(dir, files.plain, mb));
+        print(typingPeak(dir, files.plain, mb));
+        for (const bool coloured : {false, true}) {
+            for (const Figure& f : replaceThroughDialog(dir, files.replace, mb, coloured))
+                print(f);
+        }
         QFile::remove(files.plain);
         QFile::remove(files.replace);
         QFile::remove(files.oneLine);

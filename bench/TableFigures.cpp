@@ -7,8 +7,8 @@
 
 #include "document/Insertion.h"
 #include "tags/DialogContext.h"
-#include "toolbox/TableDialog.h"
-#include "toolbox/TableGridModel.h"
+#include "makers/TableDialog.h"
+#include "makers/TableGridModel.h"
 #include "ui/TextControl.h"
 
 #include <QLineEdit>

@@ -23,13 +23,13 @@
 #include "tags/MapAreaBuilder.h"
 #include "tags/MultimediaBuilders.h"
 #include "tags/MultimediaReaders.h"
-#include "toolbox/EntityTable.h"
-#include "toolbox/FormElementReader.h"
-#include "toolbox/FormElementText.h"
-#include "toolbox/ListReader.h"
-#include "toolbox/ListText.h"
-#include "toolbox/TableReader.h"
-#include "toolbox/TableText.h"
+#include "entities/EntityTable.h"
+#include "makers/FormElementReader.h"
+#include "makers/FormElementText.h"
+#include "makers/ListReader.h"
+#include "makers/ListText.h"
+#include "makers/TableReader.h"
+#include "makers/TableText.h"
 
 #include <QPair>
 #include <QSet>
@@ -343,8 +343,13 @@ const std::vector<BuilderRow>& builders()
              }
              if (f.flag())
                  cells.resize(f.number(1, tb::kMaxTableCount), f.number(1, tb::kMaxTableCount));
-             for (const auto& [at, text] : cells.filled())
-                 FUZZ_CHECK(cells.contains({at.first, at.second}));
+             // Only typed texts are stored; those a smaller grid left out
+             // are kept, and read as empty until it grows again.
+             for (const auto& [at, text] : cells.filled()) {
+                 FUZZ_CHECK(!text.isEmpty());
+                 const tb::CellPosition where{at.first, at.second};
+                 FUZZ_CHECK(cells.text(where) == (cells.contains(where) ? text : QString()));
+             }
              tb::TableAttributes attributes;
              attributes.border = f.flag();
              attributes.borderSize = f.text(8);

@@ -2,6 +2,7 @@
 #include "document/DocumentWindow.h"
 
 #include "document/PageChecker.h"
+#include "document/TextAids.h"
 #include "ui/FileIo.h"
 #include "ui/PathName.h"
 #include "ui/Platform.h"
@@ -27,7 +28,8 @@ namespace orr::document {
 DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& settings, QString programCaption,
                                int entry, QWidget* parent)
     : QWidget(parent), platform_(platform), settings_(settings), programCaption_(std::move(programCaption)),
-      entry_(entry), text_(new ui::TextControl), splitter_(new QSplitter(Qt::Horizontal, this))
+      entry_(entry), text_(new ui::TextControl), aids_(new TextAids(*text_)),
+      splitter_(new QSplitter(Qt::Horizontal, this))
 {
     setObjectName(QStringLiteral("MDICHILD"));
     // A screen reader names the text after its document, as the title does.
@@ -50,9 +52,15 @@ DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& setti
     connect(text_, &ui::TextControl::mouseMoved, this, &DocumentWindow::pointerMovedOverText);
     connect(text_, &ui::TextControl::caretMoved, this, &DocumentWindow::caretMoved);
     connect(text_, &ui::TextControl::colouringHeldBack, this, [this] {
-        emit notice(QStringLiteral("Syntax colouring is off for this document: it is larger than %1 KB.")
-                        .arg(ui::TextControl::kColouringLimit / 1024));
+        // Folding needs the colouring: one notice says both.
+        emit notice(text_->foldingWanted()
+                        ? QStringLiteral("Syntax colouring and folding start for this document when it is opened "
+                                         "again.")
+                        : QStringLiteral("Syntax colouring starts for this document when it is opened again."));
     });
+    text_->setLineNumbers(settings.LineNumbers);
+    text_->setFoldingWanted(settings.Folding);
+    aids_->setAutoCloseTags(settings.AutoCloseTags);
     text_->setSyntaxColouring(settings.SyntaxColouring);
     // Links resolve against the file's folder; a page never saved has none.
     checker_ = new PageChecker(

@@ -23,6 +23,7 @@ enum class Answer;
 namespace orr::document {
 
 class PageChecker;
+class TextAids;
 
 // A document window: one text box holding the whole document, whether it has
 // changed since it was last opened or saved, and the menu bar the main window
@@ -41,6 +42,8 @@ public:
     int entry() const { return entry_; }
     // The text box (`Text1`): the whole document.
     ui::TextControl* text() const { return text_; }
+    // Its matching tags, closing tags and completion.
+    TextAids& aids() const { return *aids_; }
     // The page check of the text, and its marks.
     PageChecker& checker() const { return *checker_; }
     // The title: the file's full path as it reads, or "Untitled:" and the
@@ -131,6 +134,7 @@ private:
     int entry_;
     QString path_;
     ui::TextControl* text_;
+    TextAids* aids_;
     PageChecker* checker_;
     QSplitter* splitter_;
     bool modified_ = false;

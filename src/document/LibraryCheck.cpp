@@ -36,8 +36,11 @@ Bool TIDY_CALL collect(TidyMessage message)
 {
     auto* into = static_cast<Collected*>(tidyGetAppData(tidyGetMessageDoc(message)));
     const int line = tidyGetMessageLine(message);
-    // Summaries and notes about the whole document have no place.
-    if (line > 0 && int(into->out->size()) < into->limit) {
+    // Summaries and notes about the whole document have no place, and an
+    // end tag HTML lets a page leave out (</LI>, </P>, </TD>...) is no fault:
+    // the program's own lists are written without them.
+    const bool optionalEnd = qstrcmp(tidyGetMessageKey(message), "MISSING_ENDTAG_OPTIONAL") == 0;
+    if (line > 0 && !optionalEnd && int(into->out->size()) < into->limit) {
         LibraryMessage m;
         m.level = levelOf(tidyGetMessageLevel(message));
         m.line = line;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/ReplaceAll.h"
 
-#include "ui/LargePages.h"
-
 #include <algorithm>
 
 namespace orr::document {
@@ -19,33 +17,27 @@ struct Span {
 
 // Down: the caret ends up behind each inserted text, so the next search
 // starts behind the match in the original text and never sees what was
-// inserted: a plain scan for non-overlapping matches.
+// inserted: a plain scan for non-overlapping matches. Only where they begin
+// is kept; the caller builds the new text from them.
 Span replaceDown(const char* text, qint64 length, qint64 first, const QByteArray& replacement,
-                 TextFinder& finder, bool keepMatchStarts)
+                 TextFinder& finder)
 {
     QList<qint64> starts;
     const qint64 n = finder.needleSize();
     // With nothing inserted the caret would stand where the match began,
     // which is where the last search left off: that search skips one byte.
     const qint64 skip = replacement.isEmpty() ? 1 : 0;
-    QByteArray out;
-    out.reserve(length - first + replacement.size());
-    ui::adviseLargePages(out.data(), out.capacity());
-    int count = 0;
     qint64 q = first;
     for (;;) {
-        ++count;
-        if (keepMatchStarts)
-            starts.append(q);
-        out.append(replacement);
+        starts.append(q);
         const qint64 next = finder.walkForward(text, length, q + n + skip);
         if (next < 0)
             break;
-        out.append(text + q + n, next - q - n);
         q = next;
     }
-    const qint64 caret = first + out.size();
-    return {count, first, q + n, std::move(out), caret, std::move(starts)};
+    const int count = int(starts.size());
+    const qint64 caret = q + n + count * (qint64(replacement.size()) - n);
+    return {count, first, q + n, QByteArray(), caret, std::move(starts)};
 }
 
 void appendReversed(QByteArray& to, const char* from, qint64 size)
@@ -124,7 +116,7 @@ QString replaceReportText(int count)
 
 ReplaceAllResult replaceAll(const char* text, qint64 length, qint64 caret, qint64 selectionLength,
                             const QByteArray& find, const QByteArray& replacement,
-                            SearchState& state, ui::TextEncoding enc, bool keepMatchStarts)
+                            SearchState& state, ui::TextEncoding enc)
 {
     state.replaceCount = 0;
     state.findText = find;
@@ -145,7 +137,7 @@ ReplaceAllResult replaceAll(const char* text, qint64 length, qint64 caret, qint6
         result.selectionLength = selectionLength;
         state.findLastPos = caret;
     } else {
-        Span span = down ? replaceDown(text, length, first, replacement, finder, keepMatchStarts)
+        Span span = down ? replaceDown(text, length, first, replacement, finder)
                          : replaceUp(text, length, first, replacement, finder);
         result.count = span.count;
         result.editStart = span.editStart;

@@ -16,13 +16,16 @@ struct ReplaceAllResult {
     int count = 0;               // replacements made
     qint64 editStart = 0;        // byte range of the original text to replace;
     qint64 editEnd = 0;          // empty when count is 0
-    QByteArray replacement;      // the new bytes for that range
+    // Searching up, the new bytes for that range. Searching down, the
+    // matches never overlap what was inserted: where each replaced match
+    // began in the original text, ascending, and no bytes (the new text is
+    // the range with each match replaced, built by the caller piece by
+    // piece rather than copied whole here).
+    QByteArray replacement;
+    QList<qint64> matchStarts;
     qint64 caret = 0;            // final selection start, in the edited text
     qint64 selectionLength = 0;  // 0 after any replacement, else the input selection
     QString endMessage;          // what the search shows at the end; empty when silent
-    // Where each replaced match began in the original text, when asked for
-    // and searching down (the matches then never overlap what was inserted).
-    QList<qint64> matchStarts;
 };
 
 // The report Replace All keeps up to date after every replacement.
@@ -35,6 +38,6 @@ QString replaceReportText(int count);
 // replaceCount and findEnded end at 0.
 ReplaceAllResult replaceAll(const char* text, qint64 length, qint64 caret, qint64 selectionLength,
                             const QByteArray& find, const QByteArray& replacement,
-                            SearchState& state, ui::TextEncoding enc, bool keepMatchStarts = false);
+                            SearchState& state, ui::TextEncoding enc);
 
 }  // namespace orr::document

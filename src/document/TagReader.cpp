@@ -25,7 +25,10 @@ char upper(char c)
 }
 
 // Elements whose text holds no tags: what looks like one inside is text.
-constexpr std::array<QByteArrayView, 5> kOpaqueElements = {"SCRIPT", "STYLE", "TEXTAREA", "TITLE", "XMP"};
+constexpr std::array<QByteArrayView, 8> kOpaqueElements = {"SCRIPT", "STYLE",  "TEXTAREA", "TITLE",
+                                                           "XMP",    "IFRAME", "NOEMBED",  "NOFRAMES"};
+// After its start tag, the rest of the page is text.
+constexpr QByteArrayView kPlainText = "PLAINTEXT";
 
 bool startsWithName(QByteArrayView text, qint64 at, QByteArrayView name)
 {
@@ -256,6 +259,10 @@ bool inOpaqueText(QByteArrayView text, qint64 position, qint64 bound)
                     return false;  // the nearest opaque boundary is an end tag
             continue;
         }
+        if (tagOfNameAt(text, at, kPlainText, false)) {
+            const std::optional<Tag> open = readTagAt(text, at, position - at);
+            return open && open->end <= position;
+        }
         for (QByteArrayView opaque : kOpaqueElements)
             if (tagOfNameAt(text, at, opaque, false)) {
                 const std::optional<Tag> open = readTagAt(text, at, position - at);
@@ -328,7 +335,9 @@ std::optional<Tag> TagWalker::next()
             continue;
         }
         at_ = tag->end;
-        if (!tag->closing && !tag->selfClosing)
+        if (!tag->closing && tag->isNamed(kPlainText))
+            at_ = limit_;
+        else if (!tag->closing && !tag->selfClosing)
             opaque_ = opaqueElementNamed(tag->name);
         return tag;
     }

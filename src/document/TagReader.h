@@ -55,12 +55,15 @@ std::optional<Tag> readTagAt(QByteArrayView text, qint64 start, qint64 bound = k
 // The tag that holds `position`: one with start <= position < end, or else
 // one that ends right at `position` (the caret just after a '>'). A position
 // inside a comment, a "<!...>" declaration, a "<?...>" instruction, or the
-// text of a script or style block is in no tag.
+// text of a script, style or other element that holds only text (see
+// TagWalker) is in no tag.
 std::optional<Tag> tagAt(QByteArrayView text, qint64 position, qint64 bound = kTagScanBound);
 
 // A forward walk over the tags from `from`, within `bound` bytes: comments,
-// declarations and instructions are passed over, and the text of a SCRIPT,
-// STYLE, TEXTAREA, TITLE or XMP element is stepped over up to its end tag.
+// declarations and instructions are passed over, the text of a SCRIPT,
+// STYLE, TEXTAREA, TITLE, XMP, IFRAME, NOEMBED or NOFRAMES element is stepped
+// over up to its end tag, and a PLAINTEXT start tag ends the walk (the rest
+// of the page is text), as a browser reads a page.
 class TagWalker {
 public:
     TagWalker(QByteArrayView text, qint64 from, qint64 bound = kTagScanBound);

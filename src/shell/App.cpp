@@ -19,7 +19,8 @@
 namespace orr::shell {
 
 App::App(ui::Platform& platform, QString programDir, QString stateDir)
-    : platform_(platform), programDir_(std::move(programDir)), stateDir_(std::move(stateDir))
+    : platform_(platform), programDir_(std::move(programDir)), stateDir_(std::move(stateDir)),
+      settingsStore_(platform, programDir_)
 {
     if (stateDir_.isEmpty())
         stateDir_ = programDir_;
@@ -33,29 +34,22 @@ App::~App()
 
 QString App::iniPath() const
 {
-    return programDir_ + QStringLiteral("/orrint.ini");
+    return settingsStore_.path();
 }
 
 ui::ProfileFile App::settingsFile()
 {
-    return ui::ProfileFile(iniPath(), settingsWriteFailure());
+    return settingsStore_.file();
 }
 
 ui::ProfileFile::WriteFailure App::settingsWriteFailure()
 {
-    return [this](const QString& path, const QString& reason) {
-        if (settingsWriteFailureShown_)
-            return;
-        settingsWriteFailureShown_ = true;
-        platform_.message(QStringLiteral("Settings could not be saved in ") + path + QStringLiteral(": ") + reason +
-                              QStringLiteral(".\n\nChanges to the settings are lost when Orrinta ends."),
-                          QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
-    };
+    return settingsStore_.writeFailure();
 }
 
 void App::ensureProgramDir() const
 {
-    QDir().mkpath(programDir_);
+    settingsStore_.ensureFolder();
 }
 
 document::DocumentWindow* App::ActiveDocument() const
@@ -125,7 +119,7 @@ void App::createWindows()
     recovery_ = std::make_unique<Recovery>(*this);
     mainWindow_ = std::make_unique<MainWindow>(*this);
     // Loaded hidden; the first document window to show it is still to come.
-    toolbox_ = std::make_unique<ToolboxHost>(*this);
+    toolbox_ = std::make_unique<ToolboxHost>(platform_, *mainWindow_, shell_, settings_, settingsStore_);
     helpKey_ = std::make_unique<HelpKey>(platform_);
     outsideChanges_ = std::make_unique<OutsideChanges>(platform_, documents_, *recovery_);
 }

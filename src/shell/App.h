@@ -4,6 +4,7 @@
 #include "document/DocumentTable.h"
 #include "document/Search.h"
 #include "shell/AppState.h"
+#include "shell/SettingsStore.h"
 #include "ui/Profile.h"
 #include "tags/TagState.h"
 #include "ui/Settings.h"
@@ -55,6 +56,8 @@ public:
     // the user, once, that settings are being lost and why.
     ui::ProfileFile settingsFile();
     ui::ProfileFile::WriteFailure settingsWriteFailure();
+    // The same file for the commands that take only it.
+    SettingsStore& settingsStore() { return settingsStore_; }
 
     // Makes the main window and the services that report to it; the rest of
     // the start-up sequence is startUp's (shell/Startup.h).
@@ -113,7 +116,8 @@ private:
     ui::Platform& platform_;
     QString programDir_;
     QString stateDir_;
-    bool settingsWriteFailureShown_ = false;
+    // After the program directory, from which it is made.
+    SettingsStore settingsStore_;
     std::optional<ui::PreferenceFields> unsavedPreferences_;
     // Outlives the main window, whose windows hold the palette.
     std::unique_ptr<ToolboxHost> toolbox_;

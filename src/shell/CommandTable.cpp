@@ -3,6 +3,7 @@
 
 #include "document/DocumentWindow.h"
 #include "document/Insertion.h"
+#include "document/TextAids.h"
 #include "shell/App.h"
 #include "shell/DialogRegistry.h"
 #include "shell/DocumentCommands.h"
@@ -57,6 +58,13 @@ Command mainWindowCommand(const char* name, std::function<void(MainWindow&)> run
     return programCommand(name, [run = std::move(run)](App& app) { run(app.mainWindow()); });
 }
 
+// The switches that keep their state in the settings file.
+Command settingCommand(const char* name, void (*run)(ui::Settings&, SettingsStore&, MainWindow&))
+{
+    return programCommand(name,
+                          [run](App& app) { run(app.settings(), app.settingsStore(), app.mainWindow()); });
+}
+
 Command helpCommand(const char* name, ui::HelpRequest request)
 {
     return programCommand(name, [request](App& app) { app.platform().showHelp(request); });
@@ -65,6 +73,11 @@ Command helpCommand(const char* name, ui::HelpRequest request)
 Command dialogCommand(const char* name, const char* form)
 {
     return programCommand(name, [form](App& app) { openDialog(app, QString::fromLatin1(form)); });
+}
+
+SearchTools searchTools(App& app)
+{
+    return {app.search(), app.platform(), app.mainWindow()};
 }
 
 // The toolbar's heading buttons wrap without backing off, unlike the menus'.
@@ -83,7 +96,8 @@ std::vector<Command> buildCommands()
         programCommand("NewBlankDocument", NewBlankDocument),
         programCommand("StarterTemplate", StarterTemplate),
         programCommand("Open", OpenCommand),
-        documentCommand("InsertFile", InsertFileCommand),
+        documentCommand("InsertFile",
+                        [](App& app, DocumentWindow& doc) { InsertFileCommand(app.platform(), app.shell(), doc); }),
         documentCommand("Save", SaveCommand),
         documentCommand("SaveAs", SaveAsCommand),
         windowCommand("Close",
@@ -100,9 +114,16 @@ std::vector<Command> buildCommands()
         clipboardCommand("Copy", copyCommand),
         clipboardCommand("Paste", pasteCommand),
         windowCommand("Delete", deleteCommand),
-        documentCommand("Find", [](App& app, DocumentWindow& doc) { findCommand(app, &doc); }),
-        documentCommand("FindNext", findNextCommand),
-        documentCommand("Replace", [](App& app, DocumentWindow& doc) { replaceCommand(app, &doc); }),
+        documentCommand("Find",
+                        [](App& app, DocumentWindow& doc) { findCommand(searchTools(app), app.findDialog(), &doc); }),
+        documentCommand("FindNext", [](App& app, DocumentWindow& doc) {
+            findNextCommand(searchTools(app), app.findDialog(), doc);
+        }),
+        documentCommand("Replace", [](App& app, DocumentWindow& doc) {
+            replaceCommand(searchTools(app), app.replaceDialog(), &doc);
+        }),
+        windowCommand("GoToMatchingTag", [](DocumentWindow& doc) { doc.aids().goToMatchingTag(); }),
+        windowCommand("SelectElement", [](DocumentWindow& doc) { doc.aids().selectElement(); }),
         documentCommand("EditTag", editTagCommand),
         windowCommand("SelectionToEntities", selectionToEntitiesCommand),
         windowCommand("EntitiesToCharacters", entitiesToCharactersCommand),
@@ -115,8 +136,11 @@ std::vector<Command> buildCommands()
         windowCommand("ReduceFont", [](DocumentWindow& doc) { doc.reduceFont(); }),
         documentCommand("ToggleToolbox", [](App& app, DocumentWindow& doc) { app.toolbox().toggle(doc); }),
         programCommand("ViewIniFile", ViewIniFile),
-        programCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
-        programCommand("ToggleCheckAsYouType", ToggleCheckAsYouType),
+        settingCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
+        settingCommand("ToggleLineNumbers", ToggleLineNumbers),
+        settingCommand("ToggleFolding", ToggleFolding),
+        settingCommand("ToggleAutoCloseTags", ToggleAutoCloseTags),
+        settingCommand("ToggleCheckAsYouType", ToggleCheckAsYouType),
 #ifdef ORRINTA_PREVIEW
         programCommand("ToggleLivePreview", ToggleLivePreview),
 #endif

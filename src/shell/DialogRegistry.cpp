@@ -18,13 +18,13 @@
 #include "tags/MultimediaDialogs.h"
 #include "tags/ImageDialogs.h"
 #include "tags/LinkDialogs.h"
-#include "toolbox/DescriptiveListDialog.h"
-#include "toolbox/EntityPickerDialog.h"
-#include "toolbox/FavouriteUrlsDialog.h"
-#include "toolbox/FormElementDialog.h"
-#include "toolbox/ItemListDialog.h"
-#include "toolbox/TableDialog.h"
-#include "toolbox/TableSizeDialog.h"
+#include "makers/DescriptiveListDialog.h"
+#include "entities/EntityPickerDialog.h"
+#include "settings/FavouriteUrlsDialog.h"
+#include "makers/FormElementDialog.h"
+#include "makers/ItemListDialog.h"
+#include "makers/TableDialog.h"
+#include "makers/TableSizeDialog.h"
 #include "ui/TextControl.h"
 
 #include <QFileInfo>
@@ -35,12 +35,17 @@ namespace orr::shell {
 
 DialogOpener onDocument(std::function<void(tags::DialogContext&)> open)
 {
-    return {DialogOpener::Kind::OnDocument, std::move(open), {}};
+    return {DialogOpener::Kind::OnDocument, std::move(open), {}, {}};
+}
+
+DialogOpener onContext(std::function<void(ProgramDialogContext&)> open)
+{
+    return {DialogOpener::Kind::OnContext, {}, std::move(open), {}};
 }
 
 DialogOpener onProgram(std::function<void(App&)> open)
 {
-    return {DialogOpener::Kind::OnProgram, {}, std::move(open)};
+    return {DialogOpener::Kind::OnProgram, {}, {}, std::move(open)};
 }
 
 namespace {
@@ -64,19 +69,23 @@ std::vector<DialogRow> buildRegistry()
     // taking the tags::DialogContext&).
     return {
         // The shell: start-up, page wizard, about box
-        {"START", "Starting your document", "start-dialog.html", onProgram([](App& app) {
-             showStartDialog(app.platform(), app.shell().BodyForNewDocument, &app.mainWindow());
+        {"START", "Starting your document", "start-dialog.html", onContext([](ProgramDialogContext& context) {
+             showStartDialog(context.platform, context.shell.BodyForNewDocument, context.parent);
          })},
-        {"TITLE", "Title of HTML Document", "title-dialog.html", onProgram([](App& app) {
-             showTitleDialog(app.platform(), app.shell().NewDocumentTitle, &app.mainWindow());
+        {"TITLE", "Title of HTML Document", "title-dialog.html", onContext([](ProgramDialogContext& context) {
+             showTitleDialog(context.platform, context.shell.NewDocumentTitle, context.parent);
          })},
         {"WEBWIZ", "Web Wizard", "web-wizard.html", onDocument(showWebWizard)},
         {"ABOUT", "About Orrinta...", "about.html",
-         onProgram([](App& app) { showAbout(app.platform(), &app.mainWindow()); })},
+         onContext([](ProgramDialogContext& context) { showAbout(context.platform, context.parent); })},
         // Document windows: the modeless search dialogs
-        {"FIND", "Find", "find.html", onProgram([](App& app) { findCommand(app, app.ActiveDocument()); })},
-        {"REPLACE", "Replace", "replace.html",
-         onProgram([](App& app) { replaceCommand(app, app.ActiveDocument()); })},
+        {"FIND", "Find", "find.html", onProgram([](App& app) {
+             findCommand({app.search(), app.platform(), app.mainWindow()}, app.findDialog(), app.ActiveDocument());
+         })},
+        {"REPLACE", "Replace", "replace.html", onProgram([](App& app) {
+             replaceCommand({app.search(), app.platform(), app.mainWindow()}, app.replaceDialog(),
+                            app.ActiveDocument());
+         })},
         // Tag dialogs
         {"LINKTEXT", "Insert HyperText", "links.html#hypertext", onDocument(tags::showDialog<tags::LinkTextDialog>)},
         {"ANCHOR1", "Anchor", "links.html#anchor", onDocument(tags::showDialog<tags::AnchorDialog>)},
@@ -86,7 +95,7 @@ std::vector<DialogRow> buildRegistry()
         {"USEMAP", "UseMap - Client Side ImageMap", "image-map.html",
          onDocument(tags::showDialog<tags::ImageMapDialog>)},
         {"BGCOLOR", "Background/BGColor", "body-colours.html",
-         {DialogOpener::Kind::OnProgram, {}, bodyColoursCommand, editBodyColours}},
+         {DialogOpener::Kind::OnProgram, {}, {}, bodyColoursCommand, editBodyColours}},
         {"BGSOUND", "Background Sound", "multimedia.html#bgsound", onDocument(tags::showDialog<tags::BgSoundDialog>)},
         {"EMBED", "Insert Embedded Item", "multimedia.html#embed", onDocument(tags::showDialog<tags::EmbedDialog>)},
         {"APPLET", "Java Applet", "multimedia.html#applet", onDocument(tags::showDialog<tags::AppletDialog>)},
@@ -111,10 +120,10 @@ std::vector<DialogRow> buildRegistry()
         {"DIRECTRY", "Directory List", "lists.html#directory", onDocument(toolbox::showDirectoryList)},
         {"INTERACT", "Interactive Menu", "lists.html#directory", onDocument(toolbox::showInteractiveMenu)},
         {"OPTIONS", "Options", "menus-options.html#preferences", onProgram(showPreferences)},
-        {"DIRFORM", "Choose Directory", "menus-options.html#choose-directory", onProgram(showDirectoryChooser)},
-        {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onProgram([](App& app) {
-             toolbox::showFavouriteUrls(app.platform(), app.settings(), app.iniPath(), &app.mainWindow(),
-                                        app.settingsWriteFailure());
+        {"DIRFORM", "Choose Directory", "menus-options.html#choose-directory", onContext(showDirectoryChooser)},
+        {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onContext([](ProgramDialogContext& context) {
+             toolbox::showFavouriteUrls(context.platform, context.settings, context.settingsStore.path(),
+                                        context.parent, context.settingsStore.writeFailure());
          })},
         {"VOWELS", "Vowels", "special-characters.html#vowels", onDocument(toolbox::showVowels)},
         {"VARIOUSC", "Various Characters", "special-characters.html#various",
@@ -158,6 +167,12 @@ void openOn(App& app, const QString& form, const tags::EditedElement* element)
         return;
     const DialogOpener& opener = row->opener;
     switch (opener.kind) {
+    case DialogOpener::Kind::OnContext: {
+        ProgramDialogContext context{app.platform(), app.shell(), app.settings(), app.settingsStore(),
+                                     &app.mainWindow()};
+        opener.onContext(context);
+        break;
+    }
     case DialogOpener::Kind::OnProgram:
         if (element && opener.onElement)
             opener.onElement(app, *element);

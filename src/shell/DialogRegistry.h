@@ -13,13 +13,27 @@ struct DialogSettings;
 struct EditedElement;
 }
 
+class QWidget;
+
 namespace orr::ui {
+class Platform;
 struct Settings;
 }
 
 namespace orr::shell {
 
 class App;
+class SettingsStore;
+struct ShellState;
+
+// What the program's own dialogs that write into no document use.
+struct ProgramDialogContext {
+    ui::Platform& platform;
+    ShellState& shell;
+    ui::Settings& settings;
+    SettingsStore& settingsStore;
+    QWidget* parent;
+};
 
 // How a dialog opens. Tag and toolbox dialogs take only what the context
 // hands them; the few that need more of the program get it through a lambda
@@ -27,10 +41,12 @@ class App;
 struct DialogOpener {
     enum class Kind {
         OnDocument,  // writes into the active document, so it needs one
+        OnContext,   // reads or writes only what a ProgramDialogContext holds
         OnProgram,   // reads or writes program state beyond one document
     };
     Kind kind = Kind::OnDocument;
     std::function<void(tags::DialogContext&)> onDocument;
+    std::function<void(ProgramDialogContext&)> onContext;
     std::function<void(App&)> onProgram;
     // Set for a program dialog that can also open on an element of the
     // active document to edit it; a document dialog gets the element in its context.
@@ -38,6 +54,7 @@ struct DialogOpener {
 };
 
 DialogOpener onDocument(std::function<void(tags::DialogContext&)> open);
+DialogOpener onContext(std::function<void(ProgramDialogContext&)> open);
 DialogOpener onProgram(std::function<void(App&)> open);
 
 // One dialog form of the program.

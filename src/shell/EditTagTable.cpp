@@ -8,9 +8,9 @@
 #include "tags/ImageReader.h"
 #include "tags/LinkReader.h"
 #include "tags/MultimediaReaders.h"
-#include "toolbox/FormElementReader.h"
-#include "toolbox/ListReader.h"
-#include "toolbox/TableReader.h"
+#include "makers/FormElementReader.h"
+#include "makers/ListReader.h"
+#include "makers/TableReader.h"
 
 namespace orr::shell {
 

@@ -32,11 +32,11 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-QString dialogStartDir(const App& app)
+QString dialogStartDir(const ShellState& shell)
 {
-    if (app.shell().LastDialogFile.isEmpty())
+    if (shell.LastDialogFile.isEmpty())
         return QDir::currentPath();
-    return QFileInfo(app.shell().LastDialogFile).absolutePath();
+    return QFileInfo(shell.LastDialogFile).absolutePath();
 }
 
 const QString kFilesFilter =
@@ -44,16 +44,16 @@ const QString kFilesFilter =
 
 // The file dialogs of the file commands start in the last chosen file's folder
 // with the HTML filter preselected.
-std::optional<QString> askFile(App& app, ui::FileDialogRequest::Kind kind, const QString& title,
-                               const QString& filter)
+std::optional<QString> askFile(ui::Platform& platform, const ShellState& shell, ui::FileDialogRequest::Kind kind,
+                               const QString& title, const QString& filter)
 {
     ui::FileDialogRequest request;
     request.kind = kind;
     request.title = title;
     request.filter = filter;
     request.filterIndex = 3;
-    request.initialDir = dialogStartDir(app);
-    return app.platform().fileDialog(request);
+    request.initialDir = dialogStartDir(shell);
+    return platform.fileDialog(request);
 }
 
 QString tooLargeMessage(const QString& path)
@@ -62,15 +62,15 @@ QString tooLargeMessage(const QString& path)
            QString::number(ui::kMaxDocumentBytes >> 20) + QStringLiteral(" MB at most.");
 }
 
-void applyConfiguredFont(App& app)
+void applyConfiguredFont(const MainWindow& main)
 {
-    if (document::DocumentWindow* doc = app.ActiveDocument())
+    if (document::DocumentWindow* doc = main.activeDocument())
         doc->applyEditorFont();
 }
 
-void focusActiveText(App& app)
+void focusActiveText(const MainWindow& main)
 {
-    if (document::DocumentWindow* doc = app.ActiveDocument())
+    if (document::DocumentWindow* doc = main.activeDocument())
         doc->text()->giveFocus();
 }
 
@@ -78,16 +78,16 @@ void focusActiveText(App& app)
 
 void OpenCommand(App& app)
 {
-    const auto chosen = askFile(app, ui::FileDialogRequest::Kind::Open, QStringLiteral("Open"),
+    const auto chosen = askFile(app.platform(), app.shell(), ui::FileDialogRequest::Kind::Open, QStringLiteral("Open"),
                                 kFilesFilter + QStringLiteral("|Orrinta Template (*.ort)|*.ort"));
     if (!chosen) {
-        applyConfiguredFont(app);
+        applyConfiguredFont(app.mainWindow());
         return;
     }
     app.shell().LastDialogFile = *chosen;
     if (OpenDocumentFile(app, *chosen))
         NoteRecentFile(app, *chosen);
-    focusActiveText(app);
+    focusActiveText(app.mainWindow());
 }
 
 bool OpenDocumentFile(App& app, const QString& named)
@@ -104,7 +104,7 @@ bool OpenDocumentFile(App& app, const QString& named)
     {
         BusyCursor busy;
         read = ui::readFileInPieces(
-            path, [&load](qint64 size) { load.emplace(size); },
+            path, [&load, &app](qint64 size) { load.emplace(size, nullptr, app.settings().SyntaxColouring); },
             [&load](const char* data, qint64 size) { return load->add(data, size); });
     }
     // Only a file read whole opens: an empty window named after the file
@@ -133,12 +133,12 @@ bool OpenDocumentFile(App& app, const QString& named)
     return true;
 }
 
-QString AskSaveFileName(App& app)
+QString AskSaveFileName(ui::Platform& platform, ShellState& shell)
 {
-    const auto chosen = askFile(app, ui::FileDialogRequest::Kind::Save, QStringLiteral("Save As"), kFilesFilter);
+    const auto chosen = askFile(platform, shell, ui::FileDialogRequest::Kind::Save, QStringLiteral("Save As"), kFilesFilter);
     if (!chosen)
         return QString();
-    app.shell().LastDialogFile = *chosen;
+    shell.LastDialogFile = *chosen;
     return *chosen;
 }
 
@@ -157,25 +157,25 @@ bool SaveDocument(App& app, document::DocumentWindow& window, const QString& pat
 
 void SaveCommand(App& app, document::DocumentWindow& window)
 {
-    const QString name = window.isUnnamed() ? AskSaveFileName(app) : window.path();
+    const QString name = window.isUnnamed() ? AskSaveFileName(app.platform(), app.shell()) : window.path();
     if (!name.isEmpty())
         SaveDocument(app, window, name);
 }
 
 void SaveAsCommand(App& app, document::DocumentWindow& window)
 {
-    const QString name = AskSaveFileName(app);
+    const QString name = AskSaveFileName(app.platform(), app.shell());
     if (name.isEmpty())
         return;
     if (SaveDocument(app, window, name))
         NoteRecentFile(app, name);
 }
 
-void InsertFileCommand(App& app, document::DocumentWindow& window)
+void InsertFileCommand(ui::Platform& platform, const ShellState& shell, document::DocumentWindow& window)
 {
     document::DocumentWindow* doc = &window;
     const auto chosen =
-        askFile(app, ui::FileDialogRequest::Kind::Open, QStringLiteral("Insert File..."), kFilesFilter);
+        askFile(platform, shell, ui::FileDialogRequest::Kind::Open, QStringLiteral("Insert File..."), kFilesFilter);
     if (!chosen) {
         doc->text()->giveFocus();
         return;
@@ -183,17 +183,17 @@ void InsertFileCommand(App& app, document::DocumentWindow& window)
     QByteArray bytes;
     const ui::ReadResult read = ui::readWholeFile(*chosen, bytes);
     if (read == ui::ReadResult::NotOrdinary) {
-        app.platform().message(QStringLiteral("Can't open file: ") + ui::displayPath(*chosen), kTitle, ui::Buttons::Ok);
+        platform.message(QStringLiteral("Can't open file: ") + ui::displayPath(*chosen), kTitle, ui::Buttons::Ok);
         doc->text()->giveFocus();
         return;
     }
     if (read == ui::ReadResult::TooLarge || doc->text()->byteLength() + bytes.size() > ui::kMaxDocumentBytes) {
-        app.platform().message(tooLargeMessage(*chosen), kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
+        platform.message(tooLargeMessage(*chosen), kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
         doc->text()->giveFocus();
         return;
     }
     if (read != ui::ReadResult::Read) {
-        app.platform().message(QStringLiteral("Error encountered while trying to open file.  File could be "
+        platform.message(QStringLiteral("Error encountered while trying to open file.  File could be "
                                               "too large or not a text file."),
                                QStringLiteral("Open Error"), ui::Buttons::Ok, ui::Icon::Exclamation);
         doc->text()->giveFocus();

@@ -6,8 +6,8 @@
 #include "document/ReplaceAll.h"
 #include "document/ReplaceDialog.h"
 #include "document/Search.h"
-#include "shell/App.h"
 #include "shell/MainWindow.h"
+#include "ui/Platform.h"
 #include "ui/TextControl.h"
 
 #include <type_traits>
@@ -26,14 +26,6 @@ QString selectedText(const DocumentWindow* doc)
         return QString();
     return doc->text()->decodeText(doc->text()->selectedBytes());
 }
-
-// What the modeless search dialogs use: the search state, the platform, and
-// the main window that owns them and knows which document is active.
-struct SearchTools {
-    document::SearchState& search;
-    ui::Platform& platform;
-    MainWindow& main;
-};
 
 // The dialog's requests go to the document active at the moment.
 void connectSearch(const SearchTools& tools, document::SearchDialog* dialog)
@@ -122,23 +114,22 @@ void FindNextMatch(DocumentWindow& doc, document::SearchState& search, ui::Platf
     platform.message(document::endOfSearchMessage(search), kTitle, ui::Buttons::Ok);
 }
 
-void findCommand(App& app, const DocumentWindow* doc)
+void findCommand(const SearchTools& tools, QPointer<QDialog>& dialog, const DocumentWindow* doc)
 {
-    showModeless<document::FindDialog>({app.search(), app.platform(), app.mainWindow()}, app.findDialog(), doc);
+    showModeless<document::FindDialog>(tools, dialog, doc);
 }
 
-void findNextCommand(App& app, DocumentWindow& doc)
+void findNextCommand(const SearchTools& tools, QPointer<QDialog>& findDialog, DocumentWindow& doc)
 {
-    if (!app.search().findText.isEmpty() || !app.search().findString.isEmpty())
-        FindNextMatch(doc, app.search(), app.platform());
+    if (!tools.search.findText.isEmpty() || !tools.search.findString.isEmpty())
+        FindNextMatch(doc, tools.search, tools.platform);
     else
-        findCommand(app, &doc);
+        findCommand(tools, findDialog, &doc);
 }
 
-void replaceCommand(App& app, const DocumentWindow* doc)
+void replaceCommand(const SearchTools& tools, QPointer<QDialog>& dialog, const DocumentWindow* doc)
 {
-    showModeless<document::ReplaceDialog>({app.search(), app.platform(), app.mainWindow()}, app.replaceDialog(),
-                                          doc);
+    showModeless<document::ReplaceDialog>(tools, dialog, doc);
 }
 
 void replaceOnce(DocumentWindow& doc, document::SearchState& search, ui::Platform& platform, const QString& find,
@@ -163,14 +154,19 @@ void replaceAllCommand(DocumentWindow& doc, document::SearchState& search, ui::P
     const document::ReplaceAllResult result =
         document::replaceAll(text->characterPointer(), text->byteLength(), text->caretPosition(),
                              text->selectionLength(), search.findText, encodedReplacement, search,
-                             text->encoding(), text->syntaxColouringShown());
+                             text->encoding());
     if (result.count > 0) {
-        // The matches let the colouring carry over what the replacement cannot change.
-        ui::ReplacedMatches matches;
-        matches.starts = result.matchStarts;
-        matches.findLength = search.findText.size();
-        matches.replacement = encodedReplacement;
-        text->replaceLargeRange(result.editStart, result.editEnd, result.replacement, matches);
+        if (!result.matchStarts.isEmpty()) {
+            // The matches also let the colouring carry over what the
+            // replacement cannot change.
+            ui::ReplacedMatches matches;
+            matches.starts = result.matchStarts;
+            matches.findLength = search.findText.size();
+            matches.replacement = encodedReplacement;
+            text->replaceMatches(matches);
+        } else {
+            text->replaceLargeRange(result.editStart, result.editEnd, result.replacement);
+        }
         text->selectRange(result.caret, result.caret + result.selectionLength);
         text->ensureCursorVisible();
     }

@@ -73,7 +73,7 @@ std::optional<QString> browserArgument(App& app, document::DocumentWindow* doc)
         if (answer == ui::Answer::Cancel)
             return std::nullopt;
         if (answer == ui::Answer::Yes) {
-            const QString name = AskSaveFileName(app);
+            const QString name = AskSaveFileName(app.platform(), app.shell());
             if (name.isEmpty()) {
                 doc->text()->giveFocus();
                 return std::nullopt;

@@ -33,8 +33,9 @@ constexpr int kCaretRestMs = 60;
 // links come back.
 class PreviewLink : public QObject {
 public:
-    PreviewLink(App& app, DocumentWindow& doc, preview::PreviewPane& pane)
-        : QObject(&pane), app_(app), doc_(doc), pane_(pane)
+    PreviewLink(preview::PreviewEngine& engine, ui::Platform& platform, DocumentWindow& doc,
+                preview::PreviewPane& pane)
+        : QObject(&pane), engine_(engine), platform_(platform), doc_(doc), pane_(pane)
     {
         pause_.setSingleShot(true);
         pause_.setInterval(kPreviewPauseMs);
@@ -49,7 +50,7 @@ public:
         connect(&doc_, &DocumentWindow::caretMoved, this, [this] { caretRest_.start(); });
         // Saved under a new name: the folder the page reads from changes.
         connect(&doc_, &QWidget::windowTitleChanged, this, [this] {
-            pane_.setRemoteAllowed(app_.previewEngine().remoteAllowed(documentKey()));
+            pane_.setRemoteAllowed(engine_.remoteAllowed(documentKey()));
             refresh();
         });
         connect(&pane_, &preview::PreviewPane::sourceClicked, this, [this](qint64 offset) {
@@ -57,12 +58,12 @@ public:
             doc_.text()->giveFocus();
         });
         connect(&pane_, &preview::PreviewPane::linkFollowed, this,
-                [this](const QUrl& url) { app_.platform().openUrl(url); });
+                [this](const QUrl& url) { platform_.openUrl(url); });
         connect(&pane_, &preview::PreviewPane::remoteAllowRequested, this, [this] {
-            app_.previewEngine().allowRemote(documentKey());
+            engine_.allowRemote(documentKey());
             pane_.setRemoteAllowed(true);
         });
-        pane_.setRemoteAllowed(app_.previewEngine().remoteAllowed(documentKey()));
+        pane_.setRemoteAllowed(engine_.remoteAllowed(documentKey()));
         refresh();
     }
 
@@ -107,7 +108,8 @@ private:
         watcher->setFuture(QtConcurrent::run([text] { return preview::markElements(text); }));
     }
 
-    App& app_;
+    preview::PreviewEngine& engine_;
+    ui::Platform& platform_;
     DocumentWindow& doc_;
     preview::PreviewPane& pane_;
     QTimer pause_;
@@ -132,7 +134,7 @@ void applyLivePreview(App& app, DocumentWindow& doc)
     if (on && !pane) {
         pane = new preview::PreviewPane(app.previewEngine());
         doc.addPane(pane);
-        new PreviewLink(app, doc, *pane);
+        new PreviewLink(app.previewEngine(), app.platform(), doc, *pane);
     } else if (!on && pane) {
         delete pane;
         doc.text()->giveFocus();

@@ -3,9 +3,12 @@
 
 #include "document/DocumentWindow.h"
 #include "document/PageChecker.h"
+#include "document/TextAids.h"
 #include "shell/App.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
+#include "shell/SettingsStore.h"
+#include "ui/SettingKeys.h"
 #include "ui/Settings.h"
 #include "ui/TextControl.h"
 
@@ -26,30 +29,71 @@ void ViewIniFile(App& app)
         doc->text()->giveFocus();
 }
 
-void ToggleSyntaxColouring(App& app)
+void ToggleSyntaxColouring(ui::Settings& settings, SettingsStore& store, MainWindow& main)
 {
-    const bool on = !app.settings().SyntaxColouring;
-    app.settings().SyntaxColouring = on;
-    app.ensureProgramDir();
-    ui::WriteSyntaxColouring(app.iniPath(), on);
-    for (document::DocumentWindow* doc : app.mainWindow().documentWindows()) {
+    const bool on = !settings.SyntaxColouring;
+    settings.SyntaxColouring = on;
+    store.ensureFolder();
+    ui::WriteSyntaxColouring(store.path(), on);
+    for (document::DocumentWindow* doc : main.documentWindows()) {
         doc->text()->setSyntaxColouring(on);
         if (QAction* item = doc->action(QStringLiteral("mnuSyntaxColouring")))
             item->setChecked(on);
     }
 }
 
-void ToggleCheckAsYouType(App& app)
+void ToggleCheckAsYouType(ui::Settings& settings, SettingsStore& store, MainWindow& main)
 {
-    const bool on = !app.settings().CheckAsYouType;
-    app.settings().CheckAsYouType = on;
-    app.ensureProgramDir();
-    ui::WriteCheckAsYouType(app.iniPath(), on, app.settingsWriteFailure());
-    for (document::DocumentWindow* doc : app.mainWindow().documentWindows()) {
+    const bool on = !settings.CheckAsYouType;
+    settings.CheckAsYouType = on;
+    store.ensureFolder();
+    ui::WriteCheckAsYouType(store.path(), on, store.writeFailure());
+    for (document::DocumentWindow* doc : main.documentWindows()) {
         doc->checker().setCheckAsYouType(on);
         if (QAction* item = doc->action(QStringLiteral("mnuCheckAsYouType")))
             item->setChecked(on);
     }
+}
+
+}  // namespace orr::shell
+
+namespace orr::shell {
+
+namespace {
+
+// Flips one switch of the settings, stores it and shows it in every document.
+void toggleAid(ui::Settings& settings, SettingsStore& store, MainWindow& main, bool ui::Settings::*setting,
+               const ui::SettingKey& key, const char* item, void (*apply)(document::DocumentWindow&, bool))
+{
+    const bool on = !(settings.*setting);
+    settings.*setting = on;
+    store.ensureFolder();
+    ui::WriteSwitch(store.path(), key, on);
+    for (document::DocumentWindow* doc : main.documentWindows()) {
+        apply(*doc, on);
+        if (QAction* action = doc->action(QString::fromLatin1(item)))
+            action->setChecked(on);
+    }
+}
+
+}  // namespace
+
+void ToggleLineNumbers(ui::Settings& settings, SettingsStore& store, MainWindow& main)
+{
+    toggleAid(settings, store, main, &ui::Settings::LineNumbers, ui::settingKeys::LineNumbers, "mnuLineNumbers",
+              [](document::DocumentWindow& doc, bool on) { doc.text()->setLineNumbers(on); });
+}
+
+void ToggleFolding(ui::Settings& settings, SettingsStore& store, MainWindow& main)
+{
+    toggleAid(settings, store, main, &ui::Settings::Folding, ui::settingKeys::Folding, "mnuFolding",
+              [](document::DocumentWindow& doc, bool on) { doc.text()->setFoldingWanted(on); });
+}
+
+void ToggleAutoCloseTags(ui::Settings& settings, SettingsStore& store, MainWindow& main)
+{
+    toggleAid(settings, store, main, &ui::Settings::AutoCloseTags, ui::settingKeys::AutoCloseTags, "mnuAutoCloseTags",
+              [](document::DocumentWindow& doc, bool on) { doc.aids().setAutoCloseTags(on); });
 }
 
 }  // namespace orr::shell

@@ -146,7 +146,7 @@ void MainWindow::buildToolbar(QWidget* picture)
         button->setProperty("tip", entry.tip);
         button->setMouseTracking(true);
         button->installEventFilter(this);
-        connect(button, &QToolButton::clicked, this, [this, name] { toolbarCommand(name); });
+        connect(button, &QToolButton::clicked, this, [this, &entry] { runToolbarButton(app_, entry); });
         buttons_ << button;
         button->setEnabled(isToolbarButtonBuilt(entry));
     }
@@ -411,11 +411,6 @@ QToolButton* MainWindow::toolbarButton(const QString& name) const
     return nullptr;
 }
 
-void MainWindow::toolbarCommand(const QString& name)
-{
-    runToolbarCommand(app_, name);
-}
-
 void MainWindow::showClock()
 {
     setPanelText(clockPanel_, ui::formatTime12(app_.platform().now().time(), false));
@@ -527,7 +522,7 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
         }
     });
     doc.setSaveOnClose([this](document::DocumentWindow& window) {
-        const QString name = AskSaveFileName(app_);
+        const QString name = AskSaveFileName(app_.platform(), app_.shell());
         return !name.isEmpty() && SaveDocument(app_, window, name);
     });
 }

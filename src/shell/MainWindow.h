@@ -66,8 +66,6 @@ public:
 
     QToolButton* toolbarButton(const QString& name) const;
     const QList<QMenu*>& mainMenus() const { return mainMenus_; }
-    // Runs a toolbar button's command, as a click does.
-    void toolbarCommand(const QString& name);
     double dpi() const;
 
 protected:

@@ -6,6 +6,7 @@
 #include "document/TagMenus.h"
 #include "shell/App.h"
 #include "shell/CommandTable.h"
+#include "shell/DialogRegistry.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuTable.h"
 #include "shell/RecentFiles.h"
@@ -16,6 +17,8 @@
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <utility>
 
 namespace orr::shell {
 
@@ -54,7 +57,8 @@ QList<QMenu*> buildFromTable(App& app, QWidget& owner, DocumentWindow* document)
             break;
         }
         case MenuRowKind::TagMenu: {
-            const document::TagMenuHooks hooks = tagMenuHooks(app, *document);
+            const document::TagMenuHooks hooks = tagMenuHooks(
+                app.platform(), [&app](const QString& form) { openDialog(app, form); }, *document);
             const QString tagMenu = QString::fromLatin1(name);
             bar << (tagMenu == QLatin1String(document::kInsertMenuName) ? document::buildInsertMenu(&owner, hooks)
                                                                          : document::buildNetscapeMenu(&owner, hooks));
@@ -139,6 +143,13 @@ QList<QMenu*> buildDocumentMenus(App& app, DocumentWindow& w)
     QAction* colouring = w.action(QStringLiteral("mnuSyntaxColouring"));
     colouring->setCheckable(true);
     colouring->setChecked(app.settings().SyntaxColouring);
+    for (const auto& [name, on] : {std::pair{"mnuLineNumbers", app.settings().LineNumbers},
+                                   std::pair{"mnuFolding", app.settings().Folding},
+                                   std::pair{"mnuAutoCloseTags", app.settings().AutoCloseTags}}) {
+        QAction* aid = w.action(QString::fromLatin1(name));
+        aid->setCheckable(true);
+        aid->setChecked(on);
+    }
     QAction* checkAsYouType = w.action(QStringLiteral("mnuCheckAsYouType"));
     checkAsYouType->setCheckable(true);
     checkAsYouType->setChecked(app.settings().CheckAsYouType);

@@ -46,8 +46,8 @@ void NoteRecentFile(App& app, const QString& opened)
     if (!ui::ProfileFile::readsBackUnchanged(path))
         return;
     if (!IsRecentFile(app.recentFiles(), path))
-        AddRecentFile(app, path);
-    LoadRecentFiles(app);
+        AddRecentFile(app.settingsStore(), path);
+    LoadRecentFiles(app.recentFiles(), app.iniPath(), app.mainWindow(), app.documents());
 }
 
 bool IsRecentFile(const ui::RecentFiles& files, const QString& path)
@@ -55,10 +55,10 @@ bool IsRecentFile(const ui::RecentFiles& files, const QString& path)
     return files.contains(path);
 }
 
-void AddRecentFile(App& app, const QString& path)
+void AddRecentFile(SettingsStore& store, const QString& path)
 {
-    app.ensureProgramDir();
-    ui::WriteNewRecentFile(app.iniPath(), path, app.settingsWriteFailure());
+    store.ensureFolder();
+    ui::WriteNewRecentFile(store.path(), path, store.writeFailure());
 }
 
 void loadRecentFilesInto(const ui::RecentFiles& files, QWidget& window)
@@ -78,15 +78,16 @@ void loadRecentFilesInto(const ui::RecentFiles& files, QWidget& window)
     }
 }
 
-void LoadRecentFiles(App& app)
+void LoadRecentFiles(ui::RecentFiles& files, const QString& iniPath, QWidget& main,
+                     const document::DocumentTable& documents)
 {
-    app.recentFiles() = ui::ReadRecentFiles(app.iniPath());
-    loadRecentFilesInto(app.recentFiles(), app.mainWindow());
-    for (int n = 1; n <= app.documents().upperBound(); ++n) {
-        if (app.documents().state(n).Free)
+    files = ui::ReadRecentFiles(iniPath);
+    loadRecentFilesInto(files, main);
+    for (int n = 1; n <= documents.upperBound(); ++n) {
+        if (documents.state(n).Free)
             continue;
-        if (document::DocumentWindow* doc = app.documents().window(n))
-            loadRecentFilesInto(app.recentFiles(), *doc);
+        if (document::DocumentWindow* doc = documents.window(n))
+            loadRecentFilesInto(files, *doc);
     }
 }
 
@@ -101,7 +102,7 @@ void addRecentFileEntries(App& app, QMenu* fileMenu)
             if (path.isEmpty())
                 return;
             OpenDocumentFile(app, path);
-            LoadRecentFiles(app);
+            LoadRecentFiles(app.recentFiles(), app.iniPath(), app.mainWindow(), app.documents());
         });
         action->setVisible(false);
     }

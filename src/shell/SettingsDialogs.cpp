@@ -2,11 +2,12 @@
 #include "shell/SettingsDialogs.h"
 
 #include "shell/App.h"
+#include "shell/DialogRegistry.h"
 #include "shell/MainWindow.h"
 #include "shell/ToolboxHost.h"
-#include "toolbox/DirectoryDialog.h"
-#include "toolbox/PreferencesDialog.h"
-#include "toolbox/ToolboxOptionsDialog.h"
+#include "settings/DirectoryDialog.h"
+#include "settings/PreferencesDialog.h"
+#include "settings/ToolboxOptionsDialog.h"
 #include "ui/Profile.h"
 #include "ui/SettingKeys.h"
 #include "ui/Settings.h"
@@ -52,9 +53,9 @@ void showToolboxOptions(App& app)
     app.toolbox().reloadButtons();
 }
 
-void showDirectoryChooser(App& app)
+void showDirectoryChooser(ProgramDialogContext& context)
 {
-    toolbox::chooseDirectory(app.platform(), &app.mainWindow(), app.settings().WorkingDir);
+    toolbox::chooseDirectory(context.platform, context.parent, context.settings.WorkingDir);
 }
 
 }  // namespace orr::shell

@@ -4,6 +4,7 @@
 namespace orr::shell {
 
 class App;
+struct ProgramDialogContext;
 
 // `OPTIONS`: shows the settings as ReadSettings finds them; "&OK" runs
 // WriteSettings, then ReadSettings again, which gives the active document
@@ -16,6 +17,6 @@ void showToolboxOptions(App& app);
 
 // `DIRFORM` on its own, starting in the working directory; the choice is
 // not kept.
-void showDirectoryChooser(App& app);
+void showDirectoryChooser(ProgramDialogContext& context);
 
 }  // namespace orr::shell

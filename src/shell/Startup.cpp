@@ -60,7 +60,7 @@ void startUp(App& app, const QStringList& files)
             fillStartupSkeleton(*window, app.shell(), app.platform().now(), false);
         }
     }
-    LoadRecentFiles(app);
+    LoadRecentFiles(app.recentFiles(), app.iniPath(), app.mainWindow(), app.documents());
     // What a program that did not end normally left unsaved.
     app.recovery().offerRecovery();
     // And what a save that did not finish left beside the files.

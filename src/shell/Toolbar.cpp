@@ -61,21 +61,49 @@ const ToolbarButton* findToolbarButton(const QString& name)
     return nullptr;
 }
 
+namespace {
+
+// What a button runs, found once for every button: a row of the tag menus,
+// or a command of the command table.
+struct ButtonTarget {
+    const document::TagMenuRow* tagRow = nullptr;
+    const Command* command = nullptr;
+};
+
+const ButtonTarget& targetOf(const ToolbarButton& button)
+{
+    static const std::vector<ButtonTarget> targets = [] {
+        std::vector<ButtonTarget> found;
+        for (const ToolbarButton& each : toolbarButtons()) {
+            ButtonTarget target;
+            if (each.tagRow)
+                target.tagRow = document::findTagMenuRow(QString::fromLatin1(each.tagRow));
+            else
+                target.command = commandNamed(QString::fromLatin1(each.command));
+            found.push_back(target);
+        }
+        return found;
+    }();
+    return targets.at(std::size_t(&button - toolbarButtons().data()));
+}
+
+}  // namespace
+
 bool isToolbarButtonBuilt(const ToolbarButton& button)
 {
+    const ButtonTarget& target = targetOf(button);
     if (button.tagRow) {
-        const document::TagMenuRow* row = document::findTagMenuRow(QString::fromLatin1(button.tagRow));
+        const document::TagMenuRow* row = target.tagRow;
         return row && (row->action.form != document::TagForm::Dialog || findDialog(row->action.dialog) != nullptr);
     }
-    const Command* command = commandNamed(QString::fromLatin1(button.command));
-    return command && command->built();
+    return target.command && target.command->built();
 }
 
 bool toolbarButtonNeedsDocument(const ToolbarButton& button)
 {
     if (button.tagRow)
         return true;
-    const Command* command = commandNamed(QString::fromLatin1(button.command));
+    const Command* command = targetOf(button).command;
     // A command that comes with later work counts as needing one: the
     // buttons of the toolbox and the dialogs all work on a document.
     return !command || !command->built() || command->needsDocument();
@@ -84,19 +112,15 @@ bool toolbarButtonNeedsDocument(const ToolbarButton& button)
 void runToolbarButton(App& app, const ToolbarButton& button)
 {
     document::DocumentWindow* doc = app.ActiveDocument();
+    const ButtonTarget& target = targetOf(button);
     if (button.tagRow) {
-        const document::TagMenuRow* row = document::findTagMenuRow(QString::fromLatin1(button.tagRow));
-        if (row && doc)
-            document::runTagRow(*row, tagMenuHooks(app, *doc));
+        if (target.tagRow && doc)
+            document::runTagRow(*target.tagRow,
+                                tagMenuHooks(app.platform(), [&app](const QString& form) { openDialog(app, form); }, *doc));
         return;
     }
-    runCommand(app, QString::fromLatin1(button.command), doc);
-}
-
-void runToolbarCommand(App& app, const QString& buttonName)
-{
-    if (const ToolbarButton* button = findToolbarButton(buttonName))
-        runToolbarButton(app, *button);
+    if (target.command)
+        runCommand(app, *target.command, doc);
 }
 
 ToolTipText toolTipText(int tip)

@@ -35,8 +35,8 @@ bool isToolbarButtonBuilt(const ToolbarButton& button);
 // Disabled while no document is open.
 bool toolbarButtonNeedsDocument(const ToolbarButton& button);
 // Runs the button's row or command on the active document, as a click does.
+// `button` is one of toolbarButtons().
 void runToolbarButton(App& app, const ToolbarButton& button);
-void runToolbarCommand(App& app, const QString& buttonName);
 // Tip number 1 to 31.
 ToolTipText toolTipText(int tip);
 

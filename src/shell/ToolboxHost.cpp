@@ -2,8 +2,9 @@
 #include "shell/ToolboxHost.h"
 
 #include "document/DocumentWindow.h"
-#include "shell/App.h"
+#include "shell/AppState.h"
 #include "shell/MainWindow.h"
+#include "shell/SettingsStore.h"
 #include "toolbox/ToolboxPanels.h"
 #include "toolbox/ToolboxWindow.h"
 #include "ui/Platform.h"
@@ -17,8 +18,9 @@
 
 namespace orr::shell {
 
-ToolboxHost::ToolboxHost(App& app)
-    : app_(app)
+ToolboxHost::ToolboxHost(ui::Platform& platform, MainWindow& main, ShellState& shell, ui::Settings& settings,
+                         SettingsStore& store)
+    : platform_(platform), main_(main), shell_(shell), settings_(settings), store_(store)
 {
     window();
 }
@@ -29,11 +31,11 @@ toolbox::ToolboxWindow& ToolboxHost::window()
 {
     if (!window_) {
         // A child of the main window while no document holds it, so it goes with the program.
-        window_ = new toolbox::ToolboxWindow(&app_.mainWindow());
+        window_ = new toolbox::ToolboxWindow(&main_);
         window_->hide();
         window_->setCustomButtons(buttons_);
         placed_ = false;
-        MainWindow* main = &app_.mainWindow();
+        MainWindow* main = &main_;
         QObject::connect(window_, &toolbox::ToolboxWindow::described, main, &MainWindow::showStatusText);
         QObject::connect(window_, &toolbox::ToolboxWindow::commandRequested, main,
                          [this](const QString& actionName) { runReferenceCommand(actionName); });
@@ -48,9 +50,9 @@ bool ToolboxHost::isShown() const
 
 void ToolboxHost::setToolboxOn(int on)
 {
-    app_.shell().ToolboxOn = on;
+    shell_.ToolboxOn = on;
     // Every document window's item carries the same mark.
-    for (document::DocumentWindow* doc : app_.mainWindow().documentWindows()) {
+    for (document::DocumentWindow* doc : main_.documentWindows()) {
         if (QAction* item = doc->action(QStringLiteral("mnuToolbox")))
             item->setChecked(on != 0);
     }
@@ -61,9 +63,9 @@ void ToolboxHost::showIn(document::DocumentWindow& doc)
     toolbox::ToolboxWindow& box = window();
     QPoint place = box.place();
     if (!placed_) {
-        const double dpi = app_.mainWindow().dpi();
-        place = QPoint(ui::twipsToPixels(app_.settings().ToolboxLeftSetting, dpi),
-                       ui::twipsToPixels(app_.settings().ToolboxTopSetting, dpi));
+        const double dpi = main_.dpi();
+        place = QPoint(ui::twipsToPixels(settings_.ToolboxLeftSetting, dpi),
+                       ui::twipsToPixels(settings_.ToolboxTopSetting, dpi));
     }
     box.placeIn(&doc, place);
     box.setTarget(doc.text());
@@ -72,7 +74,7 @@ void ToolboxHost::showIn(document::DocumentWindow& doc)
 
 void ToolboxHost::toggle(document::DocumentWindow& doc)
 {
-    if (app_.shell().ToolboxOn == 0) {
+    if (shell_.ToolboxOn == 0) {
         showIn(doc);
         loadButtons(true);
         window().show();
@@ -86,7 +88,7 @@ void ToolboxHost::toggle(document::DocumentWindow& doc)
 
 void ToolboxHost::documentActivated(document::DocumentWindow& doc)
 {
-    if (app_.shell().ToolboxOn != 1)
+    if (shell_.ToolboxOn != 1)
         return;
     showIn(doc);
     window().show();
@@ -100,7 +102,7 @@ void ToolboxHost::documentCloseRequested(document::DocumentWindow& doc)
     // it where the user works.
     if (!window_ || window_->parentWidget() != &doc)
         return;
-    const int wasOn = app_.shell().ToolboxOn;
+    const int wasOn = shell_.ToolboxOn;
     unload();
     setToolboxOn(wasOn);
 }
@@ -116,7 +118,7 @@ void ToolboxHost::unload()
         writePosition();
         window_->hide();
         window_->setTarget(nullptr);
-        window_->placeIn(&app_.mainWindow(), window_->pos());
+        window_->placeIn(&main_, window_->pos());
         // Loaded afresh, it opens on the Custom panel.
         window_->selectCategory(QString::fromLatin1(toolbox::kCustomPanelName));
         placed_ = false;
@@ -126,14 +128,14 @@ void ToolboxHost::unload()
 
 void ToolboxHost::writePosition()
 {
-    const double dpi = app_.mainWindow().dpi();
+    const double dpi = main_.dpi();
     const int left = ui::pixelsToTwips(window_->x(), dpi);
     const int top = ui::pixelsToTwips(window_->y(), dpi);
     const ui::ToolboxSettings position{left, top};
-    app_.ensureProgramDir();
-    ui::WriteToolboxSettings(app_.iniPath(), position, app_.settingsWriteFailure());
+    store_.ensureFolder();
+    ui::WriteToolboxSettings(store_.path(), position, store_.writeFailure());
     // The next showing in this run starts there too.
-    static_cast<ui::ToolboxSettings&>(app_.settings()) = position;
+    static_cast<ui::ToolboxSettings&>(settings_) = position;
 }
 
 void ToolboxHost::reloadButtons()
@@ -143,10 +145,10 @@ void ToolboxHost::reloadButtons()
 
 void ToolboxHost::loadButtons(bool reportMissingFile)
 {
-    QFile file(app_.iniPath());
+    QFile file(store_.path());
     if (!file.open(QIODevice::ReadOnly)) {
         if (reportMissingFile)
-            app_.platform().message(QStringLiteral("INI file not found."), QStringLiteral("Orrinta"),
+            platform_.message(QStringLiteral("INI file not found."), QStringLiteral("Orrinta"),
                                     ui::Buttons::Ok);
         return;
     }
@@ -156,7 +158,7 @@ void ToolboxHost::loadButtons(bool reportMissingFile)
 
 void ToolboxHost::runReferenceCommand(const QString& actionName)
 {
-    document::DocumentWindow* doc = app_.ActiveDocument();
+    document::DocumentWindow* doc = main_.activeDocument();
     if (!doc)
         return;
     QAction* item = doc->action(actionName);

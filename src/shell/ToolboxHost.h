@@ -13,16 +13,25 @@ namespace orr::toolbox {
 class ToolboxWindow;
 }
 
+namespace orr::ui {
+class Platform;
+struct Settings;
+}
+
 namespace orr::shell {
 
-class App;
+class MainWindow;
+class SettingsStore;
+struct ShellState;
 
 // The program's one toolbox: switched on and off, shown inside the active
 // document window and following it, unloaded (its place written to the
 // settings file) when its window closes or the program ends.
 class ToolboxHost {
 public:
-    explicit ToolboxHost(App& app);
+    // Made once the main window exists; the palette starts as its child.
+    ToolboxHost(ui::Platform& platform, MainWindow& main, ShellState& shell, ui::Settings& settings,
+                SettingsStore& store);
     ~ToolboxHost();
     ToolboxHost(const ToolboxHost&) = delete;
     ToolboxHost& operator=(const ToolboxHost&) = delete;
@@ -54,7 +63,11 @@ private:
     void writePosition();
     void runReferenceCommand(const QString& actionName);
 
-    App& app_;
+    ui::Platform& platform_;
+    MainWindow& main_;
+    ShellState& shell_;
+    ui::Settings& settings_;
+    SettingsStore& store_;
     QPointer<toolbox::ToolboxWindow> window_;
     // The custom buttons' captions and texts outlive an unloaded palette.
     toolbox::CustomButtons buttons_;

@@ -137,13 +137,13 @@ bool plainTextByte(char c)
 
 // How far the lexer looks ahead from a "<" ("<![CDATA[" is the longest).
 // Past the byte after it only for "<!", "<%" and "<?".
-constexpr qint64 kLookAhead = 9;
+constexpr qint64 kLookAhead = kCarryLookBehind;
 
-bool looksFarAhead(const char* text, qint64 length, qint64 at)
+bool looksFarAhead(const char* at, qint64 left)
 {
-    if (text[at] != '<' || at + 1 >= length)
+    if (at[0] != '<' || left < 2)
         return false;
-    const char next = text[at + 1];
+    const char next = at[1];
     return next == '!' || next == '%' || next == '?';
 }
 
@@ -187,6 +187,14 @@ std::vector<HtmlStyleColour> htmlStyleColours(const QColor& background, const QC
 QByteArray carriedHtmlStyles(const char* oldText, qint64 length, const char* oldStyles, qint64 stylesFrom,
                              const ReplacedMatches& matches)
 {
+    return carriedHtmlStyles(oldText, 0, length, oldStyles, stylesFrom, matches, 0);
+}
+
+QByteArray carriedHtmlStyles(const char* window, qint64 windowFrom, qint64 length, const char* oldStyles,
+                             qint64 stylesFrom, const ReplacedMatches& matches, qint64 scanFrom)
+{
+    // The window holds the old text's bytes from windowFrom on.
+    const auto byteAt = [&](qint64 position) { return window[position - windowFrom]; };
     QByteArray styles;
     if (matches.starts.isEmpty() || matches.replacement.isEmpty()
         || !std::all_of(matches.replacement.cbegin(), matches.replacement.cend(), plainTextByte))
@@ -198,7 +206,8 @@ QByteArray carriedHtmlStyles(const char* oldText, qint64 length, const char* old
         return styles;
     // After "<%" or "<?" the lexer may be in a server script that prints
     // its plain text in the text style too: no carrying from there on.
-    const qint64 serverScript = firstServerScriptOpener(oldText, length, end);
+    const qint64 serverScript =
+        scanFrom + firstServerScriptOpener(window + (scanFrom - windowFrom), length - scanFrom, end - scanFrom);
     const auto styleAt = [&](qint64 position) { return oldStyles[position - stylesFrom]; };
     const qint64 r = matches.replacement.size();
     styles.reserve(end - first + qint64(matches.starts.size()) * std::max<qint64>(0, r - n));
@@ -212,13 +221,13 @@ QByteArray carriedHtmlStyles(const char* oldText, qint64 length, const char* old
         // entity, and is no "<" (whose next byte decides what it starts).
         bool plain = m + n <= serverScript;
         if (plain && m > 0) {
-            const char before = oldText[m - 1];
+            const char before = byteAt(m - 1);
             plain = before != '<' && (styleAt(m - 1) == Default || before == '>' || before == ';');
         }
         for (qint64 k = m; plain && k < m + n; ++k)
-            plain = styleAt(k) == Default && plainTextByte(oldText[k]);
+            plain = styleAt(k) == Default && plainTextByte(byteAt(k));
         for (qint64 k = std::max<qint64>(0, m - kLookAhead); plain && k < m; ++k)
-            plain = !looksFarAhead(oldText, length, k);
+            plain = !looksFarAhead(window + (k - windowFrom), length - k);
         if (!plain) {
             // The bytes since the last replacement may have been coloured by
             // what the lexer saw of this match (the end of a tag name, a

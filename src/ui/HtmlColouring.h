@@ -13,10 +13,28 @@ class QsciScintillaBase;
 
 namespace orr::ui {
 
-// Documents up to this size keep style bytes and are coloured. Colouring a
-// larger one would cost a jump right after opening more than a frame, since
-// Scintilla colours every line before the one it shows.
-inline constexpr qint64 kColouringLimit = 512 * 1024;
+// Documents up to this size can be coloured: every document Orrinta opens.
+// What is shown is coloured before it is drawn and the rest while idle; a
+// jump far past the coloured part colours only about its target first (see
+// kStyleAheadBytes).
+inline constexpr qint64 kColouringLimit = qint64(1) << 30;
+
+// Up to this size a document opened plain keeps style bytes all the same,
+// so that colouring switched on later shows at once.
+inline constexpr qint64 kStylesWhilePlainLimit = 512 * 1024;
+
+// Whether a document of `size` bytes keeps a style byte per byte, and so is
+// coloured whenever colouring is on: when it is coloured as it opens, or is
+// small. A larger one opened plain is coloured from its next opening.
+constexpr bool keepsStyleBytes(qint64 size, bool colouringWanted)
+{
+    return size <= kColouringLimit && (colouringWanted || size <= kStylesWhilePlainLimit);
+}
+
+// How far past the part coloured in order a jump must land to be coloured
+// about its target alone, from a line that starts with a tag, rather than
+// by colouring everything before it (about a few milliseconds of lexing).
+inline constexpr qint64 kStyleAheadBytes = 256 * 1024;
 
 // HTML colouring by Scintilla's own HTML lexer: tags, attributes, quoted
 // values, comments, entities and embedded scripts, in calm colours on the
@@ -67,5 +85,14 @@ struct ReplacedMatches {
 // far as they are known.
 QByteArray carriedHtmlStyles(const char* oldText, qint64 length, const char* oldStyles, qint64 stylesFrom,
                              const ReplacedMatches& matches);
+
+// The same reading only a window of the old text: `window` holds its bytes
+// from `windowFrom` (at most max(0, first match - kCarryLookBehind)) to the
+// end of the last match and one byte more (or the end of the text), and
+// no "<%" or "<?" starts before `scanFrom` (windowFrom or later). A
+// replacement in pieces so reads each piece and its edge once.
+inline constexpr qint64 kCarryLookBehind = 9;
+QByteArray carriedHtmlStyles(const char* window, qint64 windowFrom, qint64 length, const char* oldStyles,
+                             qint64 stylesFrom, const ReplacedMatches& matches, qint64 scanFrom);
 
 }  // namespace orr::ui

@@ -94,11 +94,13 @@ Answer QtPlatform::message(const QString& text, const QString& title, Buttons bu
 
 std::optional<QString> QtPlatform::fileDialog(const FileDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir);
-    // Listing a folder never reads the files in it.
+    // Listing a folder never reads the files in it: the icons come from the
+    // names alone, set before the dialog is given a folder to list.
     NameOnlyIconProvider icons;
+    QFileDialog dialog(QApplication::activeWindow(), request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&icons);
+    dialog.setDirectory(request.initialDir);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(request.kind == FileDialogRequest::Kind::Save ? QFileDialog::AcceptSave

@@ -37,6 +37,11 @@ inline constexpr SettingKey ToolboxTop{"Window", "ToolboxTop"};
 inline constexpr SettingKey StartDialog{"Miscellaneous", "DocumentStartBox"};
 // HTML colouring of the documents, "on" or "off"; missing means on.
 inline constexpr SettingKey SyntaxColouring{"Miscellaneous", "SyntaxColouring"};
+// The text's aids, "on" or "off" like the colouring: line numbers and folding
+// (missing means on), closing tags written while typing (missing means off).
+inline constexpr SettingKey LineNumbers{"Miscellaneous", "LineNumbers"};
+inline constexpr SettingKey Folding{"Miscellaneous", "Folding"};
+inline constexpr SettingKey AutoCloseTags{"Miscellaneous", "AutoCloseTags"};
 // The page check a pause after typing, "on" or "off"; missing means on.
 inline constexpr SettingKey CheckAsYouType{"Miscellaneous", "CheckAsYouType"};
 // The live preview beside each document, "on" or "off"; missing means off.

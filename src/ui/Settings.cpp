@@ -163,6 +163,11 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
 
     s.SyntaxColouring = read(profile, keys::SyntaxColouring, QStringLiteral("on"))
                             .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+    s.LineNumbers = read(profile, keys::LineNumbers, QStringLiteral("on"))
+                        .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+    s.Folding = read(profile, keys::Folding, QStringLiteral("on")).compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+    s.AutoCloseTags = read(profile, keys::AutoCloseTags, QStringLiteral("off"))
+                          .compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
     s.CheckAsYouType = read(profile, keys::CheckAsYouType, QStringLiteral("on"))
                            .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
     s.LivePreview = read(profile, keys::LivePreview, QStringLiteral("off"))
@@ -228,9 +233,13 @@ FavouriteURLList ReadFavouriteURLs(const ProfileFile& profile)
 
 bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure)
 {
+    return WriteSwitch(iniPath, keys::SyntaxColouring, on, std::move(onWriteFailure));
+}
+
+bool WriteSwitch(const QString& iniPath, const SettingKey& key, bool on, ProfileFile::WriteFailure onWriteFailure)
+{
     return profileForWriting(iniPath, std::move(onWriteFailure))
-        .writeString(keys::SyntaxColouring.sectionName(), keys::SyntaxColouring.keyName(),
-                     on ? QStringLiteral("on") : QStringLiteral("off"));
+        .writeString(key.sectionName(), key.keyName(), on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
 bool WriteCheckAsYouType(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure)

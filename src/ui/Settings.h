@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/Profile.h"
+#include "ui/SettingKeys.h"
 
 #include <QString>
 #include <array>
@@ -79,6 +80,10 @@ struct Settings : FontSettings, DirectorySettings, ProgramSettings, StartDialogS
     int MainHeight = 0;
     // HTML colouring of the documents; a missing key means on.
     bool SyntaxColouring = true;
+    // The text's aids; missing keys mean these.
+    bool LineNumbers = true;
+    bool Folding = true;
+    bool AutoCloseTags = false;
     // The page check a pause after typing; a missing key means on.
     bool CheckAsYouType = true;
     // The live preview beside each document; a missing key means off.
@@ -116,6 +121,8 @@ void WriteSettings(const QString& iniPath, const PreferenceFields& fields,
 void ApplyPreferenceFields(Settings& s, const PreferenceFields& fields);
 // The colouring switch, kept as "on" or "off".
 bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
+// Any other switch of the settings file, kept as "on" or "off".
+bool WriteSwitch(const QString& iniPath, const SettingKey& key, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 // The check-as-you-type switch, kept as "on" or "off".
 bool WriteCheckAsYouType(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 // The live preview switch, kept as "on" or "off".

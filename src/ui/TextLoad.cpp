@@ -27,7 +27,7 @@ ILoader* asLoader(void* loader)
 
 }  // namespace
 
-TextLoad::TextLoad(qint64 expectedSize, QsciScintillaBase* creator)
+TextLoad::TextLoad(qint64 expectedSize, QsciScintillaBase* creator, bool coloured)
 {
     // Room beyond the text: a buffer only just as large as what goes in is
     // doubled before the insertion, and with no gap left the first keystroke
@@ -40,10 +40,9 @@ TextLoad::TextLoad(qint64 expectedSize, QsciScintillaBase* creator)
         host_ = std::make_unique<QsciScintillaBase>();
         creator = host_.get();
     }
-    // Up to the colouring limit the document keeps a style byte per byte, so
-    // that colouring can be switched on and off at any time. Above it no
-    // lexer colours the text, and without style bytes its memory is halved.
-    keepsStyleBytes_ = expectedSize <= kColouringLimit;
+    // A document that is coloured keeps a style byte per byte; one opened
+    // plain has none unless small, which halves its memory.
+    keepsStyleBytes_ = ui::keepsStyleBytes(expectedSize, coloured);
     loader_ = reinterpret_cast<ILoader*>(creator->SendScintilla(
         QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(room),
         static_cast<long>(keepsStyleBytes_ ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
@@ -51,6 +50,7 @@ TextLoad::TextLoad(qint64 expectedSize, QsciScintillaBase* creator)
     failed_ = loader_ == nullptr;
 #else
     Q_UNUSED(creator);
+    Q_UNUSED(coloured);
     try {
         gathered_.reserve(room);
     } catch (const std::bad_alloc&) {

@@ -21,7 +21,8 @@ public:
     // `expectedSize` reserves the room (0 when unknown: the buffer grows).
     // `creator` makes the document; without one the load brings its own,
     // never shown.
-    explicit TextLoad(qint64 expectedSize, QsciScintillaBase* creator = nullptr);
+    // `coloured`: whether the document is to be coloured as it opens.
+    explicit TextLoad(qint64 expectedSize, QsciScintillaBase* creator = nullptr, bool coloured = true);
     ~TextLoad();
     TextLoad(const TextLoad&) = delete;
     TextLoad& operator=(const TextLoad&) = delete;

@@ -211,6 +211,18 @@ private slots:
         QCOMPARE(found->column, places.columnOf(found->start));
     }
 
+    // End tags HTML lets a page leave out, as the program's own lists and
+    // tables do, are no finding.
+    void optionalEndTagsAreNoFinding()
+    {
+        const QByteArray page = "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n"
+                                "<UL>\r\n     <LI> one\r\n     <LI> two\r\n</UL>\r\n<P>a<P>b\r\n"
+                                "<TABLE><TR><TD>c<TD>d</TABLE>\r\n</body></html>";
+        const CheckReport report = checkPage({page, false, QString()});
+        for (const CheckResult& r : report.results)
+            QVERIFY2(false, qPrintable(r.message));
+    }
+
     // Where ours explain a place, the library's message about it is left out.
     void oursReplaceTheLibrarysAtTheSamePlace()
     {

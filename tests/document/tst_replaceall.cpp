@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RandomBytes.h"
 #include "document/ReplaceAll.h"
+#include "ui/ReplacedSpan.h"
 
 #include <QtTest>
 
@@ -60,7 +61,14 @@ ReplaceAllResult fastPath(Doc& doc, const QByteArray& find, const QByteArray& re
 {
     ReplaceAllResult r = replaceAll(doc.text.constData(), doc.text.size(), doc.caret,
                                     doc.selection, find, replacement, state, enc);
-    doc.text.replace(r.editStart, r.editEnd - r.editStart, r.replacement);
+    QByteArray replaced = r.replacement;
+    if (!r.matchStarts.isEmpty()) {
+        if (!r.replacement.isEmpty() || r.matchStarts.front() != r.editStart)
+            qFatal("Replace All gave matches that do not start its range, or matches and bytes at once");
+        orr::ui::ReplacedMatches matches{r.matchStarts, find.size(), replacement};
+        orr::ui::appendReplacedSpan(replaced, doc.text.constData() + r.editStart, matches, 0, r.matchStarts.size());
+    }
+    doc.text.replace(r.editStart, r.editEnd - r.editStart, replaced);
     doc.caret = r.caret;
     doc.selection = r.selectionLength;
     return r;

@@ -119,6 +119,60 @@ private slots:
         checkLines(text);
     }
 
+    // Matches replaced piece by piece give the text replaced in one go, the
+    // editor's lines of a fresh control, and one Undo back to the start.
+    void replacesInPieces_data()
+    {
+        QTest::addColumn<qint64>("pieceBytes");
+        QTest::addColumn<QByteArray>("find");
+        QTest::addColumn<QByteArray>("replacement");
+        QTest::newRow("a match a piece, longer") << qint64(1) << QByteArray("ab") << QByteArray("xyz");
+        QTest::newRow("a match a piece, shorter") << qint64(1) << QByteArray("b\r") << QByteArray("q");
+        QTest::newRow("a few matches a piece, line ends in") << qint64(23) << QByteArray("b")
+                                                             << QByteArray("\r\nB\n");
+        QTest::newRow("pieces across line ends") << qint64(64) << QByteArray("\r\na") << QByteArray("\r");
+        QTest::newRow("one piece") << ui::TextControl::kReplacePieceBytes << QByteArray("ab")
+                                   << QByteArray("ba");
+    }
+    void replacesInPieces()
+    {
+        QFETCH(qint64, pieceBytes);
+        QFETCH(QByteArray, find);
+        QFETCH(QByteArray, replacement);
+        QRandomGenerator rng(17);
+        QByteArray body;
+        const QByteArray alphabet("ab\r\n c");
+        for (int k = 0; k < 4000; ++k)
+            body.append(alphabet[rng.bounded(int(alphabet.size()))]);
+        const QByteArray original = kLongLine + body;
+        ui::ReplacedMatches matches{{}, find.size(), replacement};
+        QByteArray expected;
+        qsizetype from = 0;
+        for (qsizetype at = original.indexOf(find); at >= 0; at = original.indexOf(find, at + find.size())) {
+            matches.starts.append(at);
+            expected += original.mid(from, at - from) + replacement;
+            from = at + find.size();
+        }
+        expected += original.mid(from);
+        QVERIFY(matches.starts.size() > 10);
+
+        TestProgram p;
+        p.start();
+        p.main().show();
+        ui::TextControl* text = p.text();
+        text->setAllBytes(original);
+        QTRY_VERIFY(send(text, QsciScintillaBase::SCI_WRAPCOUNT, 0) > 1);
+        text->replaceMatches(matches, pieceBytes);
+        QCOMPARE(text->allBytes(), expected);
+        checkLines(text);
+        trigger(*p.active(), "mnuUndo");
+        QCOMPARE(text->allBytes(), original);
+        checkLines(text);
+        trigger(*p.active(), "mnuRedo");
+        QCOMPARE(text->allBytes(), expected);
+        checkLines(text);
+    }
+
     // In a Windows-1252 document the replacement goes in as that encoding's
     // bytes, with a numeric reference for what it cannot hold.
     void replacementInAWindows1252Document()

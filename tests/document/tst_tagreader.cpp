@@ -121,6 +121,7 @@ void TagReaderTest::findsTheTagAtAPosition_data()
     QTest::newRow("the script's end tag") << QByteArray("<script>a<b;</scr|ipt>") << QByteArray("/script");
     QTest::newRow("after the script") << QByteArray("<style>p>b{}</style><B|>") << QByteArray("B");
     QTest::newRow("inside a title") << QByteArray("<TITLE>a <B|> b</TITLE>") << QByteArray();
+    QTest::newRow("after PLAINTEXT") << QByteArray("<PLAINTEXT>a <B|> </PLAINTEXT>") << QByteArray();
 }
 
 void TagReaderTest::findsTheTagAtAPosition()
@@ -135,13 +136,13 @@ void TagReaderTest::walksOverCommentsAndScripts()
 {
     const QByteArray page = "<!DOCTYPE html><HTML><!-- <X> --><HEAD><TITLE>a<Y>b</TITLE>"
                             "<SCRIPT>if (a<b) document.write('<Z>');</SCRIPT><STYLE>p>i{}</STYLE></HEAD>"
-                            "<?php echo 1 ?><BODY>a < b<BR/></BODY></HTML>";
+                            "<?php echo 1 ?><BODY>a < b<BR/><IFRAME><Q></IFRAME><PLAINTEXT><R></BODY></HTML>";
     TagWalker walker(page, 0);
     QList<QByteArray> names;
     while (std::optional<Tag> tag = walker.next())
         names << summary(tag);
     QCOMPARE(names, QList<QByteArray>({"HTML", "HEAD", "TITLE", "/TITLE", "SCRIPT", "/SCRIPT", "STYLE", "/STYLE",
-                                       "/HEAD", "BODY", "BR /", "/BODY", "/HTML"}));
+                                       "/HEAD", "BODY", "BR /", "IFRAME", "/IFRAME", "PLAINTEXT"}));
     QCOMPARE(walker.position(), page.size());
 }
 

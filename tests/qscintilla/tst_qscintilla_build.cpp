@@ -2,7 +2,8 @@
 // QScintilla as the build links it: its headers are the patched source's, a
 // large document takes an edit at its end, the accessibility offsets stay
 // right where they no longer count from the start of the document, and a long
-// line laid out again only about its edits looks as if laid out afresh.
+// line laid out again only about its edits looks as if laid out afresh, and
+// undo and redo retrace every edit.
 #include <Qsci/qsciscintilla.h>
 
 #include <QAccessible>
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QRandomGenerator>
 #include <QTest>
 
 #if defined(ORRINTA_QSCINTILLA_FROM_SOURCE) && !defined(QSCINTILLA_ACCESSIBILITY_ON_DEMAND)
@@ -781,6 +783,80 @@ class TestQScintillaBuild : public QObject {
     editor.SendScintilla(Sci::SCI_DELETERANGE, 0, 10L);
     QCOMPARE(editor.SendScintilla(Sci::SCI_GETLINECHARACTERINDEX),
              static_cast<long>(Sci::SC_LINECHARACTERINDEX_NONE));
+  }
+
+  // Undo walks back through every text the edits left, Redo forward again,
+  // and so on after a partial undo: insertions keep no copy of their text
+  // until undone, so what is redone comes from what the undo took away.
+  void undoAndRedoRetraceEveryEdit_data() {
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("maxInsert");
+    QTest::newRow("short edits") << 3u << 8;
+    QTest::newRow("long edits") << 5u << 5000;
+  }
+  void undoAndRedoRetraceEveryEdit() {
+    QFETCH(quint32, seed);
+    QFETCH(int, maxInsert);
+    using namespace Qt::StringLiterals;
+    QsciScintilla editor;
+    const auto send = [&](unsigned int message, unsigned long w = 0, long l = 0) {
+      return editor.SendScintilla(message, w, l);
+    };
+    QRandomGenerator rng(seed);
+    const auto randomText = [&](int size) {
+      QByteArray text;
+      for (int k = 0; k < size; ++k) text += "ab\r\n\xc3\xa9 "[rng.bounded(7)];
+      return text;
+    };
+    appendText(editor, randomText(2000));
+    send(Sci::SCI_EMPTYUNDOBUFFER);
+    QList<QByteArray> texts{documentBytes(editor)};
+    for (int step = 0; step < 200; ++step) {
+      // Each step one undo step, of one to three edits (the later ones
+      // coalesce with the first where Scintilla coalesces them).
+      send(Sci::SCI_BEGINUNDOACTION);
+      for (int edit = rng.bounded(1, 4); edit > 0; --edit) {
+        const long length = send(Sci::SCI_GETLENGTH);
+        const long at = rng.bounded(int(length) + 1);
+        const long span = std::min<long>(rng.bounded(1, maxInsert + 1), length - at);
+        const QByteArray text = randomText(rng.bounded(1, maxInsert + 1));
+        switch (rng.bounded(3)) {
+          case 0:
+            insertText(editor, at, text.constData());
+            break;
+          case 1:
+            if (span > 0) {
+              send(Sci::SCI_DELETERANGE, at, span);
+              break;
+            }
+            [[fallthrough]];
+          default:
+            send(Sci::SCI_SETTARGETRANGE, at, at + span);
+            editor.SendScintilla(Sci::SCI_REPLACETARGET, static_cast<uintptr_t>(text.size()), text.constData());
+        }
+      }
+      send(Sci::SCI_ENDUNDOACTION);
+      texts << documentBytes(editor);
+    }
+    const auto undoTo = [&](qsizetype from, qsizetype to) {
+      for (qsizetype k = from; k > to; --k) {
+        send(Sci::SCI_UNDO);
+        QVERIFY2(documentBytes(editor) == texts[k - 1], qPrintable(u"undo to "_s + QString::number(k - 1)));
+      }
+    };
+    const auto redoTo = [&](qsizetype from, qsizetype to) {
+      for (qsizetype k = from; k < to; ++k) {
+        send(Sci::SCI_REDO);
+        QVERIFY2(documentBytes(editor) == texts[k + 1], qPrintable(u"redo to "_s + QString::number(k + 1)));
+      }
+    };
+    const qsizetype last = texts.size() - 1;
+    undoTo(last, 0);
+    QVERIFY(!send(Sci::SCI_CANUNDO));
+    redoTo(0, last);
+    undoTo(last, last / 2);
+    redoTo(last / 2, last);
+    undoTo(last, 0);
   }
 };
 

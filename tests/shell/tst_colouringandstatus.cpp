@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "document/ReplaceAll.h"
+#include "ui/ReplacedSpan.h"
 #include "shell/DocumentCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/FindCommands.h"
@@ -209,6 +210,8 @@ private slots:
             const bool colouredFirst = rng.bounded(4) != 0;
             const QString find = finds[rng.bounded(int(finds.size()))];
             const QString replacement = replacements[rng.bounded(int(replacements.size()))];
+            // Small pieces carry the colours piece by piece.
+            const qint64 pieceBytes = rng.bounded(2) ? rng.bounded(1, 16) : ui::TextControl::kReplacePieceBytes;
             const auto replaced = [&](bool carry, ui::TextControl& text) {
                 text.setAllBytes(page);
                 text.setSyntaxColouring(true);
@@ -219,14 +222,20 @@ private slots:
                 search.findFirstTime = true;
                 const document::ReplaceAllResult r =
                     document::replaceAll(page.constData(), page.size(), 0, 0, find.toUtf8(), replacement.toUtf8(),
-                                         search, ui::TextEncoding::Utf8, carry);
+                                         search, ui::TextEncoding::Utf8);
                 if (r.count == 0)
                     return;
                 ui::ReplacedMatches matches;
                 matches.starts = r.matchStarts;
                 matches.findLength = find.size();
                 matches.replacement = replacement.toUtf8();
-                text.replaceLargeRange(r.editStart, r.editEnd, r.replacement, matches);
+                if (carry) {
+                    text.replaceMatches(matches, pieceBytes);
+                } else {
+                    QByteArray bytes;
+                    ui::appendReplacedSpan(bytes, page.constData() + r.editStart, matches, 0, matches.starts.size());
+                    text.replaceLargeRange(r.editStart, r.editEnd, bytes);
+                }
                 colourTheRest(&text);
             };
             ui::TextControl ours, lexed, fresh;
@@ -245,15 +254,102 @@ private slots:
         QVERIFY(judged > 500);
     }
 
-    void largeDocumentsStayPlainAndSaySo()
+    // A jump far past the part coloured in order colours what it shows
+    // from a line that starts a tag: right there where such lines are
+    // outside scripts, styles and comments. The idle pass colours the
+    // whole page in order; it then equals a page coloured from the start.
+    void largePagesColourAheadThenInOrder_data()
+    {
+        QTest::addColumn<bool>("tagLinesOnlyOutside");
+        QTest::newRow("tag lines outside scripts and comments") << true;
+        QTest::newRow("tag lines inside comments and scripts too") << false;
+    }
+    void largePagesColourAheadThenInOrder()
+    {
+        QFETCH(bool, tagLinesOnlyOutside);
+        const QList<QByteArray> blocks{
+            "<p class=\"c\">Text &amp; more &#8594; caf\xc3\xa9 <b>bold</b> &nbsp;</p>\r\n",
+            "<script type=\"text/javascript\">\r\n  var x = 1 < 2 ? 'a' : \"b\"; // note\r\n"
+            "  /* a block\r\n  comment */\r\n</script>\r\n",
+            "<style>\r\n  p { color: red; }\r\n  /* rule */ b { font-weight: bold; }\r\n</style>\r\n",
+            "<!-- a comment\r\n  over lines -->\r\n",
+            "<table border=\"1\"><tr><td>cell</td>\r\n<td>&lt;cell&gt;</td></tr></table>\r\n",
+        };
+        const QList<QByteArray> misleading{
+            "<!--\r\n<p>inside a comment</p>\r\n-->\r\n",
+            "<script>\r\n<!--\r\nvar s = '<p>';\r\n//-->\r\n</script>\r\n",
+        };
+        QRandomGenerator rng(2027);
+        QByteArray page = "<!DOCTYPE html>\r\n<html><body>\r\n";
+        while (page.size() < 200 * 1024) {
+            const bool mislead = !tagLinesOnlyOutside && rng.bounded(4) == 0;
+            page += mislead ? misleading[rng.bounded(int(misleading.size()))] : blocks[rng.bounded(int(blocks.size()))];
+        }
+        page += "</body></html>\r\n";
+
+        TestProgram p;
+        p.start();
+        p.main().show();
+        ui::TextControl* text = p.text();
+        text->setStyleAheadBytes(4096);
+        text->setAllBytes(page);
+        QVERIFY(text->syntaxColouringShown());
+        const auto endStyled = [&] { return qint64(text->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED)); };
+        // The lines on the screen, coloured as a fresh control colours them.
+        const auto checkScreen = [&](const char* step) {
+            text->viewport()->repaint();
+            QVERIFY2(endStyled() < text->byteLength() / 2, step);
+            if (!tagLinesOnlyOutside)
+                return;
+            ui::TextControl fresh;
+            fresh.setAllBytes(text->allBytes());
+            fresh.setSyntaxColouring(true);
+            colourAll(&fresh);
+            const long first = text->SendScintilla(QsciScintillaBase::SCI_DOCLINEFROMVISIBLE,
+                                                   text->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE));
+            const long last = first + text->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+            const qint64 from = text->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, first);
+            const qint64 to = text->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, last);
+            QVERIFY2(to > from, step);
+            for (qint64 k = from; k < to; ++k) {
+                if (styleAt(text, k) != styleAt(&fresh, k))
+                    QFAIL(qPrintable(QString::fromLatin1(step) + QStringLiteral(": style at ") + QString::number(k)));
+            }
+        };
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        checkScreen("Ctrl+End");
+        QTest::keyClick(text, 'x');
+        checkScreen("a keystroke at the end");
+        // As Find Next shows a match in the middle.
+        text->selectRange(text->byteLength() / 2, text->byteLength() / 2 + 1);
+        text->ensureCursorVisible();
+        checkScreen("a jump to the middle");
+
+        QTRY_VERIFY_WITH_TIMEOUT(endStyled() == text->byteLength(), 60000);
+        checkColoursAsFresh(text, page.left(64));
+    }
+
+    // A large page opened plain has no style bytes: switched on, its
+    // colouring waits for the next opening and the status panel says so.
+    void largePageOpenedPlainIsColouredFromItsNextOpening()
     {
         TestProgram p;
         const QString path = p.path(QStringLiteral("big.htm"));
-        writeFile(path, QByteArray(int(ui::TextControl::kColouringLimit) + 10, 'x'));
+        writeFile(path, QByteArray("<p>x</p>\r\n").repeated(int(ui::kStylesWhilePlainLimit / 10) + 10));
         p.start();
+        p.app().settings().SyntaxColouring = false;
         shell::OpenDocumentFile(p.app(), path);
         QVERIFY(!p.text()->syntaxColouringShown());
-        QVERIFY(panel(p, "Panel3D2").startsWith(QStringLiteral("Syntax colouring is off for this document")));
+        p.text()->setSyntaxColouring(true);
+        QVERIFY(!p.text()->syntaxColouringShown());
+        // Folding, on by default, waits with the colouring.
+        const QString notice =
+            QStringLiteral("Syntax colouring and folding start for this document when it is opened again.");
+        QCOMPARE(panel(p, "Panel3D2"), notice);
+        QCOMPARE(p.main().findChild<QLabel*>(QStringLiteral("Panel3D2"))->toolTip(), notice);
+        p.app().settings().SyntaxColouring = true;
+        shell::OpenDocumentFile(p.app(), path);
+        QVERIFY(p.text()->syntaxColouringShown());
     }
 
     void panelsFollowTheCaretAndTheDocument()

@@ -5,7 +5,7 @@
 #include "DialogTestHelpers.h"
 #include "tags/ImageDialogs.h"
 #include "tags/ImageSize.h"
-#include "toolbox/TableSizeDialog.h"
+#include "makers/TableSizeDialog.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/SettingsStore.h"
+
+#include "ui/Platform.h"
+
+#include <QDir>
+
+namespace orr::shell {
+
+SettingsStore::SettingsStore(ui::Platform& platform, QString programDir)
+    : platform_(platform), programDir_(std::move(programDir))
+{
+}
+
+QString SettingsStore::path() const
+{
+    return programDir_ + QStringLiteral("/orrint.ini");
+}
+
+ui::ProfileFile SettingsStore::file()
+{
+    return ui::ProfileFile(path(), writeFailure());
+}
+
+ui::ProfileFile::WriteFailure SettingsStore::writeFailure()
+{
+    return [this](const QString& path, const QString& reason) {
+        if (writeFailureShown_)
+            return;
+        writeFailureShown_ = true;
+        platform_.message(QStringLiteral("Settings could not be saved in ") + path + QStringLiteral(": ") + reason +
+                              QStringLiteral(".\n\nChanges to the settings are lost when Orrinta ends."),
+                          QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
+    };
+}
+
+void SettingsStore::ensureFolder() const
+{
+    QDir().mkpath(programDir_);
+}
+
+}  // namespace orr::shell
