@@ -4,6 +4,7 @@
 #include "Actions.h"
 #include "Baselines.h"
 #include "CheckFigures.h"
+#include "EditTagFigures.h"
 #include "Generator.h"
 #include "Screen.h"
 
@@ -118,6 +119,8 @@ void ProgramFigures::run(const SizeFiles& files)
     for (const Figure& f : textAids(files))
         report_(f);
     for (const Figure& f : checkFigures(*app_, files, runs_))
+        report_(f);
+    for (const Figure& f : editTagFigures(*app_, files, runs_))
         report_(f);
 }
 

@@ -188,12 +188,15 @@ void DocumentWindow::showTextMenu(const QPoint& globalPos)
     menu.setObjectName(QStringLiteral("TextMenu"));
     menu.setTitle(QStringLiteral("Edit"));
     menu.setAccessibleName(menu.title());
-    for (const char* name : {"mnuUndo", "mnuRedo", "", "cut", "copy", "paste", "mnuDelete"}) {
+    for (const char* name : {"mnuUndo", "mnuRedo", "", "cut", "copy", "paste", "mnuDelete", "", "mnuEditTag",
+                             "mnuToEntities", "mnuFromEntities"}) {
         if (!*name) {
             menu.addSeparator();
             continue;
         }
-        menu.addAction(action(QString::fromLatin1(name)));
+        // Items the window's menus do not carry are left out.
+        if (QAction* item = action(QString::fromLatin1(name)))
+            menu.addAction(item);
     }
     action(QStringLiteral("mnuUndo"))->setEnabled(text_->isUndoAvailable());
     action(QStringLiteral("mnuRedo"))->setEnabled(text_->isRedoAvailable());

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "makers/FormElementDialog.h"
+
+#include "document/TagReader.h"
+#include "makers/FormElementReader.h"
 #include "ui/LineEdits.h"
 
 #include <QButtonGroup>
@@ -284,24 +287,49 @@ void FormElementDialog::insertMethodAction()
         write(result.text);
 }
 
+InputLineFields FormElementDialog::attributeFields() const
+{
+    InputLineFields fields;
+    fields.formText = formText_->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    fields.name = name_->text();
+    fields.value = value_->text();
+    fields.size = size_->text();
+    fields.maxLength = maxLength_->text();
+    fields.checked = checked_->isChecked();
+    fields.src = src_->text();
+    fields.rows = rows_->text();
+    fields.columns = columns_->text();
+    fields.multiple = multiple_->isChecked();
+    return fields;
+}
+
 void FormElementDialog::insertInputLine()
 {
     const int index = type_->currentIndex();
-    if (index >= 0 && index < kInputTypeCount) {
-        InputLineFields fields;
-        fields.formText = formText_->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-        fields.name = name_->text();
-        fields.value = value_->text();
-        fields.size = size_->text();
-        fields.maxLength = maxLength_->text();
-        fields.checked = checked_->isChecked();
-        fields.src = src_->text();
-        fields.rows = rows_->text();
-        fields.columns = columns_->text();
-        fields.multiple = multiple_->isChecked();
-        apply(inputLine(static_cast<InputType>(index), fields));
-    }
+    if (index >= 0 && index < kInputTypeCount)
+        apply(inputLine(static_cast<InputType>(index), attributeFields()));
     clearAttributeFields();
+}
+
+bool FormElementDialog::readElement(const QString& element)
+{
+    const std::optional<FormElement> read = readFormElement(element);
+    // A select list's options are lines of their own: it is not edited here.
+    if (!read || read->type == InputType::Select)
+        return false;
+    const int index = static_cast<int>(read->type);
+    type_->setCurrentIndex(index);
+    chooseType(index);
+    const InputLineFields& f = read->fields;
+    name_->setText(f.name);
+    value_->setText(f.value);
+    size_->setText(f.size);
+    maxLength_->setText(f.maxLength);
+    checked_->setChecked(f.checked);
+    src_->setText(f.src);
+    rows_->setText(f.rows);
+    columns_->setText(f.columns);
+    return true;
 }
 
 void FormElementDialog::insertOption()
@@ -330,6 +358,25 @@ void FormElementDialog::clearAttributeFields()
 
 tags::BuildResult FormElementDialog::build()
 {
+    if (editing()) {
+        // The line the maker writes, cut down to its element: no form text,
+        // no line break after it.
+        const int index = type_->currentIndex();
+        if (index < 0 || index >= kInputTypeCount)
+            return tags::BuildResult::refuse(QStringLiteral("Please choose an Input Type."));
+        InputLineFields fields = attributeFields();
+        fields.formText.clear();
+        const tags::BuildResult line = inputLine(static_cast<InputType>(index), fields);
+        if (line.failure)
+            return line;
+        const QByteArray bytes = line.text.toUtf8();
+        const qsizetype start = bytes.indexOf('<');
+        if (static_cast<InputType>(index) == InputType::Textarea)
+            return tags::BuildResult::success(QString::fromUtf8(bytes.mid(start)));
+        const std::optional<document::Tag> tag = document::readTagAt(bytes, start);
+        const qsizetype end = tag ? tag->end : bytes.size();
+        return tags::BuildResult::success(QString::fromUtf8(bytes.mid(start, end - start)));
+    }
     return tags::BuildResult::success(kFormEnd.toString());
 }
 

@@ -28,6 +28,9 @@ public:
 
 protected:
     tags::BuildResult build() override;
+    // A form element on the page (an INPUT of any type, a TEXTAREA) is
+    // edited on its own, without the form text around it.
+    bool readElement(const QString& element) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
@@ -38,6 +41,7 @@ private:
     void insertOption();
     void endSelect();
     void clearAttributeFields();
+    InputLineFields attributeFields() const;
 
     QRadioButton* get_;
     QRadioButton* post_;

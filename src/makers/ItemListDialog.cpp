@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "makers/ItemListDialog.h"
+
+#include "makers/ListReader.h"
 #include "ui/LineEdits.h"
 
 #include <QButtonGroup>
@@ -170,8 +172,38 @@ void ItemListDialog::insertNext()
     item_->setFocus(Qt::OtherFocusReason);
 }
 
+bool ItemListDialog::readElement(const QString& element)
+{
+    const std::optional<ListElement> list = readList(element);
+    if (!list || list->kind != kind_)
+        return false;
+    if (types_ && list->typeOption >= 0) {
+        if (QAbstractButton* option = types_->button(list->typeOption))
+            option->setChecked(true);
+    }
+    if (start_)
+        start_->setText(list->startText);
+    editedItems_ = list->items;
+    // The items stay as the page has them: the item box and the buttons
+    // that write one item are out of use, and confirming writes the list back.
+    item_->setEnabled(false);
+    for (const char* name : {"Command1", "Command2"}) {
+        if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
+            button->setEnabled(false);
+    }
+    confirmButton()->setText(QStringLiteral("&OK"));
+    return true;
+}
+
 tags::BuildResult ItemListDialog::build()
 {
+    if (editing()) {
+        const ListTexts texts = listTexts(kind_);
+        QString whole = startTag() + QStringLiteral("\r\n");
+        for (const QString& item : editedItems_)
+            whole += texts.itemPrefix + item + QStringLiteral("\r\n");
+        return tags::BuildResult::success(whole + texts.endTag);
+    }
     return tags::BuildResult::success(lastListItem(kind_, itemText(item_)));
 }
 

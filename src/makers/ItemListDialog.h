@@ -20,6 +20,9 @@ public:
 
 protected:
     tags::BuildResult build() override;
+    // A list on the page is edited as a whole: its start tag's type and
+    // start from the boxes, its items as the page has them.
+    bool readElement(const QString& element) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
@@ -33,6 +36,7 @@ private:
     QPlainTextEdit* item_;
     QButtonGroup* types_ = nullptr;
     QLineEdit* start_ = nullptr;
+    QStringList editedItems_;  // the items of the list being edited
 };
 
 // The lines of a multi-line box with CR LF between them.

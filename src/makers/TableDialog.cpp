@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "makers/TableReader.h"
+#include "tags/CaptionLabel.h"
+#include "tags/ImageSize.h"
 #include "makers/TableDialog.h"
 
 #include "tags/FieldPieces.h"
@@ -120,6 +123,8 @@ TableDialog::TableDialog(const tags::DialogContext& context)
     contentLabel->setBuddy(content_);
     body()->addWidget(contentLabel);
     body()->addLayout(contentRow);
+    imageSizeNote_ = tags::makeCaption(QStringLiteral("ImageSizeNote"), QString(), this);
+    body()->addWidget(imageSizeNote_);
     auto* groups = new QHBoxLayout;
     groups->addWidget(makeCellGroup(), 1);
     groups->addWidget(makeTableGroup(), 1);
@@ -308,8 +313,17 @@ void TableDialog::browseForImage()
     context().state.PickedFileTitle.clear();
     const std::optional<QString> title = tags::pickFileTitle(context(), kImageFilter.toString());
     // A cancelled pick keeps what the box held.
-    if (title)
-        content_->setText(QStringLiteral("<IMG SRC=\"") + *title + QStringLiteral("\">"));
+    if (!title)
+        return;
+    // The image's own size goes with it, read from the file's header.
+    const tags::ImageSizeReading reading =
+        tags::readImageSize({context().state.PickedFilePath}, *title);
+    imageSizeNote_->setText(reading.note);
+    const QString size = reading.size ? QStringLiteral(" WIDTH=%1 HEIGHT=%2")
+                                            .arg(reading.size->width())
+                                            .arg(reading.size->height())
+                                      : QString();
+    content_->setText(QStringLiteral("<IMG SRC=\"") + *title + QStringLiteral("\"") + size + QStringLiteral(">"));
 }
 
 void TableDialog::moveDown()
@@ -342,6 +356,32 @@ tags::BuildResult TableDialog::build()
                               : alignBottom_->isChecked() ? CaptionAlign::Bottom
                                                           : CaptionAlign::None;
     return tags::BuildResult::success(tableText(attributes, model_->cells()));
+}
+
+bool TableDialog::readElement(const QString& element)
+{
+    const std::optional<TableElement> table = readTable(element);
+    if (!table)
+        return false;
+    const TableAttributes& a = table->attributes;
+    border_->setChecked(a.border);
+    borderSize_->setText(a.borderSize);
+    spacing_->setText(a.cellSpacing);
+    padding_->setText(a.cellPadding);
+    width_->setEditText(a.width);
+    height_->setEditText(a.height);
+    caption_->setText(a.caption);
+    alignTop_->setChecked(a.captionAlign == CaptionAlign::Top);
+    alignBottom_->setChecked(a.captionAlign == CaptionAlign::Bottom);
+    // The boxes size the grid as typing in them does; then the cells fill it.
+    const TableCells& cells = table->cells;
+    rowsBox_->setText(QString::number(cells.rows()));
+    columnsBox_->setText(QString::number(cells.columns()));
+    model_->resize(cells.rows(), cells.columns());
+    for (const auto& [place, text] : cells.filled())
+        model_->setCellText({place.first, place.second}, text);
+    showCurrentCell();
+    return true;
 }
 
 bool TableDialog::eventFilter(QObject* watched, QEvent* event)

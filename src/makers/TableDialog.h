@@ -28,6 +28,7 @@ public:
 
 protected:
     tags::BuildResult build() override;
+    bool readElement(const QString& element) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -48,6 +49,7 @@ private:
     QLineEdit* rowsBox_;
     QLineEdit* columnsBox_;
     QLineEdit* content_;
+    QLabel* imageSizeNote_;  // why a chosen image came without its size
     QLineEdit* columnSpan_;
     QLineEdit* rowSpan_;
     QComboBox* horizontalAlign_;

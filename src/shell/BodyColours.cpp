@@ -13,10 +13,10 @@ namespace orr::shell {
 
 namespace {
 
-void runBodyDialog(App& app, ui::TextControl& text)
+void runBodyDialog(App& app, ui::TextControl& text, const tags::EditedElement* body = nullptr)
 {
     const tags::DialogSettings settings = dialogSettings(app.settings());
-    const tags::DialogContext context{app.platform(), text, app.tagState(), settings, &app.mainWindow()};
+    const tags::DialogContext context{app.platform(), text, app.tagState(), settings, &app.mainWindow(), body};
     if (const std::optional<QString> attributes =
             tags::showBodyDialog(context, app.search(), app.shell().BodyForNewDocument))
         app.shell().BodyAttributes = *attributes;
@@ -28,6 +28,12 @@ void bodyColoursCommand(App& app)
 {
     if (document::DocumentWindow* doc = app.ActiveDocument())
         runBodyDialog(app, *doc->text());
+}
+
+void editBodyColours(App& app, const tags::EditedElement& body)
+{
+    if (document::DocumentWindow* doc = app.ActiveDocument())
+        runBodyDialog(app, *doc->text(), &body);
 }
 
 void askBodyForNewDocument(App& app)

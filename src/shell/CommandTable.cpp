@@ -7,6 +7,7 @@
 #include "shell/App.h"
 #include "shell/DialogRegistry.h"
 #include "shell/DocumentCommands.h"
+#include "shell/EditTagCommand.h"
 #include "shell/FileCommands.h"
 #include "shell/FindCommands.h"
 #include "shell/Launchers.h"
@@ -123,6 +124,9 @@ std::vector<Command> buildCommands()
         }),
         windowCommand("GoToMatchingTag", [](DocumentWindow& doc) { doc.aids().goToMatchingTag(); }),
         windowCommand("SelectElement", [](DocumentWindow& doc) { doc.aids().selectElement(); }),
+        documentCommand("EditTag", editTagCommand),
+        windowCommand("SelectionToEntities", selectionToEntitiesCommand),
+        windowCommand("EntitiesToCharacters", entitiesToCharactersCommand),
         // Options
         dialogCommand("Preferences", "OPTIONS"),
         dialogCommand("ToolboxSettings", "TOOLOPTI"),

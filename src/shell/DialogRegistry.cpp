@@ -27,6 +27,8 @@
 #include "makers/TableSizeDialog.h"
 #include "ui/TextControl.h"
 
+#include <QFileInfo>
+
 #include <utility>
 
 namespace orr::shell {
@@ -92,7 +94,8 @@ std::vector<DialogRow> buildRegistry()
         {"VIDEO", "Video", "image.html#video", onDocument(tags::showDialog<tags::VideoDialog>)},
         {"USEMAP", "UseMap - Client Side ImageMap", "image-map.html",
          onDocument(tags::showDialog<tags::ImageMapDialog>)},
-        {"BGCOLOR", "Background/BGColor", "body-colours.html", onProgram(bodyColoursCommand)},
+        {"BGCOLOR", "Background/BGColor", "body-colours.html",
+         {.kind = DialogOpener::Kind::OnProgram, .onProgram = bodyColoursCommand, .onElement = editBodyColours}},
         {"BGSOUND", "Background Sound", "multimedia.html#bgsound", onDocument(tags::showDialog<tags::BgSoundDialog>)},
         {"EMBED", "Insert Embedded Item", "multimedia.html#embed", onDocument(tags::showDialog<tags::EmbedDialog>)},
         {"APPLET", "Java Applet", "multimedia.html#applet", onDocument(tags::showDialog<tags::AppletDialog>)},
@@ -155,7 +158,9 @@ const DialogRow* findDialog(const QString& form)
     return nullptr;
 }
 
-void openDialog(App& app, const QString& form)
+namespace {
+
+void openOn(App& app, const QString& form, const tags::EditedElement* element)
 {
     const DialogRow* row = findDialog(form);
     if (!row)
@@ -169,7 +174,10 @@ void openDialog(App& app, const QString& form)
         break;
     }
     case DialogOpener::Kind::OnProgram:
-        opener.onProgram(app);
+        if (element && opener.onElement)
+            opener.onElement(app, *element);
+        else if (!element)
+            opener.onProgram(app);
         break;
     case DialogOpener::Kind::OnDocument: {
         document::DocumentWindow* doc = app.ActiveDocument();
@@ -177,11 +185,24 @@ void openDialog(App& app, const QString& form)
             break;
         const tags::DialogSettings settings = dialogSettings(app.settings());
         tags::DialogContext context{app.platform(), *doc->text(), app.tagState(), settings,
-                                    &app.mainWindow()};
+                                    &app.mainWindow(), element};
+        context.documentFolder = doc->path().isEmpty() ? QString() : QFileInfo(doc->path()).absolutePath();
         opener.onDocument(context);
         break;
     }
     }
+}
+
+}  // namespace
+
+void openDialog(App& app, const QString& form)
+{
+    openOn(app, form, nullptr);
+}
+
+void openDialogOn(App& app, const QString& form, const tags::EditedElement& element)
+{
+    openOn(app, form, &element);
 }
 
 ui::HelpTopics helpTopics()

@@ -10,6 +10,7 @@
 namespace orr::tags {
 struct DialogContext;
 struct DialogSettings;
+struct EditedElement;
 }
 
 class QWidget;
@@ -47,6 +48,9 @@ struct DialogOpener {
     std::function<void(tags::DialogContext&)> onDocument;
     std::function<void(ProgramDialogContext&)> onContext;
     std::function<void(App&)> onProgram;
+    // Set for a program dialog that can also open on an element of the
+    // active document to edit it; a document dialog gets the element in its context.
+    std::function<void(App&, const tags::EditedElement&)> onElement{};
 };
 
 DialogOpener onDocument(std::function<void(tags::DialogContext&)> open);
@@ -72,6 +76,8 @@ const DialogRow* findDialog(const QString& form);
 // Opens the dialog. Does nothing for a name that is no dialog form, or for
 // a dialog that needs a document while none is open.
 void openDialog(App& app, const QString& form);
+// The same, the dialog opened on an element of the active document to edit it.
+void openDialogOn(App& app, const QString& form, const tags::EditedElement& element);
 
 // The settings values the dialogs show, as they stand now.
 tags::DialogSettings dialogSettings(const ui::Settings& settings);

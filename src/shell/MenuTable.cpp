@@ -66,6 +66,13 @@ const std::vector<MenuRow>& menuTable()
          .caption = "Go to &Matching Tag", .shortcuts = "Ctrl+M", .command = "GoToMatchingTag"},
         {.kind = K::Item, .parent = "Edit", .key = "SelectElement", .documentName = "mnuSelectElement",
          .caption = "Select &Element", .shortcuts = "Ctrl+Shift+M", .command = "SelectElement"},
+        {.kind = K::Separator, .parent = "Edit", .key = "EditTagSeparator", .documentName = "sepEditTag"},
+        {.kind = K::Item, .parent = "Edit", .key = "EditTag", .documentName = "mnuEditTag", .caption = "Edit T&ag...",
+         .shortcuts = "F2", .command = "EditTag"},
+        {.kind = K::Item, .parent = "Edit", .key = "ToEntities", .documentName = "mnuToEntities",
+         .caption = "&Selection to Entities", .command = "SelectionToEntities"},
+        {.kind = K::Item, .parent = "Edit", .key = "FromEntities", .documentName = "mnuFromEntities",
+         .caption = "Entities to C&haracters", .command = "EntitiesToCharacters"},
 
         {.kind = K::TagMenu, .key = "Insert", .documentName = "InsertMenu"},
 

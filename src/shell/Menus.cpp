@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/EditTagCommand.h"
 #include "shell/Menus.h"
 
 #include "document/DocumentWindow.h"
@@ -156,6 +157,7 @@ QList<QMenu*> buildDocumentMenus(App& app, DocumentWindow& w)
     toolbox->setCheckable(true);
     toolbox->setChecked(app.shell().ToolboxOn != 0);
     QMenu* window = w.findChild<QMenu*>(QStringLiteral("Windowmenu"));
+    watchEditTag(w);
     QMdiArea* mdi = app.mainWindow().mdiArea();
     QObject::connect(window, &QMenu::aboutToShow, window, [mdi, window] { fillWindowList(mdi, window); });
     return menus;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/LinkReader.h"
 #include "tags/CaptionLabel.h"
 #include "tags/LinkBuilder.h"
 #include "tags/LinkDialogs.h"
@@ -117,6 +118,23 @@ protected:
         fields.source = source_->text();
         fields.target = target_->text();
         return buildAnchor(fields);
+    }
+    bool readElement(const QString& element) override
+    {
+        const std::optional<AnchorFields> fields = readAnchor(element);
+        if (!fields)
+            return false;
+        if (fields->mode == AnchorMode::Source) {
+            sourceMode_->setChecked(true);
+            chooseSource();
+        } else {
+            destinationMode_->setChecked(true);
+            chooseDestination();
+        }
+        graphic_->setChecked(fields->graphic);
+        source_->setText(fields->source);
+        target_->setText(fields->target);
+        return true;
     }
 
 private:

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/ListChoiceText.h"
+#include "tags/MultimediaReaders.h"
 #include "tags/AlignPreviewBox.h"
 #include "tags/ImageBuilder.h"
 #include "tags/MultimediaBuilders.h"
@@ -78,6 +80,24 @@ protected:
         return buildAppletTag({code_->text(), height_->text(), width_->text(), alt_->text(), codebase_->text(),
                                vspace_->text(), hspace_->text()},
                               alignText_);
+    }
+    // The applet's own fields; its PARAM lines stay on the page as they are.
+    bool readElement(const QString& element) override
+    {
+        const std::optional<AppletElement> applet = readApplet(element);
+        if (!applet)
+            return false;
+        const AppletFields& f = applet->fields;
+        code_->setText(f.code);
+        alt_->setText(f.alt);
+        codebase_->setText(f.codebase);
+        height_->setText(f.height);
+        width_->setText(f.width);
+        vspace_->setText(f.vspace);
+        hspace_->setText(f.hspace);
+        alignText_ = applet->align;
+        align_->setEditText(choiceValue(applet->align));
+        return true;
     }
 
 private:

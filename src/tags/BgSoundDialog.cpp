@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/MultimediaReaders.h"
 #include "tags/FieldPieces.h"
 #include "tags/ListChoiceText.h"
 #include "tags/ListEntries.h"
@@ -44,6 +45,16 @@ protected:
     BuildResult build() override
     {
         return buildBgSoundTag({file_->text()}, loopText_);
+    }
+    bool readElement(const QString& element) override
+    {
+        const std::optional<BgSoundElement> sound = readBgSound(element);
+        if (!sound)
+            return false;
+        file_->edit()->setText(sound->fields.fileName);
+        loopText_ = sound->loop;
+        loop_->setEditText(choiceValue(sound->loop));
+        return true;
     }
 
 private:

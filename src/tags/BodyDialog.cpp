@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/FontRuleReaders.h"
 #include "tags/BodyDialog.h"
 
 #include "tags/AttributeText.h"
@@ -96,6 +97,9 @@ protected:
         fields.activeLink = colours_[4]->text();
         fields.image = image_->text();
         BuildResult result = buildBodyAttributes(fields);
+        // The BODY tag being edited is written whole, with the attributes.
+        if (editing() && result.ok())
+            return BuildResult::success(QStringLiteral("<BODY") + result.text + QStringLiteral(">"));
         if (forNewDocument_ || !result.ok())
             return result;
         ui::TextControl& text = context().text;
@@ -106,8 +110,27 @@ protected:
         return result;
     }
 
+    bool readElement(const QString& element) override
+    {
+        const std::optional<BodyFields> fields = readBodyAttributes(element);
+        if (!fields)
+            return false;
+        const QString values[] = {fields->background, fields->text, fields->link, fields->visitedLink,
+                                  fields->activeLink};
+        for (std::size_t i = 0; i < colours_.size(); ++i)
+            colours_[i]->edit()->setText(values[i]);
+        image_->edit()->setText(fields->image);
+        return true;
+    }
+
     void write(const QString& attributes) override
     {
+        if (editing()) {
+            // What the new document's skeleton would take: the attributes alone.
+            attributes_ = attributes.mid(5, attributes.size() - 6);
+            TagDialog::write(attributes);
+            return;
+        }
         attributes_ = attributes;
         if (forNewDocument_)
             return;

@@ -19,5 +19,7 @@ struct DialogContext;
 // "<BODY" gets a message and nothing. The attributes on OK; nothing on Cancel.
 std::optional<QString> showBodyDialog(const DialogContext& context, document::SearchState& search,
                                       int bodyForNewDocument);
+// Opened on a BODY tag of the page (the context's `edited`), it rewrites
+// that tag's colours and background in place instead.
 
 }  // namespace orr::tags

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/MultimediaReaders.h"
 #include "tags/FieldPieces.h"
 #include "tags/MultimediaBuilders.h"
 #include "tags/MultimediaDialogs.h"
@@ -37,6 +38,16 @@ protected:
     BuildResult build() override
     {
         return buildEmbedTag({file_->text(), width_->text(), height_->text()});
+    }
+    bool readElement(const QString& element) override
+    {
+        const std::optional<EmbedFields> fields = readEmbed(element);
+        if (!fields)
+            return false;
+        file_->edit()->setText(fields->fileName);
+        width_->setText(fields->width);
+        height_->setText(fields->height);
+        return true;
     }
 
 private:

@@ -26,6 +26,8 @@ std::optional<QString> pickFileTitle(const DialogContext& context, const QString
         return std::nullopt;
     // Names keep their case: on the server "Photo.JPG" and "photo.jpg" differ.
     context.state.PickedFileTitle = QFileInfo(*path).fileName();
+    // Kept too, so that the file itself can be read (an image's size).
+    context.state.PickedFilePath = *path;
     return context.state.PickedFileTitle;
 }
 

@@ -21,7 +21,7 @@ inline constexpr QStringView kBrowseTitle = u"Browse...";
 // The open dialog of every "Browse..." button: the given "|" filter list
 // with its second entry preselected, starting in the image directory. On
 // success state.PickedFileTitle and the result are the file's name without
-// its folder, in its own case; cancelling gives nothing and changes nothing.
+// its folder, in its own case, and state.PickedFilePath its full path; cancelling gives nothing and changes nothing.
 std::optional<QString> pickFileTitle(const DialogContext& context, const QString& filter,
                                      const QString& title = kBrowseTitle.toString());
 // The same dialog as the caller sets it up; the result is the full path,

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/FontRuleReaders.h"
 #include "tags/FieldPieces.h"
 #include "tags/FontRuleBuilders.h"
 #include "tags/FontRuleDialogs.h"
@@ -55,7 +56,17 @@ public:
 protected:
     BuildResult build() override
     {
-        return buildFontTag({colour_->text(), faces_->text()}, context().selectedText());
+        return buildFontTag({colour_->text(), faces_->text()}, content_ ? *content_ : context().selectedText());
+    }
+    bool readElement(const QString& element) override
+    {
+        const std::optional<FontElement> font = readFontTag(element);
+        if (!font)
+            return false;
+        faces_->setText(font->fields.faces);
+        colour_->edit()->setText(font->fields.colour);
+        content_ = font->content;
+        return true;
     }
 
     // An empty pair leaves the caret between its tags, ready for typing.
@@ -63,7 +74,7 @@ protected:
     {
         const bool wrapping = context().text.hasSelection();
         TagDialog::write(text);
-        if (!wrapping)
+        if (!wrapping && !editing())
             context().text.setCaretPosition(context().text.caretPosition() - kFontCloseLength);
     }
 
@@ -86,6 +97,8 @@ private:
 
     QLineEdit* faces_;
     ColourField* colour_;
+    // The edited element's content, written back between its tags.
+    std::optional<QString> content_;
 };
 
 template void showDialog<FontDialog>(const DialogContext& context);

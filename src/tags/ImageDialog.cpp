@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/ImageSize.h"
+#include "tags/ImageReader.h"
+#include "tags/ListChoiceText.h"
 #include "tags/AlignPreviewBox.h"
 #include "tags/CaptionLabel.h"
 #include "tags/FieldPieces.h"
@@ -59,6 +62,37 @@ public:
 
 protected:
     BuildResult build() override { return buildImageTag(fields()); }
+    bool readElement(const QString& element) override
+    {
+        const std::optional<ImageElement> image = readImage(element);
+        if (!image)
+            return false;
+        const ImageFields& f = image->fields;
+        figure_->setChecked(f.figure);
+        if (!f.figure)
+            findChild<QRadioButton*>(QStringLiteral("Option3D1"))->setChecked(true);
+        file_->edit()->setText(f.fileName);
+        alt_->setText(f.alt);
+        directory_->setText(f.directory);
+        width_->setText(f.width);
+        height_->setText(f.height);
+        border_->setText(f.border);
+        vspace_->setText(f.vspace);
+        hspace_->setText(f.hspace);
+        align_ = f.align;
+        findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(choiceValue(f.align));
+        video_ = f.video;
+        ismap_->setChecked(image->ismap);
+        usemap_->setChecked(image->usemap);
+        mapName_->setText(image->mapName);
+        mapName_->setEnabled(image->usemap);
+        mapLabel_->setEnabled(image->usemap);
+        linked_->setChecked(f.link);
+        link_->setEnabled(f.link);
+        findChild<QPushButton*>(QStringLiteral("Command1"))->setEnabled(f.link);
+        link_->setEditText(f.linkTarget);
+        return true;
+    }
 
 private:
     ImageFields fields()
@@ -193,8 +227,39 @@ private:
             row->addWidget(label);
             row->addWidget(fields[i]);
         }
+        auto* fromFile = new QPushButton(QStringLiteral("Si&ze from File"), this);
+        fromFile->setObjectName(QStringLiteral("SizeFromFile"));
+        fromFile->setAutoDefault(false);
+        row->addWidget(fromFile);
         row->addStretch(1);
         rows()->addRow(row);
+        sizeNote_ = makeCaption(QStringLiteral("ImageSizeNote"), QString(), this);
+        rows()->addRow(sizeNote_);
+        connect(fromFile, &QPushButton::clicked, this, [this] { takeSizeFromFile(); });
+        // A name typed or chosen fills boxes still empty; the button always does.
+        connect(file_->edit(), &QLineEdit::editingFinished, this, [this] { takeSizeIfEmpty(); });
+        connect(file_->browseButton(), &QPushButton::clicked, this, [this] { takeSizeIfEmpty(); });
+    }
+
+    void takeSizeIfEmpty()
+    {
+        if (width_->text().isEmpty() && height_->text().isEmpty() && !file_->text().isEmpty())
+            takeSizeFromFile();
+    }
+
+    // Width and height from the image file's header; a file not found or
+    // not readable leaves the boxes and says so.
+    void takeSizeFromFile()
+    {
+        const QStringList candidates = imageFileCandidates({file_->text(), directory_->text(), context().documentFolder,
+                                                            context().state.PickedFilePath,
+                                                            context().settings.imageDir});
+        const ImageSizeReading reading = readImageSize(candidates, file_->text());
+        sizeNote_->setText(reading.note);
+        if (!reading.size)
+            return;
+        width_->setText(QString::number(reading.size->width()));
+        height_->setText(QString::number(reading.size->height()));
     }
 
     void addAlignRows()
@@ -282,6 +347,7 @@ private:
     QLineEdit* vspace_;
     QLineEdit* border_;
     AlignPreviewBox* preview_;
+    QLabel* sizeNote_;
     QCheckBox* linked_;
     QComboBox* link_;
 };

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/AttributeText.h"
+#include "tags/ImageMapReader.h"
 #include "tags/ImageMapDialog.h"
 
 #include "tags/FieldPieces.h"
@@ -95,7 +97,31 @@ protected:
         fields.target = target_->text();
         fields.shapeChosen = shapeChosen_;
         fields.shape = shape_;
-        return buildMapArea(fields, context().state.MapStarted);
+        if (editedMap_)
+            return wholeMap();
+        return buildMapArea(fields, editing() ? 1 : context().state.MapStarted);
+    }
+    // A whole map is edited by its name, its areas staying as the page has
+    // them; one AREA tag by the area's fields.
+    bool readElement(const QString& element) override
+    {
+        if (std::optional<ImageMapElement> map = readImageMap(element)) {
+            mapName_->setText(map->name);
+            editedMap_ = std::move(map);
+            for (QWidget* field : std::initializer_list<QWidget*>{url_, target_})
+                field->setEnabled(false);
+            for (QRadioButton* shape : findChildren<QRadioButton*>())
+                shape->setEnabled(false);
+        } else if (const std::optional<MapAreaFields> area = readMapArea(element)) {
+            mapName_->setEnabled(false);
+            showArea(*area);
+        } else {
+            return false;
+        }
+        // Done writes an end tag at the caret; here the confirm button writes back.
+        findChild<QPushButton*>(QStringLiteral("Command2"))->setEnabled(false);
+        confirmButton()->setText(QStringLiteral("&OK"));
+        return true;
     }
 
     // The map stays open for its next area; name, shape, URL and target are kept.
@@ -107,6 +133,40 @@ protected:
     }
 
 private:
+    BuildResult wholeMap() const
+    {
+        if (mapName_->text().isEmpty())
+            return BuildResult::refuse(QStringLiteral("Enter a name for your image map."), QStringLiteral("Text1"));
+        QString text = QStringLiteral("<MAP NAME=\"") + mapName_->text() + QStringLiteral("\">") + kCrLf.toString();
+        for (MapAreaFields area : editedMap_->areas) {
+            area.mapName = mapName_->text();
+            const BuildResult line = buildMapArea(area, 1);
+            if (line.failure)
+                return line;
+            text += line.text;
+        }
+        return BuildResult::success(text + kMapEnd.toString());
+    }
+
+    void showArea(const MapAreaFields& area)
+    {
+        const std::pair<const char*, MapShapeButton> buttons[] = {
+            {"Option3D1", MapShapeButton::Circle}, {"Option3D2", MapShapeButton::Rect}, {"Option3D3", MapShapeButton::Poly}};
+        for (const auto& [name, button] : buttons) {
+            if (mapShapeLayout(button).shape == area.shape) {
+                findChild<QRadioButton*>(QString::fromLatin1(name))->setChecked(true);
+                setMapShape(button);
+            }
+        }
+        // A shape no button writes stays as the page has it, with its fields hidden.
+        shape_ = area.shape;
+        shapeChosen_ = true;
+        for (int i = 0; i < kCoordinateFields; ++i)
+            coordinates_[i]->setText(area.coordinates[std::size_t(i)]);
+        url_->setEditText(area.url);
+        target_->setText(area.target);
+    }
+
     void addShape(QHBoxLayout* layout, const QString& name, const QString& accessibleName,
                   const QString& pictureName, ShapePicture::Kind kind, MapShapeButton shape)
     {
@@ -142,6 +202,7 @@ private:
     QLineEdit* target_;
     bool shapeChosen_ = false;
     QString shape_;
+    std::optional<ImageMapElement> editedMap_;  // the map being edited as a whole
 };
 
 template void showDialog<ImageMapDialog>(const DialogContext& context);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/LinkReader.h"
 #include "tags/FieldPieces.h"
 #include "tags/LinkBuilder.h"
 #include "tags/LinkDialogs.h"
@@ -31,6 +32,15 @@ public:
 
 protected:
     BuildResult build() override { return buildTextLink({linkText_->text(), url_->currentText()}); }
+    bool readElement(const QString& element) override
+    {
+        const std::optional<TextLinkFields> fields = readTextLink(element);
+        if (!fields)
+            return false;
+        linkText_->setText(fields->linkText);
+        url_->setEditText(fields->url);
+        return true;
+    }
 
 private:
     QLineEdit* linkText_;

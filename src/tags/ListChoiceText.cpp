@@ -15,4 +15,10 @@ QString loopAttributeTyped(const QString& text)
     return QStringLiteral(" LOOP=") + text;
 }
 
+QString choiceValue(const QString& attributeText)
+{
+    const qsizetype equals = attributeText.indexOf(QLatin1Char('='));
+    return equals < 0 ? QString() : attributeText.mid(equals + 1);
+}
+
 }  // namespace orr::tags

@@ -15,4 +15,8 @@ QString loopAttributeChosen(const QString& entry);
 // also when it is empty.
 QString loopAttributeTyped(const QString& text);
 
+// What a list box shows for such a text read back from the page: the value
+// after its '=' (" LOOP=3" shows "3"); nothing for an empty text.
+QString choiceValue(const QString& attributeText);
+
 }  // namespace orr::tags

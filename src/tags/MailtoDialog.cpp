@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/LinkReader.h"
 #include "tags/LinkBuilder.h"
 #include "tags/LinkDialogs.h"
 #include "tags/TagDialog.h"
@@ -31,6 +32,15 @@ public:
 
 protected:
     BuildResult build() override { return buildMailto({email_->text(), leadText_->text()}); }
+    bool readElement(const QString& element) override
+    {
+        const std::optional<MailtoFields> fields = readMailto(element);
+        if (!fields)
+            return false;
+        email_->setText(fields->email);
+        leadText_->setText(fields->leadText);
+        return true;
+    }
 
 private:
     QLineEdit* email_;

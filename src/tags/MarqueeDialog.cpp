@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/MultimediaReaders.h"
 #include "tags/FieldPieces.h"
 #include "tags/ImageBuilder.h"
 #include "tags/ListChoiceText.h"
@@ -116,6 +117,32 @@ protected:
         fields.alignText = alignText_;
         fields.loopText = loopText_;
         return buildMarqueeTag(fields);
+    }
+    bool readElement(const QString& element) override
+    {
+        const std::optional<MarqueeFields> fields = readMarquee(element);
+        if (!fields)
+            return false;
+        // The page's text is the untouched one, line ends and all.
+        prefill_ = fields->text;
+        text_->setPlainText(prefill_);
+        left_->setChecked(fields->directionLeft);
+        if (!fields->directionLeft)
+            findChild<QRadioButton*>(QStringLiteral("Option3D2"))->setChecked(true);
+        height_->setText(fields->height);
+        width_->setText(fields->width);
+        background_->edit()->setText(fields->background);
+        vspace_->setText(fields->vspace);
+        hspace_->setText(fields->hspace);
+        scrollAmount_->setText(fields->scrollAmount);
+        scrollDelay_->setText(fields->scrollDelay);
+        behaviorText_ = fields->behaviorText;
+        alignText_ = fields->alignText;
+        loopText_ = fields->loopText;
+        behavior_->setEditText(choiceValue(behaviorText_));
+        align_->setEditText(choiceValue(alignText_));
+        loop_->setEditText(choiceValue(loopText_));
+        return true;
     }
 
 private:

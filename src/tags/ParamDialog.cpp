@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/MultimediaReaders.h"
 #include "tags/MultimediaBuilders.h"
 #include "tags/MultimediaDialogs.h"
 #include "tags/TagDialog.h"
@@ -28,6 +29,15 @@ public:
 
 protected:
     BuildResult build() override { return buildParamTag({name_->text(), value_->text()}); }
+    bool readElement(const QString& element) override
+    {
+        const std::optional<ParamFields> fields = readParam(element);
+        if (!fields)
+            return false;
+        name_->setText(fields->name);
+        value_->setText(fields->value);
+        return true;
+    }
     // Stays open with its fields as they are, for the next parameter.
     void afterInsert() override {}
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/FontRuleReaders.h"
 #include "tags/FontRuleBuilders.h"
 #include "tags/FontRuleDialogs.h"
 #include "tags/TagDialog.h"
@@ -47,6 +48,19 @@ protected:
                        : center_->isChecked() ? RuleAlign::Center
                                               : RuleAlign::None;
         return buildRuleTag(fields);
+    }
+    bool readElement(const QString& element) override
+    {
+        const std::optional<RuleFields> fields = readRuleTag(element);
+        if (!fields)
+            return false;
+        size_->setText(fields->size);
+        width_->setText(fields->width);
+        noShade_->setChecked(fields->noShade);
+        left_->setChecked(fields->align == RuleAlign::Left);
+        right_->setChecked(fields->align == RuleAlign::Right);
+        center_->setChecked(fields->align == RuleAlign::Center);
+        return true;
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "ui/HelpButton.h"
 #include "ui/Platform.h"
 #include "ui/LineEdits.h"
+#include "ui/TextControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,6 +82,8 @@ TagDialog::TagDialog(const DialogContext& context, const QString& formName, cons
 
 int TagDialog::run()
 {
+    if (context_.edited)
+        openOn(context_.text.decodeText(context_.edited->original));
     focusFirstField();
     ui::centreOnScreen(this);
     return context_.platform.runModal(*this);
@@ -107,7 +110,13 @@ void TagDialog::focusFirstField()
 
 void TagDialog::confirm()
 {
-    if (apply(build()))
+    if (!apply(build()))
+        return;
+    // An element written back is done with; the dialogs that stay open for
+    // the next insertion close too.
+    if (editing())
+        accept();
+    else
         afterInsert();
 }
 
@@ -116,9 +125,29 @@ void TagDialog::afterInsert()
     accept();
 }
 
+bool TagDialog::openOn(const QString& element)
+{
+    if (!readElement(element))
+        return false;
+    // Fields the builder refuses as read (a hand-written element it would
+    // not write) leave the page's own text to compare the edit with; its
+    // attributes the builder does not write are then dropped.
+    const BuildResult before = build();
+    builtBefore_ = before.failure ? element : before.text;
+    return true;
+}
+
+bool TagDialog::readElement(const QString&)
+{
+    return false;
+}
+
 void TagDialog::write(const QString& text)
 {
-    context_.insert(text);
+    if (context_.edited)
+        context_.writeBack(builtBefore_, text);
+    else
+        context_.insert(text);
 }
 
 bool TagDialog::apply(const BuildResult& result)

@@ -47,8 +47,16 @@ public:
     TagDialog(const DialogContext& context, const QString& formName, const QString& caption,
               const DialogButtons& buttons = {});
 
-    // Centred and modal, through the platform.
+    // Centred and modal, through the platform. A dialog opened on an element
+    // of the page (the context's `edited`) first reads it into its fields.
     int run();
+
+    // Fills the fields from the element on the page being edited; false
+    // when the element is not this dialog's kind (the fields stay as made).
+    // Then what the builder writes for the fields as read is kept, so that
+    // confirming without an edit leaves the page as it was.
+    bool openOn(const QString& element);
+    bool editing() const { return context_.edited != nullptr; }
 
     const DialogContext& context() const { return context_; }
     QPushButton* confirmButton() const { return confirmButton_; }
@@ -63,7 +71,12 @@ protected:
     virtual BuildResult build() = 0;
     // After a successful write: closes. Dialogs that stay open override.
     virtual void afterInsert();
+    // Writes the built text at the selection or, when editing, back over the
+    // edited element.
     virtual void write(const QString& text);
+    // Puts what a reader found in the element into the fields; the dialogs
+    // that can edit an element on the page override it.
+    virtual bool readElement(const QString& element);
     // A failure shows its message and moves the focus; true when written.
     bool apply(const BuildResult& result);
 
@@ -96,6 +109,7 @@ private:
     void focusFirstField();
 
     DialogContext context_;
+    QString builtBefore_;  // the builder's text for the fields as read
     ui::DialogFrame frame_;
     QPushButton* confirmButton_;
     QPushButton* cancelButton_;

@@ -185,7 +185,8 @@ private slots:
         QCOMPARE(role, QAccessible::PopupMenu);
         QVERIFY(parented);
         QCOMPARE(title, QStringLiteral("Edit"));
-        QCOMPARE(items, (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete"}));
+        QCOMPARE(items, (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Edit Tag...",
+                                     "Selection to Entities", "Entities to Characters"}));
         const QPoint expected = t->viewport()->mapToGlobal(atCaret ? caret : click);
         QVERIFY2(atCaret ? shownAt.y() > expected.y() && qAbs(shownAt.x() - expected.x()) <= 2 : shownAt == expected,
                  qPrintable(QStringLiteral("%1,%2 for %3,%4").arg(shownAt.x()).arg(shownAt.y()).arg(expected.x()).arg(expected.y())));

@@ -338,7 +338,7 @@ private slots:
     }
 
     // Every item of both windows' menus is enabled exactly when its command
-    // is built; the main window carries no command that needs a document.
+    // is built (but for one that follows the caret); the main window carries no command that needs a document.
     void menuItemsFollowTheCommands()
     {
         TestProgram p;
@@ -354,7 +354,9 @@ private slots:
             if (row.documentName) {
                 QAction* item = p.active()->action(QString::fromLatin1(row.documentName));
                 QVERIFY2(item, row.documentName);
-                QVERIFY2(item->isEnabled() == command->built(), row.documentName);
+                // "Edit Tag..." is enabled by the tag at the caret, tested with the command.
+                if (QLatin1String(row.documentName) != QLatin1String("mnuEditTag"))
+                    QVERIFY2(item->isEnabled() == command->built(), row.documentName);
             }
             if (row.mainName) {
                 QVERIFY2(!command->needsDocument(), row.mainName);

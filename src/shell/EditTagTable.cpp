@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/EditTagTable.h"
+
+#include "document/ElementAt.h"
+#include "document/TagReader.h"
+#include "tags/FontRuleReaders.h"
+#include "tags/ImageMapReader.h"
+#include "tags/ImageReader.h"
+#include "tags/LinkReader.h"
+#include "tags/MultimediaReaders.h"
+#include "makers/FormElementReader.h"
+#include "makers/ListReader.h"
+#include "makers/TableReader.h"
+
+namespace orr::shell {
+
+namespace {
+
+template <auto reader>
+bool reads(const QString& element)
+{
+    return reader(element).has_value();
+}
+
+template <toolbox::ListKind kind>
+bool readsList(const QString& element)
+{
+    const std::optional<toolbox::ListElement> list = toolbox::readList(element);
+    return list && list->kind == kind;
+}
+
+bool readsFormElement(const QString& element)
+{
+    const std::optional<toolbox::FormElement> read = toolbox::readFormElement(element);
+    return read && read->type != toolbox::InputType::Select;
+}
+
+}  // namespace
+
+const std::vector<EditTagRow>& editTagTable()
+{
+    static const std::vector<EditTagRow> rows = {
+        // A link around an image is the image's; a link with text, the
+        // hypertext dialog's; a named anchor, the anchor dialog's.
+        {"A", true, "LINKGRPH", reads<tags::readImage>},
+        {"A", true, "LINKTEXT", reads<tags::readTextLink>},
+        {"A", true, "ANCHOR1", reads<tags::readAnchor>},
+        {"IMG", false, "LINKGRPH", reads<tags::readImage>},
+        {"FIG", false, "LINKGRPH", reads<tags::readImage>},
+        {"ADDRESS", true, "MAILTO", reads<tags::readMailto>},
+        {"FONT", true, "FONT", reads<tags::readFontTag>},
+        {"HR", false, "HR", reads<tags::readRuleTag>},
+        {"BODY", false, "BGCOLOR", reads<tags::readBodyAttributes>},
+        {"BGSOUND", false, "BGSOUND", reads<tags::readBgSound>},
+        {"EMBED", false, "EMBED", reads<tags::readEmbed>},
+        {"MARQUEE", true, "MARQUEE", reads<tags::readMarquee>},
+        {"APPLET", true, "APPLET", reads<tags::readApplet>},
+        {"PARAM", false, "PARAMETR", reads<tags::readParam>},
+        {"MAP", true, "USEMAP", reads<tags::readImageMap>},
+        {"AREA", false, "USEMAP", reads<tags::readMapArea>},
+        {"TABLE", true, "TABLE", reads<toolbox::readTable>},
+        {"INPUT", false, "FORMELEM", readsFormElement},
+        {"TEXTAREA", true, "FORMELEM", readsFormElement},
+        {"OL", true, "NUMBERED", readsList<toolbox::ListKind::Numbered>},
+        {"UL", true, "BULLETED", readsList<toolbox::ListKind::Bulleted>},
+        {"DIR", true, "DIRECTRY", readsList<toolbox::ListKind::Directory>},
+        {"MENU", true, "INTERACT", readsList<toolbox::ListKind::Menu>},
+    };
+    return rows;
+}
+
+std::optional<EditTarget> editTargetAt(QByteArrayView window, qint64 windowStart, qint64 position,
+                                       const std::function<QString(const QByteArray&)>& decode)
+{
+    using namespace document;
+    const qint64 at = position - windowStart;
+    if (at < 0 || at > window.size())
+        return std::nullopt;
+    std::optional<Tag> tag = tagAt(window, at);
+    if (!tag)
+        return std::nullopt;
+    if (tag->closing) {
+        tag = matchingStartTag(window, *tag);
+        if (!tag)
+            return std::nullopt;
+    }
+    std::optional<qint64> pairedEnd;  // looked for once, when a row needs it
+    bool endSought = false;
+    for (const EditTagRow& row : editTagTable()) {
+        if (!sameName(tag->name, QByteArrayView(row.element)))
+            continue;
+        qint64 end = tag->end;
+        if (row.paired) {
+            if (!endSought) {
+                pairedEnd = matchingEndTag(window, *tag);
+                endSought = true;
+            }
+            if (!pairedEnd)
+                continue;
+            end = *pairedEnd;
+        }
+        const QByteArray bytes = window.sliced(tag->start, end - tag->start).toByteArray();
+        if (row.reads(decode(bytes)))
+            return EditTarget{&row, {windowStart + tag->start, bytes}};
+    }
+    return std::nullopt;
+}
+
+}  // namespace orr::shell
