@@ -95,7 +95,7 @@ std::vector<DialogRow> buildRegistry()
         {"USEMAP", "UseMap - Client Side ImageMap", "image-map.html",
          onDocument(tags::showDialog<tags::ImageMapDialog>)},
         {"BGCOLOR", "Background/BGColor", "body-colours.html",
-         {DialogOpener::Kind::OnProgram, {}, {}, bodyColoursCommand, editBodyColours}},
+         {.kind = DialogOpener::Kind::OnProgram, .onProgram = bodyColoursCommand, .onElement = editBodyColours}},
         {"BGSOUND", "Background Sound", "multimedia.html#bgsound", onDocument(tags::showDialog<tags::BgSoundDialog>)},
         {"EMBED", "Insert Embedded Item", "multimedia.html#embed", onDocument(tags::showDialog<tags::EmbedDialog>)},
         {"APPLET", "Java Applet", "multimedia.html#applet", onDocument(tags::showDialog<tags::AppletDialog>)},

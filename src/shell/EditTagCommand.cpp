@@ -2,9 +2,9 @@
 #include "shell/EditTagCommand.h"
 
 #include "document/DocumentWindow.h"
-#include "document/EntityConversion.h"
 #include "document/TagReader.h"
 #include "shell/DialogRegistry.h"
+#include "entities/EntityConversion.h"
 #include "ui/Encoding.h"
 #include "ui/TextControl.h"
 
@@ -88,7 +88,7 @@ void selectionToEntitiesCommand(document::DocumentWindow& doc)
     ui::TextControl& text = *doc.text();
     if (!text.hasSelection())
         return;
-    const QString converted = document::charactersToEntities(text.decodeText(text.selectedBytes()));
+    const QString converted = toolbox::charactersToEntities(text.decodeText(text.selectedBytes()));
     replaceKeepingSelected(text, text.encodeText(converted));
 }
 
@@ -98,7 +98,7 @@ void entitiesToCharactersCommand(document::DocumentWindow& doc)
     if (!text.hasSelection())
         return;
     const ui::TextEncoding encoding = text.encoding();
-    const QString converted = document::entitiesToCharacters(
+    const QString converted = toolbox::entitiesToCharacters(
         text.decodeText(text.selectedBytes()), [encoding](char32_t c) {
             return encoding != ui::TextEncoding::Windows1252 || ui::fitsWindows1252(QString::fromUcs4(&c, 1));
         });

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "RandomBytes.h"
 #include "makers/ListReader.h"
 
 #include <QRandomGenerator>
@@ -33,9 +34,7 @@ QString randomItem(QRandomGenerator& random)
 {
     static const QStringList pieces = {"a", "Z", "9", " ", "\r\n", "<B>", "</B>", "&amp;", "\u00e9", "\"", "'",
                                        "<A HREF=\"x\">", "</A>", "&lt;LI", "<BR>"};
-    QString text;
-    for (int k = 1 + random.bounded(6); k > 0; --k)
-        text += pieces[random.bounded(int(pieces.size()))];
+    QString text = orr::test::randomPieces(random, pieces, 1 + random.bounded(6));
     return u'x' + text + u'y';
 }
 

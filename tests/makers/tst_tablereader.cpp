@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "RandomBytes.h"
 #include "makers/TableReader.h"
 
 #include <QRandomGenerator>
@@ -49,9 +50,7 @@ QString shown(const std::optional<CellFields>& c)
 QString randomValue(QRandomGenerator& random, int atLeast)
 {
     static const QStringList pieces = {"a", "F", "0", "9", "%", ".", "\u00e9", "&amp;", "-"};
-    QString text;
-    for (int k = atLeast + random.bounded(4); k > 0; --k)
-        text += pieces[random.bounded(int(pieces.size()))];
+    QString text = orr::test::randomPieces(random, pieces, atLeast + random.bounded(4));
     return text;
 }
 
@@ -60,9 +59,7 @@ QString randomContent(QRandomGenerator& random)
 {
     static const QStringList pieces = {"a", "9", " ", "<B>", "</B>", "<IMG SRC=\"x.gif\">", "&lt;", "\"", "'",
                                        "<FONT COLOR=red>", "</FONT>"};
-    QString text = QStringLiteral("x");
-    for (int k = random.bounded(5); k > 0; --k)
-        text += pieces[random.bounded(int(pieces.size()))];
+    QString text = QStringLiteral("x") + orr::test::randomPieces(random, pieces, random.bounded(5));
     return text + u'y';
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "RandomBytes.h"
 #include "tags/ImageMapReader.h"
 
 #include <QRandomGenerator>
@@ -38,9 +39,7 @@ QString shown(const std::optional<ImageMapElement>& map)
 QString randomValue(QRandomGenerator& random, int atLeast)
 {
     static const QStringList pieces = {"a", "F", "0", "9", "#", "%", ".", "/", "\u00e9", "&amp;", "=", "-"};
-    QString text;
-    for (int k = atLeast + random.bounded(5); k > 0; --k)
-        text += pieces[random.bounded(int(pieces.size()))];
+    QString text = orr::test::randomPieces(random, pieces, atLeast + random.bounded(5));
     return text;
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "RandomBytes.h"
 #include "tags/AttributeText.h"
 #include "tags/ImageReader.h"
 
@@ -31,9 +32,7 @@ QString shown(const std::optional<ImageElement>& read)
 QString randomValue(QRandomGenerator& random, int atLeast)
 {
     static const QStringList pieces = {"a", "F", "0", "9", ",", "#", "%", ".", "\u00e9", "&amp;", "=", "-"};
-    QString text;
-    for (int k = atLeast + random.bounded(6); k > 0; --k)
-        text += pieces[random.bounded(int(pieces.size()))];
+    QString text = orr::test::randomPieces(random, pieces, atLeast + random.bounded(6));
     return text;
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "RandomBytes.h"
 #include "tags/LinkReader.h"
 
 #include <QRandomGenerator>
@@ -32,9 +33,7 @@ QString randomText(QRandomGenerator& random, int atLeast)
 {
     static const QStringList pieces = {"a", "b", " ", "Z", "#", "/", ":", ".", "=", "\t", "\u00e9",
                                        "\u2192", "&amp;", ";", "'", "<B>", "</B>", "<BR>", ">"};
-    QString text;
-    for (int k = atLeast + random.bounded(8); k > 0; --k)
-        text += pieces[random.bounded(int(pieces.size()))];
+    QString text = orr::test::randomPieces(random, pieces, atLeast + random.bounded(8));
     return text;
 }
 

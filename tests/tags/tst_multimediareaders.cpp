@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "RandomBytes.h"
 #include "tags/ImageBuilder.h"
 #include "tags/ListChoiceText.h"
 #include "tags/MultimediaReaders.h"
@@ -56,9 +57,7 @@ QString shown(const std::optional<MarqueeFields>& f)
 QString randomValue(QRandomGenerator& random, int atLeast)
 {
     static const QStringList pieces = {"a", "F", "0", "9", ",", "#", "%", "/", ".", "\u00e9", "&amp;", "="};
-    QString text;
-    for (int k = atLeast + random.bounded(6); k > 0; --k)
-        text += pieces[random.bounded(int(pieces.size()))];
+    QString text = orr::test::randomPieces(random, pieces, atLeast + random.bounded(6));
     return text;
 }
 
@@ -75,9 +74,7 @@ QString randomQuoted(QRandomGenerator& random, int atLeast)
 QString randomContent(QRandomGenerator& random)
 {
     static const QStringList pieces = {"a", " ", "<B>", "</B>", "<BR>", "\u2192", "&lt;", "\"", "'"};
-    QString text;
-    for (int k = 1 + random.bounded(6); k > 0; --k)
-        text += pieces[random.bounded(int(pieces.size()))];
+    QString text = orr::test::randomPieces(random, pieces, 1 + random.bounded(6));
     return text;
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/EntityConversion.h"
+#include "entities/EntityConversion.h"
 #include "ui/Encoding.h"
 
 #include <QtTest>
@@ -41,7 +41,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(document::charactersToEntities(text), expected);
+        QCOMPARE(toolbox::charactersToEntities(text), expected);
     }
 
     void toCharacters_data()
@@ -65,7 +65,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, singleByte);
         QFETCH(QString, expected);
-        QCOMPARE(document::entitiesToCharacters(text, singleByte ? windows1252 : anyCharacter), expected);
+        QCOMPARE(toolbox::entitiesToCharacters(text, singleByte ? windows1252 : anyCharacter), expected);
     }
 
     // Characters to entities and back gives the characters, the markup
@@ -73,7 +73,7 @@ private slots:
     void roundTrip()
     {
         const QString text = QString::fromUtf8("Grüße → naïve ½ α≠β 😀 end");
-        QCOMPARE(document::entitiesToCharacters(document::charactersToEntities(text), anyCharacter), text);
+        QCOMPARE(toolbox::entitiesToCharacters(toolbox::charactersToEntities(text), anyCharacter), text);
     }
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/EntityConversion.h"
+#include "entities/EntityConversion.h"
 
 #include "document/HtmlFacts.h"
 
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace orr::document {
+namespace orr::toolbox {
 
 namespace {
 
@@ -19,7 +19,7 @@ struct EntityNames {
 EntityNames makeNames()
 {
     EntityNames names;
-    for (const EntityFact& entity : htmlEntities()) {
+    for (const document::EntityFact& entity : document::htmlEntities()) {
         const QString name = QString::fromLatin1(entity.name);
         names.byName.insert(name, entity.character);
         if (!names.byCharacter.contains(entity.character))
@@ -104,4 +104,4 @@ QString entitiesToCharacters(QStringView text, const std::function<bool(char32_t
     return out;
 }
 
-}  // namespace orr::document
+}  // namespace orr::toolbox

@@ -7,7 +7,7 @@
 #include <functional>
 
 // A selection's characters to entities and back, by HTML's table of names.
-namespace orr::document {
+namespace orr::toolbox {
 
 // Every character that is not plain ASCII, and the markup signs & < > ",
 // as its named entity, or as a numeric reference (&#8594;) where HTML has
@@ -21,4 +21,4 @@ QString charactersToEntities(QStringView text);
 // character and entities without their ';' stay as written.
 QString entitiesToCharacters(QStringView text, const std::function<bool(char32_t)>& canHold);
 
-}  // namespace orr::document
+}  // namespace orr::toolbox
