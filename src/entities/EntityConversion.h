@@ -10,7 +10,7 @@
 namespace orr::toolbox {
 
 // Every character that is not plain ASCII, and the markup signs & < > ",
-// as its named entity, or as a numeric reference (&#8594;) where HTML has
+// as its named entity, or as a numeric reference (&#382;) where HTML has
 // no name for it. Line breaks, tabs and other ASCII stay as they are.
 QString charactersToEntities(QStringView text);
 
