@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entities/EntityConversion.h"
 
-#include "entities/EntityTable.h"
+#include "document/HtmlFacts.h"
 
 #include <QHash>
 
@@ -16,25 +16,15 @@ struct EntityNames {
     QHash<QString, char32_t> byName;       // "eacute"
 };
 
-bool isNamedEntity(const QString& text)
-{
-    return text.startsWith(QLatin1Char('&')) && !text.startsWith(QLatin1String("&#")) &&
-           text.endsWith(QLatin1Char(';'));
-}
-
 EntityNames makeNames()
 {
     EntityNames names;
-    for (const EntityPicker* picker : entityPickers()) {
-        for (const EntityButton& button : picker->buttons) {
-            if (!isNamedEntity(button.text) || names.byCharacter.contains(button.character))
-                continue;
-            names.byCharacter.insert(button.character, button.text);
-            names.byName.insert(button.text.mid(1, button.text.size() - 2), button.character);
-        }
+    for (const document::EntityFact& entity : document::htmlEntities()) {
+        const QString name = QString::fromLatin1(entity.name);
+        names.byName.insert(name, entity.character);
+        if (!names.byCharacter.contains(entity.character))
+            names.byCharacter.insert(entity.character, QLatin1Char('&') + name + QLatin1Char(';'));
     }
-    for (const auto& [character, name] : {std::pair{U'&', "amp"}, {U'<', "lt"}, {U'>', "gt"}, {U'"', "quot"}})
-        names.byCharacter.insert(character, QLatin1Char('&') + QLatin1String(name) + QLatin1Char(';'));
     return names;
 }
 

@@ -6,12 +6,11 @@
 
 #include <functional>
 
-// A selection's characters to entities and back, by the entity pickers'
-// table of names.
+// A selection's characters to entities and back, by HTML's table of names.
 namespace orr::toolbox {
 
 // Every character that is not plain ASCII, and the markup signs & < > ",
-// as its named entity, or as a numeric reference (&#8594;) where HTML has
+// as its named entity, or as a numeric reference (&#382;) where HTML has
 // no name for it. Line breaks, tabs and other ASCII stay as they are.
 QString charactersToEntities(QStringView text);
 

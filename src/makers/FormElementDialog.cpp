@@ -314,9 +314,10 @@ void FormElementDialog::insertInputLine()
 bool FormElementDialog::readElement(const QString& element)
 {
     const std::optional<FormElement> read = readFormElement(element);
-    // A select list's options are lines of their own: it is not edited here.
-    if (!read || read->type == InputType::Select)
+    if (!read)
         return false;
+    // A select list is edited by its start tag; its options stay as the page has them.
+    editedOptions_ = read->options;
     const int index = static_cast<int>(read->type);
     type_->setCurrentIndex(index);
     chooseType(index);
@@ -329,6 +330,7 @@ bool FormElementDialog::readElement(const QString& element)
     src_->setText(f.src);
     rows_->setText(f.rows);
     columns_->setText(f.columns);
+    multiple_->setChecked(f.multiple);
     return true;
 }
 
@@ -371,6 +373,16 @@ tags::BuildResult FormElementDialog::build()
             return line;
         const QByteArray bytes = line.text.toUtf8();
         const qsizetype start = bytes.indexOf('<');
+        if (static_cast<InputType>(index) == InputType::Select) {
+            QString whole = QString::fromUtf8(bytes.mid(start));
+            for (const OptionFields& option : editedOptions_) {
+                const tags::BuildResult optionText = optionLine(option.option, option.value, option.selected);
+                if (optionText.failure)
+                    return optionText;
+                whole += optionText.text;
+            }
+            return tags::BuildResult::success(whole + kSelectEnd.left(kSelectEnd.size() - 2).toString());
+        }
         if (static_cast<InputType>(index) == InputType::Textarea)
             return tags::BuildResult::success(QString::fromUtf8(bytes.mid(start)));
         const std::optional<document::Tag> tag = document::readTagAt(bytes, start);

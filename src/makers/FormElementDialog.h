@@ -2,9 +2,11 @@
 #pragma once
 
 #include "tags/TagDialog.h"
+#include "makers/FormElementReader.h"
 #include "makers/FormElementText.h"
 
 #include <array>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -28,8 +30,8 @@ public:
 
 protected:
     tags::BuildResult build() override;
-    // A form element on the page (an INPUT of any type, a TEXTAREA) is
-    // edited on its own, without the form text around it.
+    // A form element on the page (an INPUT of any type, a TEXTAREA, a
+    // SELECT) is edited on its own, without the form text around it.
     bool readElement(const QString& element) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -42,6 +44,7 @@ private:
     void endSelect();
     void clearAttributeFields();
     InputLineFields attributeFields() const;
+    std::vector<OptionFields> editedOptions_;  // a select list's, as the page has them
 
     QRadioButton* get_;
     QRadioButton* post_;

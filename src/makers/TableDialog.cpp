@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "makers/TableDialog.h"
+
 #include "makers/TableReader.h"
 #include "tags/CaptionLabel.h"
 #include "tags/ImageSize.h"
-#include "makers/TableDialog.h"
 
 #include "tags/FieldPieces.h"
 #include "makers/TableGridModel.h"

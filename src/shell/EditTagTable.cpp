@@ -29,11 +29,6 @@ bool readsList(const QString& element)
     return list && list->kind == kind;
 }
 
-bool readsFormElement(const QString& element)
-{
-    const std::optional<toolbox::FormElement> read = toolbox::readFormElement(element);
-    return read && read->type != toolbox::InputType::Select;
-}
 
 }  // namespace
 
@@ -59,8 +54,9 @@ const std::vector<EditTagRow>& editTagTable()
         {"MAP", true, "USEMAP", reads<tags::readImageMap>},
         {"AREA", false, "USEMAP", reads<tags::readMapArea>},
         {"TABLE", true, "TABLE", reads<toolbox::readTable>},
-        {"INPUT", false, "FORMELEM", readsFormElement},
-        {"TEXTAREA", true, "FORMELEM", readsFormElement},
+        {"INPUT", false, "FORMELEM", reads<toolbox::readFormElement>},
+        {"TEXTAREA", true, "FORMELEM", reads<toolbox::readFormElement>},
+        {"SELECT", true, "FORMELEM", reads<toolbox::readFormElement>},
         {"OL", true, "NUMBERED", readsList<toolbox::ListKind::Numbered>},
         {"UL", true, "BULLETED", readsList<toolbox::ListKind::Bulleted>},
         {"DIR", true, "DIRECTRY", readsList<toolbox::ListKind::Directory>},

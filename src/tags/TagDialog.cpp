@@ -110,7 +110,10 @@ void TagDialog::focusFirstField()
 
 void TagDialog::confirm()
 {
-    if (!apply(build()))
+    confirming_ = true;
+    const bool written = apply(build());
+    confirming_ = false;
+    if (!written)
         return;
     // An element written back is done with; the dialogs that stay open for
     // the next insertion close too.
@@ -134,6 +137,13 @@ bool TagDialog::openOn(const QString& element)
     // attributes the builder does not write are then dropped.
     const BuildResult before = build();
     builtBefore_ = before.failure ? element : before.text;
+    // Only the confirm button writes the element back: the column's other
+    // buttons write pieces at the caret, which here would replace it.
+    for (int i = 0; i < buttonColumn()->count(); ++i) {
+        auto* button = qobject_cast<QPushButton*>(buttonColumn()->itemAt(i)->widget());
+        if (button && button != confirmButton_ && button != cancelButton_)
+            button->setEnabled(false);
+    }
     return true;
 }
 
@@ -144,10 +154,10 @@ bool TagDialog::readElement(const QString&)
 
 void TagDialog::write(const QString& text)
 {
-    if (context_.edited)
-        context_.writeBack(builtBefore_, text);
-    else
+    if (!context_.edited)
         context_.insert(text);
+    else if (confirming_)
+        context_.writeBack(builtBefore_, text);
 }
 
 bool TagDialog::apply(const BuildResult& result)

@@ -110,6 +110,7 @@ private:
 
     DialogContext context_;
     QString builtBefore_;  // the builder's text for the fields as read
+    bool confirming_ = false;
     ui::DialogFrame frame_;
     QPushButton* confirmButton_;
     QPushButton* cancelButton_;

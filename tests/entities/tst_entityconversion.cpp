@@ -33,7 +33,8 @@ private slots:
                                       << "a&lt;b &amp; &quot;c&quot;&gt;";
         QTest::newRow("named Latin-1 letters") << QString::fromUtf8("café Ærø") << "caf&eacute; &AElig;r&oslash;";
         QTest::newRow("Greek and mathematical signs") << QString::fromUtf8("α≤β") << "&alpha;&le;&beta;";
-        QTest::newRow("no name: numeric") << QString::fromUtf8("→ ž") << "&#8594; &#382;";
+        QTest::newRow("arrows and the euro have names") << QString::fromUtf8("→€") << "&rarr;&euro;";
+        QTest::newRow("no name: numeric") << QString::fromUtf8("ž ŉ") << "&#382; &#329;";
         QTest::newRow("beyond the first plane") << QString::fromUtf8("😀") << "&#128512;";
     }
     void toEntities()
@@ -56,7 +57,7 @@ private slots:
             << "&bogus; &eacute &; &#; &#0; &#xD800; &#1114112;" << false
             << "&bogus; &eacute &; &#; &#0; &#xD800; &#1114112;";
         QTest::newRow("Windows-1252 holds what it can")
-            << "&eacute;&#8594;&alpha;&#8364;&#x153;" << true << QString::fromUtf8("é&#8594;&alpha;€œ");
+            << "&eacute;&euro;&rarr;&#8594;&alpha;&#x153;" << true << QString::fromUtf8("é€&rarr;&#8594;&alpha;œ");
         QTest::newRow("ampersand in text before an entity") << "R&D &eacute;" << false << QString::fromUtf8("R&D é");
     }
     void toCharacters()

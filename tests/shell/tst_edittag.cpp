@@ -152,6 +152,11 @@ private slots:
             << "Text1"
             << "000080" << QByteArray("<HTML>\r\n<body bgcolor=\"#000080\" onload=\"go()\">\r\n</HTML>")
             << qint64(10);
+        const QByteArray select("<select name=pick class=x>\n<option value=1 selected>One\n<option>Two\n</select>");
+        QTest::newRow("select list, several choices; its options stay")
+            << select << qint64(select.size() - 3) << "FORMELEM"
+            << "Check3"
+            << "on" << QByteArray(select).replace("class=x", "class=x MULTIPLE") << qint64(select.size() - 3 + 9);
         const QByteArray map(
             "<MAP NAME=\"nav\">\r\n<AREA SHAPE=Rect COORDS=\"0,0 9,9\" HREF=\"a.html\">\r\n"
             "<area shape=circle coords=\"5,5,3\" href=\"b.html\" alt=B>\r\n</MAP>");
@@ -250,6 +255,36 @@ private slots:
         QVERIFY(!p.text()->isUndoAvailable());
     }
 
+    // Buttons that write a piece at the caret are out of use while an
+    // element is edited: their text would replace the element.
+    void piecesAreNotWritten_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("image's Insert") << QByteArray("<IMG SRC=\"a.gif\">") << "Command2";
+        QTest::newRow("form maker's input line") << QByteArray("<INPUT TYPE=HIDDEN NAME=a VALUE=b>") << "Command3";
+        QTest::newRow("list's first item") << QByteArray("<UL>\r\n     <LI> a\r\n</UL>") << "Command1";
+        QTest::newRow("map's Done") << QByteArray("<MAP NAME=\"m\">\r\n</MAP>") << "Command2";
+    }
+    void piecesAreNotWritten()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QString, button);
+        test::TestProgram p;
+        p.start();
+        QAction* item = editTagItemFor(p, page, 1);
+        QVERIFY(item->isEnabled());
+        bool disabled = false;
+        p.platform.modalScripts.push_back([&](QDialog& d) {
+            auto* piece = d.findChild<QPushButton*>(button);
+            disabled = piece && !piece->isEnabled();
+            static_cast<tags::TagDialog&>(d).cancelButton()->click();
+        });
+        item->trigger();
+        QVERIFY(disabled);
+        QCOMPARE(p.text()->allBytes(), page);
+    }
+
     // The item is off where no dialog edits the tag, and its status text
     // names the dialog where one does.
     void itemFollowsTheCaret_data()
@@ -261,8 +296,8 @@ private slots:
         QTest::newRow("text between tags") << QByteArray("<B>text</B>") << qint64(5) << QString();
         QTest::newRow("link in a comment") << QByteArray("<!-- <A HREF=\"x\">x</A> -->") << qint64(7) << QString();
         QTest::newRow("link never closed") << QByteArray("<A HREF=\"x\">x") << qint64(2) << QString();
-        QTest::newRow("select list: its options are lines of their own")
-            << QByteArray("<SELECT NAME=\"s\">\r\n<OPTION>a\r\n</SELECT>") << qint64(2) << QString();
+        QTest::newRow("select list") << QByteArray("<SELECT NAME=\"s\">\r\n<OPTION>a\r\n</SELECT>") << qint64(2)
+                                     << "Form Maker";
         QTest::newRow("rule") << QByteArray("<HR>") << qint64(1) << "<HR> - Netscape";
         QTest::newRow("just after a link's end tag")
             << QByteArray("<A HREF=\"x\">x</A>") << qint64(17) << "Insert HyperText";

@@ -20,9 +20,9 @@ private slots:
         QTest::addColumn<QByteArray>("entities");
         QTest::addColumn<QByteArray>("characters");
         QTest::newRow("UTF-8") << false << QByteArray("<P>\xc3\xa9\xe2\x86\x92</P>")
-                               << QByteArray("<P>&eacute;&#8594;</P>") << QByteArray("<P>\xc3\xa9\xe2\x86\x92</P>");
+                               << QByteArray("<P>&eacute;&rarr;</P>") << QByteArray("<P>\xc3\xa9\xe2\x86\x92</P>");
         QTest::newRow("Windows-1252") << true << QByteArray("<P>\xe9\x80</P>")
-                                      << QByteArray("<P>&eacute;&#8364;</P>") << QByteArray("<P>\xe9\x80</P>");
+                                      << QByteArray("<P>&eacute;&euro;</P>") << QByteArray("<P>\xe9\x80</P>");
     }
     void bothWays()
     {
