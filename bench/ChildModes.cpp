@@ -175,6 +175,27 @@ int huge(const QString& dir, const QString& file, const QString& small, const QS
     return 0;
 }
 
+// A program holding FILE whole, painted and settled; no document when it
+// did not open whole or paint.
+struct SettledPage {
+    BenchPlatform platform;
+    shell::App app;
+    document::DocumentWindow* doc = nullptr;
+
+    SettledPage(const QString& dir, const QString& file) : app(platform, dir)
+    {
+        shell::startUp(app, QStringList{file});
+        document::DocumentWindow* opened = app.ActiveDocument();
+        if (!opened || opened->text()->byteLength() != QFileInfo(file).size())
+            return;
+        PaintWatch watch(opened->text());
+        if (!watch.wait())
+            return;
+        idleFor(kSettleMs);
+        doc = opened;
+    }
+};
+
 // Replace All as the user gives it: the Replace dialog's fields filled in
 // and its button clicked, until the result message is out and the text
 // painted. The peak is read with the document open and again after.
@@ -182,16 +203,12 @@ int replaceThroughDialog(const QString& dir, const QString& file, const QString&
                          bool coloured)
 {
     setColouring(dir, coloured);
-    BenchPlatform platform;
-    shell::App app(platform, dir);
-    shell::startUp(app, QStringList{file});
-    document::DocumentWindow* doc = app.ActiveDocument();
-    if (!doc || doc->text()->byteLength() != QFileInfo(file).size())
+    SettledPage page(dir, file);
+    if (!page.doc)
         return 1;
-    PaintWatch watch(doc->text());
-    if (!watch.wait())
-        return 1;
-    idleFor(kSettleMs);
+    BenchPlatform& platform = page.platform;
+    shell::App& app = page.app;
+    document::DocumentWindow* doc = page.doc;
     ui::TextControl& text = *doc->text();
     // Coloured, the whole page first: the colours of the old text then
     // carry over to the new one.
@@ -248,16 +265,11 @@ int replaceThroughDialog(const QString& dir, const QString& file, const QString&
 int typingPeak(const QString& dir, const QString& file)
 {
     setColouring(dir, false);
-    BenchPlatform platform;
-    shell::App app(platform, dir);
-    shell::startUp(app, QStringList{file});
-    document::DocumentWindow* doc = app.ActiveDocument();
-    if (!doc || doc->text()->byteLength() != QFileInfo(file).size())
+    SettledPage page(dir, file);
+    if (!page.doc)
         return 1;
-    PaintWatch watch(doc->text());
-    if (!watch.wait())
-        return 1;
-    idleFor(kSettleMs);
+    shell::App& app = page.app;
+    document::DocumentWindow* doc = page.doc;
     const qint64 peakOpen = peakResidentBytes();
     ui::TextControl& text = *doc->text();
     caretToEnd(text);
