@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace orr::bench {
@@ -102,6 +103,28 @@ double peakMegabytes(const QString& program, const QString& file, bool coloured 
     return run.ok ? childValue(run, QStringLiteral("peak")) / 1e6 : -1;
 }
 
+// The medians over the memory runs of `measuredPeak` against `baselinePeak`
+// plus one byte per byte of the file (in MB; a negative peak is a failure).
+Figure peaksAgainst(Figure f, const QString& file, const std::function<double()>& baselinePeak,
+                    const std::function<double()>& measuredPeak)
+{
+    const double fileMb = static_cast<double>(QFileInfo(file).size()) / 1e6;
+    QList<double> measured, baseline;
+    for (int k = 0; k < kMemoryRuns; ++k) {
+        const double base = baselinePeak();
+        const double peak = measuredPeak();
+        if (base < 0 || peak < 0) {
+            f.failure = QStringLiteral("the program did not report its memory");
+            return f;
+        }
+        baseline << base + fileMb;
+        measured << peak;
+    }
+    f.median = median(measured);
+    f.baseline = median(baseline);
+    return f;
+}
+
 // Peak resident memory with the document open, against the program with its
 // empty document plus the file's size.
 Figure memory(const QTemporaryDir& dir, const QString& file, int megabytes, const char* name = "memory peak (MB)",
@@ -113,21 +136,8 @@ Figure memory(const QTemporaryDir& dir, const QString& file, int megabytes, cons
     f.targetRatio = target;
     f.megabytes = true;
     const QString program = programDir(dir);
-    const double fileMb = static_cast<double>(QFileInfo(file).size()) / 1e6;
-    QList<double> measured, baseline;
-    for (int k = 0; k < kMemoryRuns; ++k) {
-        const double empty = peakMegabytes(program, QString());
-        const double open = peakMegabytes(program, file);
-        if (empty < 0 || open < 0) {
-            f.failure = QStringLiteral("the program did not report its memory");
-            return f;
-        }
-        baseline << empty + fileMb;
-        measured << open;
-    }
-    f.median = median(measured);
-    f.baseline = median(baseline);
-    return f;
+    return peaksAgainst(f, file, [&] { return peakMegabytes(program, QString()); },
+                        [&] { return peakMegabytes(program, file); });
 }
 
 // Peak resident memory with the document open and coloured, against the
@@ -140,21 +150,8 @@ Figure colouredMemory(const QTemporaryDir& dir, const QString& file, int megabyt
     f.targetRatio = 1.5;
     f.megabytes = true;
     const QString program = programDir(dir);
-    const double fileMb = static_cast<double>(QFileInfo(file).size()) / 1e6;
-    QList<double> measured, baseline;
-    for (int k = 0; k < kMemoryRuns; ++k) {
-        const double plain = peakMegabytes(program, file);
-        const double coloured = peakMegabytes(program, file, true);
-        if (plain < 0 || coloured < 0) {
-            f.failure = QStringLiteral("the program did not report its memory");
-            return f;
-        }
-        baseline << plain + fileMb;
-        measured << coloured;
-    }
-    f.median = median(measured);
-    f.baseline = median(baseline);
-    return f;
+    return peaksAgainst(f, file, [&] { return peakMegabytes(program, file); },
+                        [&] { return peakMegabytes(program, file, true); });
 }
 
 // The peak after a thousand keystrokes with the recovery record kept,
