@@ -16,6 +16,7 @@ struct Texts {
 
 constexpr const char* kRequiredMessage = QT_TRANSLATE_NOOP("orr::toolbox::FormElementText",
                                                            "Please enter required attribute.");
+constexpr const char* kNameMissing = QT_TRANSLATE_NOOP("orr::toolbox::FormElementText", "Please enter Name text.");
 
 // NAME="value" with no leading blank, or empty.
 QString pair(QStringView name, const QString& value)
@@ -69,7 +70,7 @@ tags::BuildResult inputLine(InputType type, const InputLineFields& f)
     case InputType::Text:
     case InputType::Password:
         if (f.name.isEmpty())
-            return type == InputType::Text ? refused : BuildResult::refuse(Texts::tr("Please enter Name text."));
+            return type == InputType::Text ? refused : BuildResult::refuse(Texts::tr(kNameMissing));
         return BuildResult::success(f.formText + u' ' + input + blanked({name, value, size, maxLength}) + lineEnd);
     case InputType::Textarea:
         if (f.name.isEmpty() || f.rows.isEmpty() || f.columns.isEmpty())
