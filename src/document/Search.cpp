@@ -32,11 +32,13 @@ constexpr unsigned char upper1252(unsigned char c)
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
         return c - 0x20;
     switch (c) {
+    // clang-format off
     case 0x9A: return 0x8A;  // s caron
     case 0x9C: return 0x8C;  // oe
     case 0x9E: return 0x8E;  // z caron
     case 0xFF: return 0x9F;  // y diaeresis
     default: return c;
+    // clang-format on
     }
 }
 

@@ -174,10 +174,12 @@ private slots:
     // The search fields take the whole selected text, however long.
     void searchFieldsTakeALongSelectionWhole_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("dialogName");
         QTest::newRow("find") << "mnuSFind" << "FIND";
         QTest::newRow("replace") << "mnuReplace" << "REPLACE";
+        // clang-format on
     }
     void searchFieldsTakeALongSelectionWhole()
     {

@@ -144,6 +144,7 @@ private slots:
     // gives: where the colours carry over and where the lexer must go on.
     void replaceAllKeepsColoursExact_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("find");
         QTest::addColumn<QString>("replacement");
@@ -168,6 +169,7 @@ private slots:
                                                   << true;
         QTest::newRow("a declaration just before the match")
             << QByteArray("<![CDAta[x]]> <!x quokka\r\n") + lines << "ta" << "TA" << true;
+        // clang-format on
     }
     void replaceAllKeepsColoursExact()
     {

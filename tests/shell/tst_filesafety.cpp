@@ -178,6 +178,7 @@ private slots:
     // refused by their kind, without a read, wherever a file is named.
     void specialFilesAreRefusedUnread_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("action");
         QTest::newRow("zero device, Open") << "/dev/zero" << "open";
@@ -187,6 +188,7 @@ private slots:
         QTest::newRow("pipe, command line") << "fifo" << "commandLine";
         QTest::newRow("pipe, Insert File") << "fifo" << "insert";
         QTest::newRow("folder, Insert File") << "folder" << "insert";
+        // clang-format on
     }
     void specialFilesAreRefusedUnread()
     {
@@ -255,11 +257,13 @@ private slots:
     // A failure that is not a read-only file says what went wrong.
     void saveFailuresNameThePathAndTheReason_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing folder") << "no/such/folder/x.htm" << "No such file or directory";
         QTest::newRow("target is a folder") << "folder" << "Is a directory";
         QTest::newRow("name too long") << QString(300, QLatin1Char('n')) << "File name too long";
+        // clang-format on
     }
     void saveFailuresNameThePathAndTheReason()
     {
@@ -425,12 +429,14 @@ private slots:
     // and no one gains access: the group bits of such a file are the list's mask.
     void saveKeepsAccessListsAndAttributes_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("setfacl");
         QTest::addColumn<QStringList>("setfattr");
         QTest::newRow("access list") << QStringList{"-m", "u:nobody:rw-,g::r--"} << QStringList();
         QTest::newRow("attribute") << QStringList() << QStringList{"-n", "user.origin", "-v", "site"};
         QTest::newRow("both, read-only mask") << QStringList{"-m", "u:nobody:r--,m::r--"}
                                               << QStringList{"-n", "user.checksum", "-v", "0x00ff00"};
+        // clang-format on
     }
     void saveKeepsAccessListsAndAttributes()
     {

@@ -212,12 +212,14 @@ private slots:
     // document. A jump within the page stays in the pane.
     void followedLinkGoesToThePlatform_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("opened");  // relative to the program's folder, or a whole address
         QTest::newRow("a page beside the file") << "near" << "site/other.html#part";
         QTest::newRow("a remote page") << "far" << "https://example.org/x";
         QTest::newRow("a link opening a window of its own") << "blank" << "https://example.org/y";
         QTest::newRow("a jump within the page") << "inside" << "";
+        // clang-format on
     }
     void followedLinkGoesToThePlatform()
     {

@@ -239,6 +239,7 @@ private slots:
     // is refused before closing, and the dialog stays open on that box.
     void toolboxOptionsRefuseLineBreaks_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("message");
         QTest::newRow("inserted text") << "Text2_1"
@@ -247,6 +248,7 @@ private slots:
         QTest::newRow("text on the button") << "Text1_2"
                                             << "The text on the button of Button 5 holds a line break, which the "
                                                "settings file cannot store. Remove it (write <BR> for a break in the page).";
+        // clang-format on
     }
     void toolboxOptionsRefuseLineBreaks()
     {
