@@ -50,7 +50,7 @@ double openAndShow(shell::App& app, const QString& path, document::DocumentWindo
     document::DocumentWindow* doc = nullptr;
     bool shown = false;
     const double seconds = secondsOf([&] {
-        if (shell::OpenDocumentFile(app, path))
+        if (shell::OpenDocumentFile(app.documentTools(), path))
             doc = app.ActiveDocument();
         shown = doc && showNow(*doc->text());
     });

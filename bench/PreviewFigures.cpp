@@ -184,7 +184,7 @@ QList<Figure> previewFigures(const QString& workDir, int runs)
             out << shown << held;
             continue;
         }
-        shell::OpenDocumentFile(app, path);
+        shell::OpenDocumentFile(app.documentTools(), path);
         document::DocumentWindow* doc = app.ActiveDocument();
         auto* pane = doc ? doc->findChild<preview::PreviewPane*>(QStringLiteral("LivePreview")) : nullptr;
         if (!pane) {

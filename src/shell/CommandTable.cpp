@@ -93,13 +93,20 @@ std::vector<Command> buildCommands()
 {
     return {
         // File
-        programCommand("NewBlankDocument", NewBlankDocument),
+        programCommand("NewBlankDocument", [](App& app) { NewBlankDocument(app.documents(), app.mainWindow()); }),
         programCommand("StarterTemplate", StarterTemplate),
-        programCommand("Open", OpenCommand),
+        programCommand("Open",
+                       [](App& app) { OpenCommand(app.documentTools(), app.shell(), app.recentFileTools()); }),
         documentCommand("InsertFile",
                         [](App& app, DocumentWindow& doc) { InsertFileCommand(app.platform(), app.shell(), doc); }),
-        documentCommand("Save", SaveCommand),
-        documentCommand("SaveAs", SaveAsCommand),
+        documentCommand("Save",
+                        [](App& app, DocumentWindow& doc) {
+                            SaveCommand(app.platform(), app.shell(), app.stateDir(), doc);
+                        }),
+        documentCommand("SaveAs",
+                        [](App& app, DocumentWindow& doc) {
+                            SaveAsCommand(app.platform(), app.shell(), app.stateDir(), app.recentFileTools(), doc);
+                        }),
         windowCommand("Close",
                       [](DocumentWindow& doc) {
                           if (QMdiSubWindow* sub = doc.subWindow())
@@ -149,7 +156,7 @@ std::vector<Command> buildCommands()
         documentCommand("Strip",
                    [](App& app, DocumentWindow& doc) {
                        if (const auto stripped = HtmlStripperCommand(doc, app.platform()))
-                           OpenDocumentFile(app, *stripped);
+                           OpenDocumentFile(app.documentTools(), *stripped);
                    }),
         programCommand("ImageMapper", LaunchImageMapper),
         programCommand("FtpClient", LaunchFtpClient),
@@ -165,7 +172,7 @@ std::vector<Command> buildCommands()
         // The page wizard writes into a new empty document of its own.
         programCommand("WebWizard",
                        [](App& app) {
-                           NewBlankDocument(app);
+                           NewBlankDocument(app.documents(), app.mainWindow());
                            openDialog(app, QStringLiteral("WEBWIZ"));
                        }),
         helpCommand("HelpTutorial", {ui::HelpRequest::Kind::Context, ui::kTutorialHelpContext, QString()}),

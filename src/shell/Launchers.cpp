@@ -79,7 +79,7 @@ std::optional<QString> browserArgument(App& app, document::DocumentWindow* doc)
                 return std::nullopt;
             }
             // The browser would show the old file as if it were the text.
-            if (!SaveDocument(app, *doc, name))
+            if (!SaveDocument(app.platform(), app.stateDir(), *doc, name))
                 return std::nullopt;
         }
     }

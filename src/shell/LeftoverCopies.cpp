@@ -46,7 +46,7 @@ void offer(App& app, const QList<ui::SaveLeftover>& leftovers)
     if (answer != ui::Answer::Yes)
         return;
     for (const QString& path : offered)
-        OpenDocumentFile(app, path);
+        OpenDocumentFile(app.documentTools(), path);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void ExitCommand(MainWindow& main)
 
 void ViewIniFile(App& app)
 {
-    OpenDocumentFile(app, app.iniPath());
+    OpenDocumentFile(app.documentTools(), app.iniPath());
     if (document::DocumentWindow* doc = app.ActiveDocument())
         doc->text()->giveFocus();
 }

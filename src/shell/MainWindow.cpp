@@ -523,7 +523,7 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
     });
     doc.setSaveOnClose([this](document::DocumentWindow& window) {
         const QString name = AskSaveFileName(app_.platform(), app_.shell());
-        return !name.isEmpty() && SaveDocument(app_, window, name);
+        return !name.isEmpty() && SaveDocument(app_.platform(), app_.stateDir(), window, name);
     });
 }
 
@@ -634,8 +634,8 @@ void MainWindow::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     for (const QString& file : files) {
-        if (OpenDocumentFile(app_, file))
-            NoteRecentFile(app_, file);
+        if (OpenDocumentFile(app_.documentTools(), file))
+            NoteRecentFile(app_.recentFileTools(), file);
     }
 }
 

@@ -71,7 +71,10 @@ QList<QMenu*> buildFromTable(App& app, QWidget& owner, DocumentWindow* document)
             ui::addSeparator(holder, name);
             break;
         case MenuRowKind::RecentFiles:
-            addRecentFileEntries(app, holder);
+            // The main window's own menus are built before the program holds it.
+            addRecentFileEntries(holder, app.recentFiles(), [&app](const QString& path) {
+                openRecentFile(app.documentTools(), app.recentFileTools(), path);
+            });
             break;
         case MenuRowKind::Item: {
             // Resolved here once; the item runs the command it found.

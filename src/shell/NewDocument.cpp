@@ -25,7 +25,7 @@ void StarterTemplate(App& app)
 {
     app.shell().BodyForNewDocument = 1;
     app.shell().BodyAttributes.clear();
-    document::DocumentWindow* doc = NewBlankDocument(app);
+    document::DocumentWindow* doc = NewBlankDocument(app.documents(), app.mainWindow());
     ui::TextControl* text = doc->text();
     text->giveFocus();
     showTitleDialog(app.platform(), app.shell().NewDocumentTitle, &app.mainWindow());

@@ -37,8 +37,8 @@ void startUp(App& app, const QStringList& files)
 
     bool opened = false;
     for (const QString& path : paths) {
-        if (OpenDocumentFile(app, path)) {
-            NoteRecentFile(app, path);
+        if (OpenDocumentFile(app.documentTools(), path)) {
+            NoteRecentFile(app.recentFileTools(), path);
             opened = true;
         }
     }
@@ -53,7 +53,7 @@ void startUp(App& app, const QStringList& files)
                 app.shell().BodyForNewDocument = 0;
             } else {
                 createStartupWindow(app.documents(), app.mainWindow());
-                OpenCommand(app);
+                OpenCommand(app.documentTools(), app.shell(), app.recentFileTools());
             }
         } else {
             document::DocumentWindow* window = createStartupWindow(app.documents(), app.mainWindow());

@@ -31,7 +31,7 @@ void clickButton(QDialog* d, const char* name)
 void openDocument(TestProgram& p, const QString& name, const QByteArray& bytes)
 {
     writeFile(p.path(name), bytes);
-    QVERIFY(shell::OpenDocumentFile(p.app(), p.path(name)));
+    QVERIFY(shell::OpenDocumentFile(p.app().documentTools(), p.path(name)));
 }
 
 const QString kFinished = QStringLiteral("Orrinta has finished searching the document.");

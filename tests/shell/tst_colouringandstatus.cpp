@@ -120,7 +120,7 @@ private slots:
             // Coloured as it is drawn, without being asked.
             p.main().show();
             QTRY_VERIFY(styleAt(text, 1) != 0);  // inside "<HTML>"
-            shell::NewBlankDocument(p.app());
+            shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
             QCOMPARE(p.main().documentWindows().size(), 2);
             trigger(*p.active(), QStringLiteral("mnuSyntaxColouring"));
             for (document::DocumentWindow* doc : p.main().documentWindows()) {
@@ -340,7 +340,7 @@ private slots:
         writeFile(path, QByteArray("<p>x</p>\r\n").repeated(int(ui::kStylesWhilePlainLimit / 10) + 10));
         p.start();
         p.app().settings().SyntaxColouring = false;
-        shell::OpenDocumentFile(p.app(), path);
+        shell::OpenDocumentFile(p.app().documentTools(), path);
         QVERIFY(!p.text()->syntaxColouringShown());
         p.text()->setSyntaxColouring(true);
         QVERIFY(!p.text()->syntaxColouringShown());
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(panel(p, "Panel3D2"), notice);
         QCOMPARE(p.main().findChild<QLabel*>(QStringLiteral("Panel3D2"))->toolTip(), notice);
         p.app().settings().SyntaxColouring = true;
-        shell::OpenDocumentFile(p.app(), path);
+        shell::OpenDocumentFile(p.app().documentTools(), path);
         QVERIFY(p.text()->syntaxColouringShown());
     }
 
@@ -375,7 +375,7 @@ private slots:
         QTRY_COMPARE(panel(p, "CaretPanel"), QStringLiteral("Ln 1, Col 3"));
         document::DocumentWindow* first = p.active();
 
-        shell::OpenDocumentFile(p.app(), path);
+        shell::OpenDocumentFile(p.app().documentTools(), path);
         QCoreApplication::processEvents();
         QTRY_COMPARE(panel(p, "EncodingPanel"), QStringLiteral("Windows-1252"));
         QTRY_COMPARE(panel(p, "CaretPanel"), QStringLiteral("Ln 1, Col 1"));

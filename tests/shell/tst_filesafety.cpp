@@ -49,13 +49,13 @@ int runChild()
             p.platform.fileAnswers.push_back(path);
             trigger(*p.active(), QStringLiteral("FileInsert"));
         } else if (action == QLatin1String("save")) {
-            shell::OpenDocumentFile(p.app(), path);
+            shell::OpenDocumentFile(p.app().documentTools(), path);
             p.text()->setAllBytes("new");
             trigger(*p.active(), QStringLiteral("FileSave"));
         } else if (action == QLatin1String("saveOnAFullDisk")) {
             const QString page = path + QStringLiteral("/page.htm");
             writeFile(page, "old text");
-            shell::OpenDocumentFile(p.app(), page);
+            shell::OpenDocumentFile(p.app().documentTools(), page);
             p.text()->setAllBytes(QByteArray(256 * 1024, 'x'));
             trigger(*p.active(), QStringLiteral("FileSave"));
             QTextStream(stdout) << "file: " << readFile(page) << '\n';
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(big.resize(ui::kMaxDocumentBytes + 1));
         big.close();
         const qint64 before = p.text()->byteLength();
-        QVERIFY(!shell::OpenDocumentFile(p.app(), big.fileName()));
+        QVERIFY(!shell::OpenDocumentFile(p.app().documentTools(), big.fileName()));
         p.platform.fileAnswers.push_back(big.fileName());
         trigger(*p.active(), "FileInsert");
         QCOMPARE(p.platform.messages.size(), 2);
@@ -243,7 +243,7 @@ private slots:
         p.text()->setAllBytes("text");
         for (const QString& target : {fifo, p.path("link")}) {
             p.platform.messages.clear();
-            QVERIFY(!shell::SaveDocument(p.app(), *p.active(), target));
+            QVERIFY(!shell::SaveDocument(p.app().platform(), p.app().stateDir(), *p.active(), target));
             QCOMPARE(p.platform.messages.size(), 1);
             const QString text = p.platform.messages[0].text;
             QVERIFY2(text.contains(target) && text.contains(QStringLiteral("not an ordinary file")) &&
@@ -274,7 +274,7 @@ private slots:
         QDir(p.dir.path()).mkdir(QStringLiteral("folder"));
         p.text()->setAllBytes("text");
         const QString path = p.path(name);
-        QVERIFY(!shell::SaveDocument(p.app(), *p.active(), path));
+        QVERIFY(!shell::SaveDocument(p.app().platform(), p.app().stateDir(), *p.active(), path));
         QCOMPARE(p.platform.messages.size(), 1);
         const FakePlatform::Message& message = p.platform.messages[0];
         QVERIFY2(message.text.contains(path) && message.text.contains(reason) &&
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
         const struct stat before = statOf(path);
 
-        QVERIFY(shell::OpenDocumentFile(p.app(), path));
+        QVERIFY(shell::OpenDocumentFile(p.app().documentTools(), path));
         p.text()->setAllBytes("new");
         trigger(*p.active(), "FileSave");
         QCOMPARE(p.platform.messageTexts(), QStringList());
@@ -455,7 +455,7 @@ private slots:
         const mode_t mode = statOf(path).st_mode & 07777;
         QVERIFY(!attributes.empty());
 
-        QVERIFY(shell::OpenDocumentFile(p.app(), path));
+        QVERIFY(shell::OpenDocumentFile(p.app().documentTools(), path));
         p.text()->setAllBytes("new");
         trigger(*p.active(), "FileSave");
         QCOMPARE(p.platform.messageTexts(), QStringList());
@@ -490,7 +490,7 @@ private slots:
         writeFile(path, "old text");
         if (hardLink)
             QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(p.path("site/other")).constData()), 0);
-        QVERIFY(shell::OpenDocumentFile(p.app(), path));
+        QVERIFY(shell::OpenDocumentFile(p.app().documentTools(), path));
         p.text()->setAllBytes("new");
         trigger(*p.active(), "FileSave");
         QCOMPARE(p.platform.messageTexts(), QStringList());

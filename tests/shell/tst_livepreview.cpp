@@ -102,7 +102,7 @@ private slots:
         TestProgram p;
         p.writeIni(ini);
         p.start();
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         QCOMPARE(p.main().documentWindows().size(), 2);
         QAction* item = p.active()->action(QStringLiteral("mnuLivePreview"));
         QVERIFY(item);
@@ -337,7 +337,7 @@ private slots:
 
         // Another document has not been allowed.
         writeFile(p.path(QStringLiteral("site/second.html")), "<p>second</p><img src=\"" + remote + "\">");
-        QVERIFY(shell::OpenDocumentFile(p.app(), p.path(QStringLiteral("site/second.html"))));
+        QVERIFY(shell::OpenDocumentFile(p.app().documentTools(), p.path(QStringLiteral("site/second.html"))));
         pane = paneOf(p);
         QVERIFY(pane && showsText(pane, QStringLiteral("second")));
         QTRY_VERIFY_WITH_TIMEOUT(pane->findChild<QWidget*>(QStringLiteral("previewRemoteBar"))->isVisible(), kWaitMs);

@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(p.app().settings().ImageDir, p.path("pictures"));
 
         // A document opened later gets the font too.
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         QCOMPARE(p.text()->fontName(), QStringLiteral("DejaVu Serif"));
 
         trigger(*p.active(), QStringLiteral("FileClose"));
