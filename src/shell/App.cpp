@@ -14,7 +14,6 @@
 #include "preview/PreviewEngine.h"
 #endif
 
-#include <QDir>
 
 namespace orr::shell {
 
@@ -55,13 +54,6 @@ void App::ensureProgramDir() const
 document::DocumentWindow* App::ActiveDocument() const
 {
     return mainWindow_ ? mainWindow_->activeDocument() : nullptr;
-}
-
-QString App::previewFilePath(int entry)
-{
-    if (!previewDir_)
-        previewDir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/orrinta-preview-XXXXXX"));
-    return previewDir_->filePath(QStringLiteral("Untitled-") + QString::number(entry) + QStringLiteral(".htm"));
 }
 
 void App::readSettings()

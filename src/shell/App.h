@@ -5,6 +5,7 @@
 #include "document/Search.h"
 #include "shell/AppState.h"
 #include "shell/DocumentTools.h"
+#include "shell/PreviewFiles.h"
 #include "shell/RecentFiles.h"
 #include "shell/SettingsStore.h"
 #include "ui/Profile.h"
@@ -15,7 +16,6 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
-#include <QTemporaryDir>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -74,9 +74,8 @@ public:
     document::DocumentWindow* ActiveDocument() const;
     // The settings file's folder may not exist before the first write.
     void ensureProgramDir() const;
-    // Where the browser preview of an unnamed document is written; the files
-    // go when the program ends.
-    QString previewFilePath(int entry);
+    // Where the browser preview of an unnamed document is written.
+    PreviewFiles& previewFiles() { return previewFiles_; }
     // ReadSettings (with the preferences the file refused laid over it),
     // then the configured font for the active document.
     void readSettings();
@@ -136,7 +135,7 @@ private:
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<HelpKey> helpKey_;
     std::unique_ptr<OutsideChanges> outsideChanges_;
-    std::unique_ptr<QTemporaryDir> previewDir_;
+    PreviewFiles previewFiles_;
 };
 
 }  // namespace orr::shell

@@ -80,6 +80,12 @@ SearchTools searchTools(App& app)
     return {app.search(), app.platform(), app.mainWindow()};
 }
 
+LaunchTools launchTools(App& app)
+{
+    return {app.platform(), app.settingsStore(), app.shell(), app.stateDir(), app.previewFiles(),
+            [&app] { openDialog(app, QStringLiteral("OPTIONS")); }};
+}
+
 // The toolbar's heading buttons wrap without backing off, unlike the menus'.
 Command wrapHeading(const char* name, int level)
 {
@@ -112,7 +118,7 @@ std::vector<Command> buildCommands()
                           if (QMdiSubWindow* sub = doc.subWindow())
                               sub->close();
                       }),
-        documentCommand("Print", LaunchPrinterProgram),
+        documentCommand("Print", [](App& app, DocumentWindow& doc) { LaunchPrinterProgram(launchTools(app), doc); }),
         mainWindowCommand("Exit", ExitCommand),
         // Edit
         windowCommand("Undo", [](DocumentWindow& doc) { doc.text()->undo(); }),
@@ -152,14 +158,14 @@ std::vector<Command> buildCommands()
         programCommand("ToggleLivePreview", ToggleLivePreview),
 #endif
         // Functions
-        documentCommand("Browse", LaunchBrowser),
+        documentCommand("Browse", [](App& app, DocumentWindow& doc) { LaunchBrowser(launchTools(app), doc); }),
         documentCommand("Strip",
                    [](App& app, DocumentWindow& doc) {
                        if (const auto stripped = HtmlStripperCommand(doc, app.platform()))
                            OpenDocumentFile(app.documentTools(), *stripped);
                    }),
-        programCommand("ImageMapper", LaunchImageMapper),
-        programCommand("FtpClient", LaunchFtpClient),
+        programCommand("ImageMapper", [](App& app) { LaunchImageMapper(launchTools(app), app.ActiveDocument()); }),
+        programCommand("FtpClient", [](App& app) { LaunchFtpClient(launchTools(app), app.ActiveDocument()); }),
         documentCommand("CheckPage", [](App& app, DocumentWindow& doc) { app.mainWindow().checkPage(doc); }),
         // Window
         mainWindowCommand("Cascade", [](MainWindow& main) { main.cascade(); }),
