@@ -10,6 +10,7 @@
 
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/Startup.h"
 #include "shell/FileCommands.h"
 #include "shell/FindCommands.h"
@@ -164,7 +165,7 @@ int huge(const QString& dir, const QString& file, const QString& small, const QS
     const qint64 peak = peakResidentBytes();
     // Past the limit the file is refused with the open failure message.
     platform.lastMessage.clear();
-    const bool refused = !shell::OpenDocumentFile(app.documentTools(), tooBig)
+    const bool refused = !shell::OpenDocumentFile(shell::documentTools(app), tooBig)
         && platform.lastMessage.startsWith(QStringLiteral("Can't open file: ") + tooBig);
     tellParent(line("open", open));
     tellParent(line("edit", edit));

@@ -4,9 +4,7 @@
 #include "document/DocumentTable.h"
 #include "document/Search.h"
 #include "shell/AppState.h"
-#include "shell/DocumentTools.h"
 #include "shell/PreviewFiles.h"
-#include "shell/RecentFiles.h"
 #include "shell/SettingsStore.h"
 #include "ui/Profile.h"
 #include "tags/TagState.h"
@@ -90,10 +88,6 @@ public:
     // What the live previews share, made when the first one needs it.
     preview::PreviewEngine& previewEngine();
 #endif
-
-    // What the commands that open files and keep the recent list use.
-    DocumentTools documentTools() { return {platform_, settings_, documents_, *mainWindow_}; }
-    RecentFileTools recentFileTools() { return {recentFiles_, settingsStore_, *mainWindow_, documents_}; }
 
     ui::Settings& settings() { return settings_; }
     const ui::Settings& settings() const { return settings_; }

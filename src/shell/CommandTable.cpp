@@ -5,6 +5,7 @@
 #include "document/Insertion.h"
 #include "document/TextAids.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/DialogRegistry.h"
 #include "shell/DocumentCommands.h"
 #include "shell/EditTagCommand.h"
@@ -75,17 +76,6 @@ Command dialogCommand(const char* name, const char* form)
     return programCommand(name, [form](App& app) { openDialog(app, QString::fromLatin1(form)); });
 }
 
-SearchTools searchTools(App& app)
-{
-    return {app.search(), app.platform(), app.mainWindow()};
-}
-
-LaunchTools launchTools(App& app)
-{
-    return {app.platform(), app.settingsStore(), app.shell(), app.stateDir(), app.previewFiles(),
-            [&app] { openDialog(app, QStringLiteral("OPTIONS")); }};
-}
-
 // The toolbar's heading buttons wrap without backing off, unlike the menus'.
 Command wrapHeading(const char* name, int level)
 {
@@ -102,7 +92,7 @@ std::vector<Command> buildCommands()
         programCommand("NewBlankDocument", [](App& app) { NewBlankDocument(app.documents(), app.mainWindow()); }),
         programCommand("StarterTemplate", StarterTemplate),
         programCommand("Open",
-                       [](App& app) { OpenCommand(app.documentTools(), app.shell(), app.recentFileTools()); }),
+                       [](App& app) { OpenCommand(documentTools(app), app.shell(), recentFileTools(app)); }),
         documentCommand("InsertFile",
                         [](App& app, DocumentWindow& doc) { InsertFileCommand(app.platform(), app.shell(), doc); }),
         documentCommand("Save",
@@ -111,7 +101,7 @@ std::vector<Command> buildCommands()
                         }),
         documentCommand("SaveAs",
                         [](App& app, DocumentWindow& doc) {
-                            SaveAsCommand(app.platform(), app.shell(), app.stateDir(), app.recentFileTools(), doc);
+                            SaveAsCommand(app.platform(), app.shell(), app.stateDir(), recentFileTools(app), doc);
                         }),
         windowCommand("Close",
                       [](DocumentWindow& doc) {
@@ -162,7 +152,7 @@ std::vector<Command> buildCommands()
         documentCommand("Strip",
                    [](App& app, DocumentWindow& doc) {
                        if (const auto stripped = HtmlStripperCommand(doc, app.platform()))
-                           OpenDocumentFile(app.documentTools(), *stripped);
+                           OpenDocumentFile(documentTools(app), *stripped);
                    }),
         programCommand("ImageMapper", [](App& app) { LaunchImageMapper(launchTools(app), app.ActiveDocument()); }),
         programCommand("FtpClient", [](App& app) { LaunchFtpClient(launchTools(app), app.ActiveDocument()); }),

@@ -4,6 +4,7 @@
 #include "document/DocumentWindow.h"
 #include "shell/AboutDialog.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/BodyColours.h"
 #include "shell/FindCommands.h"
 #include "shell/MainWindow.h"
@@ -80,11 +81,10 @@ std::vector<DialogRow> buildRegistry()
          onContext([](ProgramDialogContext& context) { showAbout(context.platform, context.parent); })},
         // Document windows: the modeless search dialogs
         {"FIND", "Find", "find.html", onProgram([](App& app) {
-             findCommand({app.search(), app.platform(), app.mainWindow()}, app.findDialog(), app.ActiveDocument());
+             findCommand(searchTools(app), app.findDialog(), app.ActiveDocument());
          })},
         {"REPLACE", "Replace", "replace.html", onProgram([](App& app) {
-             replaceCommand({app.search(), app.platform(), app.mainWindow()}, app.replaceDialog(),
-                            app.ActiveDocument());
+             replaceCommand(searchTools(app), app.replaceDialog(), app.ActiveDocument());
          })},
         // Tag dialogs
         {"LINKTEXT", "Insert HyperText", "links.html#hypertext", onDocument(tags::showDialog<tags::LinkTextDialog>)},

@@ -3,6 +3,7 @@
 
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
 #include "ui/PathName.h"
@@ -46,7 +47,7 @@ void offer(App& app, const QList<ui::SaveLeftover>& leftovers)
     if (answer != ui::Answer::Yes)
         return;
     for (const QString& path : offered)
-        OpenDocumentFile(app.documentTools(), path);
+        OpenDocumentFile(documentTools(app), path);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "document/PageChecker.h"
 #include "document/TextAids.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsStore.h"
@@ -24,7 +25,7 @@ void ExitCommand(MainWindow& main)
 
 void ViewIniFile(App& app)
 {
-    OpenDocumentFile(app.documentTools(), app.iniPath());
+    OpenDocumentFile(documentTools(app), app.iniPath());
     if (document::DocumentWindow* doc = app.ActiveDocument())
         doc->text()->giveFocus();
 }

@@ -8,6 +8,7 @@
 #include "document/PageChecker.h"
 #include "document/TagMenuTable.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/Recovery.h"
 #include "shell/FileCommands.h"
 #include "shell/RecentFiles.h"
@@ -634,8 +635,8 @@ void MainWindow::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     for (const QString& file : files) {
-        if (OpenDocumentFile(app_.documentTools(), file))
-            NoteRecentFile(app_.recentFileTools(), file);
+        if (OpenDocumentFile(documentTools(app_), file))
+            NoteRecentFile(recentFileTools(app_), file);
     }
 }
 

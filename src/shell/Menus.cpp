@@ -5,6 +5,7 @@
 #include "document/DocumentWindow.h"
 #include "document/TagMenus.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/CommandTable.h"
 #include "shell/DialogRegistry.h"
 #include "shell/MainWindow.h"
@@ -73,7 +74,7 @@ QList<QMenu*> buildFromTable(App& app, QWidget& owner, DocumentWindow* document)
         case MenuRowKind::RecentFiles:
             // The main window's own menus are built before the program holds it.
             addRecentFileEntries(holder, app.recentFiles(), [&app](const QString& path) {
-                openRecentFile(app.documentTools(), app.recentFileTools(), path);
+                openRecentFile(documentTools(app), recentFileTools(app), path);
             });
             break;
         case MenuRowKind::Item: {

@@ -3,6 +3,7 @@
 
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/BodyColours.h"
 #include "shell/DialogRegistry.h"
 #include "shell/FileCommands.h"
@@ -37,8 +38,8 @@ void startUp(App& app, const QStringList& files)
 
     bool opened = false;
     for (const QString& path : paths) {
-        if (OpenDocumentFile(app.documentTools(), path)) {
-            NoteRecentFile(app.recentFileTools(), path);
+        if (OpenDocumentFile(documentTools(app), path)) {
+            NoteRecentFile(recentFileTools(app), path);
             opened = true;
         }
     }
@@ -53,7 +54,7 @@ void startUp(App& app, const QStringList& files)
                 app.shell().BodyForNewDocument = 0;
             } else {
                 createStartupWindow(app.documents(), app.mainWindow());
-                OpenCommand(app.documentTools(), app.shell(), app.recentFileTools());
+                OpenCommand(documentTools(app), app.shell(), recentFileTools(app));
             }
         } else {
             document::DocumentWindow* window = createStartupWindow(app.documents(), app.mainWindow());

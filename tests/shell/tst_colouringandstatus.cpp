@@ -3,6 +3,7 @@
 
 #include "document/ReplaceAll.h"
 #include "ui/ReplacedSpan.h"
+#include "shell/AppTools.h"
 #include "shell/DocumentCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/FindCommands.h"
@@ -340,7 +341,7 @@ private slots:
         writeFile(path, QByteArray("<p>x</p>\r\n").repeated(int(ui::kStylesWhilePlainLimit / 10) + 10));
         p.start();
         p.app().settings().SyntaxColouring = false;
-        shell::OpenDocumentFile(p.app().documentTools(), path);
+        shell::OpenDocumentFile(shell::documentTools(p.app()), path);
         QVERIFY(!p.text()->syntaxColouringShown());
         p.text()->setSyntaxColouring(true);
         QVERIFY(!p.text()->syntaxColouringShown());
@@ -350,7 +351,7 @@ private slots:
         QCOMPARE(panel(p, "Panel3D2"), notice);
         QCOMPARE(p.main().findChild<QLabel*>(QStringLiteral("Panel3D2"))->toolTip(), notice);
         p.app().settings().SyntaxColouring = true;
-        shell::OpenDocumentFile(p.app().documentTools(), path);
+        shell::OpenDocumentFile(shell::documentTools(p.app()), path);
         QVERIFY(p.text()->syntaxColouringShown());
     }
 
@@ -375,7 +376,7 @@ private slots:
         QTRY_COMPARE(panel(p, "CaretPanel"), QStringLiteral("Ln 1, Col 3"));
         document::DocumentWindow* first = p.active();
 
-        shell::OpenDocumentFile(p.app().documentTools(), path);
+        shell::OpenDocumentFile(shell::documentTools(p.app()), path);
         QCoreApplication::processEvents();
         QTRY_COMPARE(panel(p, "EncodingPanel"), QStringLiteral("Windows-1252"));
         QTRY_COMPARE(panel(p, "CaretPanel"), QStringLiteral("Ln 1, Col 1"));

@@ -3,6 +3,7 @@
 // pipes, hard links, other owners, folders the user may not write.
 #include "TestSupport.h"
 
+#include "shell/AppTools.h"
 #include "shell/FileCommands.h"
 #include "ui/FileIo.h"
 
@@ -49,13 +50,13 @@ int runChild()
             p.platform.fileAnswers.push_back(path);
             trigger(*p.active(), QStringLiteral("FileInsert"));
         } else if (action == QLatin1String("save")) {
-            shell::OpenDocumentFile(p.app().documentTools(), path);
+            shell::OpenDocumentFile(shell::documentTools(p.app()), path);
             p.text()->setAllBytes("new");
             trigger(*p.active(), QStringLiteral("FileSave"));
         } else if (action == QLatin1String("saveOnAFullDisk")) {
             const QString page = path + QStringLiteral("/page.htm");
             writeFile(page, "old text");
-            shell::OpenDocumentFile(p.app().documentTools(), page);
+            shell::OpenDocumentFile(shell::documentTools(p.app()), page);
             p.text()->setAllBytes(QByteArray(256 * 1024, 'x'));
             trigger(*p.active(), QStringLiteral("FileSave"));
             QTextStream(stdout) << "file: " << readFile(page) << '\n';
@@ -220,7 +221,7 @@ private slots:
         QVERIFY(big.resize(ui::kMaxDocumentBytes + 1));
         big.close();
         const qint64 before = p.text()->byteLength();
-        QVERIFY(!shell::OpenDocumentFile(p.app().documentTools(), big.fileName()));
+        QVERIFY(!shell::OpenDocumentFile(shell::documentTools(p.app()), big.fileName()));
         p.platform.fileAnswers.push_back(big.fileName());
         trigger(*p.active(), "FileInsert");
         QCOMPARE(p.platform.messages.size(), 2);
@@ -336,7 +337,7 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
         const struct stat before = statOf(path);
 
-        QVERIFY(shell::OpenDocumentFile(p.app().documentTools(), path));
+        QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), path));
         p.text()->setAllBytes("new");
         trigger(*p.active(), "FileSave");
         QCOMPARE(p.platform.messageTexts(), QStringList());
@@ -455,7 +456,7 @@ private slots:
         const mode_t mode = statOf(path).st_mode & 07777;
         QVERIFY(!attributes.empty());
 
-        QVERIFY(shell::OpenDocumentFile(p.app().documentTools(), path));
+        QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), path));
         p.text()->setAllBytes("new");
         trigger(*p.active(), "FileSave");
         QCOMPARE(p.platform.messageTexts(), QStringList());
@@ -490,7 +491,7 @@ private slots:
         writeFile(path, "old text");
         if (hardLink)
             QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(p.path("site/other")).constData()), 0);
-        QVERIFY(shell::OpenDocumentFile(p.app().documentTools(), path));
+        QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), path));
         p.text()->setAllBytes("new");
         trigger(*p.active(), "FileSave");
         QCOMPARE(p.platform.messageTexts(), QStringList());

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "preview/PreviewEngine.h"
+#include "shell/AppTools.h"
 #include "shell/FileCommands.h"
 #include "shell/DocumentCommands.h"
 #include "preview/PreviewPage.h"
@@ -337,7 +338,7 @@ private slots:
 
         // Another document has not been allowed.
         writeFile(p.path(QStringLiteral("site/second.html")), "<p>second</p><img src=\"" + remote + "\">");
-        QVERIFY(shell::OpenDocumentFile(p.app().documentTools(), p.path(QStringLiteral("site/second.html"))));
+        QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), p.path(QStringLiteral("site/second.html"))));
         pane = paneOf(p);
         QVERIFY(pane && showsText(pane, QStringLiteral("second")));
         QTRY_VERIFY_WITH_TIMEOUT(pane->findChild<QWidget*>(QStringLiteral("previewRemoteBar"))->isVisible(), kWaitMs);

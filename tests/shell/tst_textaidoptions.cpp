@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "document/TextAids.h"
+#include "shell/AppTools.h"
 #include "shell/DocumentCommands.h"
 #include "shell/FileCommands.h"
 
@@ -144,7 +145,7 @@ private slots:
         writeFile(small, "<table>\r\n<tr><td>\r\n<ul>\r\n<li>x\r\n</ul>\r\n</table>\r\n");
         writeFile(large, QByteArray(int(ui::kStylesWhilePlainLimit) + 10, 'x'));
         p.start();
-        shell::OpenDocumentFile(p.app().documentTools(), small);
+        shell::OpenDocumentFile(shell::documentTools(p.app()), small);
         ui::TextControl* text = p.text();
         QVERIFY(text->foldingShown());
         text->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
@@ -182,7 +183,7 @@ private slots:
         // either until it is opened again coloured; switching the colouring
         // on says both at once.
         trigger(*p.active(), QStringLiteral("mnuSyntaxColouring"));
-        shell::OpenDocumentFile(p.app().documentTools(), large);
+        shell::OpenDocumentFile(shell::documentTools(p.app()), large);
         QVERIFY(!p.text()->foldingShown());
         trigger(*p.active(), QStringLiteral("mnuSyntaxColouring"));
         QVERIFY(!p.text()->foldingShown());
