@@ -3,6 +3,7 @@
 
 #include "shell/App.h"
 #include "shell/DialogRegistry.h"
+#include "shell/MainWindow.h"
 
 namespace orr::shell {
 
@@ -25,6 +26,11 @@ LaunchTools launchTools(App& app)
 {
     return {app.platform(),  app.settingsStore(), app.shell(), app.stateDir(), app.previewFiles(),
             [&app] { openDialog(app, QStringLiteral("OPTIONS")); }};
+}
+
+BodyDialogTools bodyDialogTools(App& app)
+{
+    return {app.platform(), app.settings(), app.tagState(), app.search(), app.shell(), &app.mainWindow()};
 }
 
 }  // namespace orr::shell

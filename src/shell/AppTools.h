@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/BodyColours.h"
 #include "shell/DocumentTools.h"
 #include "shell/FindCommands.h"
 #include "shell/Launchers.h"
@@ -17,5 +18,6 @@ DocumentTools documentTools(App& app);
 RecentFileTools recentFileTools(App& app);
 SearchTools searchTools(App& app);
 LaunchTools launchTools(App& app);
+BodyDialogTools bodyDialogTools(App& app);
 
 }  // namespace orr::shell

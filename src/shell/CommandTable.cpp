@@ -90,7 +90,8 @@ std::vector<Command> buildCommands()
     return {
         // File
         programCommand("NewBlankDocument", [](App& app) { NewBlankDocument(app.documents(), app.mainWindow()); }),
-        programCommand("StarterTemplate", StarterTemplate),
+        programCommand("StarterTemplate",
+                       [](App& app) { StarterTemplate(bodyDialogTools(app), app.documents(), app.mainWindow()); }),
         programCommand("Open",
                        [](App& app) { OpenCommand(documentTools(app), app.shell(), recentFileTools(app)); }),
         documentCommand("InsertFile",

@@ -95,8 +95,14 @@ std::vector<DialogRow> buildRegistry()
         {"USEMAP", "UseMap - Client Side ImageMap", "image-map.html",
          onDocument(tags::showDialog<tags::ImageMapDialog>)},
         {"BGCOLOR", "Background/BGColor", "body-colours.html",
-         {.kind = DialogOpener::Kind::OnProgram, .onDocument = {}, .onContext = {}, .onProgram = bodyColoursCommand,
-          .onElement = editBodyColours}},
+         {.kind = DialogOpener::Kind::OnProgram,
+          .onDocument = {},
+          .onContext = {},
+          .onProgram = [](App& app) { bodyColoursCommand(bodyDialogTools(app), app.ActiveDocument()); },
+          .onElement =
+              [](App& app, const tags::EditedElement& body) {
+                  editBodyColours(bodyDialogTools(app), app.ActiveDocument(), body);
+              }}},
         {"BGSOUND", "Background Sound", "multimedia.html#bgsound", onDocument(tags::showDialog<tags::BgSoundDialog>)},
         {"EMBED", "Insert Embedded Item", "multimedia.html#embed", onDocument(tags::showDialog<tags::EmbedDialog>)},
         {"APPLET", "Java Applet", "multimedia.html#applet", onDocument(tags::showDialog<tags::AppletDialog>)},

@@ -48,7 +48,7 @@ void startUp(App& app, const QStringList& files)
             showStartDialog(app.platform(), app.shell().BodyForNewDocument, &app.mainWindow());
             if (app.shell().BodyForNewDocument == 1) {
                 showTitleDialog(app.platform(), app.shell().NewDocumentTitle, &app.mainWindow());
-                askBodyForNewDocument(app);
+                askBodyForNewDocument(bodyDialogTools(app));
                 document::DocumentWindow* window = createStartupWindow(app.documents(), app.mainWindow());
                 fillStartupSkeleton(*window, app.shell(), app.platform().now(), true);
                 app.shell().BodyForNewDocument = 0;
