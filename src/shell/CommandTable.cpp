@@ -139,7 +139,7 @@ std::vector<Command> buildCommands()
         windowCommand("EnlargeFont", [](DocumentWindow& doc) { doc.enlargeFont(); }),
         windowCommand("ReduceFont", [](DocumentWindow& doc) { doc.reduceFont(); }),
         documentCommand("ToggleToolbox", [](App& app, DocumentWindow& doc) { app.toolbox().toggle(doc); }),
-        programCommand("ViewIniFile", ViewIniFile),
+        programCommand("ViewIniFile", [](App& app) { ViewIniFile(documentTools(app), app.iniPath()); }),
         settingCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
         settingCommand("ToggleLineNumbers", ToggleLineNumbers),
         settingCommand("ToggleFolding", ToggleFolding),

@@ -65,7 +65,7 @@ void startUp(App& app, const QStringList& files)
     // What a program that did not end normally left unsaved.
     app.recovery().offerRecovery();
     // And what a save that did not finish left beside the files.
-    OfferSaveLeftovers(app);
+    OfferSaveLeftovers(documentTools(app), app.recentFiles(), app.stateDir());
 }
 
 }  // namespace orr::shell
