@@ -19,7 +19,7 @@ namespace orr::shell {
 
 App::App(ui::Platform& platform, QString programDir, QString stateDir)
     : platform_(platform), programDir_(std::move(programDir)), stateDir_(std::move(stateDir)),
-      settingsStore_(platform, programDir_)
+      settingsStore_(platform, programDir_), settingsReader_(settings_, settingsStore_, programDir_, platform)
 {
     if (stateDir_.isEmpty())
         stateDir_ = programDir_;
@@ -58,35 +58,9 @@ document::DocumentWindow* App::ActiveDocument() const
 
 void App::readSettings()
 {
-    ui::ReadSettings(settings_, iniPath(), programDir_, platform_);
-    if (unsavedPreferences_)
-        ui::ApplyPreferenceFields(settings_, *unsavedPreferences_);
+    settingsReader_.read();
     if (document::DocumentWindow* doc = ActiveDocument())
         doc->applyEditorFont();
-}
-
-void App::keepUnsavedPreferences(const ui::PreferenceFields& fields)
-{
-    if (!unsavedPreferences_) {
-        unsavedPreferences_ = fields;
-        return;
-    }
-    ui::PreferenceFields& kept = *unsavedPreferences_;
-    for (auto [into, from] : {std::pair{&kept.workingDirectory, &fields.workingDirectory},
-                              std::pair{&kept.imageDirectory, &fields.imageDirectory},
-                              std::pair{&kept.fontName, &fields.fontName}, std::pair{&kept.fontSize, &fields.fontSize},
-                              std::pair{&kept.browser, &fields.browser},
-                              std::pair{&kept.imageMapper, &fields.imageMapper},
-                              std::pair{&kept.ftpClient, &fields.ftpClient}}) {
-        if (!from->isEmpty())
-            *into = *from;
-    }
-    kept.startDialog = fields.startDialog;
-}
-
-void App::forgetUnsavedPreferences()
-{
-    unsavedPreferences_.reset();
 }
 #ifdef ORRINTA_PREVIEW
 preview::PreviewEngine& App::previewEngine()

@@ -5,6 +5,7 @@
 #include "document/Search.h"
 #include "shell/AppState.h"
 #include "shell/PreviewFiles.h"
+#include "shell/SettingsReader.h"
 #include "shell/SettingsStore.h"
 #include "ui/Profile.h"
 #include "tags/TagState.h"
@@ -77,10 +78,7 @@ public:
     // ReadSettings (with the preferences the file refused laid over it),
     // then the configured font for the active document.
     void readSettings();
-    // Preferences the settings file refused: kept for the rest of the run,
-    // each field laid over the last ones kept; forgotten once a write succeeds.
-    void keepUnsavedPreferences(const ui::PreferenceFields& fields);
-    void forgetUnsavedPreferences();
+    SettingsReader& settingsReader() { return settingsReader_; }
     ToolboxHost& toolbox() { return *toolbox_; }
     // A document's text got the focus: the modeless search dialogs come to the front.
     void documentTextFocused();
@@ -117,7 +115,8 @@ private:
     QString stateDir_;
     // After the program directory, from which it is made.
     SettingsStore settingsStore_;
-    std::optional<ui::PreferenceFields> unsavedPreferences_;
+    // After the settings and their file, which it reads.
+    SettingsReader settingsReader_;
     // Outlives the main window, whose windows hold the palette.
     std::unique_ptr<ToolboxHost> toolbox_;
 #ifdef ORRINTA_PREVIEW

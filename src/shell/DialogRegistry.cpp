@@ -116,7 +116,9 @@ std::vector<DialogRow> buildRegistry()
              if (document::DocumentWindow* doc = app.ActiveDocument())
                  app.toolbox().toggle(*doc);
          })},
-        {"TOOLOPTI", "Toolbox Options", "menus-options.html#toolbox-settings", onProgram(showToolboxOptions)},
+        {"TOOLOPTI", "Toolbox Options", "menus-options.html#toolbox-settings", onProgram([](App& app) {
+             showToolboxOptions(app.platform(), app.settingsStore(), app.toolbox(), &app.mainWindow());
+         })},
         {"TABLESIZ", "Table Size", "table-maker.html", onDocument(toolbox::showTableSize)},
         {"TABLE", "Table Maker", "table-maker.html", onDocument(tags::showDialog<toolbox::TableDialog>)},
         {"FORMELEM", "Form Maker", "form-maker.html", onDocument(tags::showDialog<toolbox::FormElementDialog>)},
@@ -126,7 +128,9 @@ std::vector<DialogRow> buildRegistry()
          onDocument(tags::showDialog<toolbox::DescriptiveListDialog>)},
         {"DIRECTRY", "Directory List", "lists.html#directory", onDocument(toolbox::showDirectoryList)},
         {"INTERACT", "Interactive Menu", "lists.html#directory", onDocument(toolbox::showInteractiveMenu)},
-        {"OPTIONS", "Options", "menus-options.html#preferences", onProgram(showPreferences)},
+        {"OPTIONS", "Options", "menus-options.html#preferences", onProgram([](App& app) {
+             showPreferences(app.platform(), app.settingsStore(), app.settingsReader(), app.mainWindow());
+         })},
         {"DIRFORM", "Choose Directory", "menus-options.html#choose-directory", onContext(showDirectoryChooser)},
         {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onContext([](ProgramDialogContext& context) {
              toolbox::showFavouriteUrls(context.platform, context.settings, context.settingsStore.path(),
