@@ -33,4 +33,11 @@ BodyDialogTools bodyDialogTools(App& app)
     return {app.platform(), app.settings(), app.tagState(), app.search(), app.shell(), &app.mainWindow()};
 }
 
+#ifdef ORRINTA_PREVIEW
+PreviewTools previewTools(App& app)
+{
+    return {app.platform(), [&app]() -> preview::PreviewEngine& { return app.previewEngine(); }};
+}
+#endif
+
 }  // namespace orr::shell

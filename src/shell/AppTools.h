@@ -5,6 +5,7 @@
 #include "shell/DocumentTools.h"
 #include "shell/FindCommands.h"
 #include "shell/Launchers.h"
+#include "shell/LivePreview.h"
 #include "shell/RecentFiles.h"
 
 namespace orr::shell {
@@ -19,5 +20,8 @@ RecentFileTools recentFileTools(App& app);
 SearchTools searchTools(App& app);
 LaunchTools launchTools(App& app);
 BodyDialogTools bodyDialogTools(App& app);
+#ifdef ORRINTA_PREVIEW
+PreviewTools previewTools(App& app);
+#endif
 
 }  // namespace orr::shell

@@ -146,7 +146,10 @@ std::vector<Command> buildCommands()
         settingCommand("ToggleAutoCloseTags", ToggleAutoCloseTags),
         settingCommand("ToggleCheckAsYouType", ToggleCheckAsYouType),
 #ifdef ORRINTA_PREVIEW
-        programCommand("ToggleLivePreview", ToggleLivePreview),
+        programCommand("ToggleLivePreview",
+                       [](App& app) {
+                           ToggleLivePreview(app.settings(), app.settingsStore(), app.mainWindow(), previewTools(app));
+                       }),
 #endif
         // Functions
         documentCommand("Browse", [](App& app, DocumentWindow& doc) { LaunchBrowser(launchTools(app), doc); }),

@@ -480,7 +480,7 @@ document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
     mdiArea_->setActiveSubWindow(sub);
     subWindowActivated(sub);
 #ifdef ORRINTA_PREVIEW
-    setUpLivePreview(app_, *doc);
+    setUpLivePreview(app_.settings(), previewTools(app_), *doc);
 #endif
     doc->text()->giveFocus();
     return doc;
