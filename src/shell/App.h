@@ -17,7 +17,6 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <optional>
 
 namespace orr::document {
 class DocumentWindow;
