@@ -81,10 +81,6 @@ public:
     ToolboxHost& toolbox() { return *toolbox_; }
     // A document's text got the focus: the modeless search dialogs come to the front.
     void documentTextFocused();
-#ifdef ORRINTA_PREVIEW
-    // What the live previews share, made when the first one needs it.
-    preview::PreviewEngine& previewEngine();
-#endif
 
     ui::Settings& settings() { return settings_; }
     const ui::Settings& settings() const { return settings_; }
@@ -99,6 +95,10 @@ public:
     // The modeless search dialogs while they are loaded.
     QPointer<QDialog>& findDialog() { return findDialog_; }
     QPointer<QDialog>& replaceDialog() { return replaceDialog_; }
+#ifdef ORRINTA_PREVIEW
+    // What the live previews share, made when the first one needs it.
+    preview::PreviewEngine& previewEngine();
+#endif
 
 private:
     ui::Settings settings_;

@@ -87,6 +87,7 @@ Command wrapHeading(const char* name, int level)
 
 std::vector<Command> buildCommands()
 {
+    // clang-format off
     return {
         // File
         programCommand("NewBlankDocument", [](App& app) { NewBlankDocument(app.documents(), app.mainWindow()); }),
@@ -185,6 +186,7 @@ std::vector<Command> buildCommands()
         wrapHeading("WrapH5", 5),
         wrapHeading("WrapH6", 6),
     };
+    // clang-format on
 }
 
 const std::vector<Command>& commands()

@@ -68,6 +68,7 @@ std::vector<DialogRow> buildRegistry()
     // A dialog without a page of its own points to the page or section that
     // describes it. A tag or toolbox dialog opens with onDocument(its opener
     // taking the tags::DialogContext&).
+    // clang-format off
     return {
         // The shell: start-up, page wizard, about box
         {"START", "Starting your document", "start-dialog.html", onContext([](ProgramDialogContext& context) {
@@ -142,6 +143,7 @@ std::vector<DialogRow> buildRegistry()
         {"MATHCHAR", "Math Symbols", "special-characters.html#math",
          onDocument(toolbox::showMathChars)},
     };
+    // clang-format on
 }
 
 }  // namespace
