@@ -36,21 +36,6 @@ QString App::iniPath() const
     return settingsStore_.path();
 }
 
-ui::ProfileFile App::settingsFile()
-{
-    return settingsStore_.file();
-}
-
-ui::ProfileFile::WriteFailure App::settingsWriteFailure()
-{
-    return settingsStore_.writeFailure();
-}
-
-void App::ensureProgramDir() const
-{
-    settingsStore_.ensureFolder();
-}
-
 document::DocumentWindow* App::ActiveDocument() const
 {
     return mainWindow_ ? mainWindow_->activeDocument() : nullptr;

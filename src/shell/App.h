@@ -52,11 +52,8 @@ public:
     const QString& stateDir() const { return stateDir_; }
     // The settings file: the program directory followed by "/orrint.ini".
     QString iniPath() const;
-    // The settings file to write: the first write that fails in a run tells
-    // the user, once, that settings are being lost and why.
-    ui::ProfileFile settingsFile();
-    ui::ProfileFile::WriteFailure settingsWriteFailure();
-    // The same file for the commands that take only it.
+    // The same file to write: the first write that fails in a run tells the
+    // user, once, that settings are being lost and why.
     SettingsStore& settingsStore() { return settingsStore_; }
 
     // Makes the main window and the services that report to it; the rest of
@@ -70,8 +67,6 @@ public:
 
     // The main window's active document window, or nullptr when none is open.
     document::DocumentWindow* ActiveDocument() const;
-    // The settings file's folder may not exist before the first write.
-    void ensureProgramDir() const;
     // Where the browser preview of an unnamed document is written.
     PreviewFiles& previewFiles() { return previewFiles_; }
     // ReadSettings (with the preferences the file refused laid over it),

@@ -582,11 +582,12 @@ void MainWindow::placeWindow(int leftTwips, int topTwips, int widthTwips, int he
 void MainWindow::writePosition()
 {
     const double d = dpi();
-    app_.ensureProgramDir();
-    ui::WriteWindowPlacement(app_.iniPath(),
+    SettingsStore& store = app_.settingsStore();
+    store.ensureFolder();
+    ui::WriteWindowPlacement(store.path(),
                              {ui::pixelsToTwips(x(), d), ui::pixelsToTwips(y(), d), ui::pixelsToTwips(width(), d),
                               ui::pixelsToTwips(height(), d)},
-                             app_.settingsWriteFailure());
+                             store.writeFailure());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
