@@ -20,6 +20,7 @@ private slots:
 
 void TagRewriteTest::keepsWhatTheEditLeftAlone_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
@@ -63,6 +64,7 @@ void TagRewriteTest::keepsWhatTheEditLeftAlone_data()
         << QByteArray("<TABLE id=t>\n<TR><TD>a</TD></TR>\r\n<TR><TD>b</TD></TR>\r\n</TABLE>");
     QTest::newRow("another element altogether")
         << QByteArray("<b class=x>x</b>") << QByteArray("<B>x</B>") << QByteArray("<I>x</I>") << QByteArray("<I>x</I>");
+    // clang-format on
 }
 
 void TagRewriteTest::keepsWhatTheEditLeftAlone()
