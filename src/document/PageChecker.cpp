@@ -56,7 +56,7 @@ QColor markColour(int hue, const QColor& paper)
 
 QString counted(int n, const char* one, const char* many)
 {
-    return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
+    return QCoreApplication::translate("PageCheck", n == 1 ? one : many).arg(n);
 }
 
 }  // namespace
@@ -191,16 +191,18 @@ void PageChecker::finished(quint64 generation, CheckReport report)
         hasReport_ = true;
         QStringList notes;
         if (report_.filesSkipped)
-            notes << QStringLiteral("Local files were not looked for: the page has never been saved, so it has "
-                                    "no folder yet.");
+            notes << tr(
+                "Local files were not looked for: the page has never been saved, so it has "
+                "no folder yet.");
         if (report_.truncated)
-            notes << QStringLiteral("Only the first %1 results are listed.").arg(kMaxCheckResults);
+            notes << tr("Only the first %1 results are listed.").arg(kMaxCheckResults);
         note_ = notes.join(QLatin1Char(' '));
         applyMarks();
     } else if (!pending_ && (!asYouType_ || text_.byteLength() > kAsYouTypeLimit)) {
         // Overtaken, with no check as you type to follow it.
-        note_ = QStringLiteral("The text changed while it was being checked. The results shown are the "
-                               "earlier ones: choose Check Page (F9) to check it again.");
+        note_ = tr(
+            "The text changed while it was being checked. The results shown are the "
+            "earlier ones: choose Check Page (F9) to check it again.");
     }
     if (pending_) {
         start();
@@ -276,8 +278,8 @@ void PageChecker::pauseEnded()
     if (!asYouType_)
         return;
     if (text_.byteLength() > kAsYouTypeLimit) {
-        const QString note = QStringLiteral("This page is larger than %1 MB: checking as you type waits for "
-                                            "Check Page (F9).")
+        const QString note = tr("This page is larger than %1 MB: checking as you type waits for "
+                                "Check Page (F9).")
                                  .arg(kAsYouTypeLimit / (1024 * 1024));
         if (note_ != note) {
             note_ = note;
@@ -291,21 +293,23 @@ void PageChecker::pauseEnded()
 QString PageChecker::summary() const
 {
     if (running_)
-        return QStringLiteral("Checking...");
+        return tr("Checking...");
     if (!hasReport_)
         return QString();
     int counts[3] = {0, 0, 0};
     for (const CheckResult& r : report_.results)
         ++counts[int(r.level)];
     if (report_.results.empty())
-        return QStringLiteral("No problems found");
+        return tr("No problems found");
     QStringList parts;
     if (counts[0])
-        parts << counted(counts[0], "error", "errors");
+        parts << counted(counts[0], QT_TRANSLATE_NOOP("PageCheck", "%1 error"),
+                         QT_TRANSLATE_NOOP("PageCheck", "%1 errors"));
     if (counts[1])
-        parts << counted(counts[1], "warning", "warnings");
+        parts << counted(counts[1], QT_TRANSLATE_NOOP("PageCheck", "%1 warning"),
+                         QT_TRANSLATE_NOOP("PageCheck", "%1 warnings"));
     if (counts[2])
-        parts << QString::number(counts[2]) + QStringLiteral(" advice");
+        parts << QCoreApplication::translate("PageCheck", "%1 advice").arg(counts[2]);
     return parts.join(QStringLiteral(", "));
 }
 
