@@ -4,6 +4,7 @@
 #include "document/DiskStamp.h"
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "ui/FileFilter.h"
 #include "ui/FileIo.h"
 #include "ui/PathName.h"
 #include "shell/MainWindow.h"
@@ -11,6 +12,7 @@
 #include "shell/RecentFiles.h"
 #include "ui/TextControl.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -39,8 +41,12 @@ QString dialogStartDir(const ShellState& shell)
     return QFileInfo(shell.LastDialogFile).absolutePath();
 }
 
-const QString kFilesFilter =
-    QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm");
+QString filesFilter()
+{
+    return ui::translatedFilterList(
+        "FileCommands",
+        QT_TRANSLATE_NOOP("FileCommands", "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm"));
+}
 
 // The file dialogs of the file commands start in the last chosen file's folder
 // with the HTML filter preselected.
@@ -58,8 +64,10 @@ std::optional<QString> askFile(ui::Platform& platform, const ShellState& shell, 
 
 QString tooLargeMessage(const QString& path)
 {
-    return QStringLiteral("Can't open file: ") + ui::displayPath(path) + QStringLiteral("\n\nThe file is too large: a document can hold ") +
-           QString::number(ui::kMaxDocumentBytes >> 20) + QStringLiteral(" MB at most.");
+    return QCoreApplication::translate("FileCommands", "Can't open file: %1").arg(ui::displayPath(path)) +
+           QCoreApplication::translate("FileCommands",
+                                       "\n\nThe file is too large: a document can hold %1 MB at most.")
+               .arg(ui::kMaxDocumentBytes >> 20);
 }
 
 void applyConfiguredFont(const MainWindow& main)
@@ -78,8 +86,12 @@ void focusActiveText(const MainWindow& main)
 
 void OpenCommand(App& app)
 {
-    const auto chosen = askFile(app.platform(), app.shell(), ui::FileDialogRequest::Kind::Open, QStringLiteral("Open"),
-                                kFilesFilter + QStringLiteral("|Orrinta Template (*.ort)|*.ort"));
+    const auto chosen = askFile(
+        app.platform(), app.shell(), ui::FileDialogRequest::Kind::Open,
+        QCoreApplication::translate("FileCommands", "Open"),
+        filesFilter() + QLatin1Char('|') +
+            ui::translatedFilterList("FileCommands",
+                                     QT_TRANSLATE_NOOP("FileCommands", "Orrinta Template (*.ort)|*.ort")));
     if (!chosen) {
         applyConfiguredFont(app.mainWindow());
         return;
@@ -114,7 +126,9 @@ bool OpenDocumentFile(App& app, const QString& named)
         return false;
     }
     if (read != ui::ReadResult::Read) {
-        app.platform().message(QStringLiteral("Can't open file: ") + ui::displayPath(path), kTitle, ui::Buttons::Ok);
+        app.platform().message(
+            QCoreApplication::translate("FileCommands", "Can't open file: %1").arg(ui::displayPath(path)), kTitle,
+            ui::Buttons::Ok);
         return false;
     }
     if (!app.documents().AnyDocumentOpen())
@@ -135,7 +149,8 @@ bool OpenDocumentFile(App& app, const QString& named)
 
 QString AskSaveFileName(ui::Platform& platform, ShellState& shell)
 {
-    const auto chosen = askFile(platform, shell, ui::FileDialogRequest::Kind::Save, QStringLiteral("Save As"), kFilesFilter);
+    const auto chosen = askFile(platform, shell, ui::FileDialogRequest::Kind::Save,
+                                QCoreApplication::translate("FileCommands", "Save As"), filesFilter());
     if (!chosen)
         return QString();
     shell.LastDialogFile = *chosen;
@@ -174,8 +189,8 @@ void SaveAsCommand(App& app, document::DocumentWindow& window)
 void InsertFileCommand(ui::Platform& platform, const ShellState& shell, document::DocumentWindow& window)
 {
     document::DocumentWindow* doc = &window;
-    const auto chosen =
-        askFile(platform, shell, ui::FileDialogRequest::Kind::Open, QStringLiteral("Insert File..."), kFilesFilter);
+    const auto chosen = askFile(platform, shell, ui::FileDialogRequest::Kind::Open,
+                                QCoreApplication::translate("FileCommands", "Insert File..."), filesFilter());
     if (!chosen) {
         doc->text()->giveFocus();
         return;
@@ -183,7 +198,9 @@ void InsertFileCommand(ui::Platform& platform, const ShellState& shell, document
     QByteArray bytes;
     const ui::ReadResult read = ui::readWholeFile(*chosen, bytes);
     if (read == ui::ReadResult::NotOrdinary) {
-        platform.message(QStringLiteral("Can't open file: ") + ui::displayPath(*chosen), kTitle, ui::Buttons::Ok);
+        platform.message(
+            QCoreApplication::translate("FileCommands", "Can't open file: %1").arg(ui::displayPath(*chosen)), kTitle,
+            ui::Buttons::Ok);
         doc->text()->giveFocus();
         return;
     }
@@ -193,9 +210,11 @@ void InsertFileCommand(ui::Platform& platform, const ShellState& shell, document
         return;
     }
     if (read != ui::ReadResult::Read) {
-        platform.message(QStringLiteral("Error encountered while trying to open file.  File could be "
-                                              "too large or not a text file."),
-                               QStringLiteral("Open Error"), ui::Buttons::Ok, ui::Icon::Exclamation);
+        platform.message(QCoreApplication::translate("FileCommands",
+                                                     "Error encountered while trying to open file.  File could be "
+                                                     "too large or not a text file."),
+                         QCoreApplication::translate("FileCommands", "Open Error"), ui::Buttons::Ok,
+                         ui::Icon::Exclamation);
         doc->text()->giveFocus();
         return;
     }
