@@ -54,9 +54,17 @@ QColor markColour(int hue, const QColor& paper)
     return QColor::fromHsl(hue, 200, darkPaper ? 170 : 95);
 }
 
-QString counted(int n, const char* one, const char* many)
+// A count with its noun; the comment tells the two forms apart for a
+// translation (English "advice" has one form for both).
+struct CountedText {
+    const char* source;
+    const char* comment;
+};
+
+QString counted(int n, CountedText one, CountedText many)
 {
-    return QCoreApplication::translate("PageCheck", n == 1 ? one : many).arg(n);
+    const CountedText& text = n == 1 ? one : many;
+    return QCoreApplication::translate("PageCheck", text.source, text.comment).arg(n);
 }
 
 }  // namespace
@@ -303,13 +311,14 @@ QString PageChecker::summary() const
         return tr("No problems found");
     QStringList parts;
     if (counts[0])
-        parts << counted(counts[0], QT_TRANSLATE_NOOP("PageCheck", "%1 error"),
-                         QT_TRANSLATE_NOOP("PageCheck", "%1 errors"));
+        parts << counted(counts[0], QT_TRANSLATE_NOOP3("PageCheck", "%1 error", "one"),
+                         QT_TRANSLATE_NOOP3("PageCheck", "%1 errors", "many"));
     if (counts[1])
-        parts << counted(counts[1], QT_TRANSLATE_NOOP("PageCheck", "%1 warning"),
-                         QT_TRANSLATE_NOOP("PageCheck", "%1 warnings"));
+        parts << counted(counts[1], QT_TRANSLATE_NOOP3("PageCheck", "%1 warning", "one"),
+                         QT_TRANSLATE_NOOP3("PageCheck", "%1 warnings", "many"));
     if (counts[2])
-        parts << QCoreApplication::translate("PageCheck", "%1 advice").arg(counts[2]);
+        parts << counted(counts[2], QT_TRANSLATE_NOOP3("PageCheck", "%1 advice", "one"),
+                         QT_TRANSLATE_NOOP3("PageCheck", "%1 advice", "many"));
     return parts.join(QStringLiteral(", "));
 }
 
