@@ -37,10 +37,12 @@ start from the toolbar. Large pages, and very long lines, stay quick.]])
 
 # The libraries come from dpkg-shlibdeps. The toolkit's X11 platform plugin
 # and its SVG icon loader are loaded at run time, which dpkg-shlibdeps cannot
-# see; without the Wayland plugin the program runs through XWayland.
+# see; without the Wayland plugin the program runs through XWayland, and
+# without the toolkit's translations its own buttons and file dialog stay
+# English in a translated program.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 # A plain strip keeps the compilers' version notes; Debian's own packages
 # drop them.

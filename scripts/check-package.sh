@@ -48,6 +48,10 @@ names=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libqt6svg6; do
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
+recommends=$(field Recommends)
+for package in qt6-wayland qt6-translations-l10n; do
+  grep -qxF "$package" <<<"$(sed 's/, /\n/g' <<<"$recommends")" || fail "Recommends lacks $package: $recommends"
+done
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

@@ -15,10 +15,13 @@ set -euo pipefail
 # qt6-webengine-dev: the live preview (leave it out with -DORRINTA_PREVIEW=OFF).
 # acl and attr (setfacl, setfattr): the tests of saving a file with an access list or attributes.
 # libtidy-dev and pkgconf: the page check's HTML library, found through pkg-config.
+# qt6-tools-dev, qt6-l10n-tools: lupdate and lrelease for the translations;
+#   qt6-translations-l10n: the toolkit's own texts (buttons, file dialog) in German.
 packages=(build-essential cmake qt6-base-dev libqscintilla2-qt6-dev libqt6svg6 qt6-qpa-plugins qt6-webengine-dev
           dpkg-dev patch git xvfb xauth imagemagick fonts-dejavu-core librsvg2-bin
           desktop-file-utils gtk-update-icon-cache xdg-utils appstream man-db groff-base lintian
-          clang clang-format libclang-rt-14-dev libtidy-dev pkgconf acl attr)
+          clang clang-format libclang-rt-14-dev libtidy-dev pkgconf acl attr
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

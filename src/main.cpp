@@ -5,6 +5,7 @@
 #include "ui/PathName.h"
 #include "ui/ProgramDir.h"
 #include "ui/QtPlatform.h"
+#include "ui/Translators.h"
 #ifdef ORRINTA_PREVIEW
 #include "preview/PreviewEngine.h"
 #endif
@@ -37,6 +38,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(orr::shell::kProgramName.toString());
     QApplication::setApplicationVersion(orr::shell::kProgramVersion.toString());
     QApplication::setDesktopFileName(QStringLiteral("orrinta"));
+    // The user's language from the locale (LANG, LC_MESSAGES, LANGUAGE);
+    // the tests make no such object and so stay English.
+    const orr::ui::Translators translators;
 
     orr::ui::QtPlatform platform;
     const orr::ui::ProgramFolders folders = orr::ui::resolveProgramFolders(QApplication::applicationDirPath());

@@ -43,12 +43,12 @@ CheckResultsPanel::CheckResultsPanel(QWidget* parent)
     note_->setWordWrap(true);
     note_->hide();
     list_->setObjectName(QStringLiteral("CheckResultList"));
-    list_->setAccessibleName(QStringLiteral("Check results"));
+    list_->setAccessibleName(tr("Check results"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
     list_->setWordWrap(false);
-    list_->setHeaderLabels({QStringLiteral("Level"), QStringLiteral("Line:Column"), QStringLiteral("Message")});
+    list_->setHeaderLabels({tr("Level"), tr("Line:Column"), tr("Message")});
     list_->header()->setStretchLastSection(true);
     list_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);

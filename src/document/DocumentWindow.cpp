@@ -54,9 +54,9 @@ DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& setti
     connect(text_, &ui::TextControl::colouringHeldBack, this, [this] {
         // Folding needs the colouring: one notice says both.
         emit notice(text_->foldingWanted()
-                        ? QStringLiteral("Syntax colouring and folding start for this document when it is opened "
-                                         "again.")
-                        : QStringLiteral("Syntax colouring starts for this document when it is opened again."));
+                        ? tr("Syntax colouring and folding start for this document when it is opened "
+                             "again.")
+                        : tr("Syntax colouring starts for this document when it is opened again."));
     });
     text_->setLineNumbers(settings.LineNumbers);
     text_->setFoldingWanted(settings.Folding);
@@ -91,7 +91,7 @@ void DocumentWindow::setModified(bool modified)
 void DocumentWindow::setPath(const QString& path)
 {
     path_ = path;
-    setWindowTitle(path.isEmpty() ? QStringLiteral("Untitled:") + QString::number(entry_) : ui::displayPath(path));
+    setWindowTitle(path.isEmpty() ? tr("Untitled:%1").arg(entry_) : ui::displayPath(path));
 }
 
 bool DocumentWindow::takeLoadedText(ui::TextLoad& load, const QString& path)
@@ -117,14 +117,13 @@ bool DocumentWindow::saveTo(const QString& path, const QString& safetyCopyDir)
     QApplication::restoreOverrideCursor();
     switch (result) {
     case ui::SaveResult::ReadOnly:
-        platform_.message(QStringLiteral("Read only file.  Use Save As to save the file."), title,
-                          ui::Buttons::Ok);
+        platform_.message(tr("Read only file.  Use Save As to save the file."), title, ui::Buttons::Ok);
         text_->giveFocus();
         return false;
     case ui::SaveResult::Failed:
-        platform_.message(QStringLiteral("Can't save file: ") + ui::displayPath(path) + QStringLiteral("\n\n") + error +
-                              QStringLiteral("\n\nThe file was not saved."),
-                          title, ui::Buttons::Ok, ui::Icon::Exclamation);
+        platform_.message(
+            tr("Can't save file: %1\n\n%2\n\nThe file was not saved.").arg(ui::displayPath(path), error), title,
+            ui::Buttons::Ok, ui::Icon::Exclamation);
         text_->giveFocus();
         return false;
     case ui::SaveResult::Saved:
@@ -186,7 +185,7 @@ void DocumentWindow::showTextMenu(const QPoint& globalPos)
     // items as it does the menu bar's.
     QMenu menu(text_);
     menu.setObjectName(QStringLiteral("TextMenu"));
-    menu.setTitle(QStringLiteral("Edit"));
+    menu.setTitle(tr("Edit"));
     menu.setAccessibleName(menu.title());
     for (const char* name : {"mnuUndo", "mnuRedo", "", "cut", "copy", "paste", "mnuDelete", "", "mnuEditTag",
                              "mnuToEntities", "mnuFromEntities"}) {
@@ -226,8 +225,7 @@ void DocumentWindow::textChanged()
 
 ui::Answer DocumentWindow::askToSaveChanges()
 {
-    return platform_.message(QStringLiteral("The text in [") + caption() +
-                                 QStringLiteral("] has changed.\n\rDo you want to save the changes?"),
+    return platform_.message(tr("The text in [%1] has changed.\n\rDo you want to save the changes?").arg(caption()),
                              programCaption_, ui::Buttons::YesNoCancel, ui::Icon::Exclamation);
 }
 

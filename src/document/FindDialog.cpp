@@ -14,16 +14,16 @@
 namespace orr::document {
 
 FindDialog::FindDialog(SearchState& search, QWidget* parent)
-    : SearchDialog(search, parent, QStringLiteral("FIND"), QStringLiteral("Find")),
-      findNextButton_(new QPushButton(QStringLiteral("&Find"), this))
+    : SearchDialog(search, parent, QStringLiteral("FIND"), tr("Find")),
+      findNextButton_(new QPushButton(tr("&Find"), this))
 {
-    auto* label = new QLabel(QStringLiteral("Fi&nd What:"), this);
+    auto* label = new QLabel(tr("Fi&nd What:"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setBuddy(findText_);
     findNextButton_->setObjectName(QStringLiteral("cmdFind"));
     findNextButton_->setDefault(true);
     findNextButton_->setEnabled(false);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdcancel"));
 
     ui::DialogFrame frame(*this);

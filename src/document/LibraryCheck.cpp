@@ -3,6 +3,7 @@
 
 #include "document/ObsoleteMarkup.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
@@ -80,45 +81,84 @@ const std::vector<Wording>& wordings()
 {
     using L = CheckLevel;
     static const std::vector<Wording> table = {
-        {"MISSING_ENDTAG_FOR", L::Error, "<%1> is never closed. Add </%1> where its content ends."},
+        {"MISSING_ENDTAG_FOR", L::Error,
+         QT_TRANSLATE_NOOP("PageCheck", "<%1> is never closed. Add </%1> where its content ends.")},
         {"MISSING_ENDTAG_BEFORE", L::Error,
-         "<%1> is still open where another element ends. Close </%1> first: elements must nest."},
+         QT_TRANSLATE_NOOP("PageCheck",
+                           "<%1> is still open where another element ends. Close </%1> first: elements must nest.")},
         {"NON_MATCHING_ENDTAG", L::Error,
-         "</%1> comes while an element opened inside <%1> is still open. Close the inner element "
-         "first: elements must nest."},
+         QT_TRANSLATE_NOOP("PageCheck",
+                           "</%1> comes while an element opened inside <%1> is still open. Close the inner element "
+                           "first: elements must nest.")},
         {"DISCARDING_UNEXPECTED", L::Error,
-         "Browsers drop this %3: it matches nothing open, or stands where it cannot be. Remove or move it."},
-        {"UNEXPECTED_ENDTAG", L::Error, "</%1> matches no open <%1>. Remove it, or add its start tag."},
-        {"UNEXPECTED_ENDTAG_IN", L::Error, "</%1> stands where it cannot close anything. Remove it."},
-        {"MISSING_STARTTAG", L::Error, "</%1> has no <%1> before it. Add the start tag."},
-        {"UNEXPECTED_END_OF_FILE", L::Error, "The page ends inside a tag or an element. Close it."},
+         QT_TRANSLATE_NOOP(
+             "PageCheck",
+             "Browsers drop this %3: it matches nothing open, or stands where it cannot be. Remove or move it.")},
+        {"UNEXPECTED_ENDTAG", L::Error,
+         QT_TRANSLATE_NOOP("PageCheck", "</%1> matches no open <%1>. Remove it, or add its start tag.")},
+        {"UNEXPECTED_ENDTAG_IN", L::Error,
+         QT_TRANSLATE_NOOP("PageCheck", "</%1> stands where it cannot close anything. Remove it.")},
+        {"MISSING_STARTTAG", L::Error,
+         QT_TRANSLATE_NOOP("PageCheck", "</%1> has no <%1> before it. Add the start tag.")},
+        {"UNEXPECTED_END_OF_FILE", L::Error,
+         QT_TRANSLATE_NOOP("PageCheck", "The page ends inside a tag or an element. Close it.")},
         {"INSERTING_TAG", L::Warning,
-         "Browsers add a <%1> here that the page lacks. Write it yourself, so the structure is the one you mean."},
-        {"TRIM_EMPTY_ELEMENT", L::Advice, "<%1> is empty here. Remove it, or give it content."},
-        {"UNKNOWN_ELEMENT", L::Error, "<%1> is no HTML element. Correct its name, or remove it."},
-        {"PROPRIETARY_ELEMENT", L::Warning, "<%1> was never part of standard HTML; browsers of today may ignore it."},
+         QT_TRANSLATE_NOOP(
+             "PageCheck",
+             "Browsers add a <%1> here that the page lacks. Write it yourself, so the structure is the one you mean.")},
+        {"TRIM_EMPTY_ELEMENT", L::Advice,
+         QT_TRANSLATE_NOOP("PageCheck", "<%1> is empty here. Remove it, or give it content.")},
+        {"UNKNOWN_ELEMENT", L::Error,
+         QT_TRANSLATE_NOOP("PageCheck", "<%1> is no HTML element. Correct its name, or remove it.")},
+        {"PROPRIETARY_ELEMENT", L::Warning,
+         QT_TRANSLATE_NOOP("PageCheck", "<%1> was never part of standard HTML; browsers of today may ignore it.")},
         {"PROPRIETARY_ATTRIBUTE", L::Warning,
-         "%2 is no attribute of <%1> in HTML. Remove it, or use a data-%2 attribute for your own data."},
-        {"MISSING_ATTRIBUTE", L::Warning, "<%1> needs a %2 attribute. Add it."},
-        {"REPEATED_ATTRIBUTE", L::Warning, "The tag gives the attribute %2 twice; browsers use the first. Keep one."},
+         QT_TRANSLATE_NOOP(
+             "PageCheck",
+             "%2 is no attribute of <%1> in HTML. Remove it, or use a data-%2 attribute for your own data.")},
+        {"MISSING_ATTRIBUTE", L::Warning, QT_TRANSLATE_NOOP("PageCheck", "<%1> needs a %2 attribute. Add it.")},
+        {"REPEATED_ATTRIBUTE", L::Warning,
+         QT_TRANSLATE_NOOP("PageCheck", "The tag gives the attribute %2 twice; browsers use the first. Keep one.")},
         {"MISSING_QUOTEMARK_OPEN", L::Advice,
-         "The value of %2 is not in quotation marks. Quote it (%2=\"...\"), which is safe whatever the value holds."},
-        {"MISSING_QUOTEMARK", L::Error, "A value's closing quotation mark is missing. Add it."},
-        {"UNESCAPED_AMPERSAND", L::Warning, "A bare \"&\" stands in the text. Write &amp; for it."},
-        {"UNKNOWN_ENTITY", L::Warning, "An unknown character reference. Correct its name, or write &amp; for a bare \"&\"."},
-        {"MISSING_SEMICOLON", L::Warning, "A character reference lacks its closing \";\". Add it."},
-        {"MISSING_DOCTYPE", L::Advice, "The page has no <!DOCTYPE html> line. Add it at the very top."},
-        {"MISSING_TITLE_ELEMENT", L::Warning, "The page has no TITLE. Add <TITLE> in the HEAD: browsers and search engines show it."},
-        {"ANCHOR_NOT_UNIQUE", L::Error, "Two elements have the same name or ID %2. Give each its own."},
-        {"ELEMENT_NOT_EMPTY", L::Warning, "<%1> holds no content, yet here it has some. Remove the content or the end tag."},
-        {"CANT_BE_NESTED", L::Error, "<%1> may not stand inside another <%1>. Close the first before opening the next."},
-        {"NESTED_EMPHASIS", L::Advice, "<%1> inside another <%1> adds nothing. Remove one."},
-        {"BAD_ATTRIBUTE_VALUE", L::Warning, "%2 has a value it does not accept here. Correct it."},
-        {"INVALID_ATTRIBUTE", L::Warning, "This attribute's name is malformed. Correct it."},
-        {"TOO_MANY_ELEMENTS", L::Error, "The page has more than one <%1>. Keep one."},
-        {"CONTENT_AFTER_BODY", L::Warning, "Content follows the end of the BODY. Move it inside."},
-        {"DOCTYPE_AFTER_TAGS", L::Error, "<!DOCTYPE> must be the first thing on the page. Move it to the top."},
-        {"MALFORMED_COMMENT", L::Warning, "A comment is malformed: \"--\" may stand only at its end. Correct it."},
+         QT_TRANSLATE_NOOP(
+             "PageCheck",
+             "The value of %2 is not in quotation marks. Quote it (%2=\"...\"), which is safe whatever the value holds.")},
+        {"MISSING_QUOTEMARK", L::Error,
+         QT_TRANSLATE_NOOP("PageCheck", "A value's closing quotation mark is missing. Add it.")},
+        {"UNESCAPED_AMPERSAND", L::Warning,
+         QT_TRANSLATE_NOOP("PageCheck", "A bare \"&\" stands in the text. Write &amp; for it.")},
+        {"UNKNOWN_ENTITY", L::Warning,
+         QT_TRANSLATE_NOOP("PageCheck",
+                           "An unknown character reference. Correct its name, or write &amp; for a bare \"&\".")},
+        {"MISSING_SEMICOLON", L::Warning,
+         QT_TRANSLATE_NOOP("PageCheck", "A character reference lacks its closing \";\". Add it.")},
+        {"MISSING_DOCTYPE", L::Advice,
+         QT_TRANSLATE_NOOP("PageCheck", "The page has no <!DOCTYPE html> line. Add it at the very top.")},
+        {"MISSING_TITLE_ELEMENT", L::Warning,
+         QT_TRANSLATE_NOOP("PageCheck",
+                           "The page has no TITLE. Add <TITLE> in the HEAD: browsers and search engines show it.")},
+        {"ANCHOR_NOT_UNIQUE", L::Error,
+         QT_TRANSLATE_NOOP("PageCheck", "Two elements have the same name or ID %2. Give each its own.")},
+        {"ELEMENT_NOT_EMPTY", L::Warning,
+         QT_TRANSLATE_NOOP("PageCheck",
+                           "<%1> holds no content, yet here it has some. Remove the content or the end tag.")},
+        {"CANT_BE_NESTED", L::Error,
+         QT_TRANSLATE_NOOP("PageCheck",
+                           "<%1> may not stand inside another <%1>. Close the first before opening the next.")},
+        {"NESTED_EMPHASIS", L::Advice,
+         QT_TRANSLATE_NOOP("PageCheck", "<%1> inside another <%1> adds nothing. Remove one.")},
+        {"BAD_ATTRIBUTE_VALUE", L::Warning,
+         QT_TRANSLATE_NOOP("PageCheck", "%2 has a value it does not accept here. Correct it.")},
+        {"INVALID_ATTRIBUTE", L::Warning,
+         QT_TRANSLATE_NOOP("PageCheck", "This attribute's name is malformed. Correct it.")},
+        {"TOO_MANY_ELEMENTS", L::Error,
+         QT_TRANSLATE_NOOP("PageCheck", "The page has more than one <%1>. Keep one.")},
+        {"CONTENT_AFTER_BODY", L::Warning,
+         QT_TRANSLATE_NOOP("PageCheck", "Content follows the end of the BODY. Move it inside.")},
+        {"DOCTYPE_AFTER_TAGS", L::Error,
+         QT_TRANSLATE_NOOP("PageCheck", "<!DOCTYPE> must be the first thing on the page. Move it to the top.")},
+        {"MALFORMED_COMMENT", L::Warning,
+         QT_TRANSLATE_NOOP("PageCheck", "A comment is malformed: \"--\" may stand only at its end. Correct it.")},
     };
     return table;
 }
@@ -162,14 +202,17 @@ Explanation explainLibraryMessage(const LibraryMessage& message)
     const QString quoted = quotedIn(message.text);
     if (message.key == "REMOVED_HTML5" || message.key == "OBSOLETE_ELEMENT") {
         if (const ObsoleteElement* obsolete = findObsoleteElement(element.toLatin1()))
-            return {CheckLevel::Advice, QStringLiteral("<%1> is obsolete in HTML today. Instead, %2.")
-                                            .arg(element, replacementAdvice(obsolete->replacement))};
-        return {CheckLevel::Advice, QStringLiteral("<%1> is obsolete in HTML today; browsers may drop it.").arg(element)};
+            return {CheckLevel::Advice,
+                    QCoreApplication::translate("PageCheck", "<%1> is obsolete in HTML today. Instead, %2.")
+                        .arg(element, replacementAdvice(obsolete->replacement))};
+        return {CheckLevel::Advice,
+                QCoreApplication::translate("PageCheck", "<%1> is obsolete in HTML today; browsers may drop it.")
+                    .arg(element)};
     }
     for (const Wording& w : wordings()) {
         if (message.key != w.key)
             continue;
-        QString text = QString::fromUtf8(w.text);
+        QString text = QCoreApplication::translate("PageCheck", w.text);
         // A text whose element or word the library did not name falls back to the library's.
         const bool namesElement = text.contains(QLatin1String("%1")) || text.contains(QLatin1String("%3"));
         if ((namesElement && element.isEmpty()) || (text.contains(QLatin1String("%2")) && quoted.isEmpty()))

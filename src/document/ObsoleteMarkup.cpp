@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/ObsoleteMarkup.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace orr::document {
@@ -11,30 +12,30 @@ const std::vector<ObsoleteElement>& obsoleteElements()
     // replacement it recommends.
     // clang-format off
     static const std::vector<ObsoleteElement> table = {
-        {"ACRONYM",   "ABBR"},
-        {"APPLET",    "OBJECT, or a script"},
-        {"BASEFONT",  "CSS font-size, font-family and color on the page"},
-        {"BGSOUND",   "AUDIO"},
-        {"BIG",       "CSS font-size"},
-        {"BLINK",     "a CSS animation"},
-        {"CENTER",    "CSS text-align: center, or margin: auto for a block"},
-        {"DIR",       "UL"},
-        {"FONT",      "CSS font-family and color"},
-        {"FRAME",     "IFRAME, or CSS layout"},
-        {"FRAMESET",  "IFRAME, or CSS layout"},
-        {"ISINDEX",   "a FORM with an INPUT field"},
-        {"LISTING",   "PRE, with its text escaped"},
-        {"MARQUEE",   "a CSS animation"},
-        {"MULTICOL",  "CSS columns"},
-        {"NEXTID",    "nothing (IDs need no counter)"},
-        {"NOBR",      "CSS white-space: nowrap"},
-        {"NOEMBED",   "fallback content inside OBJECT"},
-        {"NOFRAMES",  "nothing (frames are gone)"},
-        {"PLAINTEXT", "PRE, with its text escaped (or serve the file as text/plain)"},
-        {"SPACER",    "CSS margin or padding"},
-        {"STRIKE",    "DEL for removed text, or S"},
-        {"TT",        "CODE, KBD or SAMP, or CSS font-family: monospace"},
-        {"XMP",       "PRE, with its text escaped"},
+        {"ACRONYM",   QT_TRANSLATE_NOOP("ObsoleteMarkup", "ABBR")},
+        {"APPLET",    QT_TRANSLATE_NOOP("ObsoleteMarkup", "OBJECT, or a script")},
+        {"BASEFONT",  QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS font-size, font-family and color on the page")},
+        {"BGSOUND",   QT_TRANSLATE_NOOP("ObsoleteMarkup", "AUDIO")},
+        {"BIG",       QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS font-size")},
+        {"BLINK",     QT_TRANSLATE_NOOP("ObsoleteMarkup", "a CSS animation")},
+        {"CENTER",    QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS text-align: center, or margin: auto for a block")},
+        {"DIR",       QT_TRANSLATE_NOOP("ObsoleteMarkup", "UL")},
+        {"FONT",      QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS font-family and color")},
+        {"FRAME",     QT_TRANSLATE_NOOP("ObsoleteMarkup", "IFRAME, or CSS layout")},
+        {"FRAMESET",  QT_TRANSLATE_NOOP("ObsoleteMarkup", "IFRAME, or CSS layout")},
+        {"ISINDEX",   QT_TRANSLATE_NOOP("ObsoleteMarkup", "a FORM with an INPUT field")},
+        {"LISTING",   QT_TRANSLATE_NOOP("ObsoleteMarkup", "PRE, with its text escaped")},
+        {"MARQUEE",   QT_TRANSLATE_NOOP("ObsoleteMarkup", "a CSS animation")},
+        {"MULTICOL",  QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS columns")},
+        {"NEXTID",    QT_TRANSLATE_NOOP("ObsoleteMarkup", "nothing (IDs need no counter)")},
+        {"NOBR",      QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS white-space: nowrap")},
+        {"NOEMBED",   QT_TRANSLATE_NOOP("ObsoleteMarkup", "fallback content inside OBJECT")},
+        {"NOFRAMES",  QT_TRANSLATE_NOOP("ObsoleteMarkup", "nothing (frames are gone)")},
+        {"PLAINTEXT", QT_TRANSLATE_NOOP("ObsoleteMarkup", "PRE, with its text escaped (or serve the file as text/plain)")},
+        {"SPACER",    QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS margin or padding")},
+        {"STRIKE",    QT_TRANSLATE_NOOP("ObsoleteMarkup", "DEL for removed text, or S")},
+        {"TT",        QT_TRANSLATE_NOOP("ObsoleteMarkup", "CODE, KBD or SAMP, or CSS font-family: monospace")},
+        {"XMP",       QT_TRANSLATE_NOOP("ObsoleteMarkup", "PRE, with its text escaped")},
     };
     // clang-format on
     return table;
@@ -45,26 +46,26 @@ const std::vector<ObsoleteAttribute>& obsoleteAttributes()
     // clang-format off
     static const std::vector<ObsoleteAttribute> table = {
         {"ALIGN",       "CAPTION COL DIV H1 H2 H3 H4 H5 H6 HR IFRAME IMG INPUT LEGEND OBJECT P TABLE TBODY TD TFOOT TH THEAD TR",
-                        "CSS text-align, or float for an image", true},
-        {"ALINK",       "BODY",                 "CSS a:active { color }", true},
-        {"BACKGROUND",  "BODY TABLE TD TH",     "CSS background-image", true},
-        {"BGCOLOR",     "BODY TABLE TD TH TR",  "CSS background-color", true},
-        {"BORDER",      "IMG OBJECT",           "CSS border", false},
-        {"CELLPADDING", "TABLE",                "CSS padding on the cells", true},
-        {"CELLSPACING", "TABLE",                "CSS border-spacing", true},
-        {"CLEAR",       "BR",                   "CSS clear", true},
-        {"HSPACE",      "IMG OBJECT",           "CSS margin-left and margin-right", true},
-        {"LANGUAGE",    "SCRIPT",               "nothing (or TYPE for a script that is not JavaScript)", true},
-        {"LINK",        "BODY",                 "CSS a:link { color }", false},
-        {"NAME",        "A IMG",                "ID", false},
-        {"NOSHADE",     "HR",                   "CSS border and background-color", true},
-        {"NOWRAP",      "TD TH",                "CSS white-space: nowrap", true},
-        {"SIZE",        "HR",                   "CSS height", false},
-        {"TEXT",        "BODY",                 "CSS color", false},
-        {"VALIGN",      "COL TBODY TD TFOOT TH THEAD TR", "CSS vertical-align", true},
-        {"VLINK",       "BODY",                 "CSS a:visited { color }", true},
-        {"VSPACE",      "IMG OBJECT",           "CSS margin-top and margin-bottom", true},
-        {"WIDTH",       "COL HR PRE TD TH",     "CSS width", false},
+                        QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS text-align, or float for an image"), true},
+        {"ALINK",       "BODY",                 QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS a:active { color }"), true},
+        {"BACKGROUND",  "BODY TABLE TD TH",     QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS background-image"), true},
+        {"BGCOLOR",     "BODY TABLE TD TH TR",  QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS background-color"), true},
+        {"BORDER",      "IMG OBJECT",           QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS border"), false},
+        {"CELLPADDING", "TABLE",                QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS padding on the cells"), true},
+        {"CELLSPACING", "TABLE",                QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS border-spacing"), true},
+        {"CLEAR",       "BR",                   QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS clear"), true},
+        {"HSPACE",      "IMG OBJECT",           QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS margin-left and margin-right"), true},
+        {"LANGUAGE",    "SCRIPT",               QT_TRANSLATE_NOOP("ObsoleteMarkup", "nothing (or TYPE for a script that is not JavaScript)"), true},
+        {"LINK",        "BODY",                 QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS a:link { color }"), false},
+        {"NAME",        "A IMG",                QT_TRANSLATE_NOOP("ObsoleteMarkup", "ID"), false},
+        {"NOSHADE",     "HR",                   QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS border and background-color"), true},
+        {"NOWRAP",      "TD TH",                QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS white-space: nowrap"), true},
+        {"SIZE",        "HR",                   QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS height"), false},
+        {"TEXT",        "BODY",                 QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS color"), false},
+        {"VALIGN",      "COL TBODY TD TFOOT TH THEAD TR", QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS vertical-align"), true},
+        {"VLINK",       "BODY",                 QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS a:visited { color }"), true},
+        {"VSPACE",      "IMG OBJECT",           QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS margin-top and margin-bottom"), true},
+        {"WIDTH",       "COL HR PRE TD TH",     QT_TRANSLATE_NOOP("ObsoleteMarkup", "CSS width"), false},
     };
     // clang-format on
     return table;
@@ -102,18 +103,22 @@ const ObsoleteAttribute* findObsoleteAttribute(const QByteArray& element, const 
 QString obsoleteGuidance(const char* replacement, const char* attribute)
 {
     if (attribute)
-        return QStringLiteral("Obsolete in HTML today: instead of %1, %2.")
+        return QCoreApplication::translate("ObsoleteMarkup", "Obsolete in HTML today: instead of %1, %2.")
             .arg(QString::fromLatin1(attribute), replacementAdvice(replacement));
-    return QStringLiteral("Obsolete in HTML today: %1.").arg(replacementAdvice(replacement));
+    return QCoreApplication::translate("ObsoleteMarkup", "Obsolete in HTML today: %1.").arg(replacementAdvice(replacement));
 }
 
 QString replacementAdvice(const char* replacement)
 {
     // What is simply dropped has nothing to use instead.
-    const QString text = QString::fromUtf8(replacement);
-    if (text.startsWith(QLatin1String("nothing")))
-        return QStringLiteral("leave it out") + text.mid(7);
-    return QStringLiteral("use ") + text;
+    const QString text = QCoreApplication::translate("ObsoleteMarkup", replacement);
+    if (QLatin1String(replacement).startsWith(QLatin1String("nothing"))) {
+        // The translation, too, starts with its word for "nothing"; what follows it stays.
+        const qsizetype word = text.indexOf(QLatin1Char(' '));
+        return QCoreApplication::translate("ObsoleteMarkup", "leave it out%1")
+            .arg(word < 0 ? QString() : text.mid(word));
+    }
+    return QCoreApplication::translate("ObsoleteMarkup", "use %1").arg(text);
 }
 
 }  // namespace orr::document

@@ -4,6 +4,7 @@
 #include "document/ObsoleteMarkup.h"
 #include "document/TagScanner.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 #include <QUrl>
@@ -101,39 +102,47 @@ std::vector<CheckResult> ownChecks(const QByteArray& page, const QString& folder
     for (const ScannedTag& tag : tags) {
         const QString element = utf8(tag.name.toUpper());
         if (const ObsoleteElement* obsolete = findObsoleteElement(tag.name)) {
-            out.push_back(result(CheckLevel::Advice, tag,
-                                 QStringLiteral("<%1> is obsolete in HTML today: browsers may show it as plain "
-                                                "text or not at all. Instead, %2.")
-                                     .arg(element, replacementAdvice(obsolete->replacement))));
+            out.push_back(
+                result(CheckLevel::Advice, tag,
+                       QCoreApplication::translate("PageCheck",
+                                                   "<%1> is obsolete in HTML today: browsers may show it as plain "
+                                                   "text or not at all. Instead, %2.")
+                           .arg(element, replacementAdvice(obsolete->replacement))));
         }
         for (const ScannedAttribute& attr : tag.attributes) {
             if (const ObsoleteAttribute* obsolete = findObsoleteAttribute(tag.name, attr.name)) {
-                out.push_back(result(CheckLevel::Advice, tag,
-                                     QStringLiteral("%1 on <%2> is obsolete in HTML today. Instead, %3.")
-                                         .arg(utf8(attr.name.toUpper()), element,
-                                              replacementAdvice(obsolete->replacement))));
+                out.push_back(result(
+                    CheckLevel::Advice, tag,
+                    QCoreApplication::translate("PageCheck", "%1 on <%2> is obsolete in HTML today. Instead, %3.")
+                        .arg(utf8(attr.name.toUpper()), element, replacementAdvice(obsolete->replacement))));
             }
         }
         if (embedsSound(tag)) {
-            out.push_back(result(CheckLevel::Advice, tag,
-                                 QStringLiteral("A sound played through <EMBED> needs a plug-in browsers of today "
-                                                "no longer have. Instead, use <AUDIO SRC=\"...\" CONTROLS>.")));
+            out.push_back(result(
+                CheckLevel::Advice, tag,
+                QCoreApplication::translate("PageCheck",
+                                            "A sound played through <EMBED> needs a plug-in browsers of today "
+                                            "no longer have. Instead, use <AUDIO SRC=\"...\" CONTROLS>.")));
         }
         if (qstricmp(tag.name.constData(), "img") == 0 && !tag.attribute("alt")) {
-            out.push_back(result(CheckLevel::Warning, tag,
-                                 QStringLiteral("This image has no ALT text. Add ALT=\"...\" saying what it shows, "
-                                                "for readers who cannot see it (ALT=\"\" for a mere decoration).")));
+            out.push_back(result(
+                CheckLevel::Warning, tag,
+                QCoreApplication::translate("PageCheck",
+                                            "This image has no ALT text. Add ALT=\"...\" saying what it shows, "
+                                            "for readers who cannot see it (ALT=\"\" for a mere decoration).")));
         }
         const ScannedAttribute* href = tag.attribute("href");
         if (href && isFragmentLinkElement(tag.name) && href->value.startsWith('#') && href->value.size() > 1) {
             const QByteArray name = QByteArray::fromPercentEncoding(href->value.mid(1));
             // "#top" leads to the top of any page.
             if (!targets.contains(name) && qstricmp(name.constData(), "top") != 0) {
-                out.push_back(result(CheckLevel::Warning, tag,
-                                     QStringLiteral("The link leads nowhere: no element on this page has "
-                                                    "ID=\"%1\" and no anchor has NAME=\"%1\". Add the target, or "
-                                                    "correct the name after \"#\".")
-                                         .arg(utf8(name))));
+                out.push_back(
+                    result(CheckLevel::Warning, tag,
+                           QCoreApplication::translate("PageCheck",
+                                                       "The link leads nowhere: no element on this page has "
+                                                       "ID=\"%1\" and no anchor has NAME=\"%1\". Add the target, or "
+                                                       "correct the name after \"#\".")
+                               .arg(utf8(name))));
             }
         }
         if (folder.isEmpty())
@@ -144,11 +153,12 @@ std::vector<CheckResult> ownChecks(const QByteArray& page, const QString& folder
                 continue;
             const QString file = localFileOfLink(link->value, folder);
             if (!file.isEmpty() && !exists(file)) {
-                out.push_back(result(CheckLevel::Error, tag,
-                                     QStringLiteral("The file \"%1\" that %2 names does not exist (looked for %3). "
-                                                    "Correct the name, or put the file there.")
-                                         .arg(utf8(link->value), utf8(QByteArray(which).toUpper()),
-                                              QDir::toNativeSeparators(file))));
+                out.push_back(result(
+                    CheckLevel::Error, tag,
+                    QCoreApplication::translate("PageCheck",
+                                                "The file \"%1\" that %2 names does not exist (looked for %3). "
+                                                "Correct the name, or put the file there.")
+                        .arg(utf8(link->value), utf8(QByteArray(which).toUpper()), QDir::toNativeSeparators(file))));
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "document/LibraryCheck.h"
 #include "document/TextPlaces.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
@@ -35,13 +36,13 @@ QString levelName(CheckLevel level)
 {
     switch (level) {
     case CheckLevel::Error:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("PageCheck", "Error");
     case CheckLevel::Warning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("PageCheck", "Warning");
     case CheckLevel::Advice:
         break;
     }
-    return QStringLiteral("Advice");
+    return QCoreApplication::translate("PageCheck", "Advice");
 }
 
 CheckReport checkPage(const CheckRequest& request, const FileExists& exists)

@@ -54,9 +54,17 @@ QColor markColour(int hue, const QColor& paper)
     return QColor::fromHsl(hue, 200, darkPaper ? 170 : 95);
 }
 
-QString counted(int n, const char* one, const char* many)
+// A count with its noun; the comment tells the two forms apart for a
+// translation (English "advice" has one form for both).
+struct CountedText {
+    const char* source;
+    const char* comment;
+};
+
+QString counted(int n, CountedText one, CountedText many)
 {
-    return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
+    const CountedText& text = n == 1 ? one : many;
+    return QCoreApplication::translate("PageCheck", text.source, text.comment).arg(n);
 }
 
 }  // namespace
@@ -191,16 +199,18 @@ void PageChecker::finished(quint64 generation, CheckReport report)
         hasReport_ = true;
         QStringList notes;
         if (report_.filesSkipped)
-            notes << QStringLiteral("Local files were not looked for: the page has never been saved, so it has "
-                                    "no folder yet.");
+            notes << tr(
+                "Local files were not looked for: the page has never been saved, so it has "
+                "no folder yet.");
         if (report_.truncated)
-            notes << QStringLiteral("Only the first %1 results are listed.").arg(kMaxCheckResults);
+            notes << tr("Only the first %1 results are listed.").arg(kMaxCheckResults);
         note_ = notes.join(QLatin1Char(' '));
         applyMarks();
     } else if (!pending_ && (!asYouType_ || text_.byteLength() > kAsYouTypeLimit)) {
         // Overtaken, with no check as you type to follow it.
-        note_ = QStringLiteral("The text changed while it was being checked. The results shown are the "
-                               "earlier ones: choose Check Page (F9) to check it again.");
+        note_ = tr(
+            "The text changed while it was being checked. The results shown are the "
+            "earlier ones: choose Check Page (F9) to check it again.");
     }
     if (pending_) {
         start();
@@ -276,8 +286,8 @@ void PageChecker::pauseEnded()
     if (!asYouType_)
         return;
     if (text_.byteLength() > kAsYouTypeLimit) {
-        const QString note = QStringLiteral("This page is larger than %1 MB: checking as you type waits for "
-                                            "Check Page (F9).")
+        const QString note = tr("This page is larger than %1 MB: checking as you type waits for "
+                                "Check Page (F9).")
                                  .arg(kAsYouTypeLimit / (1024 * 1024));
         if (note_ != note) {
             note_ = note;
@@ -291,21 +301,24 @@ void PageChecker::pauseEnded()
 QString PageChecker::summary() const
 {
     if (running_)
-        return QStringLiteral("Checking...");
+        return tr("Checking...");
     if (!hasReport_)
         return QString();
     int counts[3] = {0, 0, 0};
     for (const CheckResult& r : report_.results)
         ++counts[int(r.level)];
     if (report_.results.empty())
-        return QStringLiteral("No problems found");
+        return tr("No problems found");
     QStringList parts;
     if (counts[0])
-        parts << counted(counts[0], "error", "errors");
+        parts << counted(counts[0], QT_TRANSLATE_NOOP3("PageCheck", "%1 error", "one"),
+                         QT_TRANSLATE_NOOP3("PageCheck", "%1 errors", "many"));
     if (counts[1])
-        parts << counted(counts[1], "warning", "warnings");
+        parts << counted(counts[1], QT_TRANSLATE_NOOP3("PageCheck", "%1 warning", "one"),
+                         QT_TRANSLATE_NOOP3("PageCheck", "%1 warnings", "many"));
     if (counts[2])
-        parts << QString::number(counts[2]) + QStringLiteral(" advice");
+        parts << counted(counts[2], QT_TRANSLATE_NOOP3("PageCheck", "%1 advice", "one"),
+                         QT_TRANSLATE_NOOP3("PageCheck", "%1 advice", "many"));
     return parts.join(QStringLiteral(", "));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/ReplaceAll.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace orr::document {
@@ -110,8 +111,10 @@ Span replaceUp(const char* text, qint64 length, qint64 first, const QByteArray& 
 
 QString replaceReportText(int count)
 {
-    return QStringLiteral("Orrinta has completed searching the document.  A total of ")
-        + QString::number(count) + QStringLiteral(" replacements were made");
+    return QCoreApplication::translate("Search",
+                                       "Orrinta has completed searching the document.  A total of %1 "
+                                       "replacements were made")
+        .arg(count);
 }
 
 ReplaceAllResult replaceAll(const char* text, qint64 length, qint64 caret, qint64 selectionLength,

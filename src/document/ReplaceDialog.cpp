@@ -18,15 +18,16 @@
 namespace orr::document {
 
 ReplaceDialog::ReplaceDialog(SearchState& search, QWidget* parent)
-    : SearchDialog(search, parent, QStringLiteral("REPLACE"), QStringLiteral("Replace")),
-      replacementText_(ui::makeLineEdit(this)), findNextButton_(new QPushButton(QStringLiteral("&Find Next"), this)),
-      replaceButton_(new QPushButton(QStringLiteral("&Replace"), this)),
-      replaceAllButton_(new QPushButton(QStringLiteral("Replace &All"), this))
+    : SearchDialog(search, parent, QStringLiteral("REPLACE"), tr("Replace")),
+      replacementText_(ui::makeLineEdit(this)),
+      findNextButton_(new QPushButton(tr("&Find Next"), this)),
+      replaceButton_(new QPushButton(tr("&Replace"), this)),
+      replaceAllButton_(new QPushButton(tr("Replace &All"), this))
 {
-    auto* label1 = new QLabel(QStringLiteral("Fi&nd:"), this);
+    auto* label1 = new QLabel(tr("Fi&nd:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setBuddy(findText_);
-    auto* label2 = new QLabel(QStringLiteral("Re&place:"), this);
+    auto* label2 = new QLabel(tr("Re&place:"), this);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setBuddy(replacementText_);
     replacementText_->setObjectName(QStringLiteral("Text2"));
@@ -34,7 +35,7 @@ ReplaceDialog::ReplaceDialog(SearchState& search, QWidget* parent)
     findNextButton_->setObjectName(QStringLiteral("Command1"));
     replaceButton_->setObjectName(QStringLiteral("Command2"));
     replaceAllButton_->setObjectName(QStringLiteral("Command3"));
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command4"));
     for (QPushButton* button : {findNextButton_, replaceButton_, replaceAllButton_, cancel})
         button->setAutoDefault(false);

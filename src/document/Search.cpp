@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Search.h"
 
+#include <QCoreApplication>
 #include <QChar>
 
 #include <algorithm>
@@ -360,8 +361,9 @@ bool silentWhenNotFound(const SearchState& state)
 
 QString endOfSearchMessage(const SearchState& state)
 {
-    return state.replaceCount == 0 ? QStringLiteral("Orrinta has finished searching the document.")
-                                   : state.replaceReport;
+    return state.replaceCount == 0
+               ? QCoreApplication::translate("Search", "Orrinta has finished searching the document.")
+               : state.replaceReport;
 }
 
 }  // namespace orr::document

@@ -15,9 +15,11 @@
 namespace orr::document {
 
 SearchDialog::SearchDialog(SearchState& search, QWidget* parent, const QString& name, const QString& caption)
-    : QDialog(parent), search_(search), findText_(ui::makeLineEdit(this)),
-      matchCase_(new QCheckBox(QStringLiteral("Match &Case"), this)),
-      directionFrame_(new QGroupBox(QStringLiteral("Direction"), this))
+    : QDialog(parent),
+      search_(search),
+      findText_(ui::makeLineEdit(this)),
+      matchCase_(new QCheckBox(tr("Match &Case"), this)),
+      directionFrame_(new QGroupBox(tr("Direction"), this))
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -31,9 +33,9 @@ SearchDialog::SearchDialog(SearchState& search, QWidget* parent, const QString& 
     findText_->setMaxLength(std::numeric_limits<int>::max());
     matchCase_->setObjectName(QStringLiteral("chkCase"));
     directionFrame_->setObjectName(QStringLiteral("Frame1"));
-    auto* up = new QRadioButton(QStringLiteral("&Up"), directionFrame_);
+    auto* up = new QRadioButton(tr("&Up"), directionFrame_);
     up->setObjectName(QStringLiteral("optDirection_0"));
-    auto* down = new QRadioButton(QStringLiteral("&Down"), directionFrame_);
+    auto* down = new QRadioButton(tr("&Down"), directionFrame_);
     down->setObjectName(QStringLiteral("optDirection_1"));
     down->setChecked(true);
     auto* frameLayout = new QHBoxLayout(directionFrame_);

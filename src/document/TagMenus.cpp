@@ -6,6 +6,7 @@
 #include "ui/Encoding.h"
 #include "ui/MenuAccessKeys.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QHash>
 #include <QKeySequence>
@@ -17,6 +18,12 @@ namespace orr::document {
 
 namespace {
 
+// The table keeps the English captions; the menus show them in the user's language.
+QString shownCaption(const TagMenuRow& row)
+{
+    return QCoreApplication::translate("TagMenus", row.caption.toUtf8().constData());
+}
+
 bool dialogEnabled(const TagAction& action, const TagMenuHooks& hooks)
 {
     return hooks.dialogAvailable && hooks.openDialog && hooks.dialogAvailable(action.dialog);
@@ -26,7 +33,7 @@ QMenu* buildMenu(const QString& rootName, QWidget* parent, const TagMenuHooks& h
 {
     const TagMenuRow* root = findTagMenuRow(rootName);
     Q_ASSERT(root && root->kind == TagMenuKind::Submenu);
-    auto* rootMenu = new QMenu(root->caption, parent);
+    auto* rootMenu = new QMenu(shownCaption(*root), parent);
     rootMenu->setObjectName(root->name);
     rootMenu->menuAction()->setObjectName(root->name);
     ui::stepThroughSharedAccessLetters(rootMenu);
@@ -40,7 +47,7 @@ QMenu* buildMenu(const QString& rootName, QWidget* parent, const TagMenuHooks& h
             continue;  // a row of the other menu
         switch (row.kind) {
         case TagMenuKind::Submenu: {
-            QMenu* sub = holder->addMenu(row.caption);
+            QMenu* sub = holder->addMenu(shownCaption(row));
             sub->setObjectName(row.name);
             sub->menuAction()->setObjectName(row.name);
             ui::stepThroughSharedAccessLetters(sub);
@@ -51,13 +58,13 @@ QMenu* buildMenu(const QString& rootName, QWidget* parent, const TagMenuHooks& h
             holder->addSeparator()->setObjectName(row.name);
             break;
         case TagMenuKind::Action: {
-            QAction* action = holder->addAction(row.caption);
+            QAction* action = holder->addAction(shownCaption(row));
             action->setObjectName(row.name);
             // The caption stays as it always was; what replaces obsolete
             // markup is said beside it.
             const QString guidance = obsoleteGuidanceOf(row);
             if (!guidance.isEmpty()) {
-                const QString said = QString(row.caption).remove(QLatin1Char('&')) + QStringLiteral("  ") + guidance;
+                const QString said = shownCaption(row).remove(QLatin1Char('&')) + QStringLiteral("  ") + guidance;
                 action->setStatusTip(said);
                 action->setToolTip(said);
                 holder->setToolTipsVisible(true);
@@ -86,7 +93,7 @@ void runTagRow(const TagMenuRow& row, const TagMenuHooks& hooks)
         if (!dialogEnabled(row.action, hooks))
             return;
         if (!row.action.notice.isEmpty() && hooks.showNotice)
-            hooks.showNotice(row.action.notice);
+            hooks.showNotice(QCoreApplication::translate("TagMenus", row.action.notice.toUtf8().constData()));
         hooks.openDialog(row.action.dialog);
         return;
     }

@@ -5,6 +5,7 @@
 #include "document/TagMatcher.h"
 #include "document/TagScan.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -60,7 +61,9 @@ std::vector<ui::CompletionItem> sortedItems(std::vector<Named> names, bool capit
     items.reserve(names.size());
     for (const Named& n : names) {
         const QByteArray name = capitals ? n.name.toUpper() : n.name;
-        items.push_back({n.obsolete ? name + " (obsolete)" : name, name + tail.toByteArray(), caretBack});
+        items.push_back(
+            {n.obsolete ? name + QCoreApplication::translate("TypingAids", " (obsolete)").toUtf8() : name,
+             name + tail.toByteArray(), caretBack});
     }
     return items;
 }

@@ -47,10 +47,12 @@ QString PreviewEngine::unavailableReason()
             QLatin1String("--no-sandbox")))
         return {};
     if (geteuid() == 0)
-        return QStringLiteral("The live preview does not run as root: the page engine's sandbox cannot start for "
-                              "the root user. Run Orrinta as an ordinary user to see the preview.");
-    return QStringLiteral("The live preview cannot start here: the page engine's sandbox needs user namespaces, "
-                          "which this system does not allow ordinary users.");
+        return tr(
+            "The live preview does not run as root: the page engine's sandbox cannot start for "
+            "the root user. Run Orrinta as an ordinary user to see the preview.");
+    return tr(
+        "The live preview cannot start here: the page engine's sandbox needs user namespaces, "
+        "which this system does not allow ordinary users.");
 }
 
 void PreviewEngine::prepareProcess()

@@ -13,9 +13,13 @@
 namespace orr::preview {
 
 PreviewPane::PreviewPane(PreviewEngine& engine, QWidget* parent)
-    : QWidget(parent), engine_(engine), host_(engine.newHost()), notice_(new QLabel(this)),
-      remoteBar_(new QWidget(this)), remoteText_(new QLabel(remoteBar_)),
-      allowRemote_(new QPushButton(QStringLiteral("Allow Remote Content"), remoteBar_))
+    : QWidget(parent),
+      engine_(engine),
+      host_(engine.newHost()),
+      notice_(new QLabel(this)),
+      remoteBar_(new QWidget(this)),
+      remoteText_(new QLabel(remoteBar_)),
+      allowRemote_(new QPushButton(tr("Allow Remote Content"), remoteBar_))
 {
     setObjectName(QStringLiteral("LivePreview"));
     auto* layout = new QVBoxLayout(this);
@@ -79,8 +83,8 @@ void PreviewPane::showPage(ServedPage page)
 {
     if (!page_)
         return;
-    setNotice(page.path.isEmpty() ? QStringLiteral("This document has never been saved: images, style sheets and "
-                                                   "links with relative addresses have no folder to load from.")
+    setNotice(page.path.isEmpty() ? tr("This document has never been saved: images, style sheets and "
+                                       "links with relative addresses have no folder to load from.")
                                   : QString());
     engine_.server().publish(host_, std::move(page));
     const QUrl url = engine_.server().pageUrl(host_);
@@ -122,8 +126,8 @@ void PreviewPane::remoteHeldBack(const QUrl& url)
     const QString host = url.host();
     if (!heldBackHosts_.contains(host))
         heldBackHosts_ << host;
-    remoteText_->setText(QStringLiteral("This page asks for content from other sites (%1). It is not loaded "
-                                        "until you allow it.")
+    remoteText_->setText(tr("This page asks for content from other sites (%1). It is not loaded "
+                            "until you allow it.")
                              .arg(heldBackHosts_.join(QStringLiteral(", "))));
     remoteBar_->show();
 }

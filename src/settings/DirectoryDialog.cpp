@@ -29,10 +29,10 @@ DirectoryDialog::DirectoryDialog(ui::Platform& platform, QWidget* parent, const 
       model_(new QFileSystemModel(this))
 {
     setObjectName(QStringLiteral("DIRFORM"));
-    setWindowTitle(QStringLiteral("Choose Directory"));
+    setWindowTitle(tr("Choose Directory"));
     path_->setObjectName(QStringLiteral("Text1"));
     folders_->setObjectName(QStringLiteral("Dir1"));
-    folders_->setAccessibleName(QStringLiteral("Folders"));
+    folders_->setAccessibleName(tr("Folders"));
     drives_->setObjectName(QStringLiteral("Drive1"));
 
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
@@ -55,16 +55,16 @@ DirectoryDialog::DirectoryDialog(ui::Platform& platform, QWidget* parent, const 
         drives_->addItem(name, volume.rootPath());
     }
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
 
-    auto* pathLabel = new QLabel(QStringLiteral("&Path:"), this);
+    auto* pathLabel = new QLabel(tr("&Path:"), this);
     pathLabel->setBuddy(path_);
-    auto* driveLabel = new QLabel(QStringLiteral("&Volume:"), this);
+    auto* driveLabel = new QLabel(tr("&Volume:"), this);
     driveLabel->setBuddy(drives_);
     ui::DialogFrame layout(*this);
     layout.body()->addWidget(pathLabel);
@@ -101,11 +101,11 @@ bool DirectoryDialog::enter(const QString& path)
     const QFileInfo info(path);
     const QStorageInfo volume(path);
     if (!info.exists() || !volume.isValid() || !volume.isReady()) {
-        platform_.message(QStringLiteral("Drive not ready."), QStringLiteral("Orrinta"), ui::Buttons::Ok);
+        platform_.message(tr("Drive not ready."), QStringLiteral("Orrinta"), ui::Buttons::Ok);
         return false;
     }
     if (!info.isDir() || !info.isExecutable() || !info.isReadable()) {
-        platform_.message(QStringLiteral("Permission denied."), QStringLiteral("Orrinta"), ui::Buttons::Ok);
+        platform_.message(tr("Permission denied."), QStringLiteral("Orrinta"), ui::Buttons::Ok);
         return false;
     }
     current_ = QDir::cleanPath(info.absoluteFilePath());

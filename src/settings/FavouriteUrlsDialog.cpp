@@ -23,25 +23,25 @@ FavouriteUrlsDialog::FavouriteUrlsDialog(ui::Settings& settings, QString iniPath
       urlList_(new QListWidget(this)), urlText_(ui::makeLineEdit(this))
 {
     setObjectName(QStringLiteral("FAVURLS"));
-    setWindowTitle(QStringLiteral("Favorite URL Settings"));
+    setWindowTitle(tr("Favorite URL Settings"));
     urlList_->setObjectName(QStringLiteral("List1"));
     urlList_->setMinimumWidth(420);
-    urlList_->setAccessibleName(QStringLiteral("Favorite URLs"));
+    urlList_->setAccessibleName(tr("Favorite URLs"));
     for (const QString& url : settings_.FavouriteURLs)
         urlList_->addItem(url);
     auto* instruction = new QLabel(
-        QStringLiteral("Select a URL or empty space above, type a new URL in the text box below and click the "
-                       "'Replace/Insert URL' button.  Click OK when finished."),
+        tr("Select a URL or empty space above, type a new URL in the text box below and click the "
+           "'Replace/Insert URL' button.  Click OK when finished."),
         this);
     instruction->setObjectName(QStringLiteral("Label1"));
     instruction->setWordWrap(true);
     urlText_->setObjectName(QStringLiteral("Text1"));
-    urlText_->setAccessibleName(QStringLiteral("New URL"));
-    auto* replace = new QPushButton(QStringLiteral("&Replace/Insert URL"), this);
+    urlText_->setAccessibleName(tr("New URL"));
+    auto* replace = new QPushButton(tr("&Replace/Insert URL"), this);
     replace->setObjectName(QStringLiteral("Command3"));
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* button : {replace, ok, cancel})
         button->setAutoDefault(false);

@@ -4,10 +4,12 @@
 #include "settings/DirectoryDialog.h"
 #include "ui/Centre.h"
 #include "ui/DialogFrame.h"
+#include "ui/FileFilter.h"
 #include "ui/HelpButton.h"
 #include "ui/Platform.h"
 #include "ui/LineEdits.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -24,8 +26,8 @@ namespace orr::toolbox {
 
 namespace {
 
-constexpr const char* kProgramFilter =
-    "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat";
+constexpr const char* kProgramFilter = QT_TRANSLATE_NOOP(
+    "PreferencesDialog", "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat");
 
 // Where a program picker starts: the folder of the path shown, else where
 // programs live.
@@ -43,21 +45,30 @@ public:
         : QDialog(parent), platform_(platform)
     {
         setObjectName(QStringLiteral("OPTIONS"));
-        setWindowTitle(QStringLiteral("Options"));
+        setWindowTitle(QCoreApplication::translate("PreferencesDialog", "Options"));
         grid_ = new QGridLayout;
-        workingDir_ = addRow("Text1", "Working Directory:", fields.workingDirectory, "Command5", "&Browse...");
-        imageDir_ = addRow("Text6", "Image Directory:", fields.imageDirectory, "Command6", "&Browse...");
-        fontName_ = addRow("Text2", "Working Font:", fields.fontName, "Command1", "&Fonts...");
-        fontSize_ = addRow("Text5", "Font Size:", fields.fontSize, nullptr, nullptr);
-        browser_ = addRow("Text4", "Browser Path:", fields.browser, "Command2", "&Browse...");
-        imageMapper_ = addRow("Text8", "ImageMapper Path:", fields.imageMapper, "Command7", "&Browse...");
-        ftpClient_ = addRow("Text10", "FTP Client Path:", fields.ftpClient, "Command8", "&Browse...");
+        workingDir_ = addRow("Text1", QT_TRANSLATE_NOOP("PreferencesDialog", "Working Directory:"),
+                             fields.workingDirectory, "Command5",
+                             QT_TRANSLATE_NOOP("PreferencesDialog", "&Browse..."));
+        imageDir_ = addRow("Text6", QT_TRANSLATE_NOOP("PreferencesDialog", "Image Directory:"),
+                           fields.imageDirectory, "Command6", QT_TRANSLATE_NOOP("PreferencesDialog", "&Browse..."));
+        fontName_ = addRow("Text2", QT_TRANSLATE_NOOP("PreferencesDialog", "Working Font:"), fields.fontName,
+                           "Command1", QT_TRANSLATE_NOOP("PreferencesDialog", "&Fonts..."));
+        fontSize_ = addRow("Text5", QT_TRANSLATE_NOOP("PreferencesDialog", "Font Size:"), fields.fontSize, nullptr,
+                           nullptr);
+        browser_ = addRow("Text4", QT_TRANSLATE_NOOP("PreferencesDialog", "Browser Path:"), fields.browser,
+                          "Command2", QT_TRANSLATE_NOOP("PreferencesDialog", "&Browse..."));
+        imageMapper_ = addRow("Text8", QT_TRANSLATE_NOOP("PreferencesDialog", "ImageMapper Path:"),
+                              fields.imageMapper, "Command7", QT_TRANSLATE_NOOP("PreferencesDialog", "&Browse..."));
+        ftpClient_ = addRow("Text10", QT_TRANSLATE_NOOP("PreferencesDialog", "FTP Client Path:"), fields.ftpClient,
+                            "Command8", QT_TRANSLATE_NOOP("PreferencesDialog", "&Browse..."));
 
-        auto* frame = new QGroupBox(QStringLiteral("Document Start dialog box:"), this);
+        auto* frame = new QGroupBox(QCoreApplication::translate("PreferencesDialog", "Document Start dialog box:"),
+                                    this);
         frame->setObjectName(QStringLiteral("Frame3D1"));
-        on_ = new QRadioButton(QStringLiteral("On "), frame);
+        on_ = new QRadioButton(QCoreApplication::translate("PreferencesDialog", "On "), frame);
         on_->setObjectName(QStringLiteral("Option3D1"));
-        off_ = new QRadioButton(QStringLiteral("Off"), frame);
+        off_ = new QRadioButton(QCoreApplication::translate("PreferencesDialog", "Off"), frame);
         off_->setObjectName(QStringLiteral("Option3D2"));
         (fields.startDialog ? on_ : off_)->setChecked(true);
         auto* frameLayout = new QHBoxLayout(frame);
@@ -65,8 +76,8 @@ public:
         frameLayout->addWidget(off_);
         frameLayout->addStretch(1);
 
-        auto* ok = makeButton("Command3", "&OK");
-        auto* cancel = makeButton("Command4", "&Cancel");
+        auto* ok = makeButton("Command3", QT_TRANSLATE_NOOP("PreferencesDialog", "&OK"));
+        auto* cancel = makeButton("Command4", QT_TRANSLATE_NOOP("PreferencesDialog", "&Cancel"));
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -79,9 +90,10 @@ public:
 
         connectDirectory("Command5", workingDir_);
         connectDirectory("Command6", imageDir_);
-        connectProgram("Command2", browser_, "Browse For Browser...");
-        connectProgram("Command7", imageMapper_, "Browse For ImageMapper...");
-        connectProgram("Command8", ftpClient_, "Browse For FTP Client...");
+        connectProgram("Command2", browser_, QT_TRANSLATE_NOOP("PreferencesDialog", "Browse For Browser..."));
+        connectProgram("Command7", imageMapper_,
+                       QT_TRANSLATE_NOOP("PreferencesDialog", "Browse For ImageMapper..."));
+        connectProgram("Command8", ftpClient_, QT_TRANSLATE_NOOP("PreferencesDialog", "Browse For FTP Client..."));
         connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
                 &PreferencesDialog::chooseFont);
     }
@@ -95,7 +107,7 @@ public:
 private:
     QPushButton* makeButton(const char* name, const char* caption)
     {
-        auto* button = new QPushButton(QString::fromLatin1(caption), this);
+        auto* button = new QPushButton(QCoreApplication::translate("PreferencesDialog", caption), this);
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
         return button;
@@ -108,7 +120,7 @@ private:
         auto* field = ui::makeLineEdit(this, value);
         field->setObjectName(QString::fromLatin1(name));
         field->setMinimumWidth(280);
-        auto* caption = new QLabel(QString::fromLatin1(label), this);
+        auto* caption = new QLabel(QCoreApplication::translate("PreferencesDialog", label), this);
         caption->setBuddy(field);
         grid_->addWidget(caption, row, 0);
         grid_->addWidget(field, row, 1);
@@ -129,13 +141,13 @@ private:
 
     void connectProgram(const char* buttonName, QLineEdit* field, const char* title)
     {
-        const QString caption = QString::fromLatin1(title);
+        const QString caption = QCoreApplication::translate("PreferencesDialog", title);
         connect(findChild<QPushButton*>(QString::fromLatin1(buttonName)), &QPushButton::clicked, this,
                 [this, field, caption] {
                     ui::FileDialogRequest request;
                     request.kind = ui::FileDialogRequest::Kind::Open;
                     request.title = caption;
-                    request.filter = QString::fromLatin1(kProgramFilter);
+                    request.filter = ui::translatedFilterList("PreferencesDialog", kProgramFilter);
                     // Programs on Linux have no ".exe": "All Files" is the useful preselection.
                     request.filterIndex = 1;
                     request.initialDir = programFolder(field->text());

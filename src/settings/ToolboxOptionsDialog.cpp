@@ -7,6 +7,7 @@
 #include "ui/Platform.h"
 #include "ui/LineEdits.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -31,26 +32,35 @@ public:
         : QDialog(parent), platform_(platform)
     {
         setObjectName(QStringLiteral("TOOLOPTI"));
-        setWindowTitle(QStringLiteral("Toolbox Options"));
-        auto* intro = new QLabel(QStringLiteral("Type in the respective Button text and Insertted text in the "
-                                                "appropriate boxes below to change buttons on the user-defined "
-                                                "toolbox."),
-                                 this);
+        setWindowTitle(QCoreApplication::translate("ToolboxOptionsDialog", "Toolbox Options"));
+        auto* intro = new QLabel(
+            QCoreApplication::translate("ToolboxOptionsDialog",
+                                        "Type in the respective Button text and Insertted text in the "
+                                        "appropriate boxes below to change buttons on the user-defined "
+                                        "toolbox."),
+            this);
         intro->setObjectName(QStringLiteral("Label1"));
         intro->setWordWrap(true);
         auto* grid = new QGridLayout;
-        grid->addWidget(new QLabel(QStringLiteral("Text on Button"), this), 0, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Inserted Text"), this), 0, 2);
+        grid->addWidget(new QLabel(QCoreApplication::translate("ToolboxOptionsDialog", "Text on Button"), this), 0,
+                        1);
+        grid->addWidget(new QLabel(QCoreApplication::translate("ToolboxOptionsDialog", "Inserted Text"), this), 0,
+                        2);
         for (int row = 0; row < kCustomButtonCount; ++row) {
-            auto* label = new QLabel(QStringLiteral("Button %1").arg(kFirstCustomButton + row), this);
+            auto* label = new QLabel(
+                QCoreApplication::translate("ToolboxOptionsDialog", "Button %1").arg(kFirstCustomButton + row),
+                this);
             auto* caption = ui::makeLineEdit(this, stored.captions[std::size_t(row)]);
             caption->setObjectName(QStringLiteral("Text1_%1").arg(kCaptionElements[std::size_t(row)]));
             auto* text = ui::makeLineEdit(this, stored.texts[std::size_t(row)]);
             text->setObjectName(QStringLiteral("Text2_%1").arg(row));
             text->setMinimumWidth(260);
             // The column heading is no label of one box: each is named for its row.
-            caption->setAccessibleName(QStringLiteral("Button %1, Text on Button").arg(kFirstCustomButton + row));
-            text->setAccessibleName(QStringLiteral("Button %1, Inserted Text").arg(kFirstCustomButton + row));
+            caption->setAccessibleName(
+                QCoreApplication::translate("ToolboxOptionsDialog", "Button %1, Text on Button")
+                    .arg(kFirstCustomButton + row));
+            text->setAccessibleName(QCoreApplication::translate("ToolboxOptionsDialog", "Button %1, Inserted Text")
+                                        .arg(kFirstCustomButton + row));
             label->setBuddy(caption);
             grid->addWidget(label, row + 1, 0);
             grid->addWidget(caption, row + 1, 1);
@@ -58,9 +68,9 @@ public:
             captions_[std::size_t(row)] = caption;
             texts_[std::size_t(row)] = text;
         }
-        auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+        auto* ok = new QPushButton(QCoreApplication::translate("ToolboxOptionsDialog", "&OK"), this);
         ok->setObjectName(QStringLiteral("Command1"));
-        auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+        auto* cancel = new QPushButton(QCoreApplication::translate("ToolboxOptionsDialog", "&Cancel"), this);
         cancel->setObjectName(QStringLiteral("Command2"));
         ok->setAutoDefault(false);
         cancel->setAutoDefault(false);
@@ -94,12 +104,15 @@ private:
             for (QLineEdit* box : {captions_[row], texts_[row]}) {
                 if (captions_[row]->text().isEmpty() || texts_[row]->text().isEmpty() || !hasLineBreak(box->text()))
                     continue;
-                platform_.message(QStringLiteral("The %1 of Button %2 holds a line break, which the settings file "
-                                                 "cannot store. Remove it (write <BR> for a break in the page).")
-                                      .arg(box == captions_[row] ? QStringLiteral("text on the button")
-                                                                 : QStringLiteral("inserted text"))
-                                      .arg(kFirstCustomButton + int(row)),
-                                  QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
+                platform_.message(
+                    QCoreApplication::translate("ToolboxOptionsDialog",
+                                                "The %1 of Button %2 holds a line break, which the settings file "
+                                                "cannot store. Remove it (write <BR> for a break in the page).")
+                        .arg(box == captions_[row]
+                                 ? QCoreApplication::translate("ToolboxOptionsDialog", "text on the button")
+                                 : QCoreApplication::translate("ToolboxOptionsDialog", "inserted text"))
+                        .arg(kFirstCustomButton + int(row)),
+                    QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
                 box->setFocus(Qt::OtherFocusReason);
                 return;
             }

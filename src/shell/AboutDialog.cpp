@@ -16,11 +16,11 @@ AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ABOUT"));
-    setWindowTitle(QStringLiteral("About Orrinta..."));
+    setWindowTitle(tr("About Orrinta..."));
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel3D1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* label = new QLabel(QStringLiteral("Orrinta Version 5.0a"), panel);
+    auto* label = new QLabel(tr("Orrinta Version 5.0a"), panel);
     label->setObjectName(QStringLiteral("Label3"));
     QFont script(QStringLiteral("URW Chancery L"));
     script.setStyleHint(QFont::Cursive);
@@ -33,7 +33,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(24, 24, 24, 24);
     panelLayout->addWidget(label);
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setDefault(true);
     ui::DialogFrame frame(*this);

@@ -29,6 +29,7 @@
 #include "ui/TextControl.h"
 
 #include <QFileInfo>
+#include <QtGlobal>
 
 #include <utility>
 
@@ -71,31 +72,38 @@ std::vector<DialogRow> buildRegistry()
     // clang-format off
     return {
         // The shell: start-up, page wizard, about box
-        {"START", "Starting your document", "start-dialog.html", onContext([](ProgramDialogContext& context) {
+        {"START", QT_TRANSLATE_NOOP("Dialogs", "Starting your document"), "start-dialog.html",
+         onContext([](ProgramDialogContext& context) {
              showStartDialog(context.platform, context.shell.BodyForNewDocument, context.parent);
          })},
-        {"TITLE", "Title of HTML Document", "title-dialog.html", onContext([](ProgramDialogContext& context) {
+        {"TITLE", QT_TRANSLATE_NOOP("Dialogs", "Title of HTML Document"), "title-dialog.html",
+         onContext([](ProgramDialogContext& context) {
              showTitleDialog(context.platform, context.shell.NewDocumentTitle, context.parent);
          })},
-        {"WEBWIZ", "Web Wizard", "web-wizard.html", onDocument(showWebWizard)},
-        {"ABOUT", "About Orrinta...", "about.html",
+        {"WEBWIZ", QT_TRANSLATE_NOOP("Dialogs", "Web Wizard"), "web-wizard.html", onDocument(showWebWizard)},
+        {"ABOUT", QT_TRANSLATE_NOOP("Dialogs", "About Orrinta..."), "about.html",
          onContext([](ProgramDialogContext& context) { showAbout(context.platform, context.parent); })},
         // Document windows: the modeless search dialogs
-        {"FIND", "Find", "find.html", onProgram([](App& app) {
+        {"FIND", QT_TRANSLATE_NOOP("Dialogs", "Find"), "find.html", onProgram([](App& app) {
              findCommand(searchTools(app), app.findDialog(), app.ActiveDocument());
          })},
-        {"REPLACE", "Replace", "replace.html", onProgram([](App& app) {
+        {"REPLACE", QT_TRANSLATE_NOOP("Dialogs", "Replace"), "replace.html", onProgram([](App& app) {
              replaceCommand(searchTools(app), app.replaceDialog(), app.ActiveDocument());
          })},
         // Tag dialogs
-        {"LINKTEXT", "Insert HyperText", "links.html#hypertext", onDocument(tags::showDialog<tags::LinkTextDialog>)},
-        {"ANCHOR1", "Anchor", "links.html#anchor", onDocument(tags::showDialog<tags::AnchorDialog>)},
-        {"MAILTO", "MailTo:", "links.html#mailto", onDocument(tags::showDialog<tags::MailtoDialog>)},
-        {"LINKGRPH", "Insert Inline Image", "image.html#image", onDocument(tags::showDialog<tags::ImageDialog>)},
-        {"VIDEO", "Video", "image.html#video", onDocument(tags::showDialog<tags::VideoDialog>)},
-        {"USEMAP", "UseMap - Client Side ImageMap", "image-map.html",
+        {"LINKTEXT", QT_TRANSLATE_NOOP("Dialogs", "Insert HyperText"), "links.html#hypertext",
+         onDocument(tags::showDialog<tags::LinkTextDialog>)},
+        {"ANCHOR1", QT_TRANSLATE_NOOP("Dialogs", "Anchor"), "links.html#anchor",
+         onDocument(tags::showDialog<tags::AnchorDialog>)},
+        {"MAILTO", QT_TRANSLATE_NOOP("Dialogs", "MailTo:"), "links.html#mailto",
+         onDocument(tags::showDialog<tags::MailtoDialog>)},
+        {"LINKGRPH", QT_TRANSLATE_NOOP("Dialogs", "Insert Inline Image"), "image.html#image",
+         onDocument(tags::showDialog<tags::ImageDialog>)},
+        {"VIDEO", QT_TRANSLATE_NOOP("Dialogs", "Video"), "image.html#video",
+         onDocument(tags::showDialog<tags::VideoDialog>)},
+        {"USEMAP", QT_TRANSLATE_NOOP("Dialogs", "UseMap - Client Side ImageMap"), "image-map.html",
          onDocument(tags::showDialog<tags::ImageMapDialog>)},
-        {"BGCOLOR", "Background/BGColor", "body-colours.html",
+        {"BGCOLOR", QT_TRANSLATE_NOOP("Dialogs", "Background/BGColor"), "body-colours.html",
          {.kind = DialogOpener::Kind::OnProgram,
           .onDocument = {},
           .onContext = {},
@@ -104,43 +112,62 @@ std::vector<DialogRow> buildRegistry()
               [](App& app, const tags::EditedElement& body) {
                   editBodyColours(bodyDialogTools(app), app.ActiveDocument(), body);
               }}},
-        {"BGSOUND", "Background Sound", "multimedia.html#bgsound", onDocument(tags::showDialog<tags::BgSoundDialog>)},
-        {"EMBED", "Insert Embedded Item", "multimedia.html#embed", onDocument(tags::showDialog<tags::EmbedDialog>)},
-        {"APPLET", "Java Applet", "multimedia.html#applet", onDocument(tags::showDialog<tags::AppletDialog>)},
-        {"PARAMETR", "Applet Parameter", "multimedia.html#parameter", onDocument(tags::showDialog<tags::ParamDialog>)},
-        {"MARQUEE", "Marquee", "multimedia.html#marquee", onDocument(tags::showDialog<tags::MarqueeDialog>)},
-        {"FONT", "Font", "font-and-rule.html#font", onDocument(tags::showDialog<tags::FontDialog>)},
-        {"HR", "<HR> - Netscape", "font-and-rule.html#rule", onDocument(tags::showDialog<tags::RuleDialog>)},
+        {"BGSOUND", QT_TRANSLATE_NOOP("Dialogs", "Background Sound"), "multimedia.html#bgsound",
+         onDocument(tags::showDialog<tags::BgSoundDialog>)},
+        {"EMBED", QT_TRANSLATE_NOOP("Dialogs", "Insert Embedded Item"), "multimedia.html#embed",
+         onDocument(tags::showDialog<tags::EmbedDialog>)},
+        {"APPLET", QT_TRANSLATE_NOOP("Dialogs", "Java Applet"), "multimedia.html#applet",
+         onDocument(tags::showDialog<tags::AppletDialog>)},
+        {"PARAMETR", QT_TRANSLATE_NOOP("Dialogs", "Applet Parameter"), "multimedia.html#parameter",
+         onDocument(tags::showDialog<tags::ParamDialog>)},
+        {"MARQUEE", QT_TRANSLATE_NOOP("Dialogs", "Marquee"), "multimedia.html#marquee",
+         onDocument(tags::showDialog<tags::MarqueeDialog>)},
+        {"FONT", QT_TRANSLATE_NOOP("Dialogs", "Font"), "font-and-rule.html#font",
+         onDocument(tags::showDialog<tags::FontDialog>)},
+        {"HR", QT_TRANSLATE_NOOP("Dialogs", "<HR> - Netscape"), "font-and-rule.html#rule",
+         onDocument(tags::showDialog<tags::RuleDialog>)},
         // Toolbox and structure dialogs
         // The toolbox is no dialog but a palette inside the document window: its opener switches it.
-        {"TOOLBOX", "ToolBox", "menus-options.html#toolbox", onProgram([](App& app) {
+        {"TOOLBOX", QT_TRANSLATE_NOOP("Dialogs", "ToolBox"), "menus-options.html#toolbox", onProgram([](App& app) {
              if (document::DocumentWindow* doc = app.ActiveDocument())
                  app.toolbox().toggle(*doc);
          })},
-        {"TOOLOPTI", "Toolbox Options", "menus-options.html#toolbox-settings", onProgram([](App& app) {
+        {"TOOLOPTI", QT_TRANSLATE_NOOP("Dialogs", "Toolbox Options"), "menus-options.html#toolbox-settings",
+         onProgram([](App& app) {
              showToolboxOptions(app.platform(), app.settingsStore(), app.toolbox(), &app.mainWindow());
          })},
-        {"TABLESIZ", "Table Size", "table-maker.html", onDocument(toolbox::showTableSize)},
-        {"TABLE", "Table Maker", "table-maker.html", onDocument(tags::showDialog<toolbox::TableDialog>)},
-        {"FORMELEM", "Form Maker", "form-maker.html", onDocument(tags::showDialog<toolbox::FormElementDialog>)},
-        {"NUMBERED", "Numbered (Ordered) List", "lists.html#numbered", onDocument(toolbox::showNumberedList)},
-        {"BULLETED", "Bulleted (Unordered) List", "lists.html#bulleted", onDocument(toolbox::showBulletedList)},
-        {"DESCRIPT", "Descriptive List", "lists.html#descriptive",
+        {"TABLESIZ", QT_TRANSLATE_NOOP("Dialogs", "Table Size"), "table-maker.html",
+         onDocument(toolbox::showTableSize)},
+        {"TABLE", QT_TRANSLATE_NOOP("Dialogs", "Table Maker"), "table-maker.html",
+         onDocument(tags::showDialog<toolbox::TableDialog>)},
+        {"FORMELEM", QT_TRANSLATE_NOOP("Dialogs", "Form Maker"), "form-maker.html",
+         onDocument(tags::showDialog<toolbox::FormElementDialog>)},
+        {"NUMBERED", QT_TRANSLATE_NOOP("Dialogs", "Numbered (Ordered) List"), "lists.html#numbered",
+         onDocument(toolbox::showNumberedList)},
+        {"BULLETED", QT_TRANSLATE_NOOP("Dialogs", "Bulleted (Unordered) List"), "lists.html#bulleted",
+         onDocument(toolbox::showBulletedList)},
+        {"DESCRIPT", QT_TRANSLATE_NOOP("Dialogs", "Descriptive List"), "lists.html#descriptive",
          onDocument(tags::showDialog<toolbox::DescriptiveListDialog>)},
-        {"DIRECTRY", "Directory List", "lists.html#directory", onDocument(toolbox::showDirectoryList)},
-        {"INTERACT", "Interactive Menu", "lists.html#directory", onDocument(toolbox::showInteractiveMenu)},
-        {"OPTIONS", "Options", "menus-options.html#preferences", onProgram([](App& app) {
+        {"DIRECTRY", QT_TRANSLATE_NOOP("Dialogs", "Directory List"), "lists.html#directory",
+         onDocument(toolbox::showDirectoryList)},
+        {"INTERACT", QT_TRANSLATE_NOOP("Dialogs", "Interactive Menu"), "lists.html#directory",
+         onDocument(toolbox::showInteractiveMenu)},
+        {"OPTIONS", QT_TRANSLATE_NOOP("Dialogs", "Options"), "menus-options.html#preferences",
+         onProgram([](App& app) {
              showPreferences(app.platform(), app.settingsStore(), app.settingsReader(), app.mainWindow());
          })},
-        {"DIRFORM", "Choose Directory", "menus-options.html#choose-directory", onContext(showDirectoryChooser)},
-        {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onContext([](ProgramDialogContext& context) {
+        {"DIRFORM", QT_TRANSLATE_NOOP("Dialogs", "Choose Directory"), "menus-options.html#choose-directory",
+         onContext(showDirectoryChooser)},
+        {"FAVURLS", QT_TRANSLATE_NOOP("Dialogs", "Favorite URL Settings"), "favorite-urls.html",
+         onContext([](ProgramDialogContext& context) {
              toolbox::showFavouriteUrls(context.platform, context.settings, context.settingsStore.path(),
                                         context.parent, context.settingsStore.writeFailure());
          })},
-        {"VOWELS", "Vowels", "special-characters.html#vowels", onDocument(toolbox::showVowels)},
-        {"VARIOUSC", "Various Characters", "special-characters.html#various",
+        {"VOWELS", QT_TRANSLATE_NOOP("Dialogs", "Vowels"), "special-characters.html#vowels",
+         onDocument(toolbox::showVowels)},
+        {"VARIOUSC", QT_TRANSLATE_NOOP("Dialogs", "Various Characters"), "special-characters.html#various",
          onDocument(toolbox::showVariousChars)},
-        {"MATHCHAR", "Math Symbols", "special-characters.html#math",
+        {"MATHCHAR", QT_TRANSLATE_NOOP("Dialogs", "Math Symbols"), "special-characters.html#math",
          onDocument(toolbox::showMathChars)},
     };
     // clang-format on

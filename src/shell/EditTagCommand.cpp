@@ -8,6 +8,7 @@
 #include "ui/Encoding.h"
 #include "ui/TextControl.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QTimer>
 
@@ -25,10 +26,10 @@ const char* const kEditTagAction = "mnuEditTag";
 QString statusFor(const std::optional<EditTarget>& target)
 {
     if (!target)
-        return QStringLiteral("No dialog edits the tag at the caret");
+        return QCoreApplication::translate("EditTag", "No dialog edits the tag at the caret");
     const DialogRow* dialog = findDialog(QString::fromLatin1(target->row->form));
-    return QStringLiteral("Opens the tag at the caret in the \"%1\" dialog")
-        .arg(dialog ? dialog->caption : QString());
+    return QCoreApplication::translate("EditTag", "Opens the tag at the caret in the \"%1\" dialog")
+        .arg(dialog ? QCoreApplication::translate("Dialogs", qPrintable(dialog->caption)) : QString());
 }
 
 // The converted text stays selected, ready to be turned back.

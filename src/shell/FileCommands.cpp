@@ -6,6 +6,7 @@
 #include "document/DocumentWindow.h"
 #include "shell/AppState.h"
 #include "shell/DocumentTools.h"
+#include "ui/FileFilter.h"
 #include "ui/FileIo.h"
 #include "ui/Platform.h"
 #include "ui/Settings.h"
@@ -15,6 +16,7 @@
 #include "shell/RecentFiles.h"
 #include "ui/TextControl.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -43,8 +45,12 @@ QString dialogStartDir(const ShellState& shell)
     return QFileInfo(shell.LastDialogFile).absolutePath();
 }
 
-const QString kFilesFilter =
-    QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm");
+QString filesFilter()
+{
+    return ui::translatedFilterList(
+        "FileCommands",
+        QT_TRANSLATE_NOOP("FileCommands", "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm"));
+}
 
 // The file dialogs of the file commands start in the last chosen file's folder
 // with the HTML filter preselected.
@@ -62,8 +68,10 @@ std::optional<QString> askFile(ui::Platform& platform, const ShellState& shell, 
 
 QString tooLargeMessage(const QString& path)
 {
-    return QStringLiteral("Can't open file: ") + ui::displayPath(path) + QStringLiteral("\n\nThe file is too large: a document can hold ") +
-           QString::number(ui::kMaxDocumentBytes >> 20) + QStringLiteral(" MB at most.");
+    return QCoreApplication::translate("FileCommands", "Can't open file: %1").arg(ui::displayPath(path)) +
+           QCoreApplication::translate("FileCommands",
+                                       "\n\nThe file is too large: a document can hold %1 MB at most.")
+               .arg(ui::kMaxDocumentBytes >> 20);
 }
 
 void applyConfiguredFont(const MainWindow& main)
@@ -82,8 +90,12 @@ void focusActiveText(const MainWindow& main)
 
 void OpenCommand(const DocumentTools& tools, ShellState& shell, const RecentFileTools& recent)
 {
-    const auto chosen = askFile(tools.platform, shell, ui::FileDialogRequest::Kind::Open, QStringLiteral("Open"),
-                                kFilesFilter + QStringLiteral("|Orrinta Template (*.ort)|*.ort"));
+    const auto chosen = askFile(
+        tools.platform, shell, ui::FileDialogRequest::Kind::Open,
+        QCoreApplication::translate("FileCommands", "Open"),
+        filesFilter() + QLatin1Char('|') +
+            ui::translatedFilterList("FileCommands",
+                                     QT_TRANSLATE_NOOP("FileCommands", "Orrinta Template (*.ort)|*.ort")));
     if (!chosen) {
         applyConfiguredFont(tools.main);
         return;
@@ -118,7 +130,9 @@ bool OpenDocumentFile(const DocumentTools& tools, const QString& named)
         return false;
     }
     if (read != ui::ReadResult::Read) {
-        tools.platform.message(QStringLiteral("Can't open file: ") + ui::displayPath(path), kTitle, ui::Buttons::Ok);
+        tools.platform.message(
+            QCoreApplication::translate("FileCommands", "Can't open file: %1").arg(ui::displayPath(path)), kTitle,
+            ui::Buttons::Ok);
         return false;
     }
     if (!tools.documents.AnyDocumentOpen())
@@ -139,7 +153,8 @@ bool OpenDocumentFile(const DocumentTools& tools, const QString& named)
 
 QString AskSaveFileName(ui::Platform& platform, ShellState& shell)
 {
-    const auto chosen = askFile(platform, shell, ui::FileDialogRequest::Kind::Save, QStringLiteral("Save As"), kFilesFilter);
+    const auto chosen = askFile(platform, shell, ui::FileDialogRequest::Kind::Save,
+                                QCoreApplication::translate("FileCommands", "Save As"), filesFilter());
     if (!chosen)
         return QString();
     shell.LastDialogFile = *chosen;
@@ -180,8 +195,8 @@ void SaveAsCommand(ui::Platform& platform, ShellState& shell, const QString& sta
 void InsertFileCommand(ui::Platform& platform, const ShellState& shell, document::DocumentWindow& window)
 {
     document::DocumentWindow* doc = &window;
-    const auto chosen =
-        askFile(platform, shell, ui::FileDialogRequest::Kind::Open, QStringLiteral("Insert File..."), kFilesFilter);
+    const auto chosen = askFile(platform, shell, ui::FileDialogRequest::Kind::Open,
+                                QCoreApplication::translate("FileCommands", "Insert File..."), filesFilter());
     if (!chosen) {
         doc->text()->giveFocus();
         return;
@@ -189,7 +204,9 @@ void InsertFileCommand(ui::Platform& platform, const ShellState& shell, document
     QByteArray bytes;
     const ui::ReadResult read = ui::readWholeFile(*chosen, bytes);
     if (read == ui::ReadResult::NotOrdinary) {
-        platform.message(QStringLiteral("Can't open file: ") + ui::displayPath(*chosen), kTitle, ui::Buttons::Ok);
+        platform.message(
+            QCoreApplication::translate("FileCommands", "Can't open file: %1").arg(ui::displayPath(*chosen)), kTitle,
+            ui::Buttons::Ok);
         doc->text()->giveFocus();
         return;
     }
@@ -199,9 +216,11 @@ void InsertFileCommand(ui::Platform& platform, const ShellState& shell, document
         return;
     }
     if (read != ui::ReadResult::Read) {
-        platform.message(QStringLiteral("Error encountered while trying to open file.  File could be "
-                                              "too large or not a text file."),
-                               QStringLiteral("Open Error"), ui::Buttons::Ok, ui::Icon::Exclamation);
+        platform.message(QCoreApplication::translate("FileCommands",
+                                                     "Error encountered while trying to open file.  File could be "
+                                                     "too large or not a text file."),
+                         QCoreApplication::translate("FileCommands", "Open Error"), ui::Buttons::Ok,
+                         ui::Icon::Exclamation);
         doc->text()->giveFocus();
         return;
     }

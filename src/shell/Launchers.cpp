@@ -5,12 +5,14 @@
 #include "shell/FileCommands.h"
 #include "shell/PreviewFiles.h"
 #include "shell/SettingsStore.h"
+#include "ui/FileFilter.h"
 #include "ui/FileIo.h"
 #include "ui/Platform.h"
 #include "ui/Profile.h"
 #include "ui/SettingKeys.h"
 #include "ui/TextControl.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,28 +30,44 @@ struct Launcher {
 };
 
 constexpr Launcher kBrowser{
-    ui::settingKeys::Browser, "Browser statement not found in INI file.", "Select the file/path of the browser you wish to use.",
-    "Select Browser...",
-    "Could not locate browser using the specified path/filename found in the INI file.  Check your Preference "
-    "settings.  Would you like to view your settings now?",
+    ui::settingKeys::Browser,
+    QT_TRANSLATE_NOOP("Launchers", "Browser statement not found in INI file."),
+    QT_TRANSLATE_NOOP("Launchers", "Select the file/path of the browser you wish to use."),
+    QT_TRANSLATE_NOOP("Launchers", "Select Browser..."),
+    QT_TRANSLATE_NOOP(
+        "Launchers",
+        "Could not locate browser using the specified path/filename found in the INI file.  Check your Preference "
+        "settings.  Would you like to view your settings now?"),
     true};
 constexpr Launcher kFtpClient{
-    ui::settingKeys::FtpClient, "FTP Client statement not found in INI file.",
-    "Select the file/path of the FTP Client you wish to use.", "Select FTP Client...",
-    "Could not locate FTP Client using the specified path/filename found in the INI file.  Check your "
-    "Preferences settings.  Would you like to view your settings now?",
+    ui::settingKeys::FtpClient,
+    QT_TRANSLATE_NOOP("Launchers", "FTP Client statement not found in INI file."),
+    QT_TRANSLATE_NOOP("Launchers", "Select the file/path of the FTP Client you wish to use."),
+    QT_TRANSLATE_NOOP("Launchers", "Select FTP Client..."),
+    QT_TRANSLATE_NOOP(
+        "Launchers",
+        "Could not locate FTP Client using the specified path/filename found in the INI file.  Check your "
+        "Preferences settings.  Would you like to view your settings now?"),
     false};
 constexpr Launcher kImageMapper{
-    ui::settingKeys::ImageMapper, "Image Mapper statement not found in INI file.",
-    "Select the file/path of the Image Mapper you wish to use.", "Select Image Mapper...",
-    "Could not locate Image Mapping software using the specified path/filename found in the INI file.  Check "
-    "your Preference settings.  Would you like to view your settings now?",
+    ui::settingKeys::ImageMapper,
+    QT_TRANSLATE_NOOP("Launchers", "Image Mapper statement not found in INI file."),
+    QT_TRANSLATE_NOOP("Launchers", "Select the file/path of the Image Mapper you wish to use."),
+    QT_TRANSLATE_NOOP("Launchers", "Select Image Mapper..."),
+    QT_TRANSLATE_NOOP(
+        "Launchers",
+        "Could not locate Image Mapping software using the specified path/filename found in the INI file.  Check "
+        "your Preference settings.  Would you like to view your settings now?"),
     false};
 constexpr Launcher kPrinter{
-    ui::settingKeys::Printer, "Program used to print documents not found in INI file.",
-    "Select the file/path of the Printer program you wish to use.", "Select Printer Program...",
-    "Could not locate Printer program using the specified path/filename found in the INI file.  Check your "
-    "Preferences settings.  Would you like to view your settings now?",
+    ui::settingKeys::Printer,
+    QT_TRANSLATE_NOOP("Launchers", "Program used to print documents not found in INI file."),
+    QT_TRANSLATE_NOOP("Launchers", "Select the file/path of the Printer program you wish to use."),
+    QT_TRANSLATE_NOOP("Launchers", "Select Printer Program..."),
+    QT_TRANSLATE_NOOP(
+        "Launchers",
+        "Could not locate Printer program using the specified path/filename found in the INI file.  Check your "
+        "Preferences settings.  Would you like to view your settings now?"),
     false};
 
 const QString kTitle = QStringLiteral("Orrinta");
@@ -64,8 +82,8 @@ void focusText(document::DocumentWindow* doc)
 std::optional<QString> browserArgument(const LaunchTools& tools, document::DocumentWindow* doc)
 {
     if (!doc || doc->text()->byteLength() == 0) {
-        tools.platform.message(QStringLiteral("Open a file in order to link to browser."), kTitle,
-                               ui::Buttons::Ok);
+        tools.platform.message(QCoreApplication::translate("Launchers", "Open a file in order to link to browser."),
+                               kTitle, ui::Buttons::Ok);
         return std::nullopt;
     }
     if (doc->isModified()) {
@@ -105,24 +123,29 @@ void launch(const LaunchTools& tools, const Launcher& launcher, document::Docume
         arguments << *argument;
     }
     if (!QFile::exists(tools.store.path())) {
-        tools.platform.message(QStringLiteral("INI file not found."), kTitle, ui::Buttons::Ok);
+        tools.platform.message(QCoreApplication::translate("Launchers", "INI file not found."), kTitle,
+                               ui::Buttons::Ok);
         return;
     }
     const QString key = launcher.key.keyName();
     const ui::LineScanResult scan = ui::scanKey(tools.store.path(), key);
     if (!scan.fileFound) {
-        tools.platform.message(QStringLiteral("INI file not found."), kTitle, ui::Buttons::Ok);
+        tools.platform.message(QCoreApplication::translate("Launchers", "INI file not found."), kTitle,
+                               ui::Buttons::Ok);
         return;
     }
     const QString path = scan.value.value_or(QString());
     if (path.isEmpty()) {
-        tools.platform.message(QString::fromLatin1(launcher.firstLine1) + QStringLiteral("\r\n") +
-                                   QString::fromLatin1(launcher.firstLine2),
+        tools.platform.message(QCoreApplication::translate("Launchers", launcher.firstLine1) +
+                                   QStringLiteral("\r\n") +
+                                   QCoreApplication::translate("Launchers", launcher.firstLine2),
                                kTitle, ui::Buttons::Ok);
         ui::FileDialogRequest request;
         request.kind = ui::FileDialogRequest::Kind::Open;
-        request.title = QString::fromLatin1(launcher.dialogTitle);
-        request.filter = QStringLiteral("All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat");
+        request.title = QCoreApplication::translate("Launchers", launcher.dialogTitle);
+        request.filter = ui::translatedFilterList(
+            "Launchers",
+            QT_TRANSLATE_NOOP("Launchers", "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat"));
         // Programs here carry no .exe ending and live in /usr/bin.
         request.filterIndex = 1;
         request.initialDir = QStringLiteral("/usr/bin");
@@ -138,9 +161,9 @@ void launch(const LaunchTools& tools, const Launcher& launcher, document::Docume
         return;
     }
     if (!tools.platform.startProgram(path, arguments)) {
-        const ui::Answer answer =
-            tools.platform.message(QString::fromLatin1(launcher.failure),
-                                   QStringLiteral("Incorrect Browser path/filename"), ui::Buttons::YesNo);
+        const ui::Answer answer = tools.platform.message(
+            QCoreApplication::translate("Launchers", launcher.failure),
+            QCoreApplication::translate("Launchers", "Incorrect Browser path/filename"), ui::Buttons::YesNo);
         if (answer == ui::Answer::Yes)
             tools.showPreferences();
     }

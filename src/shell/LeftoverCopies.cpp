@@ -31,19 +31,23 @@ void offer(const DocumentTools& tools, const QList<ui::SaveLeftover>& leftovers)
     for (const ui::SaveLeftover& leftover : leftovers) {
         if (leftover.duplicate)
             continue;
-        const QString of = leftover.file.isEmpty() ? QStringLiteral("a file") : ui::displayPath(leftover.file);
+        const QString of = leftover.file.isEmpty() ? QCoreApplication::translate("LeftoverCopies", "a file")
+                                                   : ui::displayPath(leftover.file);
         lines << ui::displayPath(leftover.path) +
-                (leftover.kind == ui::SaveLeftover::Kind::OldText ? QStringLiteral("\n    the text before the save of ")
-                                                                  : QStringLiteral("\n    the text being saved to ")) +
-                of;
+                     (leftover.kind == ui::SaveLeftover::Kind::OldText
+                          ? QCoreApplication::translate("LeftoverCopies", "\n    the text before the save of %1")
+                          : QCoreApplication::translate("LeftoverCopies", "\n    the text being saved to %1"))
+                         .arg(of);
         offered << leftover.path;
     }
     if (offered.isEmpty())
         return;
     const ui::Answer answer = tools.platform.message(
-        QStringLiteral("A save that did not finish left these copies:\n\n") + lines.join(u'\n') +
-            QStringLiteral("\n\nDo you want to open them? They stay on disk either way: delete them once you have "
-                           "what you need from them."),
+        QCoreApplication::translate("LeftoverCopies",
+                                    "A save that did not finish left these copies:\n\n%1\n\n"
+                                    "Do you want to open them? They stay on disk either way: delete "
+                                    "them once you have what you need from them.")
+            .arg(lines.join(u'\n')),
         QStringLiteral("Orrinta"), ui::Buttons::YesNo, ui::Icon::Exclamation);
     if (answer != ui::Answer::Yes)
         return;

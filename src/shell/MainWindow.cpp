@@ -139,10 +139,10 @@ void MainWindow::buildToolbar(QWidget* picture)
             const int iconSide = ui::twipsToPixels(side, d) - 6;
             button->setIconSize(QSize(iconSide, iconSide));
         } else {
-            button->setText(QString::fromLatin1(entry.text));
+            button->setText(QCoreApplication::translate("Toolbar", entry.text));
         }
         // The tip text names the button for screen readers.
-        const QString tip = QString::fromLatin1(toolTipText(entry.tip).text).trimmed();
+        const QString tip = QCoreApplication::translate("Toolbar", toolTipText(entry.tip).text).trimmed();
         button->setAccessibleName(tip);
         button->setProperty("tip", entry.tip);
         button->setMouseTracking(true);
@@ -215,12 +215,12 @@ void MainWindow::buildStatusBar(QWidget* picture)
     caretPanel_ = panel("CaretPanel", 6960, 1800);
     encodingPanel_ = panel("EncodingPanel", 8865, 1500);
     checkPanel_ = panel("CheckPanel", 10470, 3600);
-    checkPanel_->setToolTip(QStringLiteral("Results of the page check"));
+    checkPanel_->setToolTip(tr("Results of the page check"));
 }
 
 void MainWindow::buildCheckDock()
 {
-    checkDock_ = new QDockWidget(QStringLiteral("Check Results"), this);
+    checkDock_ = new QDockWidget(tr("Check Results"), this);
     checkDock_->setObjectName(QStringLiteral("CheckDock"));
     checkDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     checkDock_->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
@@ -360,7 +360,7 @@ void MainWindow::placeToolTip()
     const int left = button->x() + button->width() / 2;
     const int top = toolTipIndex_ <= 21 ? button->y() + button->height() + gap
                                        : button->y() - height - gap;
-    QString text = QString::fromLatin1(tip.text);
+    QString text = QCoreApplication::translate("Toolbar", tip.text);
     // A button that writes obsolete markup names what replaces it.
     if (const ToolbarButton* entry = findToolbarButton(button->objectName()); entry && entry->tagRow) {
         if (const document::TagMenuRow* row = document::findTagMenuRow(QString::fromLatin1(entry->tagRow))) {
@@ -419,14 +419,14 @@ void MainWindow::showClock()
 
 void MainWindow::showByteCount(qint64 bytes)
 {
-    setPanelText(byteCountPanel_, QString::number(bytes) + QStringLiteral(" bytes"));
+    setPanelText(byteCountPanel_, tr("%1 bytes").arg(bytes));
 }
 
 void MainWindow::showCaretPlace(document::DocumentWindow& doc)
 {
     ui::TextControl* text = doc.text();
     const ui::CaretColumn::Place place = text->caretPlace();
-    setPanelText(caretPanel_, QStringLiteral("Ln %1, Col %2").arg(place.line).arg(place.column));
+    setPanelText(caretPanel_, tr("Ln %1, Col %2").arg(place.line).arg(place.column));
     setPanelText(encodingPanel_, text->encoding() == ui::TextEncoding::Utf8 ? QStringLiteral("UTF-8")
                                                                             : QStringLiteral("Windows-1252"));
 }

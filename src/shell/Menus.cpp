@@ -15,6 +15,7 @@
 #include "ui/MenuBuilder.h"
 #include "ui/TextControl.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -47,8 +48,8 @@ QList<QMenu*> buildFromTable(App& app, QWidget& owner, DocumentWindow* document)
         const char* name = document ? row.documentName : row.mainName;
         if (!name)
             continue;
-        const QString caption =
-            QString::fromLatin1(document && row.documentCaption ? row.documentCaption : row.caption);
+        const QString caption = QCoreApplication::translate(
+            "Menus", document && row.documentCaption ? row.documentCaption : row.caption);
         QMenu* holder = row.parent ? menus.value(QString::fromLatin1(row.parent)) : nullptr;
         switch (row.kind) {
         case MenuRowKind::Menu: {

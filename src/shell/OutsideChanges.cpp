@@ -11,6 +11,7 @@
 #include "ui/PathName.h"
 #include "ui/TextControl.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QGuiApplication>
 
@@ -69,15 +70,20 @@ void OutsideChanges::check(document::DocumentWindow& window)
         // it, and its recovery record is written now, not at the next keystroke.
         window.setModified(true);
         recovery_.writeSoon(window);
-        platform_.message(onFile(window) +
-                                    QStringLiteral("The file was deleted or moved by another program. The text "
-                                                   "stays open; save it to keep it."),
-                                kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
+        platform_.message(onFile(window) + QCoreApplication::translate(
+                                               "OutsideChanges",
+                                               "The file was deleted or moved by another program. The text "
+                                               "stays open; save it to keep it."),
+                          kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
     } else {
-        const QString question = window.isModified()
-            ? QStringLiteral("The file was changed by another program. Do you want to reload it and lose "
-                             "your changes?")
-            : QStringLiteral("The file was changed by another program. Do you want to reload it?");
+        const QString question =
+            window.isModified()
+                ? QCoreApplication::translate(
+                      "OutsideChanges",
+                      "The file was changed by another program. Do you want to reload it and lose "
+                      "your changes?")
+                : QCoreApplication::translate("OutsideChanges",
+                                              "The file was changed by another program. Do you want to reload it?");
         const ui::Answer answer = platform_.message(onFile(window) + question, kTitle,
                                                           ui::Buttons::YesNo, ui::Icon::Exclamation);
         if (answer == ui::Answer::Yes)
@@ -105,7 +111,9 @@ bool mayOverwrite(ui::Platform& platform, document::DocumentWindow& window, cons
     // Told here, the user is not asked about the same change again.
     window.fileOnDisk().lastNoticed = now;
     const ui::Answer answer = platform.message(
-        onFile(window) + QStringLiteral("The file was changed by another program since it was opened or saved. "
+        onFile(window) +
+            QCoreApplication::translate("OutsideChanges",
+                                        "The file was changed by another program since it was opened or saved. "
                                         "Do you want to overwrite it?"),
         kTitle, ui::Buttons::YesNo, ui::Icon::Exclamation);
     return answer == ui::Answer::Yes;
@@ -117,8 +125,9 @@ bool ReloadDocument(ui::Platform& platform, document::DocumentWindow& window)
     const document::DiskStamp stamp = document::readDiskStamp(path);
     QByteArray bytes;
     if (ui::readWholeFile(path, bytes) != ui::ReadResult::Read) {
-        platform.message(QStringLiteral("Can't open file: ") + ui::displayPath(path), kTitle,
-                               ui::Buttons::Ok);
+        platform.message(
+            QCoreApplication::translate("FileCommands", "Can't open file: %1").arg(ui::displayPath(path)), kTitle,
+            ui::Buttons::Ok);
         return false;
     }
     ui::TextControl* text = window.text();

@@ -72,10 +72,12 @@ QString writeRecordFile(const QString& path, const RecoveryRecord& record)
 
 QString describe(const RecoveryRecord& record)
 {
-    const QString name = record.path.isEmpty() ? QStringLiteral("Untitled:") + QString::number(record.untitled)
-                                               : record.path;
-    return name + QStringLiteral(", last changed ") +
-        record.changed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QString name = record.path.isEmpty()
+                             ? QCoreApplication::translate("orr::document::DocumentWindow", "Untitled:%1")
+                                   .arg(record.untitled)
+                             : record.path;
+    return QCoreApplication::translate("Recovery", "%1, last changed %2")
+        .arg(name, record.changed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
 // A folder a program keeps its records in, with the lock that says it runs.
@@ -92,17 +94,17 @@ struct LeftBehind {
 QString describeDamaged(const QString& file, const QByteArray& data)
 {
     const RecoveryRecord partial = document::readableHeader(data);
-    QString name = QStringLiteral("an unknown document");
+    QString name = QCoreApplication::translate("Recovery", "an unknown document");
     if (!partial.path.isEmpty())
         name = ui::displayPath(partial.path);
     else if (partial.untitled > 0)
-        name = QStringLiteral("Untitled:") + QString::number(partial.untitled);
+        name = QCoreApplication::translate("orr::document::DocumentWindow", "Untitled:%1").arg(partial.untitled);
     QString line = name;
     if (partial.changed.isValid())
-        line += QStringLiteral(", last changed ") +
-            partial.changed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    return line + QStringLiteral(" (") + QFileInfo(file).fileName() + QStringLiteral(", ") +
-        QString::number(data.size()) + QStringLiteral(" bytes)");
+        line = QCoreApplication::translate("Recovery", "%1, last changed %2")
+                   .arg(line, partial.changed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    return QCoreApplication::translate("Recovery", "%1 (%2, %3 bytes)")
+        .arg(line, QFileInfo(file).fileName(), QString::number(data.size()));
 }
 
 }  // namespace
@@ -121,10 +123,11 @@ Recovery::Recovery(App& app)
     lock_->setStaleLockTime(0);
     // Nothing is recorded rather than records another program could take.
     if (!QFileInfo(folder()).isDir()) {
-        unprotected_ = folder() + QStringLiteral(" is not a folder and cannot be made one");
+        unprotected_ = QCoreApplication::translate("Recovery", "%1 is not a folder and cannot be made one")
+                           .arg(folder());
         runFolder_.clear();
     } else if (!lock_->tryLock(0) || !QDir().mkpath(runFolder_)) {
-        unprotected_ = folder() + QStringLiteral(" cannot be written");
+        unprotected_ = QCoreApplication::translate("Recovery", "%1 cannot be written").arg(folder());
         runFolder_.clear();
     }
 }
@@ -170,8 +173,11 @@ void Recovery::tellUnprotected(const QString& why)
     if (toldUnprotected_)
         return;
     toldUnprotected_ = true;
-    app_.platform().message(QStringLiteral("Unsaved changes are not being kept for recovery after a crash: ") + why +
-                                QStringLiteral(".\n\nSave your work often until this is put right."),
+    app_.platform().message(QCoreApplication::translate("Recovery",
+                                                        "Unsaved changes are not being kept for recovery "
+                                                        "after a crash: %1.\n\nSave your work often until "
+                                                        "this is put right.")
+                                .arg(why),
                             QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
 }
 
@@ -404,12 +410,16 @@ void Recovery::offerRecovery()
     const QString keptIn = folder() + QStringLiteral("/damaged");
     QString damagedText;
     if (!damagedLines.isEmpty())
-        damagedText = QStringLiteral("These recovery records are damaged and could not be read; they are kept in ") +
-            keptIn + QStringLiteral(":\n\n") + damagedLines.join(u'\n');
+        damagedText = QCoreApplication::translate("Recovery",
+                                                  "These recovery records are damaged and could not be "
+                                                  "read; they are kept in %1:\n\n%2")
+                          .arg(keptIn, damagedLines.join(u'\n'));
     if (!lines.isEmpty()) {
-        QString text =
-            QStringLiteral("Orrinta ended without saving these documents. Their last changes can be recovered:\n\n") +
-            lines.join(u'\n') + QStringLiteral("\n\nRecover opens them with those changes; Discard drops them.");
+        QString text = QCoreApplication::translate("Recovery",
+                                                   "Orrinta ended without saving these documents. Their last "
+                                                   "changes can be recovered:\n\n%1\n\nRecover opens them with "
+                                                   "those changes; Discard drops them.")
+                           .arg(lines.join(u'\n'));
         if (!damagedText.isEmpty())
             text += QStringLiteral("\n\n") + damagedText;
         const ui::Answer answer = app_.platform().message(text, QStringLiteral("Orrinta"), ui::Buttons::RecoverDiscard,
@@ -422,8 +432,9 @@ void Recovery::offerRecovery()
             flush();
         }
     } else if (!damagedText.isEmpty()) {
-        app_.platform().message(QStringLiteral("Orrinta ended without saving. ") + damagedText,
-                                QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
+        app_.platform().message(
+            QCoreApplication::translate("Recovery", "Orrinta ended without saving. %1").arg(damagedText),
+            QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
     }
     for (LeftBehind& left : found) {
         // Recovered or discarded: those records go.

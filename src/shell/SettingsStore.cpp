@@ -3,6 +3,7 @@
 
 #include "ui/Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace orr::shell {
@@ -28,8 +29,10 @@ ui::ProfileFile::WriteFailure SettingsStore::writeFailure()
         if (writeFailureShown_)
             return;
         writeFailureShown_ = true;
-        platform_.message(QStringLiteral("Settings could not be saved in ") + path + QStringLiteral(": ") + reason +
-                              QStringLiteral(".\n\nChanges to the settings are lost when Orrinta ends."),
+        platform_.message(QCoreApplication::translate("SettingsStore",
+                                                      "Settings could not be saved in %1: %2.\n\n"
+                                                      "Changes to the settings are lost when Orrinta ends.")
+                              .arg(path, reason),
                           QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
     };
 }

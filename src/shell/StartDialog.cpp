@@ -15,12 +15,12 @@ StartDialog::StartDialog(int& bodyForNewDocument, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("START"));
-    setWindowTitle(QStringLiteral("Starting your document"));
-    auto* label = new QLabel(QStringLiteral("Would you like to..."), this);
+    setWindowTitle(tr("Starting your document"));
+    auto* label = new QLabel(tr("Would you like to..."), this);
     label->setObjectName(QStringLiteral("Label1"));
-    auto* startNew = new QPushButton(QStringLiteral("Start a New HTML Document?"), this);
+    auto* startNew = new QPushButton(tr("Start a New HTML Document?"), this);
     startNew->setObjectName(QStringLiteral("Command1"));
-    auto* open = new QPushButton(QStringLiteral("Open an Existing HTML Document?"), this);
+    auto* open = new QPushButton(tr("Open an Existing HTML Document?"), this);
     open->setObjectName(QStringLiteral("Command2"));
     ui::DialogFrame frame(*this);
     frame.body()->addWidget(label);

@@ -3,9 +3,11 @@
 
 #include "document/DocumentWindow.h"
 #include "document/Stripper.h"
+#include "ui/FileFilter.h"
 #include "ui/Platform.h"
 #include "ui/TextControl.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -18,8 +20,10 @@ std::optional<QString> HtmlStripperCommand(DocumentWindow& doc, ui::Platform& pl
     ui::TextControl* text = doc.text();
     ui::FileDialogRequest request;
     request.kind = ui::FileDialogRequest::Kind::Save;
-    request.title = QStringLiteral("Save Stripped File As...");
-    request.filter = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm");
+    request.title = QCoreApplication::translate("Stripper", "Save Stripped File As...");
+    request.filter = ui::translatedFilterList(
+        "FileCommands",
+        QT_TRANSLATE_NOOP("FileCommands", "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm"));
     request.filterIndex = 2;
     const auto chosen = platform.fileDialog(request);
     if (!chosen) {
@@ -36,15 +40,18 @@ std::optional<QString> HtmlStripperCommand(DocumentWindow& doc, ui::Platform& pl
     const bool written = document::stripHtml(text->characterPointer(), text->byteLength(), text->encoding(), file);
     if (!written || !file.commit()) {
         file.cancelWriting();
-        platform.message(QStringLiteral("Error encountered while trying to open file."),
-                               QStringLiteral("Open Error"), ui::Buttons::Ok, ui::Icon::Exclamation);
+        platform.message(QCoreApplication::translate("Stripper", "Error encountered while trying to open file."),
+                         QCoreApplication::translate("FileCommands", "Open Error"), ui::Buttons::Ok,
+                         ui::Icon::Exclamation);
         text->giveFocus();
         return std::nullopt;
     }
     const ui::Answer answer = platform.message(
-        QStringLiteral("Current Active Document has been stripped of its HTML code.  Would you like to view "
-                       "the stripped file?"),
-        QStringLiteral("HTML Stripper"), ui::Buttons::YesNo, ui::Icon::None);
+        QCoreApplication::translate(
+            "Stripper",
+            "Current Active Document has been stripped of its HTML code.  Would you like to view "
+            "the stripped file?"),
+        QCoreApplication::translate("Stripper", "HTML Stripper"), ui::Buttons::YesNo, ui::Icon::None);
     if (answer != ui::Answer::Yes)
         return std::nullopt;
     return chosen;

@@ -17,13 +17,13 @@ TitleDialog::TitleDialog(QString& newDocumentTitle, QWidget* parent)
     : QDialog(parent), title_(newDocumentTitle), titleText_(ui::makeLineEdit(this))
 {
     setObjectName(QStringLiteral("TITLE"));
-    setWindowTitle(QStringLiteral("Title of HTML Document"));
-    auto* label = new QLabel(QStringLiteral("&Enter the Title of your HTML document:"), this);
+    setWindowTitle(tr("Title of HTML Document"));
+    auto* label = new QLabel(tr("&Enter the Title of your HTML document:"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setBuddy(titleText_);
     titleText_->setObjectName(QStringLiteral("Text1"));
     titleText_->setMinimumWidth(360);
-    auto* next = new QPushButton(QStringLiteral("&Next..."), this);
+    auto* next = new QPushButton(tr("&Next..."), this);
     next->setObjectName(QStringLiteral("Command1"));
     // Enter in the box has its own default title; the button must not take it.
     next->setAutoDefault(false);

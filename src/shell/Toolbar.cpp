@@ -7,6 +7,8 @@
 #include "shell/DialogRegistry.h"
 #include "shell/TagHooks.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace orr::shell {
@@ -37,17 +39,19 @@ const std::vector<ToolbarButton>& toolbarButtons()
         {"Command3D5", 7800, true, 20, ":/icons/h5.svg", "H5", nullptr, "WrapH5"},
         {"Command3D6", 8160, true, 21, ":/icons/h6.svg", "H6", nullptr, "WrapH6"},
         // Lower row
-        {"Command3D16", 120, false, 22, ":/icons/hypertext.svg", "Link", "Hypertext", nullptr},
-        {"Command3D17", 840, false, 23, ":/icons/image.svg", "Image", "Graphics", nullptr},
-        {"Command3D18", 1560, false, 24, nullptr, "Anchor", "Anchor", nullptr},
-        {"Command3D8", 2280, false, 25, nullptr, "Table", "mnuTableMaker", nullptr},
-        {"Command3D15", 3000, false, 26, nullptr, "Form", "mnuFormMaker", nullptr},
-        {"Command3D26", 3720, false, 27, nullptr, "Toolbox", nullptr, "ToggleToolbox"},
-        {"Command3D21", 4440, false, 28, nullptr, "View", nullptr, "Browse"},
+        {"Command3D16", 120, false, 22, ":/icons/hypertext.svg", QT_TRANSLATE_NOOP("Toolbar", "Link"), "Hypertext",
+         nullptr},
+        {"Command3D17", 840, false, 23, ":/icons/image.svg", QT_TRANSLATE_NOOP("Toolbar", "Image"), "Graphics",
+         nullptr},
+        {"Command3D18", 1560, false, 24, nullptr, QT_TRANSLATE_NOOP("Toolbar", "Anchor"), "Anchor", nullptr},
+        {"Command3D8", 2280, false, 25, nullptr, QT_TRANSLATE_NOOP("Toolbar", "Table"), "mnuTableMaker", nullptr},
+        {"Command3D15", 3000, false, 26, nullptr, QT_TRANSLATE_NOOP("Toolbar", "Form"), "mnuFormMaker", nullptr},
+        {"Command3D26", 3720, false, 27, nullptr, QT_TRANSLATE_NOOP("Toolbar", "Toolbox"), nullptr, "ToggleToolbox"},
+        {"Command3D21", 4440, false, 28, nullptr, QT_TRANSLATE_NOOP("Toolbar", "View"), nullptr, "Browse"},
         {"Command3D7", 5160, false, 29, nullptr, "FTP", nullptr, "FtpClient"},
-        {"Command3D19", 5880, false, 30, nullptr, "Mapper", nullptr, "ImageMapper"},
+        {"Command3D19", 5880, false, 30, nullptr, QT_TRANSLATE_NOOP("Toolbar", "Mapper"), nullptr, "ImageMapper"},
         // After the buttons of old
-        {"CheckPageButton", 6600, false, 31, nullptr, "Check", nullptr, "CheckPage"},
+        {"CheckPageButton", 6600, false, 31, nullptr, QT_TRANSLATE_NOOP("Toolbar", "Check"), nullptr, "CheckPage"},
     };
     return buttons;
 }
@@ -126,37 +130,37 @@ void runToolbarButton(App& app, const ToolbarButton& button)
 ToolTipText toolTipText(int tip)
 {
     static constexpr std::array<ToolTipText, 31> tips = {{
-        {"New ", 450},
-        {"Open", 450},
-        {"Save", 450},
-        {"Print", 450},
-        {" Cut", 440},
-        {"Copy", 450},
-        {"Paste", 460},
-        {"Bulleted List", 1000},
-        {"Numbered List", 1100},
-        {"Descriptive List", 1200},
-        {"Bold", 450},
-        {"Italic", 450},
-        {"Underline", 745},
-        {"Paragraph", 810},
-        {"Line Break", 820},
-        {"Heading 1 - Large Font", 1750},
-        {"Heading 2", 820},
-        {"Heading 3", 820},
-        {"Heading 4", 820},
-        {"Heading 5", 820},
-        {"Heading 6 - Small Font", 1750},
-        {"Insert Hypertext", 1200},
-        {"Insert Inline Image", 1400},
-        {"Insert Source and Destination Anchors", 2800},
-        {"Opens Table Maker", 1500},
-        {"Opens Form Maker", 1500},
-        {"Opens Toolbox", 1200},
-        {"Opens Browser to view document", 2500},
-        {"Opens FTP Client software", 2000},
-        {"Opens Image Mapping software", 2350},
-        {"Checks the page for mistakes", 2350},
+        {QT_TRANSLATE_NOOP("Toolbar", "New "), 450},
+        {QT_TRANSLATE_NOOP("Toolbar", "Open"), 450},
+        {QT_TRANSLATE_NOOP("Toolbar", "Save"), 450},
+        {QT_TRANSLATE_NOOP("Toolbar", "Print"), 450},
+        {QT_TRANSLATE_NOOP("Toolbar", " Cut"), 440},
+        {QT_TRANSLATE_NOOP("Toolbar", "Copy"), 450},
+        {QT_TRANSLATE_NOOP("Toolbar", "Paste"), 460},
+        {QT_TRANSLATE_NOOP("Toolbar", "Bulleted List"), 1000},
+        {QT_TRANSLATE_NOOP("Toolbar", "Numbered List"), 1100},
+        {QT_TRANSLATE_NOOP("Toolbar", "Descriptive List"), 1200},
+        {QT_TRANSLATE_NOOP("Toolbar", "Bold"), 450},
+        {QT_TRANSLATE_NOOP("Toolbar", "Italic"), 450},
+        {QT_TRANSLATE_NOOP("Toolbar", "Underline"), 745},
+        {QT_TRANSLATE_NOOP("Toolbar", "Paragraph"), 810},
+        {QT_TRANSLATE_NOOP("Toolbar", "Line Break"), 820},
+        {QT_TRANSLATE_NOOP("Toolbar", "Heading 1 - Large Font"), 1750},
+        {QT_TRANSLATE_NOOP("Toolbar", "Heading 2"), 820},
+        {QT_TRANSLATE_NOOP("Toolbar", "Heading 3"), 820},
+        {QT_TRANSLATE_NOOP("Toolbar", "Heading 4"), 820},
+        {QT_TRANSLATE_NOOP("Toolbar", "Heading 5"), 820},
+        {QT_TRANSLATE_NOOP("Toolbar", "Heading 6 - Small Font"), 1750},
+        {QT_TRANSLATE_NOOP("Toolbar", "Insert Hypertext"), 1200},
+        {QT_TRANSLATE_NOOP("Toolbar", "Insert Inline Image"), 1400},
+        {QT_TRANSLATE_NOOP("Toolbar", "Insert Source and Destination Anchors"), 2800},
+        {QT_TRANSLATE_NOOP("Toolbar", "Opens Table Maker"), 1500},
+        {QT_TRANSLATE_NOOP("Toolbar", "Opens Form Maker"), 1500},
+        {QT_TRANSLATE_NOOP("Toolbar", "Opens Toolbox"), 1200},
+        {QT_TRANSLATE_NOOP("Toolbar", "Opens Browser to view document"), 2500},
+        {QT_TRANSLATE_NOOP("Toolbar", "Opens FTP Client software"), 2000},
+        {QT_TRANSLATE_NOOP("Toolbar", "Opens Image Mapping software"), 2350},
+        {QT_TRANSLATE_NOOP("Toolbar", "Checks the page for mistakes"), 2350},
     }};
     return tips.at(tip - 1);
 }

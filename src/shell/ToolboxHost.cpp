@@ -13,6 +13,7 @@
 #include "ui/TextControl.h"
 #include "ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QFile>
 
@@ -148,8 +149,8 @@ void ToolboxHost::loadButtons(bool reportMissingFile)
     QFile file(store_.path());
     if (!file.open(QIODevice::ReadOnly)) {
         if (reportMissingFile)
-            platform_.message(QStringLiteral("INI file not found."), QStringLiteral("Orrinta"),
-                                    ui::Buttons::Ok);
+            platform_.message(QCoreApplication::translate("Launchers", "INI file not found."),
+                              QStringLiteral("Orrinta"), ui::Buttons::Ok);
         return;
     }
     toolbox::loadToolboxButtons(file.readAll(), buttons_);

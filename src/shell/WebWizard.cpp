@@ -4,6 +4,7 @@
 #include "tags/FieldPieces.h"
 #include "ui/Centre.h"
 #include "ui/Encoding.h"
+#include "ui/FileFilter.h"
 #include "ui/Platform.h"
 #include "ui/TextControl.h"
 #include "ui/LineEdits.h"
@@ -24,8 +25,9 @@ namespace {
 
 constexpr int kLastStep = 8;
 
-constexpr QStringView kImageFilter = (
-    u"All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg");
+const char* const kImageFilter = QT_TRANSLATE_NOOP(
+    "orr::shell::WebWizard",
+    "All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg");
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
 {
@@ -52,102 +54,93 @@ WebWizard::WebWizard(const tags::DialogContext& context)
     : QDialog(context.parent), context_(context), screens_(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("WEBWIZ"));
-    setWindowTitle(QStringLiteral("Web Wizard"));
+    setWindowTitle(tr("Web Wizard"));
 
-    QLabel* heading = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Web Wizard!"));
+    QLabel* heading = makeLabel(this, QStringLiteral("Label1"), tr("Web Wizard!"));
     QFont headingFont = heading->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.6);
     headingFont.setBold(true);
     heading->setFont(headingFont);
 
     addScreen(QStringLiteral("Label2"),
-              QStringLiteral("Welcome to Web Wizard.  The easy way to create simple Web pages.\n\n"
-                             "Each of the next screens explains one part of a Web page and has a button "
-                             "that writes that part into your new document. Use the buttons in order, "
-                             "screen by screen. Click Next to begin."));
+              tr("Welcome to Web Wizard.  The easy way to create simple Web pages.\n\n"
+                 "Each of the next screens explains one part of a Web page and has a button "
+                 "that writes that part into your new document. Use the buttons in order, "
+                 "screen by screen. Click Next to begin."));
 
-    QWidget* html = addScreen(
-        QStringLiteral("Label3"),
-        QStringLiteral("Every Web page begins with the <HTML> tag and ends with the </HTML> tag. "
-                       "Everything else on the page goes between the two.\n\n"
-                       "Click the button to start your page with them."));
-    addInsertButton(html, QStringLiteral("Command4"), QStringLiteral("&Insert <HTML> Tag"), WizardPart::Html);
+    QWidget* html = addScreen(QStringLiteral("Label3"),
+                              tr("Every Web page begins with the <HTML> tag and ends with the </HTML> tag. "
+                                 "Everything else on the page goes between the two.\n\n"
+                                 "Click the button to start your page with them."));
+    addInsertButton(html, QStringLiteral("Command4"), tr("&Insert <HTML> Tag"), WizardPart::Html);
 
-    QWidget* head = addScreen(
-        QStringLiteral("Head"),
-        QStringLiteral("The HEAD element comes first inside <HTML>. It holds the TITLE of the page, which "
-                       "the browser shows in its title bar and in its bookmarks.\n\n"
-                       "Type the title of your page in the box below, then click the button."));
+    QWidget* head = addScreen(QStringLiteral("Head"),
+                              tr("The HEAD element comes first inside <HTML>. It holds the TITLE of the page, which "
+                                 "the browser shows in its title bar and in its bookmarks.\n\n"
+                                 "Type the title of your page in the box below, then click the button."));
     titleText_ = ui::makeLineEdit(head);
     titleText_->setObjectName(QStringLiteral("TitleText"));
     head->layout()->addWidget(titleText_);
-    addInsertButton(head, QStringLiteral("HeadCommand"), QStringLiteral("&Insert <HEAD> Tag and Title"),
-                    WizardPart::Head);
+    addInsertButton(head, QStringLiteral("HeadCommand"), tr("&Insert <HEAD> Tag and Title"), WizardPart::Head);
 
-    QWidget* body = addScreen(
-        QStringLiteral("BodyLabel"),
-        QStringLiteral("The BODY element follows the head. Everything between <BODY> and </BODY> is the "
-                       "visible part of the page: its text, links and images.\n\n"
-                       "Click the button to add the BODY tags."));
-    addInsertButton(body, QStringLiteral("BodyCommand"), QStringLiteral("&Insert <BODY> tags"),
-                    WizardPart::Body);
+    QWidget* body = addScreen(QStringLiteral("BodyLabel"),
+                              tr("The BODY element follows the head. Everything between <BODY> and </BODY> is the "
+                                 "visible part of the page: its text, links and images.\n\n"
+                                 "Click the button to add the BODY tags."));
+    addInsertButton(body, QStringLiteral("BodyCommand"), tr("&Insert <BODY> tags"), WizardPart::Body);
 
-    QWidget* text = addScreen(
-        QStringLiteral("TextLabel"),
-        QStringLiteral("Type a sentence or paragraph that you would like to appear in your Web page."));
+    QWidget* text = addScreen(QStringLiteral("TextLabel"),
+                              tr("Type a sentence or paragraph that you would like to appear in your Web page."));
     textBox_ = ui::makeLineEdit(text);
     textBox_->setObjectName(QStringLiteral("TextBox"));
     text->layout()->addWidget(textBox_);
-    addInsertButton(text, QStringLiteral("TextCommand"), QStringLiteral("&Insert Text into Document"),
-                    WizardPart::Text);
+    addInsertButton(text, QStringLiteral("TextCommand"), tr("&Insert Text into Document"), WizardPart::Text);
 
     QWidget* linkScreen = addScreen(
         QStringLiteral("LinkLabel"),
-        QStringLiteral("Hypertext is text that leads to another page when it is clicked. The A element with "
-                       "HREF names the address of that page: <A HREF=\"address\">words</A>.\n\n"
-                       "Type the words to click and the address of the Web site they lead to."));
+        tr("Hypertext is text that leads to another page when it is clicked. The A element with "
+           "HREF names the address of that page: <A HREF=\"address\">words</A>.\n\n"
+           "Type the words to click and the address of the Web site they lead to."));
     auto* linkRows = new QFormLayout;
     link_ = ui::makeLineEdit(linkScreen);
     link_->setObjectName(QStringLiteral("Link"));
     linkSite_ = tags::makeUrlCombo(context_, QStringLiteral("LinkSite"), linkScreen);
-    QLabel* wordsLabel = makeLabel(linkScreen, QStringLiteral("Label5"), QStringLiteral("Hypertext:"));
-    QLabel* siteLabel = makeLabel(linkScreen, QStringLiteral("Label4"), QStringLiteral("Web Site URL:"));
+    QLabel* wordsLabel = makeLabel(linkScreen, QStringLiteral("Label5"), tr("Hypertext:"));
+    QLabel* siteLabel = makeLabel(linkScreen, QStringLiteral("Label4"), tr("Web Site URL:"));
     wordsLabel->setBuddy(link_);
     siteLabel->setBuddy(linkSite_);
     linkRows->addRow(wordsLabel, link_);
     linkRows->addRow(siteLabel, linkSite_);
     static_cast<QVBoxLayout*>(linkScreen->layout())->addLayout(linkRows);
-    addInsertButton(linkScreen, QStringLiteral("LinkCommand"), QStringLiteral("&Insert Hypertext Code"),
-                    WizardPart::Link);
+    addInsertButton(linkScreen, QStringLiteral("LinkCommand"), tr("&Insert Hypertext Code"), WizardPart::Link);
 
     QWidget* image = addScreen(
         QStringLiteral("ImageLabel"),
-        QStringLiteral("Inline images are pictures shown within the page. The IMG element with SRC names the "
-                       "picture's file: <IMG SRC=\"picture.gif\">.\n\n"
-                       "Type the file name of an image, or click Browse to pick one."));
+        tr("Inline images are pictures shown within the page. The IMG element with SRC names the "
+           "picture's file: <IMG SRC=\"picture.gif\">.\n\n"
+           "Type the file name of an image, or click Browse to pick one."));
     auto* imageRow = new QHBoxLayout;
     imageText_ = ui::makeLineEdit(image);
     imageText_->setObjectName(QStringLiteral("ImageText"));
-    QPushButton* browseButton = makeButton(image, QStringLiteral("WebWizBrowse"), QStringLiteral("&Browse..."));
+    QPushButton* browseButton = makeButton(image, QStringLiteral("WebWizBrowse"), tr("&Browse..."));
     imageRow->addWidget(imageText_, 1);
     imageRow->addWidget(browseButton);
     static_cast<QVBoxLayout*>(image->layout())->addLayout(imageRow);
-    addInsertButton(image, QStringLiteral("ImageCommand"), QStringLiteral("&Insert Image Code"),
-                    WizardPart::Image);
+    addInsertButton(image, QStringLiteral("ImageCommand"), tr("&Insert Image Code"), WizardPart::Image);
     connect(browseButton, &QPushButton::clicked, this, &WebWizard::browse);
 
     addScreen(QStringLiteral("Finish"),
-              QStringLiteral("Congratulations!!!  You have created a simple Web page for yourself.\n\n"
-                             "Click Exit to close the wizard, then save your page and look at it in your "
-                             "browser. You can go on editing it like any other document."));
+              tr("Congratulations!!!  You have created a simple Web page for yourself.\n\n"
+                 "Click Exit to close the wizard, then save your page and look at it in your "
+                 "browser. You can go on editing it like any other document."));
 
     // Each screen reads from the top: explanation, fields, insert button.
     for (int i = 0; i < screens_->count(); ++i)
         static_cast<QVBoxLayout*>(screens_->widget(i)->layout())->addStretch(1);
 
-    previous_ = makeButton(this, QStringLiteral("Previous"), QStringLiteral("<< &Previous"));
-    next_ = makeButton(this, QStringLiteral("NextButton"), QStringLiteral("&Next >>"));
-    QPushButton* exit = makeButton(this, QStringLiteral("Command1"), QStringLiteral("&Exit"));
+    previous_ = makeButton(this, QStringLiteral("Previous"), tr("<< &Previous"));
+    next_ = makeButton(this, QStringLiteral("NextButton"), tr("&Next >>"));
+    QPushButton* exit = makeButton(this, QStringLiteral("Command1"), tr("&Exit"));
     connect(previous_, &QPushButton::clicked, this, &WebWizard::previous);
     connect(next_, &QPushButton::clicked, this, &WebWizard::next);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
@@ -256,7 +249,8 @@ void WebWizard::insertPart(WizardPart part)
 
 void WebWizard::browse()
 {
-    if (const std::optional<QString> picked = tags::pickFileTitle(context_, kImageFilter.toString()))
+    if (const std::optional<QString> picked = tags::pickFileTitle(
+            context_, ui::translatedFilterList("orr::shell::WebWizard", kImageFilter)))
         imageText_->setText(*picked);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/WizardPage.h"
 
+#include <QCoreApplication>
+
 namespace orr::shell {
 
 namespace {
@@ -45,39 +47,45 @@ WizardEdit wizardEdit(WizardPart part, const WizardFields& fields)
 std::optional<tags::BuildFailure> wizardOrderCheck(WizardPart part, const WizardDone& done)
 {
     auto refuse = [](const char* message, const char* focus) {
-        return tags::BuildFailure{QString::fromLatin1(message), QString::fromLatin1(focus)};
+        return tags::BuildFailure{QCoreApplication::translate("WizardPage", message), QString::fromLatin1(focus)};
     };
     switch (part) {
     case WizardPart::Html:
         break;
     case WizardPart::Head:
         if (!isDone(done, WizardPart::Html))
-            return refuse("Go to Previous Web Wizard screen and insert <HTML></HTML> tags before "
-                          "inserting the Title.",
+            return refuse(QT_TRANSLATE_NOOP("WizardPage",
+                                            "Go to Previous Web Wizard screen and insert <HTML></HTML> tags before "
+                                            "inserting the Title."),
                           "TitleText");
         break;
     case WizardPart::Body:
         if (!isDone(done, WizardPart::Html) || !isDone(done, WizardPart::Head))
-            return refuse("Go to Previous Web Wizard screen and insert <HTML></HTML> and <HEAD> tags "
-                          "before inserting the BODY tags.",
-                          "");
+            return refuse(
+                QT_TRANSLATE_NOOP("WizardPage",
+                                  "Go to Previous Web Wizard screen and insert <HTML></HTML> and <HEAD> tags "
+                                  "before inserting the BODY tags."),
+                "");
         break;
     case WizardPart::Text:
         if (!isDone(done, WizardPart::Body))
-            return refuse("Go to Previous Web Wizard screens and insert required HTML tags before "
-                          "inserting the text.",
+            return refuse(QT_TRANSLATE_NOOP("WizardPage",
+                                            "Go to Previous Web Wizard screens and insert required HTML tags before "
+                                            "inserting the text."),
                           "TextBox");
         break;
     case WizardPart::Link:
         if (!isDone(done, WizardPart::Text))
-            return refuse("Go to Previous Web Wizard screens and insert required HTML tags before "
-                          "inserting the hypertext.",
+            return refuse(QT_TRANSLATE_NOOP("WizardPage",
+                                            "Go to Previous Web Wizard screens and insert required HTML tags before "
+                                            "inserting the hypertext."),
                           "Link");
         break;
     case WizardPart::Image:
         if (!isDone(done, WizardPart::Link))
-            return refuse("Go to Previous Web Wizard screens and insert required HTML tags before "
-                          "inserting the image.",
+            return refuse(QT_TRANSLATE_NOOP("WizardPage",
+                                            "Go to Previous Web Wizard screens and insert required HTML tags before "
+                                            "inserting the image."),
                           "ImageText");
         break;
     }

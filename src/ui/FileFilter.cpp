@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FileFilter.h"
 
+#include <QCoreApplication>
+
 namespace orr::ui {
 
 namespace {
@@ -26,6 +28,17 @@ QString qtPatterns(const QString& patterns)
 }
 
 }  // namespace
+
+QString translatedFilterList(const char* context, const char* filterList)
+{
+    QStringList parts = QString::fromUtf8(filterList).split(QLatin1Char('|'));
+    const QStringList translated = QCoreApplication::translate(context, filterList).split(QLatin1Char('|'));
+    if (translated.size() != parts.size())
+        return parts.join(QLatin1Char('|'));
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+        parts[i] = translated.at(i);
+    return parts.join(QLatin1Char('|'));
+}
 
 QStringList toQtNameFilters(const QString& filterList)
 {

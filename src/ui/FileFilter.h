@@ -12,4 +12,10 @@ namespace orr::ui {
 // Meant for a dialog that hides the filters' pattern details.
 QStringList toQtNameFilters(const QString& filterList);
 
+// A "|"-separated filter list in the user's language: the display texts of
+// its translation in `context` with the patterns of the list as written, so
+// that no translation can change what a filter matches. A translation with
+// another number of entries is not used.
+QString translatedFilterList(const char* context, const char* filterList);
+
 }  // namespace orr::ui

@@ -3,6 +3,7 @@
 
 #include "ui/PathName.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -125,7 +126,9 @@ bool writeText(int fd, const char* data, qint64 size, const QByteArray& suffix, 
 
 QString shortWriteText(qint64 shortBy, qint64 total)
 {
-    return QStringLiteral("The file holds %1 bytes after writing %2").arg(total - shortBy).arg(total);
+    return QCoreApplication::translate("FileIo", "The file holds %1 bytes after writing %2")
+        .arg(total - shortBy)
+        .arg(total);
 }
 
 // The names of a file's extended attributes (its access control list among
@@ -333,7 +336,7 @@ SaveResult writeInPlace(const QString& target, const struct stat& old, const cha
         return SaveResult::Failed;
     };
     if (backupFolder.isEmpty() || !mayWriteFolder(backupFolder))
-        return fail(QStringLiteral("There is no folder for a safety copy of the old text."));
+        return fail(QCoreApplication::translate("FileIo", "There is no folder for a safety copy of the old text."));
     FileDescriptor in(::open(native(target).constData(), O_RDONLY | O_CLOEXEC));
     if (!in.valid())
         return fail(systemError(errno));
@@ -378,7 +381,7 @@ SaveResult writeInPlace(const QString& target, const struct stat& old, const cha
             dropBackup();
             return fail(why);
         }
-        return fail(why + QStringLiteral(". The old text is kept in ") + backupFile);
+        return fail(QCoreApplication::translate("FileIo", "%1. The old text is kept in %2").arg(why, backupFile));
     }
     dropBackup();
     return SaveResult::Saved;
@@ -467,7 +470,8 @@ SaveResult writeFileSafely(const QString& path, const char* data, qint64 size, c
     if (S_ISDIR(st.st_mode))
         return fail(systemError(EISDIR));
     if (!S_ISREG(st.st_mode))
-        return fail(QStringLiteral("It is not an ordinary file but a device, a pipe or a socket."));
+        return fail(
+            QCoreApplication::translate("FileIo", "It is not an ordinary file but a device, a pipe or a socket."));
     // Granting writing to no one counts as read-only, also for root.
     if (!(st.st_mode & 0222) || ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
         return SaveResult::ReadOnly;

@@ -3,6 +3,7 @@
 
 #include "ui/Platform.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QToolButton>
 
@@ -15,8 +16,8 @@ QToolButton* makeHelpButton(QWidget* dialog, Platform& platform)
     button->setIcon(QIcon(QStringLiteral(":/icons/help.svg")));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
-    button->setAccessibleName(QStringLiteral("Help"));
-    button->setToolTip(QStringLiteral("Help"));
+    button->setAccessibleName(QCoreApplication::translate("HelpButton", "Help"));
+    button->setToolTip(QCoreApplication::translate("HelpButton", "Help"));
     QObject::connect(button, &QToolButton::clicked, dialog, [dialog, &platform] {
         platform.showHelp({HelpRequest::Kind::Topic, 0, dialog->objectName()});
     });

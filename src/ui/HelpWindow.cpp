@@ -47,7 +47,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window)
     auto* page = new QWidget(this);
     setCentralWidget(page);
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Orrinta Help"));
+    setWindowTitle(tr("Orrinta Help"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orrinta.svg")));
 
     QStyle* s = style();

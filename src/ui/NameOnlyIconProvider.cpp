@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/NameOnlyIconProvider.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace orr::ui {
@@ -31,11 +32,11 @@ QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const
 QString NameOnlyIconProvider::type(const QFileInfo& info) const
 {
     if (info.isRoot())
-        return QStringLiteral("Drive");
+        return QCoreApplication::translate("NameOnlyIconProvider", "Drive");
     if (info.isDir())
-        return QStringLiteral("Folder");
+        return QCoreApplication::translate("NameOnlyIconProvider", "Folder");
     if (!info.isFile())
-        return QStringLiteral("Special file");
+        return QCoreApplication::translate("NameOnlyIconProvider", "Special file");
     const QMimeType type = mimeTypeOf(info);
     return type.comment().isEmpty() ? type.name() : type.comment();
 }

@@ -3,6 +3,7 @@
 
 #include "ui/FileIo.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
@@ -212,20 +213,20 @@ QString whyNotReplaceable(const QString& path)
     if (info.exists()) {
         const QFileInfo target(info.canonicalFilePath());  // through a symbolic link
         if (target.isDir())
-            return QStringLiteral("it is a folder");
+            return QCoreApplication::translate("Profile", "it is a folder");
         if (!target.isFile())
-            return QStringLiteral("it is not an ordinary file");
+            return QCoreApplication::translate("Profile", "it is not an ordinary file");
         if (!mayBeWritten(target))
-            return QStringLiteral("the file is read-only");
+            return QCoreApplication::translate("Profile", "the file is read-only");
         if (!mayBeWritten(QFileInfo(target.absolutePath())))
-            return QStringLiteral("its folder may not be written");
+            return QCoreApplication::translate("Profile", "its folder may not be written");
         return QString();
     }
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("its folder does not exist");
+        return QCoreApplication::translate("Profile", "its folder does not exist");
     if (!mayBeWritten(folder))
-        return QStringLiteral("its folder may not be written");
+        return QCoreApplication::translate("Profile", "its folder may not be written");
     return QString();
 }
 

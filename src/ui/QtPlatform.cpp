@@ -6,6 +6,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/NameOnlyIconProvider.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -77,8 +78,8 @@ Answer QtPlatform::message(const QString& text, const QString& title, Buttons bu
         break;
     case Buttons::RecoverDiscard:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Recover"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("&Discard"));
+        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QtPlatform", "&Recover"));
+        box.button(QMessageBox::No)->setText(QCoreApplication::translate("QtPlatform", "&Discard"));
         break;
     }
     const int result = box.exec();

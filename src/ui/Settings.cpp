@@ -6,6 +6,7 @@
 #include "ui/SettingKeys.h"
 #include "ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -186,11 +187,13 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
 
     const QString title = QStringLiteral("Orrinta");
     if (s.WorkingDir.isEmpty()) {
-        platform.message(QStringLiteral("Working Directory statements not found in INI file."),
-                               title, ui::Buttons::Ok);
+        platform.message(
+            QCoreApplication::translate("Settings", "Working Directory statements not found in INI file."), title,
+            ui::Buttons::Ok);
     } else if (s.ImageDir.isEmpty()) {
-        platform.message(QStringLiteral("Image Directory statements not found in INI file."),
-                               title, ui::Buttons::Ok);
+        platform.message(
+            QCoreApplication::translate("Settings", "Image Directory statements not found in INI file."), title,
+            ui::Buttons::Ok);
     }
 }
 

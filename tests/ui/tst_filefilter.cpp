@@ -6,9 +6,29 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace orr::ui;
+
+namespace {
+
+// Hands out one translation for the list the tests translate.
+class OneTranslation : public QTranslator {
+public:
+    explicit OneTranslation(QString text) : text_(std::move(text)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "Tests") == 0 && qstrcmp(source, kList) == 0 ? text_ : QString();
+    }
+    static constexpr const char* kList = "All Files (*.*)|*.*|HTML Files (*.htm)|*.htm";
+
+private:
+    QString text_;
+};
+
+}  // namespace
 
 class TestFileFilter : public QObject {
     Q_OBJECT
@@ -19,6 +39,31 @@ private slots:
                  (QStringList{"All Files (*.*) (*)", "HTML Files (*.htm) (*.htm *.HTM)",
                               "Two (*.a;*.b) (*.a *.A *.b *.B)"}));
         QCOMPARE(toQtNameFilters(""), QStringList());
+    }
+
+    // A translation gives the display texts; the patterns stay the list's own.
+    void translatesOnlyTheDisplayTexts_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("texts") << "Alle Dateien (*.*)|*.*|HTML-Dateien (*.htm)|*.htm"
+                               << "Alle Dateien (*.*)|*.*|HTML-Dateien (*.htm)|*.htm";
+        QTest::newRow("a pattern changed") << "Alle Dateien (*.*)|*|HTML-Dateien (*.htm)|*.html"
+                                           << "Alle Dateien (*.*)|*.*|HTML-Dateien (*.htm)|*.htm";
+        QTest::newRow("an entry lost") << "Alle Dateien (*.*)|*.*"
+                                       << "All Files (*.*)|*.*|HTML Files (*.htm)|*.htm";
+        QTest::newRow("none") << ""
+                              << "All Files (*.*)|*.*|HTML Files (*.htm)|*.htm";
+    }
+    void translatesOnlyTheDisplayTexts()
+    {
+        QFETCH(QString, translation);
+        QFETCH(QString, shown);
+        OneTranslation translator(translation);
+        QCoreApplication::installTranslator(&translator);
+        const QString list = translatedFilterList("Tests", OneTranslation::kList);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(list, shown);
     }
 
     // The real dialog keeps the display texts, preselects the asked filter and

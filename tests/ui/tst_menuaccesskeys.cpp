@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "ui/MenuAccessKeys.h"
+#include "ui/Translators.h"
 
 #include <QMenu>
 
@@ -25,6 +26,55 @@ QMenu* shownMenu(TestProgram& p, const char* name)
 QMenu* submenu(TestProgram& p, const char* name)
 {
     return p.active()->findChild<QMenu*>(name);
+}
+
+// The access letter of each item of each menu of both windows (the menu bar
+// of each window counted as a menu of its own), by the items' names.
+using Letters = QMap<QString, QMap<QString, QChar>>;
+
+void addMenu(Letters& letters, const QString& group, const QList<QAction*>& items)
+{
+    for (const QAction* item : items) {
+        if (!item->isSeparator() && !item->objectName().isEmpty())
+            letters[group][item->objectName()] = ui::accessLetter(item->text());
+    }
+}
+
+Letters menuLetters()
+{
+    TestProgram p;
+    p.start();
+    Letters letters;
+    QList<QAction*> mainBar;
+    for (QMenu* menu : p.main().mainMenus()) {
+        mainBar << menu->menuAction();
+        QList<QMenu*> menus = menu->findChildren<QMenu*>();
+        menus << menu;
+        for (QMenu* sub : menus)
+            addMenu(letters, QStringLiteral("main ") + sub->objectName(), sub->actions());
+    }
+    addMenu(letters, QStringLiteral("main bar"), mainBar);
+    QList<QAction*> documentBar;
+    for (QMenu* menu : p.active()->findChildren<QMenu*>()) {
+        if (!qobject_cast<QMenu*>(menu->parent()))
+            documentBar << menu->menuAction();
+        addMenu(letters, menu->objectName(), menu->actions());
+    }
+    addMenu(letters, QStringLiteral("document bar"), documentBar);
+    return letters;
+}
+
+// The pairs of items of one menu that share a letter, "a b" with a before b.
+QStringList sharedLetters(const QMap<QString, QChar>& items)
+{
+    QStringList pairs;
+    for (auto a = items.cbegin(); a != items.cend(); ++a) {
+        for (auto b = std::next(a); b != items.cend(); ++b) {
+            if (!a.value().isNull() && a.value() == b.value())
+                pairs << a.key() + QLatin1Char(' ') + b.key();
+        }
+    }
+    return pairs;
 }
 
 }  // namespace
@@ -94,6 +144,28 @@ private slots:
         QTest::keyClick(insert, Qt::Key_Right);
         QTRY_VERIFY(submenu(p, "HeadElements")->isVisible());
         QVERIFY(!submenu(p, "Styles")->isVisible());
+    }
+
+    // In German every item keeps an access letter, and two items of a menu
+    // share one only where their English captions do (as the Parts' "&Structure
+    // Tags" and "Physical &Style Tags" do).
+    void germanMenusKeepTheirLettersApart()
+    {
+        const Letters english = menuLetters();
+        const ui::Translators german(QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(!german.language().isEmpty());
+        const Letters translated = menuLetters();
+        QCOMPARE(translated.keys(), english.keys());
+        QVERIFY(english.size() > 20);
+        for (auto menu = english.cbegin(); menu != english.cend(); ++menu) {
+            const QMap<QString, QChar>& items = translated.value(menu.key());
+            QCOMPARE(items.keys(), menu.value().keys());
+            for (auto item = items.cbegin(); item != items.cend(); ++item)
+                QVERIFY2(menu.value().value(item.key()).isNull() || !item.value().isNull(), qPrintable(item.key()));
+            const QStringList allowed = sharedLetters(menu.value());
+            for (const QString& pair : sharedLetters(items))
+                QVERIFY2(allowed.contains(pair), qPrintable(menu.key() + QStringLiteral(": ") + pair));
+        }
     }
 
     // A letter only one item has opens its submenu at once, as before.
