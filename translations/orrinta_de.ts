@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Insert Inline Image</source>
-        <translation>Grafik im Text einfügen</translation>
+        <translation>Inline-Bild einfügen</translation>
     </message>
     <message>
         <source>Video</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>UseMap - Client Side ImageMap</source>
-        <translation>UseMap - clientseitige Image-Map</translation>
+        <translation>UseMap - clientseitige ImageMap</translation>
     </message>
     <message>
         <source>Background/BGColor</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Marquee</source>
-        <translation>Lauftext</translation>
+        <translation>Laufschrift</translation>
     </message>
     <message>
         <source>Font</source>
@@ -2034,7 +2034,7 @@ Changes to the settings are lost when Orrinta ends.</source>
     </message>
     <message>
         <source>Insert Inline Image</source>
-        <translation>Grafik im Text einfügen</translation>
+        <translation>Inline-Bild einfügen</translation>
     </message>
     <message>
         <source>Insert Source and Destination Anchors</source>
@@ -2118,6 +2118,617 @@ Changes to the settings are lost when Orrinta ends.</source>
     <message>
         <source>inserted text</source>
         <translation>Der eingefügte Text</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxPanels</name>
+    <message>
+        <source>Banner</source>
+        <translation>Banner</translation>
+    </message>
+    <message>
+        <source>Indicates a stationary display on the browser screen</source>
+        <translation>Kennzeichnet eine feststehende Anzeige im Browserfenster</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Indicates the full URL of the document</source>
+        <translation>Gibt die vollständige URL des Dokuments an</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Indicates the body (the main text) of the HTML document</source>
+        <translation>Kennzeichnet den Rumpf (den Haupttext) des HTML-Dokuments</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>Indicates the head of the HTML document</source>
+        <translation>Kennzeichnet den Kopf des HTML-Dokuments</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Indicates to the browser that the document is written in HTML</source>
+        <translation>Teilt dem Browser mit, dass das Dokument in HTML geschrieben ist</translation>
+    </message>
+    <message>
+        <source>IsIndex</source>
+        <translation>IsIndex</translation>
+    </message>
+    <message>
+        <source>Indicates the document is a gateway script allowing searches</source>
+        <translation>Kennzeichnet das Dokument als Gateway-Skript, das Suchen erlaubt</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Indicates the relationship between this document and another</source>
+        <translation>Gibt die Beziehung zwischen diesem und einem anderen Dokument an</translation>
+    </message>
+    <message>
+        <source>NextID</source>
+        <translation>NextID</translation>
+    </message>
+    <message>
+        <source>Indicates the &apos;next&apos; document to this one (as if in a series)</source>
+        <translation>Gibt das &apos;nächste&apos; Dokument nach diesem an (wie in einer Reihe)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Indicates the title of the document</source>
+        <translation>Gibt den Titel des Dokuments an</translation>
+    </message>
+    <message>
+        <source>&lt;ADDRESS&gt;  -  Address</source>
+        <translation>&lt;ADDRESS&gt;  -  Adresse</translation>
+    </message>
+    <message>
+        <source>Indicates address or other information about the author</source>
+        <translation>Kennzeichnet die Adresse oder andere Angaben zum Autor</translation>
+    </message>
+    <message>
+        <source>&lt;BLOCKQUOTE&gt; - Blockquote</source>
+        <translation>&lt;BLOCKQUOTE&gt; - Zitatblock</translation>
+    </message>
+    <message>
+        <source>Indicates that text is part of a quotation</source>
+        <translation>Kennzeichnet Text als Teil eines Zitats</translation>
+    </message>
+    <message>
+        <source>&lt;BR&gt;  -  Line Break</source>
+        <translation>&lt;BR&gt;  -  Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>Indicates a line break in text (like a carriage return)</source>
+        <translation>Kennzeichnet einen Zeilenumbruch im Text (wie ein Wagenrücklauf)</translation>
+    </message>
+    <message>
+        <source>&lt;!-- --&gt;  Comment</source>
+        <translation>&lt;!-- --&gt;  Kommentar</translation>
+    </message>
+    <message>
+        <source>Indicates that text is a comment (invisible on the Web page)</source>
+        <translation>Kennzeichnet Text als Kommentar (auf der Webseite unsichtbar)</translation>
+    </message>
+    <message>
+        <source>&lt;HR&gt;  -  Horizontal Rule</source>
+        <translation>&lt;HR&gt;  -  Trennlinie</translation>
+    </message>
+    <message>
+        <source>Inserts a horizontal rule</source>
+        <translation>Fügt eine waagerechte Trennlinie ein</translation>
+    </message>
+    <message>
+        <source>&lt;LISTING&gt;  -  Listing</source>
+        <translation>&lt;LISTING&gt;  -  Listing</translation>
+    </message>
+    <message>
+        <source>Indicates that text appears as an example computer listing</source>
+        <translation>Zeigt Text wie ein Beispiel-Programmlisting an</translation>
+    </message>
+    <message>
+        <source>&lt;P&gt;  -  Paragraph</source>
+        <translation>&lt;P&gt;  -  Absatz</translation>
+    </message>
+    <message>
+        <source>Indicates the beginning and end of a paragraph</source>
+        <translation>Kennzeichnet Anfang und Ende eines Absatzes</translation>
+    </message>
+    <message>
+        <source>&lt;PRE&gt;  -  Preformatted Text</source>
+        <translation>&lt;PRE&gt;  -  Vorformatiert</translation>
+    </message>
+    <message>
+        <source>Indicates that text appears as it is preformatted by the author</source>
+        <translation>Zeigt Text so an, wie der Autor ihn vorformatiert hat</translation>
+    </message>
+    <message>
+        <source>&lt;CODE&gt;  -  Code</source>
+        <translation>&lt;CODE&gt;  -  Code</translation>
+    </message>
+    <message>
+        <source>Indicates that text appears like a sample of code</source>
+        <translation>Zeigt Text wie ein Stück Programmcode an</translation>
+    </message>
+    <message>
+        <source>&lt;EM&gt;  -  Emphasis</source>
+        <translation>&lt;EM&gt;  -  Betont</translation>
+    </message>
+    <message>
+        <source>Indicates that text is to be emphasized (bold)</source>
+        <translation>Kennzeichnet Text als betont (fett)</translation>
+    </message>
+    <message>
+        <source>&lt;FN&gt;  -  Footnote </source>
+        <translation>&lt;FN&gt;  -  Fußnote </translation>
+    </message>
+    <message>
+        <source>Indicates that text is to appear like a footnote</source>
+        <translation>Zeigt Text wie eine Fußnote an</translation>
+    </message>
+    <message>
+        <source>&lt;Q&gt;  -  Inline Quote</source>
+        <translation>&lt;Q&gt;  -  Zitat im Text</translation>
+    </message>
+    <message>
+        <source>Text appears like a short quotation w/in a paragraph</source>
+        <translation>Zeigt Text wie ein kurzes Zitat innerhalb eines Absatzes an</translation>
+    </message>
+    <message>
+        <source>&lt;INS&gt;  -  Inserted Text</source>
+        <translation>&lt;INS&gt;  -  Eingefügt</translation>
+    </message>
+    <message>
+        <source>Indicates that text is to appear as inserted text</source>
+        <translation>Zeigt Text als eingefügten Text an</translation>
+    </message>
+    <message>
+        <source>&lt;KBD&gt;  -  Keyboard</source>
+        <translation>&lt;KBD&gt;  -  Tastatur</translation>
+    </message>
+    <message>
+        <source>Indicates that text appears to be input by a user</source>
+        <translation>Zeigt Text wie eine Benutzereingabe an</translation>
+    </message>
+    <message>
+        <source>&lt;SAMP&gt;  -  Sample</source>
+        <translation>&lt;SAMP&gt;  -  Beispiel</translation>
+    </message>
+    <message>
+        <source>Indicates that text appears like sample text</source>
+        <translation>Zeigt Text wie Beispieltext an</translation>
+    </message>
+    <message>
+        <source>&lt;STRONG&gt;  -  Strong Emphasis</source>
+        <translation>&lt;STRONG&gt;  -  Stark betont</translation>
+    </message>
+    <message>
+        <source>Indicates that text is to be strongly emphasized</source>
+        <translation>Kennzeichnet Text als stark betont</translation>
+    </message>
+    <message>
+        <source>&lt;VAR&gt;  -  Variable</source>
+        <translation>&lt;VAR&gt;  -  Variable</translation>
+    </message>
+    <message>
+        <source>Indicates that text is to represent the name of a variable</source>
+        <translation>Kennzeichnet Text als Name einer Variablen</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;  -  Bold</source>
+        <translation>&lt;B&gt;  -  Fett</translation>
+    </message>
+    <message>
+        <source>Indicates that text appears bolded</source>
+        <translation>Zeigt Text fett an</translation>
+    </message>
+    <message>
+        <source>&lt;I&gt;  -  Italic</source>
+        <translation>&lt;I&gt;  -  Kursiv</translation>
+    </message>
+    <message>
+        <source>Indicates that text appears italicized</source>
+        <translation>Zeigt Text kursiv an</translation>
+    </message>
+    <message>
+        <source>&lt;S&gt;  -  Strikethrough</source>
+        <translation>&lt;S&gt;  -  Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Indicates that text is to appear as strikethrough text</source>
+        <translation>Zeigt Text durchgestrichen an</translation>
+    </message>
+    <message>
+        <source>&lt;SUB&gt;  -  Subscript</source>
+        <translation>&lt;SUB&gt;  -  Tiefgestellt</translation>
+    </message>
+    <message>
+        <source>Indicates that text is a subscript</source>
+        <translation>Zeigt Text tiefgestellt an</translation>
+    </message>
+    <message>
+        <source>&lt;SUP&gt;  -  Superscript</source>
+        <translation>&lt;SUP&gt;  -  Hochgestellt</translation>
+    </message>
+    <message>
+        <source>Indicates that text is a superscript</source>
+        <translation>Zeigt Text hochgestellt an</translation>
+    </message>
+    <message>
+        <source>&lt;TT&gt; -  Typewriter Text</source>
+        <translation>&lt;TT&gt; -  Schreibmaschine</translation>
+    </message>
+    <message>
+        <source>Indicates that text is in monospaced typewriter font</source>
+        <translation>Zeigt Text in nichtproportionaler Schreibmaschinenschrift an</translation>
+    </message>
+    <message>
+        <source>&lt;U&gt;  -  Underline</source>
+        <translation>&lt;U&gt;  -  Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Indicates that text appears underlined</source>
+        <translation>Zeigt Text unterstrichen an</translation>
+    </message>
+    <message>
+        <source>&lt;BLINK&gt;  -  Blink</source>
+        <translation>&lt;BLINK&gt;  -  Blinken</translation>
+    </message>
+    <message>
+        <source>Indicates that text blinks</source>
+        <translation>Lässt Text blinken</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;  -  Center</source>
+        <translation>&lt;CENTER&gt;  -  Zentriert</translation>
+    </message>
+    <message>
+        <source>Indicates that text is centered</source>
+        <translation>Zeigt Text zentriert an</translation>
+    </message>
+    <message>
+        <source>&lt;HR&gt;...</source>
+        <translation>&lt;HR&gt;...</translation>
+    </message>
+    <message>
+        <source>Opens Netscape horizontal rule dialog box</source>
+        <translation>Öffnet das Netscape-Dialogfeld für Trennlinien</translation>
+    </message>
+    <message>
+        <source>Mailto...</source>
+        <translation>Mailto...</translation>
+    </message>
+    <message>
+        <source>Opens Netscape Mailto dialog box</source>
+        <translation>Öffnet das Netscape-Dialogfeld für Mailto</translation>
+    </message>
+    <message>
+        <source>&lt;NOBR&gt;  -  No Break</source>
+        <translation>&lt;NOBR&gt;  -  Kein Umbruch</translation>
+    </message>
+    <message>
+        <source>Indicates that text to be kept together on one line</source>
+        <translation>Hält Text auf einer Zeile zusammen</translation>
+    </message>
+    <message>
+        <source>&lt;WBR&gt;  -  Word Break</source>
+        <translation>&lt;WBR&gt;  -  Worttrennung</translation>
+    </message>
+    <message>
+        <source>Indicates an appropriate breaking point in text</source>
+        <translation>Kennzeichnet eine geeignete Umbruchstelle im Text</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Displays borders around the table and its cells</source>
+        <translation>Zeigt Rahmen um die Tabelle und ihre Zellen</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Assigns a caption to a table</source>
+        <translation>Gibt einer Tabelle eine Beschriftung</translation>
+    </message>
+    <message>
+        <source>Cell Padding</source>
+        <translation>Innenabstand</translation>
+    </message>
+    <message>
+        <source>Sets the amount of space between cell edges and cell contents</source>
+        <translation>Legt den Abstand zwischen Zellenrand und Zelleninhalt fest</translation>
+    </message>
+    <message>
+        <source>Cell Spacing</source>
+        <translation>Zellenabstand</translation>
+    </message>
+    <message>
+        <source>Sets the width of the shaded lines that separate table cells</source>
+        <translation>Legt die Breite der schattierten Linien zwischen den Zellen fest</translation>
+    </message>
+    <message>
+        <source>Column Span</source>
+        <translation>Spalten verbinden</translation>
+    </message>
+    <message>
+        <source>Defines the number of columns that a cell spans</source>
+        <translation>Legt fest, über wie viele Spalten eine Zelle reicht</translation>
+    </message>
+    <message>
+        <source>&lt;TD&gt;  -  Table Data</source>
+        <translation>&lt;TD&gt;  -  Tabellenzelle</translation>
+    </message>
+    <message>
+        <source>Defines a table cell containing data</source>
+        <translation>Definiert eine Tabellenzelle mit Daten</translation>
+    </message>
+    <message>
+        <source>&lt;TH&gt;  -  Table Header</source>
+        <translation>&lt;TH&gt;  -  Kopfzelle</translation>
+    </message>
+    <message>
+        <source>Defines a table cell containing a heading</source>
+        <translation>Definiert eine Tabellenzelle mit einer Überschrift</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Indicates the height of the entire table</source>
+        <translation>Gibt die Höhe der ganzen Tabelle an</translation>
+    </message>
+    <message>
+        <source>&lt;TR&gt;  -  Table Row</source>
+        <translation>&lt;TR&gt;  -  Tabellenzeile</translation>
+    </message>
+    <message>
+        <source>Defines a table row</source>
+        <translation>Definiert eine Tabellenzeile</translation>
+    </message>
+    <message>
+        <source>Row Span</source>
+        <translation>Zeilen verbinden</translation>
+    </message>
+    <message>
+        <source>Defines the number of rows that a cell spans</source>
+        <translation>Legt fest, über wie viele Zeilen eine Zelle reicht</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Defines the width of the entire table</source>
+        <translation>Legt die Breite der ganzen Tabelle fest</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Angekreuzt</translation>
+    </message>
+    <message>
+        <source>Indicates the initial value of a checkbox as being checked</source>
+        <translation>Setzt ein Kontrollkästchen anfangs auf angekreuzt</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Defines the number of columns in a textarea box</source>
+        <translation>Legt die Zahl der Spalten eines Textbereichs fest</translation>
+    </message>
+    <message>
+        <source>MaxLength</source>
+        <translation>Max. Länge</translation>
+    </message>
+    <message>
+        <source>Defines the maximum number of characters that can be input</source>
+        <translation>Legt die höchste Zahl eingebbarer Zeichen fest</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Mehrfach</translation>
+    </message>
+    <message>
+        <source>Indicates that more than one Option can be chosen</source>
+        <translation>Erlaubt die Wahl mehrerer Optionen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Defines the symbolic name of the form field</source>
+        <translation>Legt den symbolischen Namen des Formularfelds fest</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Defines the choices in a Select form element</source>
+        <translation>Definiert die Auswahlmöglichkeiten eines Select-Elements</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Defines the number of rows in a textarea box</source>
+        <translation>Legt die Zahl der Zeilen eines Textbereichs fest</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Indicates that an Option is initially selected</source>
+        <translation>Wählt eine Option anfangs aus</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Specifies the amount of display space for a form element</source>
+        <translation>Legt den Anzeigeplatz eines Formularelements fest</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Defines the source of an image in the Image form element</source>
+        <translation>Legt die Quelle des Bildes im Formularelement Image fest</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Defines the initial value of a form field</source>
+        <translation>Legt den Anfangswert eines Formularfelds fest</translation>
+    </message>
+    <message>
+        <source>Background/BGColor...</source>
+        <translation>Hintergrund/BGColor...</translation>
+    </message>
+    <message>
+        <source>Opens Netscape background settings dialog box</source>
+        <translation>Öffnet das Netscape-Dialogfeld für den Hintergrund</translation>
+    </message>
+    <message>
+        <source>BGSound...</source>
+        <translation>BGSound...</translation>
+    </message>
+    <message>
+        <source>Opens Internet Explorer background sound dialog box</source>
+        <translation>Öffnet das Internet-Explorer-Dialogfeld für Hintergrundklänge</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Schrift...</translation>
+    </message>
+    <message>
+        <source>Opens Internet Explorer Font settings dialog box</source>
+        <translation>Öffnet das Internet-Explorer-Dialogfeld für Schriften</translation>
+    </message>
+    <message>
+        <source>Java Applet...</source>
+        <translation>Java-Applet...</translation>
+    </message>
+    <message>
+        <source>Opens Java Applet settings dialog box</source>
+        <translation>Öffnet das Dialogfeld für Java-Applets</translation>
+    </message>
+    <message>
+        <source>Java Parameter...</source>
+        <translation>Java-Parameter...</translation>
+    </message>
+    <message>
+        <source>Opens Java Parameter settings dialog box</source>
+        <translation>Öffnet das Dialogfeld für Java-Parameter</translation>
+    </message>
+    <message>
+        <source>Marquee...</source>
+        <translation>Laufschrift...</translation>
+    </message>
+    <message>
+        <source>Opens Internet Explorer Marquee settings dialog box</source>
+        <translation>Öffnet das Internet-Explorer-Dialogfeld für Laufschriften</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>Displays toolbox of HTML Structure tags</source>
+        <translation>Zeigt die Werkzeuge für HTML-Struktur-Tags</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Absatz</translation>
+    </message>
+    <message>
+        <source>Displays toolbox of HTML Paragraph tags</source>
+        <translation>Zeigt die Werkzeuge für HTML-Absatz-Tags</translation>
+    </message>
+    <message>
+        <source>Logical</source>
+        <translation>Logisch</translation>
+    </message>
+    <message>
+        <source>Displays toolbox of HTML Logical tags</source>
+        <translation>Zeigt die Werkzeuge für logische HTML-Tags</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physisch</translation>
+    </message>
+    <message>
+        <source>Displays toolbox of HTML Physical tags</source>
+        <translation>Zeigt die Werkzeuge für physische HTML-Tags</translation>
+    </message>
+    <message>
+        <source>Netscape</source>
+        <translation>Netscape</translation>
+    </message>
+    <message>
+        <source>Displays toolbox of Netscape Extensions to HTML</source>
+        <translation>Zeigt die Werkzeuge für Netscape-Erweiterungen von HTML</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Displays toolbox of HTML 3.0 Table tags</source>
+        <translation>Zeigt die Werkzeuge für Tabellen-Tags von HTML 3.0</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Displays toolbox of HTML Form tags</source>
+        <translation>Zeigt die Werkzeuge für HTML-Formular-Tags</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Displays custom user-defined toolbox</source>
+        <translation>Zeigt die eigenen, vom Benutzer festgelegten Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Displays miscellaneous toolbox </source>
+        <translation>Zeigt sonstige Werkzeuge </translation>
     </message>
 </context>
 <context>
@@ -2524,6 +3135,908 @@ Klicken Sie auf Beenden, um den Assistenten zu schließen, speichern Sie dann Ih
     </message>
 </context>
 <context>
+    <name>orr::tags::AlignPreviewBox</name>
+    <message>
+        <source>Red box is an existing image or object on the same line.</source>
+        <translation>Rotes Feld: ein vorhandenes Bild oder Objekt in derselben Zeile.</translation>
+    </message>
+    <message>
+        <source>Blue box is new inserted image.</source>
+        <translation>Blaues Feld: das neu eingefügte Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::AnchorDialog</name>
+    <message>
+        <source>Use: To link from a specific location in &quot;source&quot; document A (your document) to a specific point in a &quot;destination&quot; document B. The specific destination point could also be at a location in the source document A (your document). </source>
+        <translation>Zweck: Eine Stelle im „Quelldokument“ A (Ihrem Dokument) mit einer bestimmten Stelle im „Zieldokument“ B verknüpfen. Die Zielstelle kann auch im Quelldokument A (Ihrem Dokument) liegen. </translation>
+    </message>
+    <message>
+        <source>-In the Hyperlink text box, enter the text or inline image filename that will be hyperlinked to the Destination point in the target Document B.
+-In the next box enter the Destination Document Name and the Destination Anchor Name in the displayed format.  Remember the # sign between the document name and anchor name.
+-When the hyperlink text is selected by someone browsing your Web site, they will be linked to the Destination point in the Destination Document. </source>
+        <translation>-Geben Sie im Feld für den Hyperlink den Text oder den Dateinamen des Inline-Bildes ein, der mit der Zielstelle im Zieldokument B verknüpft wird.
+-Geben Sie im nächsten Feld den Namen des Zieldokuments und den Namen des Zielankers im angezeigten Format ein.  Denken Sie an das Zeichen # zwischen Dokumentname und Ankername.
+-Wer beim Besuch Ihrer Website den Hyperlinktext wählt, gelangt zur Zielstelle im Zieldokument. </translation>
+    </message>
+    <message>
+        <source>In the above box, enter the anchor name that will serve as a bookmark in the destination document</source>
+        <translation>Geben Sie im Feld oben den Ankernamen ein, der im Zieldokument als Lesezeichen dient</translation>
+    </message>
+    <message>
+        <source>Anchor</source>
+        <translation>Anker</translation>
+    </message>
+    <message>
+        <source>Choose:</source>
+        <translation>Wählen Sie:</translation>
+    </message>
+    <message>
+        <source>Enter Source Anchor Name in the</source>
+        <translation>Namen des Quellankers eingeben im</translation>
+    </message>
+    <message>
+        <source>Enter Destination Anchor Name in the</source>
+        <translation>Namen des Zielankers eingeben im</translation>
+    </message>
+    <message>
+        <source>Enter Source Anchor Name in the Source Document A</source>
+        <translation>Namen des Quellankers eingeben im Quelldokument A</translation>
+    </message>
+    <message>
+        <source>Enter Destination Anchor Name in the Destination Document B</source>
+        <translation>Namen des Zielankers eingeben im Zieldokument B</translation>
+    </message>
+    <message>
+        <source>Source Document A</source>
+        <translation>Quelldokument A</translation>
+    </message>
+    <message>
+        <source>Destination Document B</source>
+        <translation>Zieldokument B</translation>
+    </message>
+    <message>
+        <source>Hyperlinked Graphic</source>
+        <translation>Verknüpfte Grafik</translation>
+    </message>
+    <message>
+        <source>Enter Hyperlink text or graphic</source>
+        <translation>Hyperlinktext oder Grafik eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Destination Anchor text:</source>
+        <translation>Text des Zielankers eingeben:</translation>
+    </message>
+    <message>
+        <source>Help:</source>
+        <translation>Hilfe:</translation>
+    </message>
+    <message>
+        <source>Enter Document name and Destination Anchor Name:</source>
+        <translation>Dokumentname und Namen des Zielankers eingeben:</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::AppletDialog</name>
+    <message>
+        <source>Aligns the top of the applet with the top of the tallest item (image, text, etc.) in the line.</source>
+        <translation>Richtet die Oberkante des Applets an der Oberkante des höchsten Elements (Bild, Text usw.) der Zeile aus.</translation>
+    </message>
+    <message>
+        <source>Aligns the bottom of the applet with the baseline of the text.</source>
+        <translation>Richtet die Unterkante des Applets an der Grundlinie des Textes aus.</translation>
+    </message>
+    <message>
+        <source>Aligns the middle of the applet with the middle of the baseline text.</source>
+        <translation>Richtet die Mitte des Applets an der Mitte des Textes auf der Grundlinie aus.</translation>
+    </message>
+    <message>
+        <source>Aligns the top of the applet with the top of the tallest text in the line.</source>
+        <translation>Richtet die Oberkante des Applets an der Oberkante des höchsten Textes der Zeile aus.</translation>
+    </message>
+    <message>
+        <source>Aligns the bottom of the applet with the bottom of the lowest item in the line.</source>
+        <translation>Richtet die Unterkante des Applets an der Unterkante des tiefsten Elements der Zeile aus.</translation>
+    </message>
+    <message>
+        <source>Aligns the middle of the applet with the middle of the largest item in the line.</source>
+        <translation>Richtet die Mitte des Applets an der Mitte des größten Elements der Zeile aus.</translation>
+    </message>
+    <message>
+        <source>Aligns applet to the left margin and wraps multiple lines of text next to (to the right of) the image.</source>
+        <translation>Richtet das Applet am linken Rand aus; mehrere Textzeilen fließen neben (rechts von) ihm.</translation>
+    </message>
+    <message>
+        <source>Aligns applet to the right margin and wraps multiple lines of text next to (to the left of) the image.</source>
+        <translation>Richtet das Applet am rechten Rand aus; mehrere Textzeilen fließen neben (links von) ihm.</translation>
+    </message>
+    <message>
+        <source>Java Applet</source>
+        <translation>Java-Applet</translation>
+    </message>
+    <message>
+        <source>Enter name of Java Applet:</source>
+        <translation>Name des Java-Applets:</translation>
+    </message>
+    <message>
+        <source>ALTernative text for browsers not supporting Java:</source>
+        <translation>ALTernativer Text für Browser ohne Java:</translation>
+    </message>
+    <message>
+        <source>Codebase (Applet directory):</source>
+        <translation>Codebase (Applet-Verzeichnis):</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Vspace:</source>
+        <translation>V-Abstand:</translation>
+    </message>
+    <message>
+        <source>Hspace:</source>
+        <translation>H-Abstand:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Align Preview:</source>
+        <translation>Vorschau der Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Blue box is Java Applet.</source>
+        <translation>Blaues Feld: das Java-Applet.</translation>
+    </message>
+    <message>
+        <source>Applet</source>
+        <translation>Applet</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::BgSoundDialog</name>
+    <message>
+        <source>Background Sound</source>
+        <translation>Hintergrundklang</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)|*.*|WAV Files (*.wav)|*.wav|AU Files (*.au)|*.au</source>
+        <translation>Alle Dateien (*.*)|*.*|WAV-Dateien (*.wav)|*.wav|AU-Dateien (*.au)|*.au</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Enter the filename of the background sound:</source>
+        <translation>Dateiname des Hintergrundklangs:</translation>
+    </message>
+    <message>
+        <source>Loop:</source>
+        <translation>Wiederholen:</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::BodyBuilder</name>
+    <message>
+        <source>This document has no &lt;BODY tag for the attributes.</source>
+        <translation>Dieses Dokument hat kein &lt;BODY-Tag für die Attribute.</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::BodyDialog</name>
+    <message>
+        <source>All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg</source>
+        <translation>Alle Dateien (*.*)|*.*|GIF-Dateien (*.gif)|*.gif|BMP-Dateien (*.bmp)|*.bmp|JPEG-Dateien (*.jpg)|*.jpg</translation>
+    </message>
+    <message>
+        <source>Background/BGColor</source>
+        <translation>Hintergrund/BGColor</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Hintergrundfarbe:</translation>
+    </message>
+    <message>
+        <source>Text Color:</source>
+        <translation>Textfarbe:</translation>
+    </message>
+    <message>
+        <source>Link Color:</source>
+        <translation>Linkfarbe:</translation>
+    </message>
+    <message>
+        <source>Visited Link Color:</source>
+        <translation>Farbe besuchter Links:</translation>
+    </message>
+    <message>
+        <source>Active Link Color:</source>
+        <translation>Farbe aktiver Links:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Enter graphic filename for background:</source>
+        <translation>Dateiname der Hintergrundgrafik:</translation>
+    </message>
+    <message>
+        <source>Uppercase</source>
+        <translation>Großbuchstaben</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::ColourField</name>
+    <message>
+        <source>&amp;Select...</source>
+        <translation>&amp;Wählen...</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::EmbedDialog</name>
+    <message>
+        <source>Insert Embedded Item</source>
+        <translation>Eingebettetes Objekt einfügen</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg</source>
+        <translation>Alle Dateien (*.*)|*.*|GIF-Dateien (*.gif)|*.gif|BMP-Dateien (*.bmp)|*.bmp|JPEG-Dateien (*.jpg)|*.jpg</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Enter filename of item to embed in the box below:</source>
+        <translation>Dateiname des einzubettenden Objekts:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::FieldPieces</name>
+    <message>
+        <source>Favorite URL %1, empty</source>
+        <translation>Favoriten-URL %1, leer</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::FontDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>&amp;Add Font...</source>
+        <translation>Schrift &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Font Face:</source>
+        <translation>Schriftart:</translation>
+    </message>
+    <message>
+        <source>Font Color:</source>
+        <translation>Schriftfarbe:</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::FontRuleBuilders</name>
+    <message>
+        <source>Please enter Font Face in the box below.</source>
+        <translation>Bitte geben Sie im Feld unten eine Schriftart ein.</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::ImageBuilder</name>
+    <message>
+        <source>Please enter text to be linked in the box below.</source>
+        <translation>Bitte geben Sie im Feld unten den zu verknüpfenden Text ein.</translation>
+    </message>
+    <message>
+        <source>Please enter URL or the filename of an External image or Sound to be linked in the appropriate box</source>
+        <translation>Bitte geben Sie im passenden Feld die URL oder den Dateinamen eines externen Bildes oder Klangs ein, der verknüpft werden soll</translation>
+    </message>
+    <message>
+        <source>This is neighboring text.</source>
+        <translation>Dies ist benachbarter Text.</translation>
+    </message>
+    <message>
+        <source>Aligns the bottom of the image with the baseline of the text.</source>
+        <translation>Richtet die Unterkante des Bildes an der Grundlinie des Textes aus.</translation>
+    </message>
+    <message>
+        <source>Aligns the top of the image with the top of the tallest item (image, text, etc.) in the line.</source>
+        <translation>Richtet die Oberkante des Bildes an der Oberkante des höchsten Elements (Bild, Text usw.) der Zeile aus.</translation>
+    </message>
+    <message>
+        <source>Aligns the middle of the image with the middle of the baseline text.</source>
+        <translation>Richtet die Mitte des Bildes an der Mitte des Textes auf der Grundlinie aus.</translation>
+    </message>
+    <message>
+        <source>Aligns the top of the image with the top of the tallest text in the line.</source>
+        <translation>Richtet die Oberkante des Bildes an der Oberkante des höchsten Textes der Zeile aus.</translation>
+    </message>
+    <message>
+        <source>Aligns the bottom of the image with the bottom of the lowest item in the line.</source>
+        <translation>Richtet die Unterkante des Bildes an der Unterkante des tiefsten Elements der Zeile aus.</translation>
+    </message>
+    <message>
+        <source>Aligns the middle of the image with the middle of the largest item in the line.</source>
+        <translation>Richtet die Mitte des Bildes an der Mitte des größten Elements der Zeile aus.</translation>
+    </message>
+    <message>
+        <source>This is neighboring text and more text.</source>
+        <translation>Dies ist benachbarter Text und noch mehr Text.</translation>
+    </message>
+    <message>
+        <source>Aligns image to the left margin and wraps multiple lines of text next to (to the right of) the image.</source>
+        <translation>Richtet das Bild am linken Rand aus; mehrere Textzeilen fließen neben (rechts von) dem Bild.</translation>
+    </message>
+    <message>
+        <source>Aligns image to the right margin and wraps multiple lines of text next to (to the left of) the image.</source>
+        <translation>Richtet das Bild am rechten Rand aus; mehrere Textzeilen fließen neben (links von) dem Bild.</translation>
+    </message>
+    <message>
+        <source>Please enter filename of Video clip.</source>
+        <translation>Bitte geben Sie den Dateinamen des Videoclips ein.</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::ImageDialog</name>
+    <message>
+        <source>All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg</source>
+        <translation>Alle Dateien (*.*)|*.*|GIF-Dateien (*.gif)|*.gif|BMP-Dateien (*.bmp)|*.bmp|JPEG-Dateien (*.jpg)|*.jpg</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|AU Files (*.au)|*.au|HTML Files (*.htm)|*.htm</source>
+        <translation>Alle Dateien (*.*)|*.*|GIF-Dateien (*.gif)|*.gif|BMP-Dateien (*.bmp)|*.bmp|AU-Dateien (*.au)|*.au|HTML-Dateien (*.htm)|*.htm</translation>
+    </message>
+    <message>
+        <source>Insert Inline Image</source>
+        <translation>Inline-Bild einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Bildart</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Abbildung</translation>
+    </message>
+    <message>
+        <source>&amp;Video...</source>
+        <translation>&amp;Video...</translation>
+    </message>
+    <message>
+        <source>Netscape extensions are in red.</source>
+        <translation>Netscape-Erweiterungen sind rot.</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Enter filename of Inline Image:</source>
+        <translation>Dateiname des Inline-Bildes:</translation>
+    </message>
+    <message>
+        <source>Enter ALTernative text to replace image in text browsers:</source>
+        <translation>ALTernativer Text anstelle des Bildes in Textbrowsern:</translation>
+    </message>
+    <message>
+        <source>Directory where image will reside:</source>
+        <translation>Verzeichnis, in dem das Bild liegen wird:</translation>
+    </message>
+    <message>
+        <source>ISMAP - Server Side ImageMap</source>
+        <translation>ISMAP - serverseitige ImageMap</translation>
+    </message>
+    <message>
+        <source>USEMAP - Client Side ImageMap</source>
+        <translation>USEMAP - clientseitige ImageMap</translation>
+    </message>
+    <message>
+        <source>Map name:</source>
+        <translation>Map-Name:</translation>
+    </message>
+    <message>
+        <source>Height </source>
+        <translation>Höhe </translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Hspace </source>
+        <translation>H-Abst. </translation>
+    </message>
+    <message>
+        <source>Vspace</source>
+        <translation>V-Abst.</translation>
+    </message>
+    <message>
+        <source>Border </source>
+        <translation>Rahmen </translation>
+    </message>
+    <message>
+        <source>Si&amp;ze from File</source>
+        <translation>&amp;Größe aus Datei</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Align Preview:</source>
+        <translation>Vorschau der Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Link Inline Image to &amp;URL, External image, ImageMap file or Sound file, etc.  Enter</source>
+        <translation>Inline-Bild mit &amp;URL, externem Bild, ImageMap-Datei, Klangdatei usw. verknüpfen.  Geben Sie</translation>
+    </message>
+    <message>
+        <source>Link Inline Image to URL, External image, ImageMap file or Sound file, etc.  Enter appropriate item below:</source>
+        <translation>Inline-Bild mit URL, externem Bild, ImageMap-Datei, Klangdatei usw. verknüpfen.  Geben Sie unten das passende Ziel ein:</translation>
+    </message>
+    <message>
+        <source>appropriate item below:</source>
+        <translation>unten das passende Ziel ein:</translation>
+    </message>
+    <message>
+        <source>URL, External image, ImageMap file or Sound file</source>
+        <translation>URL, externes Bild, ImageMap-Datei oder Klangdatei</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>Durch&amp;suchen...</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::ImageMapDialog</name>
+    <message>
+        <source>UseMap - Client Side ImageMap</source>
+        <translation>UseMap - clientseitige ImageMap</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>Map Name:</source>
+        <translation>Map-Name:</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Vieleck</translation>
+    </message>
+    <message>
+        <source>Link to URL:</source>
+        <translation>Link zur URL:</translation>
+    </message>
+    <message>
+        <source>Target frame:</source>
+        <translation>Zielframe:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Enter a name for your image map.</source>
+        <translation>Geben Sie einen Namen für Ihre ImageMap ein.</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::ImageSize</name>
+    <message>
+        <source>The size of %1 cannot be read.</source>
+        <translation>Die Größe von %1 lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>No image %1 was found.</source>
+        <translation>Kein Bild %1 gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::LinkBuilder</name>
+    <message>
+        <source>Please enter text to be linked in the box below.</source>
+        <translation>Bitte geben Sie im Feld unten den zu verknüpfenden Text ein.</translation>
+    </message>
+    <message>
+        <source>Please enter Web site to be linked in the appropriate box</source>
+        <translation>Bitte geben Sie im passenden Feld die zu verknüpfende Website ein</translation>
+    </message>
+    <message>
+        <source>Please enter Anchor text to be linked in the appropriate box</source>
+        <translation>Bitte geben Sie im passenden Feld den zu verknüpfenden Ankertext ein</translation>
+    </message>
+    <message>
+        <source>Please enter Text to link to your Email Address in the box below.</source>
+        <translation>Bitte geben Sie im Feld unten den Text ein, der auf Ihre E-Mail-Adresse verweist.</translation>
+    </message>
+    <message>
+        <source>Please enter Email Address in the box below.</source>
+        <translation>Bitte geben Sie im Feld unten die E-Mail-Adresse ein.</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::LinkTextDialog</name>
+    <message>
+        <source>Insert HyperText</source>
+        <translation>Hypertext einfügen</translation>
+    </message>
+    <message>
+        <source>Enter text to be hyperlinked below:</source>
+        <translation>Text, der als Hyperlink dient:</translation>
+    </message>
+    <message>
+        <source>Enter URL, Anchor, Sound file or External Image to link to:</source>
+        <translation>URL, Anker, Klangdatei oder externes Bild als Linkziel:</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::MailtoDialog</name>
+    <message>
+        <source>MailTo:</source>
+        <translation>MailTo:</translation>
+    </message>
+    <message>
+        <source>Enter Email Address here:</source>
+        <translation>E-Mail-Adresse:</translation>
+    </message>
+    <message>
+        <source>Enter text that will precede your email address:</source>
+        <translation>Text vor Ihrer E-Mail-Adresse:</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::MapAreaBuilder</name>
+    <message>
+        <source>Circle center X-coordinate:</source>
+        <translation>X-Koordinate des Kreismittelpunkts:</translation>
+    </message>
+    <message>
+        <source>Circle center Y-coordinate:</source>
+        <translation>Y-Koordinate des Kreismittelpunkts:</translation>
+    </message>
+    <message>
+        <source>Circle radius:</source>
+        <translation>Kreisradius:</translation>
+    </message>
+    <message>
+        <source>Upper left X-coordinate:</source>
+        <translation>X-Koordinate oben links:</translation>
+    </message>
+    <message>
+        <source>Upper left Y-coordinate:</source>
+        <translation>Y-Koordinate oben links:</translation>
+    </message>
+    <message>
+        <source>Lower right X-coordinate:</source>
+        <translation>X-Koordinate unten rechts:</translation>
+    </message>
+    <message>
+        <source>Lower right Y-coordinate:</source>
+        <translation>Y-Koordinate unten rechts:</translation>
+    </message>
+    <message>
+        <source>First vertex X-coordinate:</source>
+        <translation>X-Koordinate der ersten Ecke:</translation>
+    </message>
+    <message>
+        <source>First vertex Y-coordinate:</source>
+        <translation>Y-Koordinate der ersten Ecke:</translation>
+    </message>
+    <message>
+        <source>Second vertex X-coordinate:</source>
+        <translation>X-Koordinate der zweiten Ecke:</translation>
+    </message>
+    <message>
+        <source>Second vertex Y-coordinate:</source>
+        <translation>Y-Koordinate der zweiten Ecke:</translation>
+    </message>
+    <message>
+        <source>Third vertex X-coordinate:</source>
+        <translation>X-Koordinate der dritten Ecke:</translation>
+    </message>
+    <message>
+        <source>Third vertex Y-coordinate:</source>
+        <translation>Y-Koordinate der dritten Ecke:</translation>
+    </message>
+    <message>
+        <source>Enter URL to link image area to.</source>
+        <translation>Geben Sie die URL ein, mit der der Bildbereich verknüpft wird.</translation>
+    </message>
+    <message>
+        <source>Enter a name for your image map.</source>
+        <translation>Geben Sie einen Namen für Ihre ImageMap ein.</translation>
+    </message>
+    <message>
+        <source>Choose the shape of the image area.</source>
+        <translation>Wählen Sie die Form des Bildbereichs.</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::MarqueeDialog</name>
+    <message>
+        <source>Marquee</source>
+        <translation>Laufschrift</translation>
+    </message>
+    <message>
+        <source>Enter text you wish to scroll in your marquee:</source>
+        <translation>Text, der in der Laufschrift laufen soll:</translation>
+    </message>
+    <message>
+        <source>The items below are all optional attributes.</source>
+        <translation>Die folgenden Angaben sind alle optionale Attribute.</translation>
+    </message>
+    <message>
+        <source>Behavior:</source>
+        <translation>Verhalten:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Richtung:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Loop:</source>
+        <translation>Wiederholen:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Vspace:</source>
+        <translation>V-Abstand:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Hspace:</source>
+        <translation>H-Abstand:</translation>
+    </message>
+    <message>
+        <source>ScrollAmount:</source>
+        <translation>Schrittweite:</translation>
+    </message>
+    <message>
+        <source>ScrollDelay:</source>
+        <translation>Verzögerung:</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Hintergrundfarbe:</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::MultimediaBuilders</name>
+    <message>
+        <source>Please enter sound filename in the box below.</source>
+        <translation>Bitte geben Sie im Feld unten den Dateinamen des Klangs ein.</translation>
+    </message>
+    <message>
+        <source>Please enter item to be embedded in the box below.</source>
+        <translation>Bitte geben Sie im Feld unten das einzubettende Objekt ein.</translation>
+    </message>
+    <message>
+        <source>Please enter Applet name in the box below.</source>
+        <translation>Bitte geben Sie im Feld unten den Namen des Applets ein.</translation>
+    </message>
+    <message>
+        <source>Please enter text to be marqueed in the box below.</source>
+        <translation>Bitte geben Sie im Feld unten den Text der Laufschrift ein.</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::ParamDialog</name>
+    <message>
+        <source>Applet Parameter</source>
+        <translation>Applet-Parameter</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::RuleDialog</name>
+    <message>
+        <source>&lt;HR&gt; - Netscape</source>
+        <translation>&lt;HR&gt; - Netscape</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>No Shading</source>
+        <translation>Ohne Schattierung</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitte</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::TagDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>orr::tags::VideoDialog</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)|*.*|AVI Files (*.avi)|*.avi</source>
+        <translation>Alle Dateien (*.*)|*.*|AVI-Dateien (*.avi)|*.avi</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Enter filename of Video Clip:</source>
+        <translation>Dateiname des Videoclips:</translation>
+    </message>
+    <message>
+        <source>Directory where clip will reside:</source>
+        <translation>Verzeichnis, in dem der Clip liegen wird:</translation>
+    </message>
+    <message>
+        <source>In the Inline Image dialog box, be sure to include the filename for a graphic that will replace the video in browsers that don&apos;t support video.</source>
+        <translation>Geben Sie im Dialogfeld „Inline-Bild einfügen“ unbedingt auch den Dateinamen einer Grafik an, die das Video in Browsern ohne Videounterstützung ersetzt.</translation>
+    </message>
+    <message>
+        <source>Loop:</source>
+        <translation>Wiederholen:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>&amp;VCR Controls  </source>
+        <translation>&amp;Steuerelemente  </translation>
+    </message>
+</context>
+<context>
+    <name>orr::toolbox::DescriptiveListDialog</name>
+    <message>
+        <source>Descriptive List</source>
+        <translation>Definitionsliste</translation>
+    </message>
+    <message>
+        <source>Add &amp;Last Topic and Text</source>
+        <translation>&amp;Letzten Begriff und Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Done/Cancel</source>
+        <translation>&amp;Fertig/Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enter Descriptive List Topic and List Text</source>
+        <translation>Begriff und Text der Definitionsliste eingeben</translation>
+    </message>
+    <message>
+        <source>Descriptive List Topic:</source>
+        <translation>Begriff:</translation>
+    </message>
+    <message>
+        <source>List Text to follow List Topic:</source>
+        <translation>Text, der auf den Begriff folgt:</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Type the first topic and its text and press &quot;Insert 1st Topic and Text&quot;: this writes the start of the list with that entry. Add each further entry with &quot;Add Topic and Text&quot;. &quot;Add Last Topic and Text&quot; writes the last entry, ends the list and closes the dialog. &quot;Done/Cancel&quot; closes without writing.</source>
+        <translation>Geben Sie den ersten Begriff und seinen Text ein und wählen Sie „Ersten Begriff und Text einfügen“: Das schreibt den Anfang der Liste mit diesem Eintrag. Jeden weiteren Eintrag fügen Sie mit „Begriff und Text hinzufügen“ an. „Letzten Begriff und Text hinzufügen“ schreibt den letzten Eintrag, beendet die Liste und schließt das Dialogfeld. „Fertig/Abbrechen“ schließt, ohne etwas zu schreiben.</translation>
+    </message>
+    <message>
+        <source>&amp;Insert 1st Topic and Text</source>
+        <translation>&amp;Ersten Begriff und Text einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Topic and Text</source>
+        <translation>Begriff und Text &amp;hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>orr::toolbox::DirectoryDialog</name>
     <message>
         <source>Choose Directory</source>
@@ -2559,6 +4072,29 @@ Klicken Sie auf Beenden, um den Assistenten zu schließen, speichern Sie dann Ih
     </message>
 </context>
 <context>
+    <name>orr::toolbox::EntityPickerDialog</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Click here if you want to insert more than one character.</source>
+        <translation>Ankreuzen, um mehr als ein Zeichen einzufügen.</translation>
+    </message>
+    <message>
+        <source>Vowels</source>
+        <translation>Vokale</translation>
+    </message>
+    <message>
+        <source>Various Characters</source>
+        <translation>Verschiedene Zeichen</translation>
+    </message>
+    <message>
+        <source>Math Symbols</source>
+        <translation>Mathematische Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>orr::toolbox::FavouriteUrlsDialog</name>
     <message>
         <source>Favorite URL Settings</source>
@@ -2587,6 +4123,505 @@ Klicken Sie auf Beenden, um den Assistenten zu schließen, speichern Sie dann Ih
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>orr::toolbox::FormElementDialog</name>
+    <message>
+        <source>Form Maker</source>
+        <translation>Formulargenerator</translation>
+    </message>
+    <message>
+        <source>&amp;Done with Form</source>
+        <translation>&amp;Formular fertig</translation>
+    </message>
+    <message>
+        <source>Form Method:</source>
+        <translation>Methode:</translation>
+    </message>
+    <message>
+        <source>Form Action:</source>
+        <translation>Aktion:</translation>
+    </message>
+    <message>
+        <source>Input Type:</source>
+        <translation>Eingabetyp:</translation>
+    </message>
+    <message>
+        <source>Form Text:</source>
+        <translation>Formulartext:</translation>
+    </message>
+    <message>
+        <source>Insert Form &amp;Method/Action</source>
+        <translation>&amp;Methode/Aktion einfügen</translation>
+    </message>
+    <message>
+        <source>Insert Form &amp;Input Line</source>
+        <translation>&amp;Eingabezeile einfügen</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Option</source>
+        <translation>&amp;Option einfügen</translation>
+    </message>
+    <message>
+        <source>Done with &amp;Select</source>
+        <translation>Aus&amp;wahl fertig</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>MaxLength:</source>
+        <translation>Max. Länge:</translation>
+    </message>
+    <message>
+        <source>Checked:</source>
+        <translation>Angekreuzt:</translation>
+    </message>
+    <message>
+        <source>Src:</source>
+        <translation>Quelle:</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Spalten:</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Erforderlich</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Preview/Example</source>
+        <translation>Vorschau/Beispiel</translation>
+    </message>
+    <message>
+        <source>34 Dover Road
+New York, NY 00000</source>
+        <translation>Musterstraße 34
+12345 Musterstadt</translation>
+    </message>
+    <message>
+        <source>Chocolate Cake</source>
+        <translation>Schokoladenkuchen</translation>
+    </message>
+    <message>
+        <source>Apple Pie</source>
+        <translation>Apfelkuchen</translation>
+    </message>
+    <message>
+        <source>Oatmeal Cookies</source>
+        <translation>Haferkekse</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschichte</translation>
+    </message>
+    <message>
+        <source>Science</source>
+        <translation>Naturwissenschaft</translation>
+    </message>
+    <message>
+        <source>Strawberry Ice Cream</source>
+        <translation>Erdbeereis</translation>
+    </message>
+    <message>
+        <source>Submit!</source>
+        <translation>Absenden!</translation>
+    </message>
+    <message>
+        <source>Reset!</source>
+        <translation>Zurücksetzen!</translation>
+    </message>
+    <message>
+        <source>Maxlength:</source>
+        <translation>Max. Länge:</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>Mehrfach:</translation>
+    </message>
+    <message>
+        <source>Option:</source>
+        <translation>Option:</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Ausgewählt:</translation>
+    </message>
+    <message>
+        <source>Please choose an Input Type.</source>
+        <translation>Bitte wählen Sie einen Eingabetyp.</translation>
+    </message>
+</context>
+<context>
+    <name>orr::toolbox::FormElementText</name>
+    <message>
+        <source>Please enter required attribute.</source>
+        <translation>Bitte geben Sie das erforderliche Attribut ein.</translation>
+    </message>
+    <message>
+        <source>Please enter Name text.</source>
+        <translation>Bitte geben Sie einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>Choose a Form Method.</source>
+        <translation>Wählen Sie eine Methode für das Formular.</translation>
+    </message>
+    <message>
+        <source>Input a Form Action in the text box.</source>
+        <translation>Geben Sie im Textfeld eine Aktion für das Formular ein.</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Ihr Name:</translation>
+    </message>
+    <message>
+        <source>Enter Password:</source>
+        <translation>Kennwort:</translation>
+    </message>
+    <message>
+        <source>Enter your address:</source>
+        <translation>Ihre Adresse:</translation>
+    </message>
+    <message>
+        <source>Which do you like better?</source>
+        <translation>Was mögen Sie lieber?</translation>
+    </message>
+    <message>
+        <source>Press this button to submit this form!</source>
+        <translation>Diese Schaltfläche sendet das Formular ab!</translation>
+    </message>
+    <message>
+        <source>Click this to reset all form values to zero.</source>
+        <translation>Diese Schaltfläche setzt alle Formularwerte zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>orr::toolbox::ItemListDialog</name>
+    <message>
+        <source>Numbered (Ordered) List</source>
+        <translation>Nummerierte (geordnete) Liste</translation>
+    </message>
+    <message>
+        <source>Enter text for each numbered list item:</source>
+        <translation>Text jedes Eintrags der nummerierten Liste:</translation>
+    </message>
+    <message>
+        <source>numbered</source>
+        <extracomment>the list the help text speaks of: &quot;Type the first %1 item&quot;</extracomment>
+        <translation>der nummerierten Liste</translation>
+    </message>
+    <message>
+        <source>Bulleted (Unordered) List</source>
+        <translation>Aufzählung (ungeordnete Liste)</translation>
+    </message>
+    <message>
+        <source>Enter text for each bulleted list item:</source>
+        <translation>Text jedes Eintrags der Aufzählung:</translation>
+    </message>
+    <message>
+        <source>bulleted</source>
+        <extracomment>the list the help text speaks of: &quot;Type the first %1 item&quot;</extracomment>
+        <translation>der Aufzählung</translation>
+    </message>
+    <message>
+        <source>Directory List</source>
+        <translation>Verzeichnisliste</translation>
+    </message>
+    <message>
+        <source>Enter text for each Directory List item:</source>
+        <translation>Text jedes Eintrags der Verzeichnisliste:</translation>
+    </message>
+    <message>
+        <source>directory</source>
+        <extracomment>the list the help text speaks of: &quot;Type the first %1 item&quot;</extracomment>
+        <translation>der Verzeichnisliste</translation>
+    </message>
+    <message>
+        <source>Interactive Menu</source>
+        <translation>Interaktives Menü</translation>
+    </message>
+    <message>
+        <source>Enter text for each Interactive menu item:</source>
+        <translation>Text jedes Eintrags des interaktiven Menüs:</translation>
+    </message>
+    <message>
+        <source>menu</source>
+        <extracomment>the list the help text speaks of: &quot;Type the first %1 item&quot;</extracomment>
+        <translation>des Menüs</translation>
+    </message>
+    <message>
+        <source>Type the first %1 item and press &quot;Insert 1st List Item&quot;: this writes the start of the list with that item. Type each further item and press &quot;Add a List Item&quot;. Type the last item and press &quot;Add Last List Item&quot;: this also ends the list and closes the dialog. &quot;Done/Cancel&quot; closes without writing, when you have added items to a list written earlier.</source>
+        <translation>Geben Sie den ersten Eintrag %1 ein und wählen Sie „Ersten Eintrag einfügen“: Das schreibt den Anfang der Liste mit diesem Eintrag. Geben Sie jeden weiteren Eintrag ein und wählen Sie „Eintrag hinzufügen“. Geben Sie den letzten Eintrag ein und wählen Sie „Letzten Eintrag hinzufügen“: Das beendet auch die Liste und schließt das Dialogfeld. „Fertig/Abbrechen“ schließt, ohne etwas zu schreiben, wenn Sie einer früher geschriebenen Liste Einträge angefügt haben.</translation>
+    </message>
+    <message>
+        <source>Add &amp;Last List Item</source>
+        <translation>&amp;Letzten Eintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Done/Cancel</source>
+        <translation>&amp;Fertig/Abbrechen</translation>
+    </message>
+    <message>
+        <source>Capital Letters</source>
+        <translation>Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>Small Letters</source>
+        <translation>Kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>Large Roman Numerals</source>
+        <translation>Große römische Ziffern</translation>
+    </message>
+    <message>
+        <source>Small Roman Numerals</source>
+        <translation>Kleine römische Ziffern</translation>
+    </message>
+    <message>
+        <source>Numbers(default)</source>
+        <translation>Zahlen (Standard)</translation>
+    </message>
+    <message>
+        <source>Disc</source>
+        <translation>Scheibe</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Insert 1st List Item</source>
+        <translation>&amp;Ersten Eintrag einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add a List Item</source>
+        <translation>Eintrag &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Netscape Type</source>
+        <translation>Netscape-Typ</translation>
+    </message>
+    <message>
+        <source>Start=</source>
+        <translation>Start=</translation>
+    </message>
+</context>
+<context>
+    <name>orr::toolbox::ListText</name>
+    <message>
+        <source>Please enter text for a Numbered List item.</source>
+        <translation>Bitte geben Sie Text für einen Eintrag der nummerierten Liste ein.</translation>
+    </message>
+    <message>
+        <source>Please enter text for a Bulleted List item.</source>
+        <translation>Bitte geben Sie Text für einen Eintrag der Aufzählung ein.</translation>
+    </message>
+    <message>
+        <source>Please enter text for an Directory List item.</source>
+        <translation>Bitte geben Sie Text für einen Eintrag der Verzeichnisliste ein.</translation>
+    </message>
+    <message>
+        <source>Please enter text for an Interactive Menu item.</source>
+        <translation>Bitte geben Sie Text für einen Eintrag des interaktiven Menüs ein.</translation>
+    </message>
+    <message>
+        <source>The Netscape Start value must be equal to or greater than 1.</source>
+        <translation>Der Netscape-Startwert muss 1 oder größer sein.</translation>
+    </message>
+    <message>
+        <source>Please enter text for a Descriptive list Topic.</source>
+        <translation>Bitte geben Sie Text für einen Begriff der beschreibenden Liste ein.</translation>
+    </message>
+    <message>
+        <source>Please enter text for the Descriptive list Text.</source>
+        <translation>Bitte geben Sie den Text zum Begriff der beschreibenden Liste ein.</translation>
+    </message>
+</context>
+<context>
+    <name>orr::toolbox::TableDialog</name>
+    <message>
+        <source>All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg</source>
+        <translation>Alle Dateien (*.*)|*.*|GIF-Dateien (*.gif)|*.gif|BMP-Dateien (*.bmp)|*.bmp|JPEG-Dateien (*.jpg)|*.jpg</translation>
+    </message>
+    <message>
+        <source>Table Maker</source>
+        <translation>Tabellengenerator</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Table Into Document</source>
+        <translation>&amp;Tabelle in Dokument einfügen</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>Zellen</translation>
+    </message>
+    <message>
+        <source>&amp;Browse for Image...</source>
+        <translation>&amp;Bild suchen...</translation>
+    </message>
+    <message>
+        <source>Enter/view contents of the selected cell in the text box below:</source>
+        <translation>Inhalt der gewählten Zelle im Textfeld unten eingeben oder ansehen:</translation>
+    </message>
+    <message>
+        <source>Netscape extensions are noted in red.</source>
+        <translation>Netscape-Erweiterungen sind rot markiert.</translation>
+    </message>
+    <message>
+        <source>Change size of Table:</source>
+        <translation>Größe der Tabelle ändern:</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Spalten:</translation>
+    </message>
+    <message>
+        <source>Cell Properties</source>
+        <translation>Zelleneigenschaften</translation>
+    </message>
+    <message>
+        <source>Insert this information for EACH CELL that you insert into the table.  These are OPTIONAL attributes.</source>
+        <translation>Diese Angaben gelten für JEDE ZELLE, die Sie in die Tabelle einfügen.  Es sind OPTIONALE Attribute.</translation>
+    </message>
+    <message>
+        <source>Column Span:</source>
+        <translation>Spalten verbinden:</translation>
+    </message>
+    <message>
+        <source>Row Span:</source>
+        <translation>Zeilen verbinden:</translation>
+    </message>
+    <message>
+        <source>Horizontal Align:</source>
+        <translation>Horizontal ausrichten:</translation>
+    </message>
+    <message>
+        <source>Vertical Align:</source>
+        <translation>Vertikal ausrichten:</translation>
+    </message>
+    <message>
+        <source>Table Header</source>
+        <translation>Kopfzelle</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Cell Into Table Above</source>
+        <translation>&amp;Zelle in Tabelle oben einfügen</translation>
+    </message>
+    <message>
+        <source>Table Properties</source>
+        <translation>Tabelleneigenschaften</translation>
+    </message>
+    <message>
+        <source>Insert this information ONCE for each table you wish to create.</source>
+        <translation>Diese Angaben gelten EINMAL für jede Tabelle, die Sie erstellen.</translation>
+    </message>
+    <message>
+        <source>Table Caption</source>
+        <translation>Tabellenbeschriftung</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Border Size:</source>
+        <translation>Rahmenbreite:</translation>
+    </message>
+    <message>
+        <source>Table Width:</source>
+        <translation>Tabellenbreite:</translation>
+    </message>
+    <message>
+        <source>Table Height:</source>
+        <translation>Tabellenhöhe:</translation>
+    </message>
+    <message>
+        <source>Cell Spacing:</source>
+        <translation>Zellenabstand:</translation>
+    </message>
+    <message>
+        <source>Cell Padding:</source>
+        <translation>Innenabstand:</translation>
+    </message>
+</context>
+<context>
+    <name>orr::toolbox::TableSizeDialog</name>
+    <message>
+        <source>Table Size</source>
+        <translation>Tabellengröße</translation>
+    </message>
+    <message>
+        <source>Enter the number of Rows and Columns in your Table:</source>
+        <translation>Geben Sie die Zahl der Zeilen und Spalten Ihrer Tabelle ein:</translation>
+    </message>
+    <message>
+        <source># of Rows:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source># of Columns:</source>
+        <translation>Spalten:</translation>
+    </message>
+</context>
+<context>
+    <name>orr::toolbox::ToolboxWindow</name>
+    <message>
+        <source>ToolBox</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Insert Paragraph</source>
+        <translation>Absatz einfügen</translation>
+    </message>
+    <message>
+        <source>Insert Horizontal Rule</source>
+        <translation>Trennlinie einfügen</translation>
+    </message>
+    <message>
+        <source>Insert Line Break</source>
+        <translation>Zeilenumbruch einfügen</translation>
+    </message>
+    <message>
+        <source>Button %1, not set</source>
+        <translation>Schaltfläche %1, nicht belegt</translation>
     </message>
 </context>
 <context>
