@@ -2,12 +2,16 @@
 #include "makers/DescriptiveListDialog.h"
 
 #include "makers/ItemListDialog.h"
+#include "makers/ListReader.h"
 #include "makers/ListText.h"
+#include "ui/TextControl.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace orr::toolbox {
 
@@ -83,8 +87,34 @@ void DescriptiveListDialog::insertEntry(bool first)
     }
 }
 
+bool DescriptiveListDialog::readElement(const QString& element)
+{
+    std::optional<std::vector<DescriptiveEntry>> entries = readDescriptiveList(element);
+    if (!entries)
+        return false;
+    editedEntries_ = std::move(*entries);
+    const tags::DialogContext& c = context();
+    editedEntry_ = c.edited ? descriptiveEntryAt(c.edited->original, c.text.caretPosition() - c.edited->start) : 0;
+    // A list without entries gets its first one.
+    if (editedEntries_.empty())
+        editedEntries_.emplace_back();
+    editedEntry_ = std::min(editedEntry_, editedEntries_.size() - 1);
+    // The boxes hold lines; itemText gives them back with CR LF between.
+    const auto lines = [](QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+    topic_->setPlainText(lines(editedEntries_[editedEntry_].topic));
+    text_->setPlainText(lines(editedEntries_[editedEntry_].text));
+    confirmButton()->setText(tr("&OK"));
+    return true;
+}
+
 tags::BuildResult DescriptiveListDialog::build()
 {
+    if (editing()) {
+        // Both boxes emptied take the entry out of the list.
+        std::vector<DescriptiveEntry> entries = editedEntries_;
+        entries[editedEntry_] = {itemText(topic_), itemText(text_)};
+        return tags::BuildResult::success(descriptiveList(entries));
+    }
     return tags::BuildResult::success(lastDescriptiveEntry(itemText(topic_), itemText(text_)));
 }
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "makers/ListText.h"
 #include "tags/TagDialog.h"
+
+#include <vector>
 
 class QPlainTextEdit;
 
@@ -15,12 +18,17 @@ public:
 
 protected:
     tags::BuildResult build() override;
+    // The entry at the caret into the boxes; the others are kept to write
+    // the list back whole.
+    bool readElement(const QString& element) override;
 
 private:
     void insertEntry(bool first);
 
     QPlainTextEdit* topic_;
     QPlainTextEdit* text_;
+    std::vector<DescriptiveEntry> editedEntries_;
+    std::size_t editedEntry_ = 0;
 };
 
 }  // namespace orr::toolbox
