@@ -198,6 +198,32 @@ private slots:
             << "Text1"
             << "" << QByteArray(lone).replace("     <DT> CSS\r\n", "")
             << qint64(lone.indexOf("     <DT> CSS"));  // where the entry was
+        // Hand-written elements whose fields the builder refuses as read:
+        // the attributes it does not write stay all the same.
+        QTest::newRow("image with an empty file, the file given")
+            << QByteArray("<img src=\"\" class=pic alt=\"Logo\" data-x=1>") << qint64(1) << "LINKGRPH"
+            << "GraphText"
+            << "logo.png" << QByteArray("<img src=\"logo.png\" class=pic alt=\"Logo\" data-x=1>") << qint64(1);
+        QTest::newRow("link with an empty target, the target given")
+            << QByteArray("<a href=\"\" class=nav id=home>Home</a>") << qint64(1) << "LINKTEXT"
+            << "httpsite"
+            << "index.html" << QByteArray("<a href=\"index.html\" class=nav id=home>Home</a>") << qint64(1);
+        QTest::newRow("font without a face, an unknown attribute kept")
+            << QByteArray("<font color=red class=x>hi</font>") << qint64(1) << "FONT"
+            << "Text2"
+            << "Arial" << QByteArray("<font color=red class=x FACE=\"Arial\">hi</font>") << qint64(1);
+        QTest::newRow("marquee without its text, the text given")
+            << QByteArray("<marquee style=\"color:red\" loop=2></marquee>") << qint64(1) << "MARQUEE"
+            << "Text1"
+            << "News" << QByteArray("<marquee style=\"color:red\" loop=2>News</marquee>") << qint64(1);
+        QTest::newRow("background sound with an empty file, the file given")
+            << QByteArray("<bgsound src='' id=s loop=2>") << qint64(1) << "BGSOUND"
+            << "Text1"
+            << "a.wav" << QByteArray("<bgsound src=\"a.wav\" id=s loop=2>") << qint64(1);
+        QTest::newRow("check box without its value, the value given")
+            << QByteArray("<input type=checkbox name=a id=c> A") << qint64(3) << "FORMELEM"
+            << "Value"
+            << "1" << QByteArray("<input type=checkbox name=a id=c VALUE=\"1\"> A") << qint64(3);
         const QByteArray built(
             "<TABLE BORDER CELLSPACING=2>\r\n     <TR>\r\n          <TD> a</TD>\r\n"
             "          <TD> b</TD>\r\n     </TR>\r\n</TABLE>");
