@@ -31,7 +31,7 @@ QString entryText(QByteArray raw, QByteArrayView endTag)
         raw.chop(1);
     // Its end tag, also with white space after it.
     qsizetype tail = raw.size();
-    while (tail > 0 && (raw[tail - 1] == ' ' || raw[tail - 1] == '\t' || raw[tail - 1] == '\n' || raw[tail - 1] == '\r'))
+    while (tail > 0 && QByteArrayView(" \t\r\n").contains(raw[tail - 1]))
         --tail;
     const qsizetype close = raw.lastIndexOf("</", tail - 1);
     if (close >= 0 && close + 2 + endTag.size() + 1 == tail && raw[tail - 1] == '>' &&

@@ -163,7 +163,8 @@ std::vector<MarkableBox> emptyBoxes(const QWidget& dialog)
 {
     std::vector<MarkableBox> boxes;
     for (auto* edit : dialog.findChildren<QLineEdit*>()) {
-        if ((!edit->text().isEmpty() && edit->text() != kUrlPrefill) || qobject_cast<QAbstractSpinBox*>(edit->parent()))
+        const bool empty = edit->text().isEmpty() || edit->text() == kUrlPrefill;
+        if (!empty || qobject_cast<QAbstractSpinBox*>(edit->parent()))
             continue;
         boxes.push_back({edit, [edit](const QString& text) { edit->setText(text); }, edit->text()});
     }
