@@ -51,14 +51,14 @@ DescriptiveListDialog::DescriptiveListDialog(const tags::DialogContext& context)
 
     auto* help = new QGroupBox(QStringLiteral("Help"), this);
     auto* helpLayout = new QVBoxLayout(help);
-    auto* helpText = new QLabel(
+    helpText_ = new QLabel(
         QStringLiteral("Type the first topic and its text and press \"Insert 1st Topic and Text\": this writes "
                        "the start of the list with that entry. Add each further entry with \"Add Topic and "
                        "Text\". \"Add Last Topic and Text\" writes the last entry, ends the list and closes the "
                        "dialog. \"Done/Cancel\" closes without writing."),
         help);
-    helpText->setWordWrap(true);
-    helpLayout->addWidget(helpText);
+    helpText_->setWordWrap(true);
+    helpLayout->addWidget(helpText_);
     body()->addWidget(help);
     body()->addStretch(1);
 
@@ -104,6 +104,9 @@ bool DescriptiveListDialog::readElement(const QString& element)
     topic_->setPlainText(lines(editedEntries_[editedEntry_].topic));
     text_->setPlainText(lines(editedEntries_[editedEntry_].text));
     confirmButton()->setText(tr("&OK"));
+    helpText_->setText(tr("Change the topic and its text and press \"OK\": the entry is written back in its "
+                          "list, the other entries as they are. Empty both boxes to take the entry out of the "
+                          "list. \"Done/Cancel\" closes without writing."));
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace orr::toolbox {
@@ -27,6 +28,7 @@ private:
 
     QPlainTextEdit* topic_;
     QPlainTextEdit* text_;
+    QLabel* helpText_;
     std::vector<DescriptiveEntry> editedEntries_;
     std::size_t editedEntry_ = 0;
 };
