@@ -26,8 +26,8 @@ QString captionFor(const QString& face)
 }  // namespace
 
 EntityPickerDialog::EntityPickerDialog(const tags::DialogContext& context, const EntityPicker& picker)
-    : TagDialog(context, picker.formName, picker.caption,
-                {.cancelName = QStringLiteral("Command2"), .cancelCaption = QStringLiteral("&Close")}),
+    : TagDialog(context, picker.formName, tr(picker.caption.toUtf8().constData()),
+                {.cancelName = QStringLiteral("Command2"), .cancelCaption = tr("&Close")}),
       picker_(picker)
 {
     // Every click writes; there is nothing to confirm.
@@ -59,8 +59,7 @@ EntityPickerDialog::EntityPickerDialog(const tags::DialogContext& context, const
             grid->setColumnMinimumWidth(column, kColumnGap);
     body()->insertLayout(0, grid);
 
-    check1_ = addCheckBox(QStringLiteral("Check1"),
-                          QStringLiteral("Click here if you want to insert more than one character."));
+    check1_ = addCheckBox(QStringLiteral("Check1"), tr("Click here if you want to insert more than one character."));
 }
 
 void EntityPickerDialog::pick(int element)

@@ -3,6 +3,7 @@
 
 #include "document/HtmlFacts.h"
 
+#include <QCoreApplication>
 #include <initializer_list>
 
 namespace orr::toolbox {
@@ -41,7 +42,9 @@ constexpr int kSmallLettersColumn = 8;
 
 EntityPicker makeVowels()
 {
-    EntityPicker p{QStringLiteral("VOWELS"), QStringLiteral("Vowels"), {}};
+    EntityPicker p{QStringLiteral("VOWELS"),
+                   QStringLiteral(QT_TRANSLATE_NOOP("orr::toolbox::EntityPickerDialog", "Vowels")),
+                   {}};
     addRow(p, 0, 0, {{U'\u00C0'}, {U'\u00C1'}, {U'\u00C2'},
                      {U'\u00C4'}, {U'\u00C3'}, {U'\u00C5'},
                      {U'\u00C6'}});
@@ -76,7 +79,9 @@ EntityPicker makeVowels()
 
 EntityPicker makeVariousChars()
 {
-    EntityPicker p{QStringLiteral("VARIOUSC"), QStringLiteral("Various Characters"), {}};
+    EntityPicker p{QStringLiteral("VARIOUSC"),
+                   QStringLiteral(QT_TRANSLATE_NOOP("orr::toolbox::EntityPickerDialog", "Various Characters")),
+                   {}};
     addRow(p, 0, 0, {{U'\u00B9'}, {U'\u00B2'}, {U'\u00B3'},
                      {U'\u00B0'}, {U'\u00BC'}, {U'\u00BD'},
                      {U'\u00BE'}, {U'\u00B1'}, {U'\u00A9'},
@@ -97,7 +102,9 @@ EntityPicker makeVariousChars()
 
 EntityPicker makeMathChars()
 {
-    EntityPicker p{QStringLiteral("MATHCHAR"), QStringLiteral("Math Symbols"), {}};
+    EntityPicker p{QStringLiteral("MATHCHAR"),
+                   QStringLiteral(QT_TRANSLATE_NOOP("orr::toolbox::EntityPickerDialog", "Math Symbols")),
+                   {}};
     addRow(p, 0, 0, {{U'\u0391'}, {U'\u0392'}, {U'\u03A7'},
                      {U'\u0394'}, {U'\u0395'}, {U'\u03A6'},
                      {U'\u0393'}, {U'\u0397'}, {U'\u0399'},

@@ -23,7 +23,7 @@ struct EntityButton {
 
 struct EntityPicker {
     QString formName;
-    QString caption;
+    QString caption;  // English: the picker translates it where shown
     std::vector<EntityButton> buttons;
 };
 

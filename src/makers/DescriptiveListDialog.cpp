@@ -29,19 +29,19 @@ QPlainTextEdit* entryBox(QWidget* parent, const QString& name, int lines)
 }  // namespace
 
 DescriptiveListDialog::DescriptiveListDialog(const tags::DialogContext& context)
-    : TagDialog(context, QStringLiteral("DESCRIPT"), QStringLiteral("Descriptive List"),
+    : TagDialog(context, QStringLiteral("DESCRIPT"), tr("Descriptive List"),
                 {.confirmName = QStringLiteral("Command3"),
-                 .confirmCaption = QStringLiteral("Add &Last Topic and Text"),
+                 .confirmCaption = tr("Add &Last Topic and Text"),
                  .cancelName = QStringLiteral("Command4"),
-                 .cancelCaption = QStringLiteral("&Done/Cancel")})
+                 .cancelCaption = tr("&Done/Cancel")})
 {
-    auto* frame = new QGroupBox(QStringLiteral("Enter Descriptive List Topic and List Text"), this);
+    auto* frame = new QGroupBox(tr("Enter Descriptive List Topic and List Text"), this);
     auto* layout = new QVBoxLayout(frame);
     topic_ = entryBox(frame, QStringLiteral("Text1"), 2);
     text_ = entryBox(frame, QStringLiteral("Text2"), 4);
-    auto* topicLabel = new QLabel(QStringLiteral("Descriptive List Topic:"), frame);
+    auto* topicLabel = new QLabel(tr("Descriptive List Topic:"), frame);
     topicLabel->setBuddy(topic_);
-    auto* textLabel = new QLabel(QStringLiteral("List Text to follow List Topic:"), frame);
+    auto* textLabel = new QLabel(tr("List Text to follow List Topic:"), frame);
     textLabel->setBuddy(text_);
     layout->addWidget(topicLabel);
     layout->addWidget(topic_);
@@ -49,22 +49,22 @@ DescriptiveListDialog::DescriptiveListDialog(const tags::DialogContext& context)
     layout->addWidget(text_);
     body()->addWidget(frame);
 
-    auto* help = new QGroupBox(QStringLiteral("Help"), this);
+    auto* help = new QGroupBox(tr("Help"), this);
     auto* helpLayout = new QVBoxLayout(help);
     helpText_ = new QLabel(
-        QStringLiteral("Type the first topic and its text and press \"Insert 1st Topic and Text\": this writes "
-                       "the start of the list with that entry. Add each further entry with \"Add Topic and "
-                       "Text\". \"Add Last Topic and Text\" writes the last entry, ends the list and closes the "
-                       "dialog. \"Done/Cancel\" closes without writing."),
+        tr("Type the first topic and its text and press \"Insert 1st Topic and Text\": this writes "
+           "the start of the list with that entry. Add each further entry with \"Add Topic and "
+           "Text\". \"Add Last Topic and Text\" writes the last entry, ends the list and closes the "
+           "dialog. \"Done/Cancel\" closes without writing."),
         help);
     helpText_->setWordWrap(true);
     helpLayout->addWidget(helpText_);
     body()->addWidget(help);
     body()->addStretch(1);
 
-    auto* first = new QPushButton(QStringLiteral("&Insert 1st Topic and Text"), this);
+    auto* first = new QPushButton(tr("&Insert 1st Topic and Text"), this);
     first->setObjectName(QStringLiteral("Command1"));
-    auto* next = new QPushButton(QStringLiteral("&Add Topic and Text"), this);
+    auto* next = new QPushButton(tr("&Add Topic and Text"), this);
     next->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* button : {first, next})
         button->setAutoDefault(false);

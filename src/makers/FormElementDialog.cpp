@@ -51,12 +51,12 @@ QPushButton* columnButton(QWidget* parent, const QString& name, const QString& c
 }  // namespace
 
 FormElementDialog::FormElementDialog(const tags::DialogContext& context)
-    : TagDialog(context, QStringLiteral("FORMELEM"), QStringLiteral("Form Maker"),
+    : TagDialog(context, QStringLiteral("FORMELEM"), tr("Form Maker"),
                 {.confirmName = QStringLiteral("Command2"),
-                 .confirmCaption = QStringLiteral("&Done with Form"),
+                 .confirmCaption = tr("&Done with Form"),
                  .cancelName = QStringLiteral("Command1")})
 {
-    auto* method = new QGroupBox(QStringLiteral("Form Method:"), this);
+    auto* method = new QGroupBox(tr("Form Method:"), this);
     auto* methodLayout = new QHBoxLayout(method);
     get_ = new QRadioButton(QStringLiteral("GET"), method);
     get_->setObjectName(QStringLiteral("Option3D1"));
@@ -67,7 +67,7 @@ FormElementDialog::FormElementDialog(const tags::DialogContext& context)
     methods_->addButton(post_);
     methodLayout->addWidget(get_);
     methodLayout->addWidget(post_);
-    auto* actionFrame = new QGroupBox(QStringLiteral("Form Action:"), this);
+    auto* actionFrame = new QGroupBox(tr("Form Action:"), this);
     auto* actionLayout = new QHBoxLayout(actionFrame);
     action_ = lineEdit(actionFrame, QStringLiteral("Text2"));
     actionLayout->addWidget(action_);
@@ -84,8 +84,8 @@ FormElementDialog::FormElementDialog(const tags::DialogContext& context)
     formText_->setObjectName(QStringLiteral("Text1"));
     formText_->setTabChangesFocus(true);
     formText_->setFixedHeight(formText_->fontMetrics().height() * 3 + 12);
-    rows()->addRow(QStringLiteral("Input Type:"), type_);
-    rows()->addRow(QStringLiteral("Form Text:"), formText_);
+    rows()->addRow(tr("Input Type:"), type_);
+    rows()->addRow(tr("Form Text:"), formText_);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(makeAttributeRows(), 1);
@@ -93,10 +93,10 @@ FormElementDialog::FormElementDialog(const tags::DialogContext& context)
     body()->addLayout(middle);
     body()->addStretch(1);
 
-    auto* insertMethod = columnButton(this, QStringLiteral("Command4"), QStringLiteral("Insert Form &Method/Action"));
-    auto* insertLine = columnButton(this, QStringLiteral("Command3"), QStringLiteral("Insert Form &Input Line"));
-    insertOption_ = columnButton(this, QStringLiteral("Command6"), QStringLiteral("Insert &Option"));
-    doneSelect_ = columnButton(this, QStringLiteral("Command7"), QStringLiteral("Done with &Select"));
+    auto* insertMethod = columnButton(this, QStringLiteral("Command4"), tr("Insert Form &Method/Action"));
+    auto* insertLine = columnButton(this, QStringLiteral("Command3"), tr("Insert Form &Input Line"));
+    insertOption_ = columnButton(this, QStringLiteral("Command6"), tr("Insert &Option"));
+    doneSelect_ = columnButton(this, QStringLiteral("Command7"), tr("Done with &Select"));
     int at = 0;
     for (QPushButton* button : {insertMethod, insertLine, insertOption_, doneSelect_})
         buttonColumn()->insertWidget(at++, button);
@@ -127,9 +127,9 @@ QWidget* FormElementDialog::makeAttributeRows()
     columns_ = lineEdit(box, QStringLiteral("Text5"));
     fields_ = {QList<QWidget*>{name_}, {value_, multiple_}, {size_}, {maxLength_}, {checked_}, {src_}, {rows_},
                {columns_}};
-    const std::array<QString, kAttributeRowCount> captions = {
-        QStringLiteral("Name:"),     QStringLiteral("Value:"), QStringLiteral("Size:"), QStringLiteral("MaxLength:"),
-        QStringLiteral("Checked:"),  QStringLiteral("Src:"),   QStringLiteral("Rows:"), QStringLiteral("Columns:")};
+    const std::array<QString, kAttributeRowCount> captions = {tr("Name:"),      tr("Value:"),   tr("Size:"),
+                                                              tr("MaxLength:"), tr("Checked:"), tr("Src:"),
+                                                              tr("Rows:"),      tr("Columns:")};
     for (QLineEdit* edit : {name_, value_, size_, maxLength_, src_, rows_, columns_})
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u'M') * 14);
     for (int row = 0; row < kAttributeRowCount; ++row) {
@@ -141,10 +141,10 @@ QWidget* FormElementDialog::makeAttributeRows()
             cell->addWidget(field, 1);
         grid->addLayout(cell, row, 1);
         if (row < kMarkedRows) {
-            required_[row] = new QLabel(QStringLiteral("Required"), box);
+            required_[row] = new QLabel(tr("Required"), box);
             required_[row]->setObjectName(QStringLiteral("Label9_%1").arg(row));
             required_[row]->setStyleSheet(QStringLiteral("color: #c00000;"));
-            optional_[row] = new QLabel(QStringLiteral("Optional"), box);
+            optional_[row] = new QLabel(tr("Optional"), box);
             optional_[row]->setObjectName(QStringLiteral("Label10_%1").arg(row));
             grid->addWidget(required_[row], row, 2);
             grid->addWidget(optional_[row], row, 2);
@@ -161,7 +161,7 @@ QWidget* FormElementDialog::makeAttributeRows()
 
 QGroupBox* FormElementDialog::makePreview()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Preview/Example"), this);
+    auto* frame = new QGroupBox(tr("Preview/Example"), this);
     frame->setObjectName(QStringLiteral("Preview"));
     auto* layout = new QVBoxLayout(frame);
     previewLabel_ = new QLabel(frame);
@@ -175,29 +175,29 @@ QGroupBox* FormElementDialog::makePreview()
     };
     add(Preview::TextBox, ui::makeLineEdit(nullptr));
     auto* address = new QPlainTextEdit;
-    address->setPlainText(QStringLiteral("34 Dover Road\nNew York, NY 00000"));
+    address->setPlainText(tr("34 Dover Road\nNew York, NY 00000"));
     address->setFixedHeight(address->fontMetrics().height() * 3 + 12);
     add(Preview::TextArea, address);
     auto* list = new QListWidget;
     list->setObjectName(QStringLiteral("List1"));
-    list->addItems({QStringLiteral("Chocolate Cake"), QStringLiteral("Apple Pie"), QStringLiteral("Oatmeal Cookies")});
+    list->addItems({tr("Chocolate Cake"), tr("Apple Pie"), tr("Oatmeal Cookies")});
     list->setFixedHeight(list->sizeHintForRow(0) * 3 + 8);
     add(Preview::List, list);
     add(Preview::Password, ui::makeLineEdit(nullptr, QStringLiteral("********")));
-    add(Preview::CheckBoxes, new QCheckBox(QStringLiteral("History")));
-    auto* science = new QCheckBox(QStringLiteral("Science"));
+    add(Preview::CheckBoxes, new QCheckBox(tr("History")));
+    auto* science = new QCheckBox(tr("Science"));
     science->setChecked(true);
     add(Preview::CheckBoxes, science);
     auto* radios = new QWidget;
     auto* radioLayout = new QVBoxLayout(radios);
     radioLayout->setContentsMargins(0, 0, 0, 0);
-    auto* cake = new QRadioButton(QStringLiteral("Chocolate Cake"), radios);
+    auto* cake = new QRadioButton(tr("Chocolate Cake"), radios);
     cake->setChecked(true);
     radioLayout->addWidget(cake);
-    radioLayout->addWidget(new QRadioButton(QStringLiteral("Strawberry Ice Cream"), radios));
+    radioLayout->addWidget(new QRadioButton(tr("Strawberry Ice Cream"), radios));
     add(Preview::RadioButtons, radios);
-    add(Preview::SubmitButton, new QPushButton(QStringLiteral("Submit!")));
-    add(Preview::ResetButton, new QPushButton(QStringLiteral("Reset!")));
+    add(Preview::SubmitButton, new QPushButton(tr("Submit!")));
+    add(Preview::ResetButton, new QPushButton(tr("Reset!")));
     buttonLabel_ = new QLabel(frame);
     buttonLabel_->setWordWrap(true);
     layout->addWidget(buttonLabel_);
@@ -232,10 +232,10 @@ void FormElementDialog::chooseType(int index)
     buttonLabel_->hide();
     insertOption_->hide();
     doneSelect_->hide();
-    labels_[ValueRow]->setText(QStringLiteral("Value:"));
-    labels_[MaxLengthRow]->setText(QStringLiteral("Maxlength:"));
-    labels_[CheckedRow]->setText(QStringLiteral("Checked:"));
-    labels_[SrcRow]->setText(QStringLiteral("Src:"));
+    labels_[ValueRow]->setText(tr("Value:"));
+    labels_[MaxLengthRow]->setText(tr("Maxlength:"));
+    labels_[CheckedRow]->setText(tr("Checked:"));
+    labels_[SrcRow]->setText(tr("Src:"));
     if (index < 0 || index >= kInputTypeCount)
         return;
 
@@ -243,10 +243,10 @@ void FormElementDialog::chooseType(int index)
     const InputTypeLayout layout = inputTypeLayout(type);
     const bool select = type == InputType::Select;
     if (select) {
-        labels_[ValueRow]->setText(QStringLiteral("Multiple:"));
-        labels_[MaxLengthRow]->setText(QStringLiteral("Option:"));
-        labels_[CheckedRow]->setText(QStringLiteral("Selected:"));
-        labels_[SrcRow]->setText(QStringLiteral("Value:"));
+        labels_[ValueRow]->setText(tr("Multiple:"));
+        labels_[MaxLengthRow]->setText(tr("Option:"));
+        labels_[CheckedRow]->setText(tr("Selected:"));
+        labels_[SrcRow]->setText(tr("Value:"));
     }
     for (int row = 0; row < kAttributeRowCount; ++row) {
         const Marker marker = layout.rows[row];
@@ -365,7 +365,7 @@ tags::BuildResult FormElementDialog::build()
         // no line break after it.
         const int index = type_->currentIndex();
         if (index < 0 || index >= kInputTypeCount)
-            return tags::BuildResult::refuse(QStringLiteral("Please choose an Input Type."));
+            return tags::BuildResult::refuse(tr("Please choose an Input Type."));
         InputLineFields fields = attributeFields();
         fields.formText.clear();
         const tags::BuildResult line = inputLine(static_cast<InputType>(index), fields);

@@ -3,11 +3,20 @@
 
 #include "tags/AttributeText.h"
 
+#include <QCoreApplication>
+
 namespace orr::toolbox {
 
 namespace {
 
-constexpr QStringView kRequiredMessage = u"Please enter required attribute.";
+// The form maker's messages and its preview's captions.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(orr::toolbox::FormElementText)
+};
+
+constexpr const char* kRequiredMessage = QT_TRANSLATE_NOOP("orr::toolbox::FormElementText",
+                                                           "Please enter required attribute.");
+constexpr const char* kNameMissing = QT_TRANSLATE_NOOP("orr::toolbox::FormElementText", "Please enter Name text.");
 
 // NAME="value" with no leading blank, or empty.
 QString pair(QStringView name, const QString& value)
@@ -29,9 +38,9 @@ FormStartResult formStart(const FormStartFields& f)
 {
     FormStartResult result;
     if (!f.get && !f.post)
-        result.messages << QStringLiteral("Choose a Form Method.");
+        result.messages << Texts::tr("Choose a Form Method.");
     if (f.action.isEmpty()) {
-        result.messages << QStringLiteral("Input a Form Action in the text box.");
+        result.messages << Texts::tr("Input a Form Action in the text box.");
         return result;
     }
     if (!f.get && !f.post)
@@ -53,7 +62,7 @@ tags::BuildResult inputLine(InputType type, const InputLineFields& f)
     const QString checked = f.checked ? QStringLiteral("CHECKED") : QString();
     const QString src = pair(u"SRC", f.src);
     const QString lineEnd = QStringLiteral("><BR>") + crLf;
-    const BuildResult refused = BuildResult::refuse(kRequiredMessage.toString());
+    const BuildResult refused = BuildResult::refuse(Texts::tr(kRequiredMessage));
     // The blanks between attributes stay when an attribute is empty.
     const auto blanked = [](std::initializer_list<QString> parts) { return QStringList(parts).join(u' '); };
 
@@ -61,7 +70,7 @@ tags::BuildResult inputLine(InputType type, const InputLineFields& f)
     case InputType::Text:
     case InputType::Password:
         if (f.name.isEmpty())
-            return type == InputType::Text ? refused : BuildResult::refuse(QStringLiteral("Please enter Name text."));
+            return type == InputType::Text ? refused : BuildResult::refuse(Texts::tr(kNameMissing));
         return BuildResult::success(f.formText + u' ' + input + blanked({name, value, size, maxLength}) + lineEnd);
     case InputType::Textarea:
         if (f.name.isEmpty() || f.rows.isEmpty() || f.columns.isEmpty())
@@ -100,7 +109,7 @@ tags::BuildResult inputLine(InputType type, const InputLineFields& f)
 tags::BuildResult optionLine(const QString& option, const QString& value, bool selected)
 {
     if (option.isEmpty())
-        return tags::BuildResult::refuse(kRequiredMessage.toString(), QStringLiteral("Maxlength"));
+        return tags::BuildResult::refuse(Texts::tr(kRequiredMessage), QStringLiteral("Maxlength"));
     return tags::BuildResult::success(QStringLiteral("<OPTION") + tags::quotedAttribute(u"VALUE", value)
                                       + (selected ? QStringLiteral(" SELECTED") : QString()) + u'>' + option
                                       + QStringLiteral("\r\n"));
@@ -111,27 +120,31 @@ InputTypeLayout inputTypeLayout(InputType type)
     constexpr Marker H = Marker::Hidden, P = Marker::Plain, R = Marker::Required, O = Marker::Optional;
     switch (type) {
     case InputType::Text:
-        return {{R, O, O, O, H, H, H, H}, Preview::TextBox, false, QStringLiteral("Enter your name:")};
+        return {{R, O, O, O, H, H, H, H}, Preview::TextBox, false, Texts::tr("Enter your name:")};
     case InputType::Password:
-        return {{R, O, O, O, H, H, H, H}, Preview::Password, false, QStringLiteral("Enter Password:")};
+        return {{R, O, O, O, H, H, H, H}, Preview::Password, false, Texts::tr("Enter Password:")};
     case InputType::Textarea:
-        return {{R, O, H, H, H, H, P, P}, Preview::TextArea, false, QStringLiteral("Enter your address:")};
+        return {{R, O, H, H, H, H, P, P}, Preview::TextArea, false, Texts::tr("Enter your address:")};
     case InputType::Select:
-        return {{R, O, O, R, O, O, H, H}, Preview::List, true, QStringLiteral("Which do you like better?")};
+        return {{R, O, O, R, O, O, H, H}, Preview::List, true, Texts::tr("Which do you like better?")};
     case InputType::Checkbox:
-        return {{R, R, H, H, O, H, H, H}, Preview::CheckBoxes, false, QStringLiteral("Which do you like better?")};
+        return {{R, R, H, H, O, H, H, H}, Preview::CheckBoxes, false, Texts::tr("Which do you like better?")};
     case InputType::Radio:
-        return {{R, R, H, H, O, H, H, H}, Preview::RadioButtons, false, QStringLiteral("Which do you like better?")};
+        return {{R, R, H, H, O, H, H, H}, Preview::RadioButtons, false, Texts::tr("Which do you like better?")};
     case InputType::Image:
         return {{R, H, H, H, H, R, H, H}, Preview::None, false, QString()};
     case InputType::Hidden:
         return {{R, R, H, H, H, H, H, H}, Preview::None, false, QString()};
     case InputType::Submit:
-        return {{O, O, H, H, H, H, H, H}, Preview::SubmitButton, false,
-                QStringLiteral("Press this button to submit this form!")};
+        return {{O, O, H, H, H, H, H, H},
+                Preview::SubmitButton,
+                false,
+                Texts::tr("Press this button to submit this form!")};
     case InputType::Reset:
-        return {{H, O, H, H, H, H, H, H}, Preview::ResetButton, false,
-                QStringLiteral("Click this to reset all form values to zero.")};
+        return {{H, O, H, H, H, H, H, H},
+                Preview::ResetButton,
+                false,
+                Texts::tr("Click this to reset all form values to zero.")};
     }
     return {{H, H, H, H, H, H, H, H}, Preview::None, false, QString()};
 }

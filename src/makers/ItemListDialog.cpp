@@ -29,28 +29,37 @@ ListForm listForm(ListKind kind)
 {
     switch (kind) {
     case ListKind::Numbered:
-        return {QStringLiteral("NUMBERED"), QStringLiteral("Numbered (Ordered) List"),
-                QStringLiteral("Enter text for each numbered list item:"), QStringLiteral("numbered")};
+        return {QStringLiteral("NUMBERED"), ItemListDialog::tr("Numbered (Ordered) List"),
+                ItemListDialog::tr("Enter text for each numbered list item:"),
+                //: the list the help text speaks of: "Type the first %1 item"
+                ItemListDialog::tr("numbered")};
     case ListKind::Bulleted:
-        return {QStringLiteral("BULLETED"), QStringLiteral("Bulleted (Unordered) List"),
-                QStringLiteral("Enter text for each bulleted list item:"), QStringLiteral("bulleted")};
+        return {QStringLiteral("BULLETED"), ItemListDialog::tr("Bulleted (Unordered) List"),
+                ItemListDialog::tr("Enter text for each bulleted list item:"),
+                //: the list the help text speaks of: "Type the first %1 item"
+                ItemListDialog::tr("bulleted")};
     case ListKind::Directory:
-        return {QStringLiteral("DIRECTRY"), QStringLiteral("Directory List"),
-                QStringLiteral("Enter text for each Directory List item:"), QStringLiteral("directory")};
+        return {QStringLiteral("DIRECTRY"), ItemListDialog::tr("Directory List"),
+                ItemListDialog::tr("Enter text for each Directory List item:"),
+                //: the list the help text speaks of: "Type the first %1 item"
+                ItemListDialog::tr("directory")};
     case ListKind::Menu:
-        return {QStringLiteral("INTERACT"), QStringLiteral("Interactive Menu"),
-                QStringLiteral("Enter text for each Interactive menu item:"), QStringLiteral("menu")};
+        return {QStringLiteral("INTERACT"), ItemListDialog::tr("Interactive Menu"),
+                ItemListDialog::tr("Enter text for each Interactive menu item:"),
+                //: the list the help text speaks of: "Type the first %1 item"
+                ItemListDialog::tr("menu")};
     }
     return {};
 }
 
 QString instructions(const QString& what)
 {
-    return QStringLiteral("Type the first %1 item and press \"Insert 1st List Item\": this writes the start of "
-                          "the list with that item. Type each further item and press \"Add a List Item\". "
-                          "Type the last item and press \"Add Last List Item\": this also ends the list and "
-                          "closes the dialog. \"Done/Cancel\" closes without writing, when you have added items "
-                          "to a list written earlier.")
+    return ItemListDialog::tr(
+               "Type the first %1 item and press \"Insert 1st List Item\": this writes the start of "
+               "the list with that item. Type each further item and press \"Add a List Item\". "
+               "Type the last item and press \"Add Last List Item\": this also ends the list and "
+               "closes the dialog. \"Done/Cancel\" closes without writing, when you have added items "
+               "to a list written earlier.")
         .arg(what);
 }
 
@@ -65,9 +74,9 @@ QString itemText(const QPlainTextEdit* box)
 ItemListDialog::ItemListDialog(const tags::DialogContext& context, ListKind kind)
     : TagDialog(context, listForm(kind).name, listForm(kind).caption,
                 {.confirmName = QStringLiteral("Command3"),
-                 .confirmCaption = QStringLiteral("Add &Last List Item"),
+                 .confirmCaption = tr("Add &Last List Item"),
                  .cancelName = QStringLiteral("Command4"),
-                 .cancelCaption = QStringLiteral("&Done/Cancel")}),
+                 .cancelCaption = tr("&Done/Cancel")}),
       kind_(kind)
 {
     const ListForm form = listForm(kind);
@@ -82,13 +91,12 @@ ItemListDialog::ItemListDialog(const tags::DialogContext& context, ListKind kind
     body()->addWidget(frame);
 
     if (kind == ListKind::Numbered)
-        addTypeOptions({QStringLiteral("Capital Letters"), QStringLiteral("Small Letters"),
-                        QStringLiteral("Large Roman Numerals"), QStringLiteral("Small Roman Numerals"),
-                        QStringLiteral("Numbers(default)")});
+        addTypeOptions({tr("Capital Letters"), tr("Small Letters"), tr("Large Roman Numerals"),
+                        tr("Small Roman Numerals"), tr("Numbers(default)")});
     else if (kind == ListKind::Bulleted)
-        addTypeOptions({QStringLiteral("Disc"), QStringLiteral("Circle"), QStringLiteral("Square")});
+        addTypeOptions({tr("Disc"), tr("Circle"), tr("Square")});
 
-    auto* help = new QGroupBox(QStringLiteral("Help"), this);
+    auto* help = new QGroupBox(tr("Help"), this);
     auto* helpLayout = new QVBoxLayout(help);
     auto* helpText = new QLabel(instructions(form.help), help);
     helpText->setWordWrap(true);
@@ -96,9 +104,9 @@ ItemListDialog::ItemListDialog(const tags::DialogContext& context, ListKind kind
     body()->addWidget(help);
     body()->addStretch(1);
 
-    auto* first = new QPushButton(QStringLiteral("&Insert 1st List Item"), this);
+    auto* first = new QPushButton(tr("&Insert 1st List Item"), this);
     first->setObjectName(QStringLiteral("Command1"));
-    auto* next = new QPushButton(QStringLiteral("&Add a List Item"), this);
+    auto* next = new QPushButton(tr("&Add a List Item"), this);
     next->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* button : {first, next})
         button->setAutoDefault(false);
@@ -115,7 +123,7 @@ ItemListDialog::ItemListDialog(const tags::DialogContext& context, ListKind kind
 
 void ItemListDialog::addTypeOptions(const QStringList& captions)
 {
-    auto* frame = new QGroupBox(QStringLiteral("Netscape Type"), this);
+    auto* frame = new QGroupBox(tr("Netscape Type"), this);
     auto* layout = new QGridLayout(frame);
     types_ = new QButtonGroup(this);
     for (int i = 0; i < captions.size(); ++i) {
@@ -129,7 +137,7 @@ void ItemListDialog::addTypeOptions(const QStringList& captions)
         start_->setObjectName(QStringLiteral("Text2"));
         start_->setFixedWidth(start_->fontMetrics().horizontalAdvance(u'0') * 6 + 12);
         auto* startRow = new QHBoxLayout;
-        auto* label = new QLabel(QStringLiteral("Start="), frame);
+        auto* label = new QLabel(tr("Start="), frame);
         label->setBuddy(start_);
         startRow->addWidget(label);
         startRow->addWidget(start_);

@@ -3,9 +3,19 @@
 
 #include "tags/AttributeText.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace orr::toolbox {
+
+namespace {
+
+// Why a list entry is refused.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(orr::toolbox::ListText)
+};
+
+}  // namespace
 
 using tags::BuildResult;
 
@@ -14,13 +24,13 @@ ListTexts listTexts(ListKind kind)
     const QString prefix = QStringLiteral("     <LI> ");
     switch (kind) {
     case ListKind::Numbered:
-        return {prefix, QStringLiteral("</OL>"), QStringLiteral("Please enter text for a Numbered List item.")};
+        return {prefix, QStringLiteral("</OL>"), Texts::tr("Please enter text for a Numbered List item.")};
     case ListKind::Bulleted:
-        return {prefix, QStringLiteral("</UL>"), QStringLiteral("Please enter text for a Bulleted List item.")};
+        return {prefix, QStringLiteral("</UL>"), Texts::tr("Please enter text for a Bulleted List item.")};
     case ListKind::Directory:
-        return {prefix, QStringLiteral("</DIR>"), QStringLiteral("Please enter text for an Directory List item.")};
+        return {prefix, QStringLiteral("</DIR>"), Texts::tr("Please enter text for an Directory List item.")};
     case ListKind::Menu:
-        return {prefix, QStringLiteral("</MENU>"), QStringLiteral("Please enter text for an Interactive Menu item.")};
+        return {prefix, QStringLiteral("</MENU>"), Texts::tr("Please enter text for an Interactive Menu item.")};
     }
     return {prefix, {}, {}};
 }
@@ -63,7 +73,7 @@ ListStart numberedStart(int typeOption, const QString& startText)
     ListStart start;
     QString startAttribute;
     if (leadingNumber(startText) < 1)
-        start.message = QStringLiteral("The Netscape Start value must be equal to or greater than 1.");
+        start.message = Texts::tr("The Netscape Start value must be equal to or greater than 1.");
     else if (startText != QStringLiteral("1"))
         startAttribute = QStringLiteral(" START=") + startText;
     start.tag = QStringLiteral("<OL") + numberedType(typeOption) + startAttribute + u'>';
@@ -113,10 +123,10 @@ QString descriptiveEntry(const QString& topic, const QString& text)
 BuildResult nextDescriptiveEntry(const QString& topic, const QString& text)
 {
     if (topic.isEmpty())
-        return BuildResult::refuse(QStringLiteral("Please enter text for a Descriptive list Topic."),
+        return BuildResult::refuse(Texts::tr("Please enter text for a Descriptive list Topic."),
                                    QStringLiteral("Text1"));
     if (text.isEmpty())
-        return BuildResult::refuse(QStringLiteral("Please enter text for the Descriptive list Text."),
+        return BuildResult::refuse(Texts::tr("Please enter text for the Descriptive list Text."),
                                    QStringLiteral("Text2"));
     return BuildResult::success(descriptiveEntry(topic, text));
 }

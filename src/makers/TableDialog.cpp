@@ -29,8 +29,9 @@ namespace orr::toolbox {
 
 namespace {
 
-constexpr QStringView kImageFilter =
-    u"All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg";
+constexpr const char* kImageFilter = QT_TRANSLATE_NOOP(
+    "orr::toolbox::TableDialog",
+    "All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg");
 
 QStringList percentages()
 {
@@ -84,16 +85,16 @@ QString comboText(const QComboBox* box)
 }  // namespace
 
 TableDialog::TableDialog(const tags::DialogContext& context)
-    : TagDialog(context, QStringLiteral("TABLE"), QStringLiteral("Table Maker"),
+    : TagDialog(context, QStringLiteral("TABLE"), tr("Table Maker"),
                 {.confirmName = QStringLiteral("Command1"),
-                 .confirmCaption = QStringLiteral("Insert &Table Into Document"),
+                 .confirmCaption = tr("Insert &Table Into Document"),
                  .cancelName = QStringLiteral("Command2")}),
       model_(new TableGridModel(context.state.TableRows > 0 ? context.state.TableRows : kDefaultTableCount,
                                 context.state.TableCols > 0 ? context.state.TableCols : kDefaultTableCount, this)),
       view_(new QTableView(this))
 {
     view_->setObjectName(QStringLiteral("Grid1"));
-    view_->setAccessibleName(QStringLiteral("Cells"));
+    view_->setAccessibleName(tr("Cells"));
     view_->setModel(model_);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -111,7 +112,7 @@ TableDialog::TableDialog(const tags::DialogContext& context)
     content_ = lineEdit(this, QStringLiteral("Text7"));
 
     auto* contentRow = new QHBoxLayout;
-    auto* browse = new QPushButton(QStringLiteral("&Browse for Image..."), this);
+    auto* browse = new QPushButton(tr("&Browse for Image..."), this);
     browse->setObjectName(QStringLiteral("Command4"));
     browse->setAutoDefault(false);
     contentRow->addWidget(content_, 1);
@@ -119,8 +120,7 @@ TableDialog::TableDialog(const tags::DialogContext& context)
 
     body()->addWidget(makeSizeRow());
     body()->addWidget(view_, 1);
-    auto* contentLabel =
-        new QLabel(QStringLiteral("Enter/view contents of the selected cell in the text box below:"), this);
+    auto* contentLabel = new QLabel(tr("Enter/view contents of the selected cell in the text box below:"), this);
     contentLabel->setBuddy(content_);
     body()->addWidget(contentLabel);
     body()->addLayout(contentRow);
@@ -130,7 +130,7 @@ TableDialog::TableDialog(const tags::DialogContext& context)
     groups->addWidget(makeCellGroup(), 1);
     groups->addWidget(makeTableGroup(), 1);
     body()->addLayout(groups);
-    auto* note = new QLabel(QStringLiteral("Netscape extensions are noted in red."), this);
+    auto* note = new QLabel(tr("Netscape extensions are noted in red."), this);
     note->setStyleSheet(QStringLiteral("color: #c00000;"));
     body()->addWidget(note);
 
@@ -153,9 +153,8 @@ QWidget* TableDialog::makeSizeRow()
     layout->setContentsMargins(0, 0, 0, 0);
     rowsBox_ = lineEdit(row, QStringLiteral("Text9"));
     columnsBox_ = lineEdit(row, QStringLiteral("Text10"));
-    layout->addWidget(new QLabel(QStringLiteral("Change size of Table:"), row));
-    for (auto [box, caption] : {std::pair{rowsBox_, QStringLiteral("Rows:")},
-                                std::pair{columnsBox_, QStringLiteral("Columns:")}}) {
+    layout->addWidget(new QLabel(tr("Change size of Table:"), row));
+    for (auto [box, caption] : {std::pair{rowsBox_, tr("Rows:")}, std::pair{columnsBox_, tr("Columns:")}}) {
         box->setMaxLength(kTableSizeLength);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(u'0') * 5 + 12);
         auto* label = new QLabel(caption, row);
@@ -171,10 +170,10 @@ QWidget* TableDialog::makeSizeRow()
 
 QWidget* TableDialog::makeCellGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Cell Properties"), this);
+    auto* group = new QGroupBox(tr("Cell Properties"), this);
     auto* layout = new QVBoxLayout(group);
-    auto* note = new QLabel(QStringLiteral("Insert this information for EACH CELL that you insert into the table.  "
-                                           "These are OPTIONAL attributes."),
+    auto* note = new QLabel(tr("Insert this information for EACH CELL that you insert into the table.  "
+                               "These are OPTIONAL attributes."),
                             group);
     note->setWordWrap(true);
     layout->addWidget(note);
@@ -185,15 +184,15 @@ QWidget* TableDialog::makeCellGroup()
                                 {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Center")});
     verticalAlign_ = pickList(group, QStringLiteral("Combo1"),
                               {QStringLiteral("Top"), QStringLiteral("Bottom"), QStringLiteral("Middle")});
-    form->addRow(QStringLiteral("Column Span:"), columnSpan_);
-    form->addRow(QStringLiteral("Row Span:"), rowSpan_);
-    form->addRow(QStringLiteral("Horizontal Align:"), horizontalAlign_);
-    form->addRow(QStringLiteral("Vertical Align:"), verticalAlign_);
-    header_ = new QCheckBox(QStringLiteral("Table Header"), group);
+    form->addRow(tr("Column Span:"), columnSpan_);
+    form->addRow(tr("Row Span:"), rowSpan_);
+    form->addRow(tr("Horizontal Align:"), horizontalAlign_);
+    form->addRow(tr("Vertical Align:"), verticalAlign_);
+    header_ = new QCheckBox(tr("Table Header"), group);
     header_->setObjectName(QStringLiteral("Check3D2"));
     form->addRow(header_);
     layout->addLayout(form);
-    auto* insert = new QPushButton(QStringLiteral("&Insert Cell Into Table Above"), group);
+    auto* insert = new QPushButton(tr("&Insert Cell Into Table Above"), group);
     insert->setObjectName(QStringLiteral("Command3"));
     insert->setAutoDefault(false);
     layout->addWidget(insert);
@@ -204,18 +203,18 @@ QWidget* TableDialog::makeCellGroup()
 
 QWidget* TableDialog::makeTableGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Table Properties"), this);
+    auto* group = new QGroupBox(tr("Table Properties"), this);
     auto* layout = new QVBoxLayout(group);
-    auto* note = new QLabel(QStringLiteral("Insert this information ONCE for each table you wish to create."), group);
+    auto* note = new QLabel(tr("Insert this information ONCE for each table you wish to create."), group);
     note->setWordWrap(true);
     layout->addWidget(note);
 
-    auto* captionFrame = new QGroupBox(QStringLiteral("Table Caption"), group);
+    auto* captionFrame = new QGroupBox(tr("Table Caption"), group);
     auto* captionLayout = new QVBoxLayout(captionFrame);
     caption_ = lineEdit(captionFrame, QStringLiteral("Text1"));
-    alignTop_ = new QRadioButton(QStringLiteral("Align Top"), captionFrame);
+    alignTop_ = new QRadioButton(tr("Align Top"), captionFrame);
     alignTop_->setObjectName(QStringLiteral("Option3D2"));
-    alignBottom_ = new QRadioButton(QStringLiteral("Align Bottom"), captionFrame);
+    alignBottom_ = new QRadioButton(tr("Align Bottom"), captionFrame);
     alignBottom_->setObjectName(QStringLiteral("Option3D3"));
     auto* alignRow = new QHBoxLayout;
     alignRow->addWidget(alignTop_);
@@ -225,7 +224,7 @@ QWidget* TableDialog::makeTableGroup()
     layout->addWidget(captionFrame);
 
     auto* form = new QFormLayout;
-    border_ = new QCheckBox(QStringLiteral("Border"), group);
+    border_ = new QCheckBox(tr("Border"), group);
     border_->setObjectName(QStringLiteral("Check3D1"));
     borderSize_ = lineEdit(group, QStringLiteral("Text6"));
     width_ = typedList(group, QStringLiteral("Combo3"), percentages());
@@ -233,11 +232,11 @@ QWidget* TableDialog::makeTableGroup()
     spacing_ = lineEdit(group, QStringLiteral("Text2"));
     padding_ = lineEdit(group, QStringLiteral("Text3"));
     form->addRow(border_);
-    form->addRow(extensionLabel(QStringLiteral("Border Size:"), borderSize_), borderSize_);
-    form->addRow(extensionLabel(QStringLiteral("Table Width:"), width_), width_);
-    form->addRow(extensionLabel(QStringLiteral("Table Height:"), height_), height_);
-    form->addRow(extensionLabel(QStringLiteral("Cell Spacing:"), spacing_), spacing_);
-    form->addRow(extensionLabel(QStringLiteral("Cell Padding:"), padding_), padding_);
+    form->addRow(extensionLabel(tr("Border Size:"), borderSize_), borderSize_);
+    form->addRow(extensionLabel(tr("Table Width:"), width_), width_);
+    form->addRow(extensionLabel(tr("Table Height:"), height_), height_);
+    form->addRow(extensionLabel(tr("Cell Spacing:"), spacing_), spacing_);
+    form->addRow(extensionLabel(tr("Cell Padding:"), padding_), padding_);
     layout->addLayout(form);
     layout->addStretch(1);
 
@@ -312,7 +311,7 @@ void TableDialog::insertCell()
 void TableDialog::browseForImage()
 {
     context().state.PickedFileTitle.clear();
-    const std::optional<QString> title = tags::pickFileTitle(context(), kImageFilter.toString());
+    const std::optional<QString> title = tags::pickFileTitle(context(), tr(kImageFilter));
     // A cancelled pick keeps what the box held.
     if (!title)
         return;

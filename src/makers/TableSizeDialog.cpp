@@ -11,11 +11,11 @@
 namespace orr::toolbox {
 
 TableSizeDialog::TableSizeDialog(const tags::DialogContext& context)
-    : TagDialog(context, QStringLiteral("TABLESIZ"), QStringLiteral("Table Size"))
+    : TagDialog(context, QStringLiteral("TABLESIZ"), tr("Table Size"))
 {
-    body()->insertWidget(0, new QLabel(QStringLiteral("Enter the number of Rows and Columns in your Table:"), this));
-    rows_ = addTextField(QStringLiteral("Text9"), QStringLiteral("# of Rows:"), {.enterConfirms = false});
-    columns_ = addTextField(QStringLiteral("Text10"), QStringLiteral("# of Columns:"), {.enterConfirms = false});
+    body()->insertWidget(0, new QLabel(tr("Enter the number of Rows and Columns in your Table:"), this));
+    rows_ = addTextField(QStringLiteral("Text9"), tr("# of Rows:"), {.enterConfirms = false});
+    columns_ = addTextField(QStringLiteral("Text10"), tr("# of Columns:"), {.enterConfirms = false});
     for (QLineEdit* box : {rows_, columns_}) {
         box->setMaxLength(kTableSizeLength);
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance(u'0') * 6 + 12);

@@ -70,7 +70,7 @@ AlignPreviewBox::AlignPreviewBox(QWidget* parent, const QString& newItemLegend, 
     sample_->setObjectName(QStringLiteral("Toplabel"));
     sample_->hide();
 
-    redLegend_ = new QLabel(QStringLiteral("Red box is an existing image or object on the same line."), this);
+    redLegend_ = new QLabel(tr("Red box is an existing image or object on the same line."), this);
     redLegend_->setObjectName(QStringLiteral("Label10"));
     blueLegend_ = new QLabel(newItemLegend, this);
     blueLegend_->setObjectName(QStringLiteral("Label11"));

@@ -15,9 +15,9 @@ namespace orr::tags {
 // neighbouring text. `newItemLegend` explains the blue box; `newItemText`,
 // when given, is written on it.
 class AlignPreviewBox : public QWidget {
+    Q_OBJECT
 public:
-    explicit AlignPreviewBox(QWidget* parent,
-                             const QString& newItemLegend = QStringLiteral("Blue box is new inserted image."),
+    explicit AlignPreviewBox(QWidget* parent, const QString& newItemLegend = tr("Blue box is new inserted image."),
                              const QString& newItemText = QString());
 
     void showAlignment(const AlignPreview& preview);

@@ -11,67 +11,59 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace orr::tags {
 
 namespace {
 
-// The help texts' long runs of blanks were laid out to push the words after
-// them onto the next line of a fixed-width label; a label that wraps by
-// itself shows each run as one blank.
-const QString kOpeningHelp = QStringLiteral(
-    "Use: To link from a specific location in \"source\" document A (your document) to a specific                     "
-    "point in a \"destination\" document B.                                                                             "
-    "The specific destination point could also be at a location in the source document A (your                      "
-    "document).                                                            ");
+// What the help frame says, at the start and for each choice.
+constexpr const char* kOpeningHelp = QT_TRANSLATE_NOOP(
+    "orr::tags::AnchorDialog",
+    "Use: To link from a specific location in \"source\" document A (your document) to a specific "
+    "point in a \"destination\" document B. The specific destination point could also be at a "
+    "location in the source document A (your document). ");
 
-const QString kSourceHelp = QStringLiteral(
-    "-In the Hyperlink text box, enter the text or inline image filename that will be hyperlinked to the               "
-    "Destination point in the target Document B.\r\n"
-    "-In the next box enter the Destination Document Name and the Destination Anchor Name                     "
-    "in the displayed format.  Remember the # sign between the document name and                     "
-    "anchor name.\r\n"
-    "-When the hyperlink text is selected by someone browsing your Web site, they will be linked                 "
-    "to the Destination point in the Destination Document. ");
+constexpr const char* kSourceHelp = QT_TRANSLATE_NOOP(
+    "orr::tags::AnchorDialog",
+    "-In the Hyperlink text box, enter the text or inline image filename that will be hyperlinked "
+    "to the Destination point in the target Document B.\n"
+    "-In the next box enter the Destination Document Name and the Destination Anchor Name in the "
+    "displayed format.  Remember the # sign between the document name and anchor name.\n"
+    "-When the hyperlink text is selected by someone browsing your Web site, they will be linked to "
+    "the Destination point in the Destination Document. ");
 
-const QString kDestinationHelp = QStringLiteral(
-    "In the above box, enter the anchor name that will serve as a bookmark in the destination document");
-
-QString shownHelp(const QString& text)
-{
-    static const QRegularExpression kLayoutBlanks(QStringLiteral(" {5,}"));
-    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(kLayoutBlanks, QStringLiteral(" "));
-}
+constexpr const char* kDestinationHelp = QT_TRANSLATE_NOOP(
+    "orr::tags::AnchorDialog",
+    "In the above box, enter the anchor name that will serve as a bookmark in the destination "
+    "document");
 
 }  // namespace
 
 class AnchorDialog : public TagDialog {
+    Q_OBJECT
 public:
     explicit AnchorDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("ANCHOR1"), QStringLiteral("Anchor"),
+        : TagDialog(context, QStringLiteral("ANCHOR1"), tr("Anchor"),
                     {.confirmName = QStringLiteral("Command1"), .cancelName = QStringLiteral("Command2")})
     {
-        auto* choose = new QGroupBox(QStringLiteral("Choose:"), this);
+        auto* choose = new QGroupBox(tr("Choose:"), this);
         choose->setObjectName(QStringLiteral("Frame3D1"));
-        sourceMode_ = new QRadioButton(QStringLiteral("Enter Source Anchor Name in the"), choose);
+        sourceMode_ = new QRadioButton(tr("Enter Source Anchor Name in the"), choose);
         sourceMode_->setObjectName(QStringLiteral("Option3D1"));
-        destinationMode_ = new QRadioButton(QStringLiteral("Enter Destination Anchor Name in the"), choose);
+        destinationMode_ = new QRadioButton(tr("Enter Destination Anchor Name in the"), choose);
         destinationMode_->setObjectName(QStringLiteral("Option3D2"));
         // Each option's caption goes on in a label below it: read as one.
-        sourceMode_->setAccessibleName(QStringLiteral("Enter Source Anchor Name in the Source Document A"));
-        destinationMode_->setAccessibleName(
-            QStringLiteral("Enter Destination Anchor Name in the Destination Document B"));
+        sourceMode_->setAccessibleName(tr("Enter Source Anchor Name in the Source Document A"));
+        destinationMode_->setAccessibleName(tr("Enter Destination Anchor Name in the Destination Document B"));
         auto* chooseLayout = new QVBoxLayout(choose);
         chooseLayout->addWidget(sourceMode_);
-        chooseLayout->addWidget(secondLine(QStringLiteral("Label3"), QStringLiteral("Source Document A"), choose));
+        chooseLayout->addWidget(secondLine(QStringLiteral("Label3"), tr("Source Document A"), choose));
         chooseLayout->addWidget(destinationMode_);
-        chooseLayout->addWidget(
-            secondLine(QStringLiteral("Label2"), QStringLiteral("Destination Document B"), choose));
+        chooseLayout->addWidget(secondLine(QStringLiteral("Label2"), tr("Destination Document B"), choose));
         rows()->addRow(choose);
 
-        graphic_ = addCheckBox(QStringLiteral("Check3D1"), QStringLiteral("Hyperlinked Graphic"));
+        graphic_ = addCheckBox(QStringLiteral("Check3D1"), tr("Hyperlinked Graphic"));
         graphic_->setEnabled(false);
 
         source_ = ui::makeLineEdit(this);
@@ -79,21 +71,21 @@ public:
         source_->setEnabled(false);
         source_->setMinimumWidth(440);
         // Its caption is shown only while it is in use; the name stays.
-        source_->setAccessibleName(QStringLiteral("Enter Hyperlink text or graphic"));
+        source_->setAccessibleName(tr("Enter Hyperlink text or graphic"));
         sourceCaption_ = makeCaption(QStringLiteral("Panel3D2"), QString(), this, source_);
         rows()->addRow(sourceCaption_);
         rows()->addRow(source_);
         target_ = ui::makeLineEdit(this);
         target_->setObjectName(QStringLiteral("Target"));
         target_->setEnabled(false);
-        targetCaption_ =
-            makeCaption(QStringLiteral("Panel3D1"), QStringLiteral("Enter Destination Anchor text:"), this, target_);
+        targetCaption_ = makeCaption(QStringLiteral("Panel3D1"), tr("Enter Destination Anchor text:"), this,
+                                     target_);
         rows()->addRow(targetCaption_);
         rows()->addRow(target_);
 
-        auto* helpFrame = new QGroupBox(QStringLiteral("Help:"), this);
+        auto* helpFrame = new QGroupBox(tr("Help:"), this);
         helpFrame->setObjectName(QStringLiteral("Frame3D2"));
-        help_ = makeCaption(QStringLiteral("Label1"), shownHelp(kOpeningHelp), helpFrame);
+        help_ = makeCaption(QStringLiteral("Label1"), tr(kOpeningHelp), helpFrame);
         help_->setMinimumHeight(help_->fontMetrics().lineSpacing() * 10);
         help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         auto* helpLayout = new QVBoxLayout(helpFrame);
@@ -148,13 +140,13 @@ private:
 
     void chooseSource()
     {
-        sourceCaption_->setText(QStringLiteral("Enter Hyperlink text or graphic"));
-        targetCaption_->setText(QStringLiteral("Enter Document name and Destination Anchor Name:"));
+        sourceCaption_->setText(tr("Enter Hyperlink text or graphic"));
+        targetCaption_->setText(tr("Enter Document name and Destination Anchor Name:"));
         source_->setEnabled(true);
         graphic_->setEnabled(true);
         source_->setText(context().selectedText());
         source_->setFocus(Qt::OtherFocusReason);
-        help_->setText(shownHelp(kSourceHelp));
+        help_->setText(tr(kSourceHelp));
         target_->setEnabled(true);
         target_->setText(QStringLiteral("http://www...document.html#[destination anchor name]"));
     }
@@ -165,11 +157,11 @@ private:
         source_->setEnabled(false);
         graphic_->setEnabled(false);
         sourceCaption_->clear();
-        targetCaption_->setText(QStringLiteral("Enter Destination Anchor text:"));
+        targetCaption_->setText(tr("Enter Destination Anchor text:"));
         target_->setEnabled(true);
         const QString selected = context().selectedText();
         target_->setText(selected.isEmpty() ? QStringLiteral("[destination anchor text]") : selected);
-        help_->setText(shownHelp(kDestinationHelp));
+        help_->setText(tr(kDestinationHelp));
         target_->setFocus(Qt::OtherFocusReason);
     }
 
@@ -186,3 +178,5 @@ private:
 template void showDialog<AnchorDialog>(const DialogContext& context);
 
 }  // namespace orr::tags
+
+#include "AnchorDialog.moc"

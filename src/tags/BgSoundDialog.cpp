@@ -15,21 +15,22 @@
 namespace orr::tags {
 
 class BgSoundDialog : public TagDialog {
+    Q_OBJECT
 public:
     explicit BgSoundDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("BGSOUND"), QStringLiteral("Background Sound"),
+        : TagDialog(context, QStringLiteral("BGSOUND"), tr("Background Sound"),
                     {.confirmName = QStringLiteral("Command2"), .cancelName = QStringLiteral("Command3")})
     {
         file_ = new FileField(context, QStringLiteral("Text1"), QStringLiteral("Command1"),
-                              QStringLiteral("All Files (*.*)|*.*|WAV Files (*.wav)|*.wav|AU Files (*.au)|*.au"),
-                              this, QStringLiteral("&Browse..."));
+                              tr("All Files (*.*)|*.*|WAV Files (*.wav)|*.wav|AU Files (*.au)|*.au"), this,
+                              tr("&Browse..."));
         confirmOnEnter(file_->edit());
         // The caption stays on one line and sets the dialog's width.
-        addFieldBelowCaption(QStringLiteral("Label1"), QStringLiteral("Enter the filename of the background sound:"),
-                             file_, file_->edit())
+        addFieldBelowCaption(QStringLiteral("Label1"), tr("Enter the filename of the background sound:"), file_,
+                             file_->edit())
             ->setWordWrap(false);
 
-        loop_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Loop:"), loopEntries(), true,
+        loop_ = addComboField(QStringLiteral("Combo1"), tr("Loop:"), loopEntries(), true,
                               {.captionName = QStringLiteral("Label2")});
         // Typing and choosing each leave the loop text the builder reads.
         connect(loop_->lineEdit(), &QLineEdit::textEdited, this,
@@ -67,3 +68,5 @@ private:
 template void showDialog<BgSoundDialog>(const DialogContext& context);
 
 }  // namespace orr::tags
+
+#include "BgSoundDialog.moc"

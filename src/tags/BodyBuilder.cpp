@@ -4,9 +4,16 @@
 #include "document/Search.h"
 #include "tags/AttributeText.h"
 
+#include <QCoreApplication>
+
 namespace orr::tags {
 
 namespace {
+
+// The message shown when the page has no BODY tag.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(orr::tags::BodyBuilder)
+};
 
 QString colourAttribute(QStringView name, const QString& digits)
 {
@@ -28,7 +35,7 @@ BuildResult buildBodyAttributes(const BodyFields& fields)
 
 QString noBodyTagMessage()
 {
-    return QStringLiteral("This document has no <BODY tag for the attributes.");
+    return Texts::tr("This document has no <BODY tag for the attributes.");
 }
 
 std::optional<qint64> locateBodyAttributes(const char* text, qint64 length, qint64 caret,

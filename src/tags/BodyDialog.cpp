@@ -18,15 +18,17 @@ namespace orr::tags {
 
 namespace {
 
-const QString kImageFilter = QStringLiteral(
+constexpr const char* kImageFilter = QT_TRANSLATE_NOOP(
+    "orr::tags::BodyDialog",
     "All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg");
 
 const unsigned kDialogGrey = colourValue(192, 192, 192);
 
 class BodyDialog : public TagDialog {
+    Q_OBJECT
 public:
     BodyDialog(const DialogContext& context, document::SearchState& search, int bodyForNewDocument)
-        : TagDialog(context, QStringLiteral("BGCOLOR"), QStringLiteral("Background/BGColor"),
+        : TagDialog(context, QStringLiteral("BGCOLOR"), tr("Background/BGColor"),
                     {.confirmName = QStringLiteral("Command2"), .cancelName = QStringLiteral("Command1")}),
           search_(search),
           forNewDocument_(bodyForNewDocument == 1)
@@ -40,11 +42,11 @@ public:
             bool recoloured;
         };
         static constexpr Row kRows[] = {
-            {"Label1", "Background color:", "Text1", "Command4", "Text5", false},
-            {"Label2", "Text Color:", "Text2", "Command3", "Text6", true},
-            {"Label3", "Link Color:", "Text3", "Command5", "Text7", true},
-            {"Label4", "Visited Link Color:", "Text4", "Command6", "Text8", true},
-            {"Label7", "Active Link Color:", "Text10", "Command8", "Text11", true},
+            {"Label1", QT_TR_NOOP("Background color:"), "Text1", "Command4", "Text5", false},
+            {"Label2", QT_TR_NOOP("Text Color:"), "Text2", "Command3", "Text6", true},
+            {"Label3", QT_TR_NOOP("Link Color:"), "Text3", "Command5", "Text7", true},
+            {"Label4", QT_TR_NOOP("Visited Link Color:"), "Text4", "Command6", "Text8", true},
+            {"Label7", QT_TR_NOOP("Active Link Color:"), "Text10", "Command8", "Text11", true},
         };
         auto* grid = new QGridLayout;
         int line = 0;
@@ -52,8 +54,7 @@ public:
             auto* field = new ColourField(context, QString::fromLatin1(row.field), QString::fromLatin1(row.sample),
                                           QString::fromLatin1(row.select), this);
             field->paintSample(kDialogGrey);
-            QLabel* caption =
-                makeCaption(QString::fromLatin1(row.label), QString::fromLatin1(row.caption), this, field->edit());
+            QLabel* caption = makeCaption(QString::fromLatin1(row.label), tr(row.caption), this, field->edit());
             caption->setWordWrap(false);
             grid->addWidget(caption, line, 0);
             grid->addWidget(field, line, 1);
@@ -67,11 +68,11 @@ public:
         for (int i = 0; i < 4; ++i)
             confirmOnEnter(colours_[std::size_t(i)]->edit());
 
-        image_ = new FileField(context, QStringLiteral("Text9"), QStringLiteral("Command7"), kImageFilter, this,
-                               QStringLiteral("&Browse..."));
-        rows()->addRow(makeCaption(QStringLiteral("Label6"), QStringLiteral("Enter graphic filename for background:"),
-                                   this, image_->edit()));
-        auto* uppercase = new QPushButton(QStringLiteral("Uppercase"), this);
+        image_ = new FileField(context, QStringLiteral("Text9"), QStringLiteral("Command7"), tr(kImageFilter), this,
+                               tr("&Browse..."));
+        rows()->addRow(makeCaption(QStringLiteral("Label6"), tr("Enter graphic filename for background:"), this,
+                                   image_->edit()));
+        auto* uppercase = new QPushButton(tr("Uppercase"), this);
         uppercase->setObjectName(QStringLiteral("Command9"));
         uppercase->setAutoDefault(false);
         auto* imageRow = new QHBoxLayout;
@@ -169,3 +170,5 @@ std::optional<QString> showBodyDialog(const DialogContext& context, document::Se
 }
 
 }  // namespace orr::tags
+
+#include "BodyDialog.moc"

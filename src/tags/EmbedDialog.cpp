@@ -12,25 +12,23 @@
 namespace orr::tags {
 
 class EmbedDialog : public TagDialog {
+    Q_OBJECT
 public:
     explicit EmbedDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("EMBED"), QStringLiteral("Insert Embedded Item"),
+        : TagDialog(context, QStringLiteral("EMBED"), tr("Insert Embedded Item"),
                     {.confirmName = QStringLiteral("Command3"), .cancelName = QStringLiteral("Command2")})
     {
         file_ = new FileField(context, QStringLiteral("Text1"), QStringLiteral("Command1"),
-                              QStringLiteral("All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|"
-                                             "JPEG Files (*.jpg)|*.jpg"),
-                              this, QStringLiteral("&Browse..."));
+                              tr("All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|"
+                                 "JPEG Files (*.jpg)|*.jpg"),
+                              this, tr("&Browse..."));
         confirmOnEnter(file_->edit());
         // The caption stays on one line and sets the dialog's width.
-        addFieldBelowCaption(QStringLiteral("Label3"),
-                             QStringLiteral("Enter filename of item to embed in the box below:"), file_,
-                             file_->edit())
+        addFieldBelowCaption(QStringLiteral("Label3"), tr("Enter filename of item to embed in the box below:"),
+                             file_, file_->edit())
             ->setWordWrap(false);
-        width_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Width:"),
-                              {.captionName = QStringLiteral("Label1")});
-        height_ = addTextField(QStringLiteral("Text3"), QStringLiteral("Height:"),
-                               {.captionName = QStringLiteral("Label2")});
+        width_ = addTextField(QStringLiteral("Text2"), tr("Width:"), {.captionName = QStringLiteral("Label1")});
+        height_ = addTextField(QStringLiteral("Text3"), tr("Height:"), {.captionName = QStringLiteral("Label2")});
         setMinimumWidth(400);
     }
 
@@ -59,3 +57,5 @@ private:
 template void showDialog<EmbedDialog>(const DialogContext& context);
 
 }  // namespace orr::tags
+
+#include "EmbedDialog.moc"

@@ -63,7 +63,7 @@ ColourField::ColourField(const DialogContext& context, const QString& fieldName,
       context_(context),
       edit_(ui::makeLineEdit(this)),
       sample_(new QFrame(this)),
-      select_(new QPushButton(QStringLiteral("&Select..."), this))
+      select_(new QPushButton(tr("&Select..."), this))
 {
     edit_->setObjectName(fieldName);
     sample_->setObjectName(sampleName);
@@ -144,7 +144,10 @@ QComboBox* makeUrlCombo(const DialogContext& context, const QString& objectName,
         combo->addItem(url);
         // An empty entry is read out as what it is rather than as a blank.
         if (url.isEmpty())
-            combo->setItemData(entry, QStringLiteral("Favorite URL %1, empty").arg(entry + 1), Qt::AccessibleTextRole);
+            combo->setItemData(
+                entry,
+                QCoreApplication::translate("orr::tags::FieldPieces", "Favorite URL %1, empty").arg(entry + 1),
+                Qt::AccessibleTextRole);
         ++entry;
     }
     combo->setEditText(initial);

@@ -5,6 +5,7 @@
 #include "ui/Platform.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -16,14 +17,19 @@ class QPushButton;
 
 namespace orr::tags {
 
-inline constexpr QStringView kBrowseTitle = u"Browse...";
+// The title of the open dialog and the caption of its button, unless a
+// caller names them.
+inline QString browseTitle()
+{
+    return QCoreApplication::translate("orr::tags::FieldPieces", "Browse...");
+}
 
 // The open dialog of every "Browse..." button: the given "|" filter list
 // with its second entry preselected, starting in the image directory. On
 // success state.PickedFileTitle and the result are the file's name without
 // its folder, in its own case, and state.PickedFilePath its full path; cancelling gives nothing and changes nothing.
 std::optional<QString> pickFileTitle(const DialogContext& context, const QString& filter,
-                                     const QString& title = kBrowseTitle.toString());
+                                     const QString& title = browseTitle());
 // The same dialog as the caller sets it up; the result is the full path,
 // also kept in state.PickedFilePath.
 std::optional<QString> pickFilePath(const DialogContext& context, const ui::FileDialogRequest& request);
@@ -68,7 +74,7 @@ class FileField : public QWidget {
     Q_OBJECT
 public:
     FileField(const DialogContext& context, const QString& fieldName, const QString& buttonName,
-              const QString& filter, QWidget* parent, const QString& buttonCaption = kBrowseTitle.toString());
+              const QString& filter, QWidget* parent, const QString& buttonCaption = browseTitle());
 
     QLineEdit* edit() const { return edit_; }
     QPushButton* browseButton() const { return browse_; }

@@ -26,15 +26,16 @@ constexpr int kTopTwips = 3315;
 }  // namespace
 
 class FontDialog : public TagDialog {
+    Q_OBJECT
 public:
     explicit FontDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("FONT"), QStringLiteral("Font"),
+        : TagDialog(context, QStringLiteral("FONT"), tr("Font"),
                     {.confirmName = QStringLiteral("Command3"), .cancelName = QStringLiteral("Command2")})
     {
         faces_ = ui::makeLineEdit(this);
         faces_->setObjectName(QStringLiteral("Text2"));
         confirmOnEnter(faces_);
-        auto* addFont = new QPushButton(QStringLiteral("&Add Font..."), this);
+        auto* addFont = new QPushButton(tr("&Add Font..."), this);
         addFont->setObjectName(QStringLiteral("Command1"));
         addFont->setAutoDefault(false);
         connect(addFont, &QPushButton::clicked, this, &FontDialog::addFont);
@@ -44,12 +45,12 @@ public:
         faceLayout->addWidget(faces_, 1);
         faceLayout->addWidget(addFont);
         faceRow->setFocusProxy(faces_);
-        addCaptionedField(QStringLiteral("Label2"), QStringLiteral("Font Face:"), faceRow, faces_);
+        addCaptionedField(QStringLiteral("Label2"), tr("Font Face:"), faceRow, faces_);
 
         colour_ = new ColourField(context, QStringLiteral("Text1"), QStringLiteral("Text5"),
                                   QStringLiteral("Command4"), this);
         confirmOnEnter(colour_->edit());
-        addCaptionedField(QStringLiteral("Label1"), QStringLiteral("Font Color:"), colour_, colour_->edit());
+        addCaptionedField(QStringLiteral("Label1"), tr("Font Color:"), colour_, colour_->edit());
         setMinimumWidth(420);
     }
 
@@ -104,3 +105,5 @@ private:
 template void showDialog<FontDialog>(const DialogContext& context);
 
 }  // namespace orr::tags
+
+#include "FontDialog.moc"

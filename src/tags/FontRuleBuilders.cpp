@@ -3,14 +3,24 @@
 
 #include "tags/AttributeText.h"
 
+#include <QCoreApplication>
+
 namespace orr::tags {
+
+namespace {
+
+// Why a field is refused.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(orr::tags::FontRuleBuilders)
+};
+
+}  // namespace
 
 BuildResult buildFontTag(const FontFields& fields, const QString& selectedText)
 {
     const QString colour = attribute(u"COLOR", fields.colour);
     if (fields.faces.isEmpty())
-        return BuildResult::refuse(QStringLiteral("Please enter Font Face in the box below."),
-                                   QStringLiteral("Text2"));
+        return BuildResult::refuse(Texts::tr("Please enter Font Face in the box below."), QStringLiteral("Text2"));
     return BuildResult::success(QStringLiteral("<FONT FACE=\"") + fields.faces + QLatin1Char('"') + colour
                                 + QLatin1Char('>') + selectedText + QStringLiteral("</FONT>"));
 }

@@ -3,9 +3,16 @@
 
 #include "tags/AttributeText.h"
 
+#include <QCoreApplication>
+
 namespace orr::tags {
 
 namespace {
+
+// Why a field is refused, and what the alignment preview says.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(orr::tags::ImageBuilder)
+};
 
 // ALT, ALIGN, WIDTH, HEIGHT, BORDER, VSPACE, HSPACE and the image map, in
 // the order both image builders write them.
@@ -21,10 +28,10 @@ QString imageAttributes(const ImageFields& fields)
 BuildResult buildImageTag(const ImageFields& fields)
 {
     if (fields.fileName.isEmpty())
-        return BuildResult::refuse(QStringLiteral("Please enter text to be linked in the box below."));
+        return BuildResult::refuse(Texts::tr("Please enter text to be linked in the box below."));
     if (fields.link && isEmptyUrl(fields.linkTarget))
-        return BuildResult::refuse(QStringLiteral("Please enter URL or the filename of an External image or "
-                                                  "Sound to be linked in the appropriate box"),
+        return BuildResult::refuse(Texts::tr("Please enter URL or the filename of an External image or "
+                                             "Sound to be linked in the appropriate box"),
                                    QStringLiteral("XimageLink"));
     const QString tag = QLatin1Char('<') + (fields.figure ? QStringLiteral("FIG") : QStringLiteral("IMG")) +
                         QStringLiteral(" SRC=\"") + normaliseDirectoryPrefix(fields.directory) + fields.fileName +
@@ -73,47 +80,50 @@ AlignPreview alignPreview(const QString& entry)
     using P = AlignPreview::Placement;
     using B = AlignPreview::NewBox;
     AlignPreview preview;
-    preview.sampleText = QStringLiteral("This is neighboring text.");
+    preview.sampleText = Texts::tr("This is neighboring text.");
     if (entry.isEmpty() || entry == u"None")
         return preview;
     preview.shown = true;
     preview.redBox = true;
     preview.newBox = B::AfterText;
-    const QString bottomOnText = QStringLiteral("Aligns the bottom of the image with the baseline of the text.");
+    const QString bottomOnText = Texts::tr("Aligns the bottom of the image with the baseline of the text.");
     if (entry == u"Top") {
         preview.placement = P::TopsWithRed;
         preview.textTopTwips = 675;
-        preview.description = QStringLiteral(
+        preview.description = Texts::tr(
             "Aligns the top of the image with the top of the tallest item (image, text, etc.) in the line.");
     } else if (entry == u"Bottom(Default)" || entry == u"Baseline") {
         preview.placement = P::BottomOnText;
         preview.description = bottomOnText;
     } else if (entry == u"Middle") {
         preview.placement = P::CentreOnText;
-        preview.description = QStringLiteral("Aligns the middle of the image with the middle of the baseline text.");
+        preview.description = Texts::tr("Aligns the middle of the image with the middle of the baseline text.");
     } else if (entry == u"Texttop") {
         preview.placement = P::TopOnText;
         preview.textTopTwips = 675;
-        preview.description = QStringLiteral("Aligns the top of the image with the top of the tallest text in the line.");
+        preview.description = Texts::tr("Aligns the top of the image with the top of the tallest text in the line.");
     } else if (entry == u"Absbottom") {
         preview.placement = P::BottomWithRed;
-        preview.description =
-            QStringLiteral("Aligns the bottom of the image with the bottom of the lowest item in the line.");
+        preview.description = Texts::tr(
+            "Aligns the bottom of the image with the bottom of the lowest item in the line.");
     } else if (entry == u"Absmiddle") {
         preview.placement = P::CentreWithRed;
-        preview.description =
-            QStringLiteral("Aligns the middle of the image with the middle of the largest item in the line.");
+        preview.description = Texts::tr(
+            "Aligns the middle of the image with the middle of the largest item in the line.");
     } else if (entry == u"Left" || entry == u"Right") {
         preview.redBox = false;
         preview.newBox = entry == u"Left" ? B::LeftEdge : B::RightEdge;
         preview.placement = P::Wrapped;
         preview.textTopTwips = 575;
-        preview.sampleText = QStringLiteral("This is neighboring text and more text.");
-        preview.description = entry == u"Left"
-            ? QStringLiteral("Aligns image to the left margin and wraps multiple lines of text next to (to the "
-                             "right of) the image.")
-            : QStringLiteral("Aligns image to the right margin and wraps multiple lines of text next to (to the "
-                             "left of) the image.");
+        preview.sampleText = Texts::tr("This is neighboring text and more text.");
+        preview.description =
+            entry == u"Left"
+                ? Texts::tr(
+                      "Aligns image to the left margin and wraps multiple lines of text next to (to the "
+                      "right of) the image.")
+                : Texts::tr(
+                      "Aligns image to the right margin and wraps multiple lines of text next to (to the "
+                      "left of) the image.");
     } else {
         // A typed text that is no list entry: only the legends and the red box.
         preview.newBox = B::None;
@@ -124,7 +134,7 @@ AlignPreview alignPreview(const QString& entry)
 BuildResult buildVideoAttributes(const VideoFields& fields)
 {
     if (fields.fileName.isEmpty())
-        return BuildResult::refuse(QStringLiteral("Please enter filename of Video clip."), QStringLiteral("Text1"));
+        return BuildResult::refuse(Texts::tr("Please enter filename of Video clip."), QStringLiteral("Text1"));
     return BuildResult::success(QStringLiteral(" DYNSRC=\"") + normaliseDirectoryPrefix(fields.directory) +
                                 fields.fileName + QLatin1Char('"') + fields.controls + fields.start +
                                 fields.loop);

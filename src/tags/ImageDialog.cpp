@@ -23,21 +23,24 @@ namespace orr::tags {
 
 namespace {
 
-const QString kImageFilter = QStringLiteral(
+constexpr const char* kImageFilter = QT_TRANSLATE_NOOP(
+    "orr::tags::ImageDialog",
     "All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|JPEG Files (*.jpg)|*.jpg");
-const QString kLinkFilter = QStringLiteral("All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files (*.bmp)|*.bmp|"
-                                           "AU Files (*.au)|*.au|HTML Files (*.htm)|*.htm");
+constexpr const char* kLinkFilter = QT_TRANSLATE_NOOP("orr::tags::ImageDialog",
+                                                      "All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|BMP Files "
+                                                      "(*.bmp)|*.bmp|AU Files (*.au)|*.au|HTML Files (*.htm)|*.htm");
 
 }  // namespace
 
 class ImageDialog : public TagDialog {
+    Q_OBJECT
 public:
     explicit ImageDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("LINKGRPH"), QStringLiteral("Insert Inline Image"),
+        : TagDialog(context, QStringLiteral("LINKGRPH"), tr("Insert Inline Image"),
                     {.confirmName = QStringLiteral("LgraphOK"), .cancelName = QStringLiteral("CANCELBUT")})
     {
         // "&Insert" stands between OK and Cancel.
-        QPushButton* insert = addButton(QStringLiteral("Command2"), QStringLiteral("&Insert"));
+        QPushButton* insert = addButton(QStringLiteral("Command2"), tr("&Insert"));
         buttonColumn()->removeWidget(insert);
         buttonColumn()->insertWidget(1, insert);
         QWidget::setTabOrder(confirmButton(), insert);
@@ -125,17 +128,17 @@ private:
 
     void addTypeRow()
     {
-        auto* type = new QGroupBox(QStringLiteral("Image Type"), this);
+        auto* type = new QGroupBox(tr("Image Type"), this);
         type->setObjectName(QStringLiteral("Frame3D3"));
-        auto* image = new QRadioButton(QStringLiteral("Image"), type);
+        auto* image = new QRadioButton(tr("Image"), type);
         image->setObjectName(QStringLiteral("Option3D1"));
         image->setChecked(true);
-        figure_ = new QRadioButton(QStringLiteral("Figure"), type);
+        figure_ = new QRadioButton(tr("Figure"), type);
         figure_->setObjectName(QStringLiteral("Option3D2"));
         auto* typeLayout = new QHBoxLayout(type);
         typeLayout->addWidget(image);
         typeLayout->addWidget(figure_);
-        auto* video = new QPushButton(QStringLiteral("&Video..."), this);
+        auto* video = new QPushButton(tr("&Video..."), this);
         video->setObjectName(QStringLiteral("Command4"));
         video->setAutoDefault(false);
         connect(video, &QPushButton::clicked, this, [this] {
@@ -146,7 +149,7 @@ private:
             if (std::optional<QString> clip = askVideoAttributes(onTop))
                 video_ = *clip;
         });
-        QLabel* legend = makeCaption(QStringLiteral("Label13"), QStringLiteral("Netscape extensions are in red."), this);
+        QLabel* legend = makeCaption(QStringLiteral("Label13"), tr("Netscape extensions are in red."), this);
         legend->setWordWrap(false);
         auto* row = new QHBoxLayout;
         row->addWidget(type);
@@ -158,27 +161,25 @@ private:
 
     void addFileRows()
     {
-        file_ = new FileField(context(), QStringLiteral("GraphText"), QStringLiteral("Command3"), kImageFilter, this,
-                              QStringLiteral("&Browse..."));
-        addFieldBelowCaption(QStringLiteral("Label7"), QStringLiteral("Enter filename of Inline Image:"), file_,
-                             file_->edit());
+        file_ = new FileField(context(), QStringLiteral("GraphText"), QStringLiteral("Command3"), tr(kImageFilter),
+                              this, tr("&Browse..."));
+        addFieldBelowCaption(QStringLiteral("Label7"), tr("Enter filename of Inline Image:"), file_, file_->edit());
         alt_ = lineEdit(QStringLiteral("Alt"));
         addFieldBelowCaption(QStringLiteral("Label8"),
-                             QStringLiteral("Enter ALTernative text to replace image in text browsers:"), alt_);
+                             tr("Enter ALTernative text to replace image in text browsers:"), alt_);
         directory_ = lineEdit(QStringLiteral("Text6"));
-        addFieldBelowCaption(QStringLiteral("Label14"), QStringLiteral("Directory where image will reside:"),
-                             directory_);
+        addFieldBelowCaption(QStringLiteral("Label14"), tr("Directory where image will reside:"), directory_);
     }
 
     void addMapRows()
     {
-        ismap_ = new QCheckBox(QStringLiteral("ISMAP - Server Side ImageMap"), this);
+        ismap_ = new QCheckBox(tr("ISMAP - Server Side ImageMap"), this);
         ismap_->setObjectName(QStringLiteral("Check3D2"));
-        usemap_ = new QCheckBox(QStringLiteral("USEMAP - Client Side ImageMap"), this);
+        usemap_ = new QCheckBox(tr("USEMAP - Client Side ImageMap"), this);
         usemap_->setObjectName(QStringLiteral("Check3D3"));
         mapName_ = lineEdit(QStringLiteral("Text7"));
         mapName_->setEnabled(false);
-        mapLabel_ = makeCaption(QStringLiteral("Label15"), QStringLiteral("Map name:"), this, mapName_);
+        mapLabel_ = makeCaption(QStringLiteral("Label15"), tr("Map name:"), this, mapName_);
         mapLabel_->setWordWrap(false);
         mapLabel_->setEnabled(false);
         auto* row = new QHBoxLayout;
@@ -212,13 +213,16 @@ private:
         hspace_ = lineEdit(QStringLiteral("Text5"));
         vspace_ = lineEdit(QStringLiteral("Text4"));
         border_ = lineEdit(QStringLiteral("Text3"));
-        const std::pair<const char*, const char*> captions[] = {
-            {"Label3", "Height "}, {"Label2", "Width"}, {"Label6", "Hspace "}, {"Label5", "Vspace"}, {"Label4", "Border "}};
+        const std::pair<const char*, const char*> captions[] = {{"Label3", QT_TR_NOOP("Height ")},
+                                                                {"Label2", QT_TR_NOOP("Width")},
+                                                                {"Label6", QT_TR_NOOP("Hspace ")},
+                                                                {"Label5", QT_TR_NOOP("Vspace")},
+                                                                {"Label4", QT_TR_NOOP("Border ")}};
         QLineEdit* fields[] = {height_, width_, hspace_, vspace_, border_};
         auto* row = new QHBoxLayout;
         for (int i = 0; i < 5; ++i) {
-            QLabel* label = makeCaption(QString::fromLatin1(captions[i].first), QString::fromLatin1(captions[i].second),
-                                        this, fields[i]);
+            QLabel* label = makeCaption(QString::fromLatin1(captions[i].first), tr(captions[i].second), this,
+                                        fields[i]);
             label->setWordWrap(false);
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, Qt::red);
@@ -227,7 +231,7 @@ private:
             row->addWidget(label);
             row->addWidget(fields[i]);
         }
-        auto* fromFile = new QPushButton(QStringLiteral("Si&ze from File"), this);
+        auto* fromFile = new QPushButton(tr("Si&ze from File"), this);
         fromFile->setObjectName(QStringLiteral("SizeFromFile"));
         fromFile->setAutoDefault(false);
         row->addWidget(fromFile);
@@ -271,14 +275,14 @@ private:
         align->setInsertPolicy(QComboBox::NoInsert);
         align->addItems(imageAlignEntries());
         align->setEditText(QString());
-        QLabel* label = makeCaption(QStringLiteral("Label9"), QStringLiteral("Align:"), this, align);
+        QLabel* label = makeCaption(QStringLiteral("Label9"), tr("Align:"), this, align);
         label->setWordWrap(false);
         auto* row = new QHBoxLayout;
         row->addWidget(label);
         row->addWidget(align);
         row->addStretch(1);
         rows()->addRow(row);
-        auto* frame = new QGroupBox(QStringLiteral("Align Preview:"), this);
+        auto* frame = new QGroupBox(tr("Align Preview:"), this);
         frame->setObjectName(QStringLiteral("Frame3D2"));
         preview_ = new AlignPreviewBox(frame);
         auto* frameLayout = new QVBoxLayout(frame);
@@ -295,12 +299,12 @@ private:
     void addLinkRows()
     {
         linked_ = new QCheckBox(
-            QStringLiteral("Link Inline Image to &URL, External image, ImageMap file or Sound file, etc.  Enter"), this);
+            tr("Link Inline Image to &URL, External image, ImageMap file or Sound file, etc.  Enter"), this);
         linked_->setObjectName(QStringLiteral("Check3D1"));
         // The caption goes on in the label below: read as one.
-        linked_->setAccessibleName(QStringLiteral(
+        linked_->setAccessibleName(tr(
             "Link Inline Image to URL, External image, ImageMap file or Sound file, etc.  Enter appropriate item below:"));
-        QLabel* second = makeCaption(QStringLiteral("Label1"), QStringLiteral("appropriate item below:"), this);
+        QLabel* second = makeCaption(QStringLiteral("Label1"), tr("appropriate item below:"), this);
         second->setIndent(22);
         rows()->addRow(linked_);
         rows()->addRow(second);
@@ -308,9 +312,9 @@ private:
         link_->setEnabled(false);
         // The label above names the box for a screen reader (an editable
         // combo box is otherwise announced by its text).
-        link_->setAccessibleName(QStringLiteral("URL, External image, ImageMap file or Sound file"));
+        link_->setAccessibleName(tr("URL, External image, ImageMap file or Sound file"));
         second->setBuddy(link_);
-        auto* browse = new QPushButton(QStringLiteral("B&rowse..."), this);
+        auto* browse = new QPushButton(tr("B&rowse..."), this);
         browse->setObjectName(QStringLiteral("Command1"));
         browse->setAutoDefault(false);
         browse->setEnabled(false);
@@ -325,7 +329,7 @@ private:
                 link_->setFocus(Qt::OtherFocusReason);
         });
         connect(browse, &QPushButton::clicked, this, [this] {
-            if (const std::optional<QString> name = pickFileTitle(context(), kLinkFilter))
+            if (const std::optional<QString> name = pickFileTitle(context(), tr(kLinkFilter)))
                 link_->setEditText(*name);
         });
     }
@@ -355,3 +359,5 @@ private:
 template void showDialog<ImageDialog>(const DialogContext& context);
 
 }  // namespace orr::tags
+
+#include "ImageDialog.moc"

@@ -26,14 +26,15 @@ constexpr int kCoordinateFields = 6;
 }  // namespace
 
 class ImageMapDialog : public TagDialog {
+    Q_OBJECT
 public:
     explicit ImageMapDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("USEMAP"), QStringLiteral("UseMap - Client Side ImageMap"),
+        : TagDialog(context, QStringLiteral("USEMAP"), tr("UseMap - Client Side ImageMap"),
                     {.confirmName = QStringLiteral("Command3"),
-                     .confirmCaption = QStringLiteral("&Insert"),
+                     .confirmCaption = tr("&Insert"),
                      .cancelName = QStringLiteral("Command1")})
     {
-        auto* done = new QPushButton(QStringLiteral("&Done"), this);
+        auto* done = new QPushButton(tr("&Done"), this);
         done->setObjectName(QStringLiteral("Command2"));
         done->setAutoDefault(false);
         buttonColumn()->insertWidget(1, done);
@@ -45,17 +46,17 @@ public:
         helpButton()->hide();
 
         // Enter in these fields does nothing of its own.
-        mapName_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Map Name:"),
+        mapName_ = addTextField(QStringLiteral("Text1"), tr("Map Name:"),
                                 {.captionName = QStringLiteral("Label1"), .enterConfirms = false});
 
-        auto* frame = new QGroupBox(QStringLiteral("Shape"), this);
+        auto* frame = new QGroupBox(tr("Shape"), this);
         frame->setObjectName(QStringLiteral("Frame3D1"));
         auto* shapes = new QHBoxLayout(frame);
-        addShape(shapes, QStringLiteral("Option3D1"), QStringLiteral("Circle"), QStringLiteral("Shape1"),
+        addShape(shapes, QStringLiteral("Option3D1"), tr("Circle"), QStringLiteral("Shape1"),
                  ShapePicture::Kind::Circle, MapShapeButton::Circle);
-        addShape(shapes, QStringLiteral("Option3D2"), QStringLiteral("Rectangle"), QStringLiteral("Shape2"),
+        addShape(shapes, QStringLiteral("Option3D2"), tr("Rectangle"), QStringLiteral("Shape2"),
                  ShapePicture::Kind::Rect, MapShapeButton::Rect);
-        addShape(shapes, QStringLiteral("Option3D3"), QStringLiteral("Polygon"), QStringLiteral("Shape3"),
+        addShape(shapes, QStringLiteral("Option3D3"), tr("Polygon"), QStringLiteral("Shape3"),
                  ShapePicture::Kind::Triangle, MapShapeButton::Poly);
         shapes->addStretch(1);
         rows()->addRow(frame);
@@ -69,8 +70,8 @@ public:
         }
 
         url_ = makeUrlCombo(context, QStringLiteral("Combo1"), this);
-        addCaptionedField(QStringLiteral("Label8"), QStringLiteral("Link to URL:"), url_);
-        target_ = addTextField(QStringLiteral("Text9"), QStringLiteral("Target frame:"),
+        addCaptionedField(QStringLiteral("Label8"), tr("Link to URL:"), url_);
+        target_ = addTextField(QStringLiteral("Text9"), tr("Target frame:"),
                                {.captionName = QStringLiteral("Label9"), .enterConfirms = false});
 
         // Each opening starts a new map, whose shape is chosen afresh.
@@ -120,7 +121,7 @@ protected:
         }
         // Done writes an end tag at the caret; here the confirm button writes back.
         findChild<QPushButton*>(QStringLiteral("Command2"))->setEnabled(false);
-        confirmButton()->setText(QStringLiteral("&OK"));
+        confirmButton()->setText(tr("&OK"));
         return true;
     }
 
@@ -136,7 +137,7 @@ private:
     BuildResult wholeMap() const
     {
         if (mapName_->text().isEmpty())
-            return BuildResult::refuse(QStringLiteral("Enter a name for your image map."), QStringLiteral("Text1"));
+            return BuildResult::refuse(tr("Enter a name for your image map."), QStringLiteral("Text1"));
         QString text = QStringLiteral("<MAP NAME=\"") + mapName_->text() + QStringLiteral("\">") + kCrLf.toString();
         for (MapAreaFields area : editedMap_->areas) {
             area.mapName = mapName_->text();
@@ -208,3 +209,5 @@ private:
 template void showDialog<ImageMapDialog>(const DialogContext& context);
 
 }  // namespace orr::tags
+
+#include "ImageMapDialog.moc"

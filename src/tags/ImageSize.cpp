@@ -5,7 +5,18 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <QCoreApplication>
+
 namespace orr::tags {
+
+namespace {
+
+// The note beside the size fields.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(orr::tags::ImageSize)
+};
+
+}  // namespace
 
 QStringList imageFileCandidates(const ImageFileName& name)
 {
@@ -44,9 +55,9 @@ ImageSizeReading readImageSize(const QStringList& candidates, const QString& sho
         const QSize size = reader.size();
         if (size.isValid() && !size.isEmpty())
             return {size, QString()};
-        return {std::nullopt, QStringLiteral("The size of %1 cannot be read.").arg(shownName)};
+        return {std::nullopt, Texts::tr("The size of %1 cannot be read.").arg(shownName)};
     }
-    return {std::nullopt, QStringLiteral("No image %1 was found.").arg(shownName)};
+    return {std::nullopt, Texts::tr("No image %1 was found.").arg(shownName)};
 }
 
 }  // namespace orr::tags

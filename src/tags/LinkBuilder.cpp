@@ -3,34 +3,42 @@
 
 #include "tags/AttributeText.h"
 
+#include <QCoreApplication>
+
 namespace orr::tags {
 
 namespace {
+
+// Why a field is refused.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(orr::tags::LinkBuilder)
+};
 
 QString link(const QString& target, const QString& content)
 {
     return QStringLiteral("<A HREF=\"") + target + QStringLiteral("\">") + content + QStringLiteral("</A>");
 }
 
-const QString kLinkTextMissing = QStringLiteral("Please enter text to be linked in the box below.");
+constexpr const char* kLinkTextMissing = QT_TRANSLATE_NOOP("orr::tags::LinkBuilder",
+                                                           "Please enter text to be linked in the box below.");
 
 }  // namespace
 
 BuildResult buildTextLink(const TextLinkFields& fields)
 {
     if (fields.linkText.isEmpty())
-        return BuildResult::refuse(kLinkTextMissing);
+        return BuildResult::refuse(Texts::tr(kLinkTextMissing));
     if (isEmptyUrl(fields.url))
-        return BuildResult::refuse(QStringLiteral("Please enter Web site to be linked in the appropriate box"));
+        return BuildResult::refuse(Texts::tr("Please enter Web site to be linked in the appropriate box"));
     return BuildResult::success(link(fields.url, fields.linkText));
 }
 
 BuildResult buildAnchor(const AnchorFields& fields)
 {
     if (fields.source.isEmpty() && fields.mode == AnchorMode::Source)
-        return BuildResult::refuse(kLinkTextMissing, QStringLiteral("Source"));
+        return BuildResult::refuse(Texts::tr(kLinkTextMissing), QStringLiteral("Source"));
     if (fields.target.isEmpty())
-        return BuildResult::refuse(QStringLiteral("Please enter Anchor text to be linked in the appropriate box"));
+        return BuildResult::refuse(Texts::tr("Please enter Anchor text to be linked in the appropriate box"));
     switch (fields.mode) {
     case AnchorMode::Source:
         if (fields.graphic)
@@ -50,9 +58,9 @@ BuildResult buildAnchor(const AnchorFields& fields)
 BuildResult buildMailto(const MailtoFields& fields)
 {
     if (fields.leadText.isEmpty())
-        return BuildResult::refuse(QStringLiteral("Please enter Text to link to your Email Address in the box below."));
+        return BuildResult::refuse(Texts::tr("Please enter Text to link to your Email Address in the box below."));
     if (fields.email.isEmpty())
-        return BuildResult::refuse(QStringLiteral("Please enter Email Address in the box below."));
+        return BuildResult::refuse(Texts::tr("Please enter Email Address in the box below."));
     return BuildResult::success(QStringLiteral("<ADDRESS>") + fields.leadText + QLatin1Char(' ') +
                                 link(QStringLiteral("mailto:") + fields.email, fields.email) +
                                 QStringLiteral("</ADDRESS>"));

@@ -13,19 +13,19 @@
 namespace orr::tags {
 
 class LinkTextDialog : public TagDialog {
+    Q_OBJECT
 public:
     explicit LinkTextDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("LINKTEXT"), QStringLiteral("Insert HyperText"),
+        : TagDialog(context, QStringLiteral("LINKTEXT"), tr("Insert HyperText"),
                     {.confirmName = QStringLiteral("LtextOK"), .cancelName = QStringLiteral("Command2")})
     {
         linkText_ = ui::makeLineEdit(this, context.selectedText());
         linkText_->setObjectName(QStringLiteral("Ltext1"));
         linkText_->setMinimumWidth(360);
-        addFieldBelowCaption(QStringLiteral("Panel3D1"), QStringLiteral("Enter text to be hyperlinked below:"),
-                             linkText_);
+        addFieldBelowCaption(QStringLiteral("Panel3D1"), tr("Enter text to be hyperlinked below:"), linkText_);
         url_ = makeUrlCombo(context, QStringLiteral("httpsite"), this);
         addFieldBelowCaption(QStringLiteral("Panel3D2"),
-                             QStringLiteral("Enter URL, Anchor, Sound file or External Image to link to:"), url_);
+                             tr("Enter URL, Anchor, Sound file or External Image to link to:"), url_);
         confirmOnEnter(linkText_);
         confirmOnEnter(url_);
     }
@@ -50,3 +50,5 @@ private:
 template void showDialog<LinkTextDialog>(const DialogContext& context);
 
 }  // namespace orr::tags
+
+#include "LinkTextDialog.moc"

@@ -11,21 +11,22 @@
 namespace orr::tags {
 
 class MailtoDialog : public TagDialog {
+    Q_OBJECT
 public:
     explicit MailtoDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("MAILTO"), QStringLiteral("MailTo:"),
+        : TagDialog(context, QStringLiteral("MAILTO"), tr("MailTo:"),
                     {.confirmName = QStringLiteral("Command1"), .cancelName = QStringLiteral("Command2")})
     {
         email_ = ui::makeLineEdit(this);
         email_->setObjectName(QStringLiteral("Email"));
         email_->setMinimumWidth(340);
-        addFieldBelowCaption(QStringLiteral("Panel3D1"), QStringLiteral("Enter Email Address here:"), email_);
+        addFieldBelowCaption(QStringLiteral("Panel3D1"), tr("Enter Email Address here:"), email_);
         const QString selected = context.selectedText();
         leadText_ = ui::makeLineEdit(this, selected.isEmpty() ? QStringLiteral("You can email me at") : selected);
         leadText_->setObjectName(QStringLiteral("MailToText"));
         leadText_->setMinimumHeight(email_->sizeHint().height() * 3 / 2);
-        addFieldBelowCaption(QStringLiteral("Panel3D2"),
-                             QStringLiteral("Enter text that will precede your email address:"), leadText_);
+        addFieldBelowCaption(QStringLiteral("Panel3D2"), tr("Enter text that will precede your email address:"),
+                             leadText_);
         confirmOnEnter(email_);
         confirmOnEnter(leadText_);
     }
@@ -50,3 +51,5 @@ private:
 template void showDialog<MailtoDialog>(const DialogContext& context);
 
 }  // namespace orr::tags
+
+#include "MailtoDialog.moc"

@@ -3,26 +3,37 @@
 
 #include "tags/AttributeText.h"
 
+#include <QCoreApplication>
+
 namespace orr::tags {
+
+namespace {
+
+// The captions and messages shown in the image map dialog.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(orr::tags::MapAreaBuilder)
+};
+
+}  // namespace
 
 MapShapeLayout mapShapeLayout(MapShapeButton button)
 {
     switch (button) {
     case MapShapeButton::Circle:
         return {QStringLiteral("Circle"),
-                {QStringLiteral("Circle center X-coordinate:"), QStringLiteral("Circle center Y-coordinate:"),
-                 QStringLiteral("Circle radius:")}};
+                {Texts::tr("Circle center X-coordinate:"), Texts::tr("Circle center Y-coordinate:"),
+                 Texts::tr("Circle radius:")}};
     case MapShapeButton::Rect:
         return {QStringLiteral("Rect"),
-                {QStringLiteral("Upper left X-coordinate:"), QStringLiteral("Upper left Y-coordinate:"),
-                 QStringLiteral("Lower right X-coordinate:"), QStringLiteral("Lower right Y-coordinate:")}};
+                {Texts::tr("Upper left X-coordinate:"), Texts::tr("Upper left Y-coordinate:"),
+                 Texts::tr("Lower right X-coordinate:"), Texts::tr("Lower right Y-coordinate:")}};
     case MapShapeButton::Poly:
         break;
     }
     return {QStringLiteral("Poly"),
-            {QStringLiteral("First vertex X-coordinate:"), QStringLiteral("First vertex Y-coordinate:"),
-             QStringLiteral("Second vertex X-coordinate:"), QStringLiteral("Second vertex Y-coordinate:"),
-             QStringLiteral("Third vertex X-coordinate:"), QStringLiteral("Third vertex Y-coordinate:")}};
+            {Texts::tr("First vertex X-coordinate:"), Texts::tr("First vertex Y-coordinate:"),
+             Texts::tr("Second vertex X-coordinate:"), Texts::tr("Second vertex Y-coordinate:"),
+             Texts::tr("Third vertex X-coordinate:"), Texts::tr("Third vertex Y-coordinate:")}};
 }
 
 namespace {
@@ -43,21 +54,20 @@ QString coordinateValues(const std::array<QString, 6>& c, const QString& mapShap
 BuildResult buildMapArea(const MapAreaFields& fields, int mapStarted)
 {
     if (isEmptyUrl(fields.url))
-        return BuildResult::refuse(QStringLiteral("Enter URL to link image area to."), QStringLiteral("Combo1"));
+        return BuildResult::refuse(Texts::tr("Enter URL to link image area to."), QStringLiteral("Combo1"));
     const QString href = quotedAttribute(u"HREF", fields.url);
     const QString target = quotedAttribute(u"TARGET", fields.target);
 
     QString text;
     if (mapStarted == 0) {
         if (fields.mapName.isEmpty())
-            return BuildResult::refuse(QStringLiteral("Enter a name for your image map."), QStringLiteral("Text1"));
+            return BuildResult::refuse(Texts::tr("Enter a name for your image map."), QStringLiteral("Text1"));
         text = QStringLiteral("<MAP NAME=\"") + fields.mapName + QStringLiteral("\">") + kCrLf.toString();
     }
     // Without a shape chosen here the coordinate fields were never shown, and
     // the area would carry a shape from an earlier map or none at all.
     if (!fields.shapeChosen)
-        return BuildResult::refuse(QStringLiteral("Choose the shape of the image area."),
-                                   QStringLiteral("Option3D1"));
+        return BuildResult::refuse(Texts::tr("Choose the shape of the image area."), QStringLiteral("Option3D1"));
 
     const QString coords =
         QStringLiteral(" COORDS=\"") + coordinateValues(fields.coordinates, fields.shape) + QLatin1Char('"');

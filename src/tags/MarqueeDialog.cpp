@@ -22,13 +22,14 @@
 namespace orr::tags {
 
 class MarqueeDialog : public TagDialog {
+    Q_OBJECT
 public:
     explicit MarqueeDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("MARQUEE"), QStringLiteral("Marquee"),
+        : TagDialog(context, QStringLiteral("MARQUEE"), tr("Marquee"),
                     {.confirmName = QStringLiteral("Command1"), .cancelName = QStringLiteral("Command2")})
     {
         // A taller box: the scrolling text may run over several lines.
-        auto* caption = new QLabel(QStringLiteral("Enter text you wish to scroll in your marquee:"), this);
+        auto* caption = new QLabel(tr("Enter text you wish to scroll in your marquee:"), this);
         caption->setObjectName(QStringLiteral("Label1"));
         text_ = new QPlainTextEdit(this);
         text_->setObjectName(QStringLiteral("Text1"));
@@ -40,18 +41,18 @@ public:
         prefill_ = context.selectedText();
         text_->setPlainText(prefill_);
 
-        auto* optional = new QLabel(QStringLiteral("The items below are all optional attributes."), this);
+        auto* optional = new QLabel(tr("The items below are all optional attributes."), this);
         optional->setObjectName(QStringLiteral("Label12"));
         rows()->addRow(optional);
 
         // No field of this dialog confirms on Enter.
-        behavior_ = addComboField(QStringLiteral("Combo2"), QStringLiteral("Behavior:"),
-                                  {QStringLiteral("Scroll(Default)"), QStringLiteral("Slide"),
-                                   QStringLiteral("Alternate")},
-                                  true, {.captionName = QStringLiteral("Label2"), .enterConfirms = false});
+        behavior_ = addComboField(
+            QStringLiteral("Combo2"), tr("Behavior:"),
+            {QStringLiteral("Scroll(Default)"), QStringLiteral("Slide"), QStringLiteral("Alternate")}, true,
+            {.captionName = QStringLiteral("Label2"), .enterConfirms = false});
         connect(behavior_, &QComboBox::activated, this,
                 [this](int index) { behaviorText_ = marqueeBehaviorAttribute(behavior_->itemText(index)); });
-        align_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Align:"),
+        align_ = addComboField(QStringLiteral("Combo1"), tr("Align:"),
                                {QStringLiteral("None"), QStringLiteral("Top"), QStringLiteral("Middle"),
                                 QStringLiteral("Bottom(Default)")},
                                true, {.captionName = QStringLiteral("Label9"), .enterConfirms = false});
@@ -59,19 +60,19 @@ public:
         connect(align_, &QComboBox::activated, this,
                 [this](int index) { alignText_ = imageAlignAttribute(align_->itemText(index)); });
 
-        auto* direction = new QGroupBox(QStringLiteral("Direction:"), this);
+        auto* direction = new QGroupBox(tr("Direction:"), this);
         direction->setObjectName(QStringLiteral("Frame3D1"));
         auto* directionLayout = new QHBoxLayout(direction);
-        left_ = new QRadioButton(QStringLiteral("Left"), direction);
+        left_ = new QRadioButton(tr("Left"), direction);
         left_->setObjectName(QStringLiteral("Option3D1"));
-        auto* right = new QRadioButton(QStringLiteral("Right"), direction);
+        auto* right = new QRadioButton(tr("Right"), direction);
         right->setObjectName(QStringLiteral("Option3D2"));
         directionLayout->addWidget(left_);
         directionLayout->addWidget(right);
         directionLayout->addStretch(1);
         rows()->addRow(direction);
 
-        loop_ = addComboField(QStringLiteral("Combo3"), QStringLiteral("Loop:"), loopEntries(), true,
+        loop_ = addComboField(QStringLiteral("Combo3"), tr("Loop:"), loopEntries(), true,
                               {.captionName = QStringLiteral("Label8"), .enterConfirms = false});
         connect(loop_->lineEdit(), &QLineEdit::textEdited, this,
                 [this](const QString& text) { loopText_ = loopAttributeTyped(text); });
@@ -80,17 +81,17 @@ public:
 
         // Sizes and spacings in two columns, as they pair up.
         auto* grid = new QGridLayout;
-        height_ = gridField(grid, 0, 0, "Text2", "Label4", "Height:");
-        vspace_ = gridField(grid, 0, 2, "Text6", "Label6", "Vspace:");
-        width_ = gridField(grid, 1, 0, "Text3", "Label3", "Width:");
-        hspace_ = gridField(grid, 1, 2, "Text7", "Label7", "Hspace:");
-        scrollAmount_ = gridField(grid, 2, 0, "Text8", "Label11", "ScrollAmount:");
-        scrollDelay_ = gridField(grid, 2, 2, "Text9", "Label10", "ScrollDelay:");
+        height_ = gridField(grid, 0, 0, "Text2", "Label4", QT_TR_NOOP("Height:"));
+        vspace_ = gridField(grid, 0, 2, "Text6", "Label6", QT_TR_NOOP("Vspace:"));
+        width_ = gridField(grid, 1, 0, "Text3", "Label3", QT_TR_NOOP("Width:"));
+        hspace_ = gridField(grid, 1, 2, "Text7", "Label7", QT_TR_NOOP("Hspace:"));
+        scrollAmount_ = gridField(grid, 2, 0, "Text8", "Label11", QT_TR_NOOP("ScrollAmount:"));
+        scrollDelay_ = gridField(grid, 2, 2, "Text9", "Label10", QT_TR_NOOP("ScrollDelay:"));
         body()->addLayout(grid);
 
         background_ = new ColourField(context, QStringLiteral("Text4"), QStringLiteral("Text5"),
                                       QStringLiteral("Command4"), this);
-        auto* colourCaption = new QLabel(QStringLiteral("Background Color:"), this);
+        auto* colourCaption = new QLabel(tr("Background Color:"), this);
         colourCaption->setObjectName(QStringLiteral("Label5"));
         colourCaption->setBuddy(background_->edit());
         auto* colourRow = new QHBoxLayout;
@@ -161,7 +162,7 @@ private:
     {
         auto* edit = ui::makeLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
-        auto* label = new QLabel(QString::fromLatin1(caption), this);
+        auto* label = new QLabel(tr(caption), this);
         label->setObjectName(QString::fromLatin1(labelName));
         label->setBuddy(edit);
         grid->addWidget(label, row, column);
@@ -191,3 +192,5 @@ private:
 template void showDialog<MarqueeDialog>(const DialogContext& context);
 
 }  // namespace orr::tags
+
+#include "MarqueeDialog.moc"

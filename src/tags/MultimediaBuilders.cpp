@@ -3,12 +3,23 @@
 
 #include "tags/AttributeText.h"
 
+#include <QCoreApplication>
+
 namespace orr::tags {
+
+namespace {
+
+// Why a field is refused.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(orr::tags::MultimediaBuilders)
+};
+
+}  // namespace
 
 BuildResult buildBgSoundTag(const BgSoundFields& fields, const QString& soundLoop)
 {
     if (fields.fileName.isEmpty())
-        return BuildResult::refuse(QStringLiteral("Please enter sound filename in the box below."),
+        return BuildResult::refuse(Texts::tr("Please enter sound filename in the box below."),
                                    QStringLiteral("Text1"));
     return BuildResult::success(QStringLiteral("<BGSOUND SRC=\"") + fields.fileName + QLatin1Char('"') + soundLoop
                                 + QLatin1Char('>'));
@@ -19,7 +30,7 @@ BuildResult buildEmbedTag(const EmbedFields& fields)
     const QString width = attribute(u"WIDTH", fields.width);
     const QString height = attribute(u"HEIGHT", fields.height);
     if (fields.fileName.isEmpty())
-        return BuildResult::refuse(QStringLiteral("Please enter item to be embedded in the box below."));
+        return BuildResult::refuse(Texts::tr("Please enter item to be embedded in the box below."));
     return BuildResult::success(QStringLiteral("<EMBED SRC=\"") + fields.fileName + QLatin1Char('"') + width + height
                                 + QLatin1Char('>'));
 }
@@ -33,8 +44,7 @@ BuildResult buildAppletTag(const AppletFields& fields, const QString& appletAlig
     const QString vspace = attribute(u"VSPACE", fields.vspace);
     const QString hspace = attribute(u"HSPACE", fields.hspace);
     if (fields.code.isEmpty())
-        return BuildResult::refuse(QStringLiteral("Please enter Applet name in the box below."),
-                                   QStringLiteral("Text1"));
+        return BuildResult::refuse(Texts::tr("Please enter Applet name in the box below."), QStringLiteral("Text1"));
     return BuildResult::success(QStringLiteral("<APPLET CODE=\"") + fields.code + QLatin1Char('"') + codebase + alt
                                 + appletAlign + width + height + vspace + hspace + QLatin1Char('>') + kCrLf.toString()
                                 + QStringLiteral("</APPLET>"));
@@ -71,7 +81,7 @@ BuildResult buildMarqueeTag(const MarqueeFields& fields)
     const QString scrollAmount = attribute(u"SCROLLAMOUNT", fields.scrollAmount);
     const QString scrollDelay = attribute(u"SCROLLDELAY", fields.scrollDelay);
     if (fields.text.isEmpty())
-        return BuildResult::refuse(QStringLiteral("Please enter text to be marqueed in the box below."),
+        return BuildResult::refuse(Texts::tr("Please enter text to be marqueed in the box below."),
                                    QStringLiteral("Text1"));
     // How it moves (direction, behaviour), where it stands (alignment, size,
     // spacing, as in the image tag), how fast and how often, then the colour.

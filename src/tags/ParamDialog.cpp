@@ -11,19 +11,18 @@
 namespace orr::tags {
 
 class ParamDialog : public TagDialog {
+    Q_OBJECT
 public:
     explicit ParamDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("PARAMETR"), QStringLiteral("Applet Parameter"),
+        : TagDialog(context, QStringLiteral("PARAMETR"), tr("Applet Parameter"),
                     {.confirmName = QStringLiteral("Command1"),
-                     .confirmCaption = QStringLiteral("&Insert"),
+                     .confirmCaption = tr("&Insert"),
                      // Lines already written stay, so closing is "&Done" rather than a cancel.
                      .cancelName = QStringLiteral("Command2"),
-                     .cancelCaption = QStringLiteral("&Done")})
+                     .cancelCaption = tr("&Done")})
     {
-        name_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Name:"),
-                             {.captionName = QStringLiteral("Label1")});
-        value_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Value:"),
-                              {.captionName = QStringLiteral("Label2")});
+        name_ = addTextField(QStringLiteral("Text1"), tr("Name:"), {.captionName = QStringLiteral("Label1")});
+        value_ = addTextField(QStringLiteral("Text2"), tr("Value:"), {.captionName = QStringLiteral("Label2")});
         setMinimumWidth(360);
     }
 
@@ -49,3 +48,5 @@ private:
 template void showDialog<ParamDialog>(const DialogContext& context);
 
 }  // namespace orr::tags
+
+#include "ParamDialog.moc"

@@ -15,23 +15,22 @@
 namespace orr::tags {
 
 class RuleDialog : public TagDialog {
+    Q_OBJECT
 public:
     explicit RuleDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("HR"), QStringLiteral("<HR> - Netscape"),
+        : TagDialog(context, QStringLiteral("HR"), tr("<HR> - Netscape"),
                     {.confirmName = QStringLiteral("Command1"), .cancelName = QStringLiteral("Command2")})
     {
-        size_ = addTextField(QStringLiteral("Text1"), QStringLiteral("Size:"),
-                             {.captionName = QStringLiteral("Label1")});
-        width_ = addTextField(QStringLiteral("Text2"), QStringLiteral("Width:"),
-                              {.captionName = QStringLiteral("Label2")});
-        noShade_ = addCheckBox(QStringLiteral("Check3D1"), QStringLiteral("No Shading"));
+        size_ = addTextField(QStringLiteral("Text1"), tr("Size:"), {.captionName = QStringLiteral("Label1")});
+        width_ = addTextField(QStringLiteral("Text2"), tr("Width:"), {.captionName = QStringLiteral("Label2")});
+        noShade_ = addCheckBox(QStringLiteral("Check3D1"), tr("No Shading"));
 
-        auto* frame = new QGroupBox(QStringLiteral("Align"), this);
+        auto* frame = new QGroupBox(tr("Align"), this);
         frame->setObjectName(QStringLiteral("AlignFrme"));
         auto* layout = new QVBoxLayout(frame);
-        left_ = option(layout, "Option3D1", "Left");
-        right_ = option(layout, "Option3D2", "Right");
-        center_ = option(layout, "Option3D3", "Center");
+        left_ = option(layout, "Option3D1", QT_TR_NOOP("Left"));
+        right_ = option(layout, "Option3D2", QT_TR_NOOP("Right"));
+        center_ = option(layout, "Option3D3", QT_TR_NOOP("Center"));
         rows()->addRow(frame);
         setMinimumWidth(300);
     }
@@ -66,7 +65,7 @@ protected:
 private:
     QRadioButton* option(QVBoxLayout* layout, const char* name, const char* caption)
     {
-        auto* button = new QRadioButton(QString::fromLatin1(caption), this);
+        auto* button = new QRadioButton(tr(caption), this);
         button->setObjectName(QString::fromLatin1(name));
         layout->addWidget(button);
         return button;
@@ -83,3 +82,5 @@ private:
 template void showDialog<RuleDialog>(const DialogContext& context);
 
 }  // namespace orr::tags
+
+#include "RuleDialog.moc"

@@ -6,6 +6,7 @@
 #include "tags/ShowDialog.h"
 #include "ui/DialogFrame.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -24,9 +25,9 @@ namespace orr::tags {
 // when it is made: tests and help find the buttons by these names.
 struct DialogButtons {
     QString confirmName = QStringLiteral("OKButton");
-    QString confirmCaption = QStringLiteral("&OK");
+    QString confirmCaption = QCoreApplication::translate("orr::tags::TagDialog", "&OK");
     QString cancelName = QStringLiteral("CancelButton");
-    QString cancelCaption = QStringLiteral("&Cancel");
+    QString cancelCaption = QCoreApplication::translate("orr::tags::TagDialog", "&Cancel");
 };
 
 // How the kit makes a captioned row: the caption's own name (tests and

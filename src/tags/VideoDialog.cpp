@@ -16,28 +16,27 @@
 namespace orr::tags {
 
 class VideoDialog : public TagDialog {
+    Q_OBJECT
 public:
     explicit VideoDialog(const DialogContext& context)
-        : TagDialog(context, QStringLiteral("VIDEO"), QStringLiteral("Video"),
+        : TagDialog(context, QStringLiteral("VIDEO"), tr("Video"),
                     {.confirmName = QStringLiteral("Command2"), .cancelName = QStringLiteral("Command1")})
     {
         file_ = new FileField(context, QStringLiteral("Text1"), QStringLiteral("Command3"),
-                              QStringLiteral("All Files (*.*)|*.*|AVI Files (*.avi)|*.avi"), this,
-                              QStringLiteral("&Browse..."));
+                              tr("All Files (*.*)|*.*|AVI Files (*.avi)|*.avi"), this, tr("&Browse..."));
         file_->setMinimumWidth(340);
-        addFieldBelowCaption(QStringLiteral("Label1"), QStringLiteral("Enter filename of Video Clip:"), file_,
-                             file_->edit());
+        addFieldBelowCaption(QStringLiteral("Label1"), tr("Enter filename of Video Clip:"), file_, file_->edit());
         directory_ = ui::makeLineEdit(this);
         directory_->setObjectName(QStringLiteral("Text2"));
-        addFieldBelowCaption(QStringLiteral("Label2"), QStringLiteral("Directory where clip will reside:"), directory_);
+        addFieldBelowCaption(QStringLiteral("Label2"), tr("Directory where clip will reside:"), directory_);
         rows()->addRow(makeCaption(QStringLiteral("Label5"),
-                                   QStringLiteral("In the Inline Image dialog box, be sure to include the filename "
-                                                  "for a graphic that will replace the video in browsers that "
-                                                  "don't support video."),
+                                   tr("In the Inline Image dialog box, be sure to include the filename "
+                                      "for a graphic that will replace the video in browsers that "
+                                      "don't support video."),
                                    this));
-        loop_ = addComboField(QStringLiteral("Combo2"), QStringLiteral("Loop:"), videoLoopEntries());
-        start_ = addComboField(QStringLiteral("Combo1"), QStringLiteral("Start:"), videoStartEntries());
-        controls_ = addCheckBox(QStringLiteral("Check3D1"), QStringLiteral("&VCR Controls  "));
+        loop_ = addComboField(QStringLiteral("Combo2"), tr("Loop:"), videoLoopEntries());
+        start_ = addComboField(QStringLiteral("Combo1"), tr("Start:"), videoStartEntries());
+        controls_ = addCheckBox(QStringLiteral("Check3D1"), tr("&VCR Controls  "));
         // Enter on the check box confirms as well.
         controls_->installEventFilter(this);
 
@@ -100,3 +99,5 @@ std::optional<QString> askVideoAttributes(const DialogContext& context)
 template void showDialog<VideoDialog>(const DialogContext& context);
 
 }  // namespace orr::tags
+
+#include "VideoDialog.moc"

@@ -6,7 +6,8 @@
 namespace orr::toolbox {
 
 // One button of a reference panel. `command` names the document window's
-// menu item the button runs (empty: it only describes).
+// menu item the button runs (empty: it only describes). Captions and
+// descriptions are English, translated where shown.
 struct PanelButton {
     int index;
     const char* caption;

@@ -5,6 +5,7 @@
 #include "toolbox/ToolboxPanels.h"
 #include "ui/TextControl.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -16,6 +17,12 @@ namespace orr::toolbox {
 
 namespace {
 
+// A caption or description of the panels' table, in the user's language.
+QString panelText(const char* english)
+{
+    return QCoreApplication::translate("ToolboxPanels", english);
+}
+
 QString panelElement(const char* panel, int index)
 {
     return QString::fromLatin1(panel) + QLatin1Char('_') + QString::number(index);
@@ -23,15 +30,14 @@ QString panelElement(const char* panel, int index)
 
 }  // namespace
 
-ToolboxWindow::ToolboxWindow(QWidget* parent)
-    : QFrame(parent), title_(new QLabel(QStringLiteral("ToolBox"), this))
+ToolboxWindow::ToolboxWindow(QWidget* parent) : QFrame(parent), title_(new QLabel(tr("ToolBox"), this))
 {
     setObjectName(QStringLiteral("TOOLBOX"));
-    setWindowTitle(QStringLiteral("ToolBox"));
+    setWindowTitle(tr("ToolBox"));
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
-    setAccessibleName(QStringLiteral("ToolBox"));
+    setAccessibleName(tr("ToolBox"));
 
     // The title strip is where the palette is dragged from.
     title_->setObjectName(QStringLiteral("ToolboxTitle"));
@@ -53,11 +59,11 @@ ToolboxWindow::ToolboxWindow(QWidget* parent)
     grid->setSpacing(1);
     int slot = 0;
     for (const ToolboxCategory& category : toolboxCategories()) {
-        auto* button = new QPushButton(QString::fromLatin1(category.caption), this);
+        auto* button = new QPushButton(panelText(category.caption), this);
         button->setObjectName(QString::fromLatin1(category.buttonName));
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
-        descriptions_.insert(button, QString::fromLatin1(category.description));
+        descriptions_.insert(button, panelText(category.description));
         button->installEventFilter(this);
         const QString panel = QString::fromLatin1(category.panelName);
         connect(button, &QPushButton::clicked, this, [this, panel] { selectCategory(panel); });
@@ -79,11 +85,11 @@ ToolboxWindow::ToolboxWindow(QWidget* parent)
     // The Custom panel: three quick buttons, then the five custom ones.
     const QString custom = QString::fromLatin1(kCustomPanelName);
     QPushButton* paragraph = addPanelButton(QStringLiteral("Command1"), QStringLiteral("<P>"),
-                                            QStringLiteral("Insert Paragraph"));
+                                            tr("Insert Paragraph"));
     QPushButton* rule = addPanelButton(QStringLiteral("Command2"), QStringLiteral("<HR>"),
-                                       QStringLiteral("Insert Horizontal Rule"));
+                                       tr("Insert Horizontal Rule"));
     QPushButton* lineBreak = addPanelButton(QStringLiteral("Command3"), QStringLiteral("<BR>"),
-                                            QStringLiteral("Insert Line Break"));
+                                            tr("Insert Line Break"));
     panels_[custom] << paragraph << rule << lineBreak;
     connect(paragraph, &QPushButton::clicked, this, [this] {
         if (target_)
@@ -107,8 +113,7 @@ ToolboxWindow::ToolboxWindow(QWidget* parent)
     for (const ToolboxCategory& category : toolboxCategories()) {
         for (const PanelButton& entry : category.buttons) {
             QPushButton* button = addPanelButton(panelElement(category.panelName, entry.index),
-                                                 QString::fromLatin1(entry.caption),
-                                                 QString::fromLatin1(entry.description));
+                                                 panelText(entry.caption), panelText(entry.description));
             panels_[QString::fromLatin1(category.panelName)] << button;
             const QString command = QString::fromLatin1(entry.command);
             connect(button, &QPushButton::clicked, this, [this, command] { emit commandRequested(command); });
@@ -142,7 +147,7 @@ void ToolboxWindow::setCustomButtons(const CustomButtons& buttons)
         customButtons_[k]->setText(caption);
         // A button without a caption would be announced as nothing at all.
         customButtons_[k]->setAccessibleName(
-            caption.trimmed().isEmpty() ? QStringLiteral("Button %1, not set").arg(kFirstCustomButton + k) : QString());
+            caption.trimmed().isEmpty() ? tr("Button %1, not set").arg(kFirstCustomButton + k) : QString());
     }
 }
 
