@@ -18,7 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QSpinBox>
+#include <QAbstractSpinBox>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -198,6 +198,10 @@ private slots:
             << "Text1"
             << "" << QByteArray(lone).replace("     <DT> CSS\r\n", "")
             << qint64(lone.indexOf("     <DT> CSS"));  // where the entry was
+        QTest::newRow("descriptive list without entries, its first topic")
+            << QByteArray("<DL></DL>") << qint64(1) << "DESCRIPT"
+            << "Text1"
+            << "Term" << QByteArray("<DL>\r\n     <DT> Term\r\n</DL>") << qint64(1);
         // Hand-written elements whose fields the builder refuses as read:
         // the attributes it does not write stay all the same.
         QTest::newRow("image with an empty file, the file given")
