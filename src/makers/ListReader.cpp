@@ -19,8 +19,9 @@ bool isListTag(const Tag& tag)
     return false;
 }
 
-// One entry's text as the page has it: without the builder's blank before
-// it, the line break and the next line's indent after it, or its end tag.
+// One entry's text as the page has it: without the white space before it
+// (the builder's blank, a hand-written line break and indent), the line
+// break and the next line's indent after it, or its end tag.
 QString entryText(QByteArray raw, QByteArrayView endTag)
 {
     while (raw.endsWith(' ') || raw.endsWith('\t'))
@@ -40,8 +41,10 @@ QString entryText(QByteArray raw, QByteArrayView endTag)
         while (raw.endsWith(' ') || raw.endsWith('\t') || raw.endsWith('\n') || raw.endsWith('\r'))
             raw.chop(1);
     }
-    if (raw.startsWith(' '))
-        raw.remove(0, 1);
+    qsizetype lead = 0;
+    while (lead < raw.size() && QByteArrayView(" \t\r\n").contains(raw[lead]))
+        ++lead;
+    raw.remove(0, lead);
     return QString::fromUtf8(raw);
 }
 

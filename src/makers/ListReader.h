@@ -15,11 +15,12 @@
 //
 // An item is the text after its LI tag up to the next item or the end tag
 // of its own list (a list nested in an item stays in that item's text),
-// without the one blank the builder writes before it, the line break and
-// indent after it, or an </LI> closing it. An item that ends in blanks or a
-// line break of its own therefore loses them, and one that starts with a
-// blank loses that blank; a "<" in an item that opens no tag of its own runs
-// on to the next ">" as the page reads it.
+// without the white space before it (the one blank the builder writes, or
+// a line break and indent written by hand), the line break and indent after
+// it, or an </LI> closing it. An item that ends in blanks or a line break of
+// its own therefore loses them, and one that starts with white space loses
+// it; a "<" in an item that opens no tag of its own runs on to the next ">"
+// as the page reads it.
 namespace orr::toolbox {
 
 struct ListElement {

@@ -79,6 +79,9 @@ private slots:
         QTest::newRow("descriptive with attributes on its entries")
             << "<dl><dt class=t id=\"a\">Term</dt>\n\n  <dd style='x'>Meaning</DD>\n</dl>" << "none"
             << "[Term: Meaning]";
+        QTest::newRow("descriptive laid out on lines by hand")
+            << "<dl>\n  <dt>\n    Term\n  </dt>\n  <dd>\n    Meaning\n  </dd>\n</dl>" << "none"
+            << "[Term: Meaning]";
         QTest::newRow("descriptive nested in a text stays in it")
             << "<dl><dt>A<dd>see<dl><dt>B<dd>b</dl><dt>C<dd>c</dl>" << "none"
             << "[A: see<dl><dt>B<dd>b</dl> | C: c]";
