@@ -187,6 +187,11 @@ private slots:
             << closed << qint64(closed.indexOf("</dd>") + 2) << "DESCRIPT"
             << "Text2"
             << "three" << QByteArray(closed).replace("one", "three") << qint64(closed.indexOf("</dd>") + 4);
+        const QByteArray lines("<dl>\n  <dt>\n    Term\n  </dt>\n  <dd>\n    Meaning\n  </dd>\n</dl>");
+        QTest::newRow("descriptive list laid out on lines, its topic")
+            << lines << qint64(lines.indexOf("<dt>") + 1) << "DESCRIPT"
+            << "Text1"
+            << "Word" << QByteArray(lines).replace("Term", "Word") << qint64(lines.indexOf("<dt>") + 1);
         const QByteArray nested("<dl><dt>A<dd>see<dl><dt>B<dd>b</dl>\n<dt>C<dd>c</dl>");
         QTest::newRow("descriptive list nested in a text, its own entry")
             << nested << qint64(nested.indexOf("<dt>B") + 1) << "DESCRIPT"
