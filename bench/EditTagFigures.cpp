@@ -96,11 +96,11 @@ QList<Figure> editTagOn(shell::App& app, const SizeFiles& files, int runs, const
 QList<Figure> editTagFigures(shell::App& app, const SizeFiles& files, int runs)
 {
     // The caret inside "<TABLE ...>", after the line break before it.
-    QList<Figure> figures =
-        editTagOn(app, files, runs, QStringLiteral("1,000-row table"), tableOfRows(), 5, QStringLiteral("TABLE"));
+    QList<Figure> figures = editTagOn(app, files, runs, QStringLiteral("1,000-row table"), tableOfRows(), 5,
+                                      QStringLiteral("TABLE"));
     const QByteArray list = descriptiveListOfEntries();
-    figures += editTagOn(app, files, runs, QStringLiteral("1,000-entry DL"), list,
-                         list.lastIndexOf("<DT>") + 1, QStringLiteral("DESCRIPT"));
+    figures += editTagOn(app, files, runs, QStringLiteral("1,000-entry DL"), list, list.lastIndexOf("<DT>") + 1,
+                         QStringLiteral("DESCRIPT"));
     return figures;
 }
 

@@ -104,9 +104,10 @@ bool DescriptiveListDialog::readElement(const QString& element)
     topic_->setPlainText(lines(editedEntries_[editedEntry_].topic));
     text_->setPlainText(lines(editedEntries_[editedEntry_].text));
     confirmButton()->setText(tr("&OK"));
-    helpText_->setText(tr("Change the topic and its text and press \"OK\": the entry is written back in its "
-                          "list, the other entries as they are. Empty both boxes to take the entry out of the "
-                          "list. \"Done/Cancel\" closes without writing."));
+    helpText_->setText(
+        tr("Change the topic and its text and press \"OK\": the entry is written back in its "
+           "list, the other entries as they are. Empty both boxes to take the entry out of the "
+           "list. \"Done/Cancel\" closes without writing."));
     return true;
 }
 
