@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-without-preview bench asan fuzz install deb clean
+.PHONY: deps build run test test-without-preview bench asan fuzz install deb format format-check clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -60,6 +60,16 @@ deb: deps
 	    "-DCMAKE_EXE_LINKER_FLAGS=$$($(DEB_FLAGS) LDFLAGS)"
 	cmake --build $(DEB_BUILD) -j $(JOBS)
 	cd $(DEB_BUILD) && cpack -G DEB
+
+# The C++ files under version control, formatted by .clang-format (the tables
+# between "// clang-format off" and "on" are left as written).
+FORMAT_FILES = git ls-files -z -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' \
+    'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h'
+format: deps
+	$(FORMAT_FILES) | xargs -0 -n 50 -P $(JOBS) clang-format -i
+# Fails (exit 1) when a file differs from its formatted form, naming it.
+format-check: deps
+	$(FORMAT_FILES) | xargs -0 -n 50 -P $(JOBS) clang-format --dry-run -Werror || exit 1
 
 clean:
 	rm -rf $(BUILD) $(NOPREVIEW_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

@@ -5,6 +5,7 @@
 
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/FileCommands.h"
 #include "ui/TextControl.h"
 
@@ -50,7 +51,7 @@ double openAndShow(shell::App& app, const QString& path, document::DocumentWindo
     document::DocumentWindow* doc = nullptr;
     bool shown = false;
     const double seconds = secondsOf([&] {
-        if (shell::OpenDocumentFile(app, path))
+        if (shell::OpenDocumentFile(shell::documentTools(app), path))
             doc = app.ActiveDocument();
         shown = doc && showNow(*doc->text());
     });

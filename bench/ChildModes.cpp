@@ -10,6 +10,7 @@
 
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/Startup.h"
 #include "shell/FileCommands.h"
 #include "shell/FindCommands.h"
@@ -158,13 +159,13 @@ int huge(const QString& dir, const QString& file, const QString& small, const QS
     if (edit < 0 || text.byteLength() != before + 1)
         return 1;
     bool saved = false;
-    const double save = secondsOf([&] { saved = shell::SaveDocument(app, *doc, savePath); });
+    const double save = secondsOf([&] { saved = shell::SaveDocument(app.platform(), app.stateDir(), *doc, savePath); });
     if (!saved || QFileInfo(savePath).size() != before + 1 + 2)
         return 1;
     const qint64 peak = peakResidentBytes();
     // Past the limit the file is refused with the open failure message.
     platform.lastMessage.clear();
-    const bool refused = !shell::OpenDocumentFile(app, tooBig)
+    const bool refused = !shell::OpenDocumentFile(shell::documentTools(app), tooBig)
         && platform.lastMessage.startsWith(QStringLiteral("Can't open file: ") + tooBig);
     tellParent(line("open", open));
     tellParent(line("edit", edit));

@@ -11,6 +11,7 @@
 #include "preview/PreviewEngine.h"
 #include "preview/PreviewPane.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/Startup.h"
 #include "shell/FileCommands.h"
 #include "shell/LivePreview.h"
@@ -184,7 +185,7 @@ QList<Figure> previewFigures(const QString& workDir, int runs)
             out << shown << held;
             continue;
         }
-        shell::OpenDocumentFile(app, path);
+        shell::OpenDocumentFile(shell::documentTools(app), path);
         document::DocumentWindow* doc = app.ActiveDocument();
         auto* pane = doc ? doc->findChild<preview::PreviewPane*>(QStringLiteral("LivePreview")) : nullptr;
         if (!pane) {

@@ -520,7 +520,7 @@ Figure ProgramFigures::save(const SizeFiles& files)
         if (wrote < 0)
             return failed(f, QStringLiteral("the plain write failed"));
         bool saved = false;
-        s.measured << secondsOf([&] { saved = shell::SaveDocument(*app_, *doc.window, ours); });
+        s.measured << secondsOf([&] { saved = shell::SaveDocument(app_->platform(), app_->stateDir(), *doc.window, ours); });
         const bool whole = QFileInfo(ours).size() == doc.text->byteLength() + 2;
         QFile::remove(ours);
         if (!saved || !whole)

@@ -174,6 +174,7 @@ const std::vector<BuilderRow>& builders()
 {
     namespace t = orr::tags;
     namespace tb = orr::toolbox;
+    // clang-format off
     static const std::vector<BuilderRow> rows = {
         {"attribute", [](FieldSource& f) {
              const QString name = f.text(8);
@@ -873,6 +874,7 @@ const std::vector<BuilderRow>& builders()
              return fromText(page.text);
          }},
     };
+    // clang-format on
     return rows;
 }
 

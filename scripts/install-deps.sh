@@ -11,13 +11,14 @@ set -euo pipefail
 # appstream, man-db, groff-base: the checks of the metadata and the manual page.
 # lintian: make deb's package is checked with it.
 # clang and libclang-rt-14-dev (libFuzzer and clang's sanitizer runtimes): make fuzz.
+# clang-format: make format and make format-check.
 # qt6-webengine-dev: the live preview (leave it out with -DORRINTA_PREVIEW=OFF).
 # acl and attr (setfacl, setfattr): the tests of saving a file with an access list or attributes.
 # libtidy-dev and pkgconf: the page check's HTML library, found through pkg-config.
 packages=(build-essential cmake qt6-base-dev libqscintilla2-qt6-dev libqt6svg6 qt6-qpa-plugins qt6-webengine-dev
           dpkg-dev patch git xvfb xauth imagemagick fonts-dejavu-core librsvg2-bin
           desktop-file-utils gtk-update-icon-cache xdg-utils appstream man-db groff-base lintian
-          clang libclang-rt-14-dev libtidy-dev pkgconf acl attr)
+          clang clang-format libclang-rt-14-dev libtidy-dev pkgconf acl attr)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

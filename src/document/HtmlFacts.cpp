@@ -14,6 +14,7 @@ namespace {
 
 // An element with an optional end tag ("endedBy") is also ended by the end
 // tag of the element holding it; "" for one ended only by the page's end.
+// clang-format off
 constexpr ElementFact kElements[] = {
     {.name = "a", .attributes = "href target download ping rel hreflang type referrerpolicy ~charset ~coords ~name ~rev ~shape"},
     {.name = "abbr"},
@@ -157,6 +158,7 @@ constexpr ElementFact kElements[] = {
     {.name = "wbr", .isVoid = true},
     {.name = "xmp", .rawText = true, .obsolete = true},
 };
+// clang-format on
 
 constexpr const char* kGlobalAttributes =
     "accesskey autocapitalize autofocus class contenteditable dir draggable enterkeyhint hidden id inert "
@@ -164,6 +166,7 @@ constexpr const char* kGlobalAttributes =
     "tabindex title translate onblur onchange onclick ondblclick onfocus oninput onkeydown onkeypress "
     "onkeyup onmousedown onmousemove onmouseout onmouseover onmouseup onsubmit";
 
+// clang-format off
 constexpr EntityFact kEntities[] = {
     {"AElig", 0xC6}, {"Aacute", 0xC1}, {"Acirc", 0xC2}, {"Agrave", 0xC0}, {"Alpha", 0x391},
     {"Aring", 0xC5}, {"Atilde", 0xC3}, {"Auml", 0xC4}, {"Beta", 0x392}, {"Ccedil", 0xC7},
@@ -218,6 +221,7 @@ constexpr EntityFact kEntities[] = {
     {"xi", 0x3BE}, {"yacute", 0xFD}, {"yen", 0xA5}, {"yuml", 0xFF}, {"zeta", 0x3B6},
     {"zwj", 0x200D}, {"zwnj", 0x200C},
 };
+// clang-format on
 
 char lower(char c)
 {

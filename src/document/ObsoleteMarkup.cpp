@@ -9,6 +9,7 @@ const std::vector<ObsoleteElement>& obsoleteElements()
 {
     // From the HTML standard's list of obsolete features, with the
     // replacement it recommends.
+    // clang-format off
     static const std::vector<ObsoleteElement> table = {
         {"ACRONYM",   "ABBR"},
         {"APPLET",    "OBJECT, or a script"},
@@ -35,11 +36,13 @@ const std::vector<ObsoleteElement>& obsoleteElements()
         {"TT",        "CODE, KBD or SAMP, or CSS font-family: monospace"},
         {"XMP",       "PRE, with its text escaped"},
     };
+    // clang-format on
     return table;
 }
 
 const std::vector<ObsoleteAttribute>& obsoleteAttributes()
 {
+    // clang-format off
     static const std::vector<ObsoleteAttribute> table = {
         {"ALIGN",       "CAPTION COL DIV H1 H2 H3 H4 H5 H6 HR IFRAME IMG INPUT LEGEND OBJECT P TABLE TBODY TD TFOOT TH THEAD TR",
                         "CSS text-align, or float for an image", true},
@@ -63,6 +66,7 @@ const std::vector<ObsoleteAttribute>& obsoleteAttributes()
         {"VSPACE",      "IMG OBJECT",           "CSS margin-top and margin-bottom", true},
         {"WIDTH",       "COL HR PRE TD TH",     "CSS width", false},
     };
+    // clang-format on
     return table;
 }
 

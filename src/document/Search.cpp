@@ -31,6 +31,7 @@ constexpr unsigned char upper1252(unsigned char c)
         return c - 0x20;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
         return c - 0x20;
+    // clang-format off
     switch (c) {
     case 0x9A: return 0x8A;  // s caron
     case 0x9C: return 0x8C;  // oe
@@ -38,6 +39,7 @@ constexpr unsigned char upper1252(unsigned char c)
     case 0xFF: return 0x9F;  // y diaeresis
     default: return c;
     }
+    // clang-format on
 }
 
 template <unsigned char (*F)(unsigned char)>

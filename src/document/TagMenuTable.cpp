@@ -11,6 +11,7 @@ namespace orr::document {
 
 namespace {
 
+// clang-format off
 // Action makers, named after the insertion forms they stand for.
 
 TagAction insert(QByteArray t) { return {TagForm::Insert, std::move(t), {}, 0, {}, {}, {}}; }
@@ -55,6 +56,7 @@ QString element(const char* array, int n)
 {
     return QString::fromLatin1(array) + QLatin1Char('_') + QString::number(n);
 }
+// clang-format on
 
 // Appends rows in the order the menus show them.
 class Rows {
@@ -82,6 +84,7 @@ constexpr const char* kTableMakerNotice =
     "Please set the initial size of the Table in Rows and Columns.  "
     "You may resize the table while using Table Maker if you wish.";
 
+// clang-format off
 void addInsertMenu(Rows& r)
 {
     QString m = kInsertMenuName;
@@ -356,6 +359,7 @@ void addNetscapeMenu(Rows& r)
     r.item(m, "mnuJavaApplet", "Apple&t - <APPLET>...",       "", dialog("APPLET"));
     r.item(m, "mnuJavaParam",  "&Parameter - <PARAM>...",     "", dialog("PARAMETR"));
 }
+// clang-format on
 
 std::vector<TagMenuRow> buildTable()
 {

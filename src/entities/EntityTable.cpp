@@ -36,6 +36,7 @@ void addRow(EntityPicker& picker, int row, int firstColumn, std::initializer_lis
     }
 }
 
+// clang-format off
 // Capital letters on the left, small letters on the right of the same row,
 // with one empty column between them.
 constexpr int kSmallLettersColumn = 8;
@@ -135,6 +136,7 @@ EntityPicker makeMathChars()
                      {U'\u2205'}, {U'\u221E'}});
     return p;
 }
+// clang-format on
 
 }  // namespace
 

@@ -14,13 +14,12 @@
 #include "preview/PreviewEngine.h"
 #endif
 
-#include <QDir>
 
 namespace orr::shell {
 
 App::App(ui::Platform& platform, QString programDir, QString stateDir)
     : platform_(platform), programDir_(std::move(programDir)), stateDir_(std::move(stateDir)),
-      settingsStore_(platform, programDir_)
+      settingsStore_(platform, programDir_), settingsReader_(settings_, settingsStore_, programDir_, platform)
 {
     if (stateDir_.isEmpty())
         stateDir_ = programDir_;
@@ -37,64 +36,16 @@ QString App::iniPath() const
     return settingsStore_.path();
 }
 
-ui::ProfileFile App::settingsFile()
-{
-    return settingsStore_.file();
-}
-
-ui::ProfileFile::WriteFailure App::settingsWriteFailure()
-{
-    return settingsStore_.writeFailure();
-}
-
-void App::ensureProgramDir() const
-{
-    settingsStore_.ensureFolder();
-}
-
 document::DocumentWindow* App::ActiveDocument() const
 {
     return mainWindow_ ? mainWindow_->activeDocument() : nullptr;
 }
 
-QString App::previewFilePath(int entry)
-{
-    if (!previewDir_)
-        previewDir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/orrinta-preview-XXXXXX"));
-    return previewDir_->filePath(QStringLiteral("Untitled-") + QString::number(entry) + QStringLiteral(".htm"));
-}
-
 void App::readSettings()
 {
-    ui::ReadSettings(settings_, iniPath(), programDir_, platform_);
-    if (unsavedPreferences_)
-        ui::ApplyPreferenceFields(settings_, *unsavedPreferences_);
+    settingsReader_.read();
     if (document::DocumentWindow* doc = ActiveDocument())
         doc->applyEditorFont();
-}
-
-void App::keepUnsavedPreferences(const ui::PreferenceFields& fields)
-{
-    if (!unsavedPreferences_) {
-        unsavedPreferences_ = fields;
-        return;
-    }
-    ui::PreferenceFields& kept = *unsavedPreferences_;
-    for (auto [into, from] : {std::pair{&kept.workingDirectory, &fields.workingDirectory},
-                              std::pair{&kept.imageDirectory, &fields.imageDirectory},
-                              std::pair{&kept.fontName, &fields.fontName}, std::pair{&kept.fontSize, &fields.fontSize},
-                              std::pair{&kept.browser, &fields.browser},
-                              std::pair{&kept.imageMapper, &fields.imageMapper},
-                              std::pair{&kept.ftpClient, &fields.ftpClient}}) {
-        if (!from->isEmpty())
-            *into = *from;
-    }
-    kept.startDialog = fields.startDialog;
-}
-
-void App::forgetUnsavedPreferences()
-{
-    unsavedPreferences_.reset();
 }
 #ifdef ORRINTA_PREVIEW
 preview::PreviewEngine& App::previewEngine()

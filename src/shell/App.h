@@ -4,6 +4,8 @@
 #include "document/DocumentTable.h"
 #include "document/Search.h"
 #include "shell/AppState.h"
+#include "shell/PreviewFiles.h"
+#include "shell/SettingsReader.h"
 #include "shell/SettingsStore.h"
 #include "ui/Profile.h"
 #include "tags/TagState.h"
@@ -13,10 +15,8 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
-#include <QTemporaryDir>
 #include <QStringList>
 #include <memory>
-#include <optional>
 
 namespace orr::document {
 class DocumentWindow;
@@ -52,11 +52,8 @@ public:
     const QString& stateDir() const { return stateDir_; }
     // The settings file: the program directory followed by "/orrint.ini".
     QString iniPath() const;
-    // The settings file to write: the first write that fails in a run tells
-    // the user, once, that settings are being lost and why.
-    ui::ProfileFile settingsFile();
-    ui::ProfileFile::WriteFailure settingsWriteFailure();
-    // The same file for the commands that take only it.
+    // The same file to write: the first write that fails in a run tells the
+    // user, once, that settings are being lost and why.
     SettingsStore& settingsStore() { return settingsStore_; }
 
     // Makes the main window and the services that report to it; the rest of
@@ -70,25 +67,15 @@ public:
 
     // The main window's active document window, or nullptr when none is open.
     document::DocumentWindow* ActiveDocument() const;
-    // The settings file's folder may not exist before the first write.
-    void ensureProgramDir() const;
-    // Where the browser preview of an unnamed document is written; the files
-    // go when the program ends.
-    QString previewFilePath(int entry);
+    // Where the browser preview of an unnamed document is written.
+    PreviewFiles& previewFiles() { return previewFiles_; }
     // ReadSettings (with the preferences the file refused laid over it),
     // then the configured font for the active document.
     void readSettings();
-    // Preferences the settings file refused: kept for the rest of the run,
-    // each field laid over the last ones kept; forgotten once a write succeeds.
-    void keepUnsavedPreferences(const ui::PreferenceFields& fields);
-    void forgetUnsavedPreferences();
+    SettingsReader& settingsReader() { return settingsReader_; }
     ToolboxHost& toolbox() { return *toolbox_; }
     // A document's text got the focus: the modeless search dialogs come to the front.
     void documentTextFocused();
-#ifdef ORRINTA_PREVIEW
-    // What the live previews share, made when the first one needs it.
-    preview::PreviewEngine& previewEngine();
-#endif
 
     ui::Settings& settings() { return settings_; }
     const ui::Settings& settings() const { return settings_; }
@@ -103,6 +90,10 @@ public:
     // The modeless search dialogs while they are loaded.
     QPointer<QDialog>& findDialog() { return findDialog_; }
     QPointer<QDialog>& replaceDialog() { return replaceDialog_; }
+#ifdef ORRINTA_PREVIEW
+    // What the live previews share, made when the first one needs it.
+    preview::PreviewEngine& previewEngine();
+#endif
 
 private:
     ui::Settings settings_;
@@ -118,7 +109,8 @@ private:
     QString stateDir_;
     // After the program directory, from which it is made.
     SettingsStore settingsStore_;
-    std::optional<ui::PreferenceFields> unsavedPreferences_;
+    // After the settings and their file, which it reads.
+    SettingsReader settingsReader_;
     // Outlives the main window, whose windows hold the palette.
     std::unique_ptr<ToolboxHost> toolbox_;
 #ifdef ORRINTA_PREVIEW
@@ -130,7 +122,7 @@ private:
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<HelpKey> helpKey_;
     std::unique_ptr<OutsideChanges> outsideChanges_;
-    std::unique_ptr<QTemporaryDir> previewDir_;
+    PreviewFiles previewFiles_;
 };
 
 }  // namespace orr::shell

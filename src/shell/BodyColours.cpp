@@ -2,9 +2,8 @@
 #include "shell/BodyColours.h"
 
 #include "document/DocumentWindow.h"
-#include "shell/App.h"
+#include "shell/AppState.h"
 #include "shell/DialogRegistry.h"
-#include "shell/MainWindow.h"
 #include "tags/BodyDialog.h"
 #include "tags/DialogContext.h"
 #include "ui/TextControl.h"
@@ -13,35 +12,35 @@ namespace orr::shell {
 
 namespace {
 
-void runBodyDialog(App& app, ui::TextControl& text, const tags::EditedElement* body = nullptr)
+void runBodyDialog(const BodyDialogTools& tools, ui::TextControl& text, const tags::EditedElement* body = nullptr)
 {
-    const tags::DialogSettings settings = dialogSettings(app.settings());
-    const tags::DialogContext context{app.platform(), text, app.tagState(), settings, &app.mainWindow(), body};
+    const tags::DialogSettings settings = dialogSettings(tools.settings);
+    const tags::DialogContext context{tools.platform, text, tools.tagState, settings, tools.parent, body};
     if (const std::optional<QString> attributes =
-            tags::showBodyDialog(context, app.search(), app.shell().BodyForNewDocument))
-        app.shell().BodyAttributes = *attributes;
+            tags::showBodyDialog(context, tools.search, tools.shell.BodyForNewDocument))
+        tools.shell.BodyAttributes = *attributes;
 }
 
 }  // namespace
 
-void bodyColoursCommand(App& app)
+void bodyColoursCommand(const BodyDialogTools& tools, document::DocumentWindow* active)
 {
-    if (document::DocumentWindow* doc = app.ActiveDocument())
-        runBodyDialog(app, *doc->text());
+    if (active)
+        runBodyDialog(tools, *active->text());
 }
 
-void editBodyColours(App& app, const tags::EditedElement& body)
+void editBodyColours(const BodyDialogTools& tools, document::DocumentWindow* active, const tags::EditedElement& body)
 {
-    if (document::DocumentWindow* doc = app.ActiveDocument())
-        runBodyDialog(app, *doc->text(), &body);
+    if (active)
+        runBodyDialog(tools, *active->text(), &body);
 }
 
-void askBodyForNewDocument(App& app)
+void askBodyForNewDocument(const BodyDialogTools& tools)
 {
     // At start-up the dialog comes before the first window exists. For a new
     // document it never touches a text, so an unseen one stands in.
     ui::TextControl unseen;
-    runBodyDialog(app, unseen);
+    runBodyDialog(tools, unseen);
 }
 
 }  // namespace orr::shell

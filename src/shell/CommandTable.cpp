@@ -5,6 +5,7 @@
 #include "document/Insertion.h"
 #include "document/TextAids.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/DialogRegistry.h"
 #include "shell/DocumentCommands.h"
 #include "shell/EditTagCommand.h"
@@ -75,11 +76,6 @@ Command dialogCommand(const char* name, const char* form)
     return programCommand(name, [form](App& app) { openDialog(app, QString::fromLatin1(form)); });
 }
 
-SearchTools searchTools(App& app)
-{
-    return {app.search(), app.platform(), app.mainWindow()};
-}
-
 // The toolbar's heading buttons wrap without backing off, unlike the menus'.
 Command wrapHeading(const char* name, int level)
 {
@@ -91,21 +87,30 @@ Command wrapHeading(const char* name, int level)
 
 std::vector<Command> buildCommands()
 {
+    // clang-format off
     return {
         // File
-        programCommand("NewBlankDocument", NewBlankDocument),
-        programCommand("StarterTemplate", StarterTemplate),
-        programCommand("Open", OpenCommand),
+        programCommand("NewBlankDocument", [](App& app) { NewBlankDocument(app.documents(), app.mainWindow()); }),
+        programCommand("StarterTemplate",
+                       [](App& app) { StarterTemplate(bodyDialogTools(app), app.documents(), app.mainWindow()); }),
+        programCommand("Open",
+                       [](App& app) { OpenCommand(documentTools(app), app.shell(), recentFileTools(app)); }),
         documentCommand("InsertFile",
                         [](App& app, DocumentWindow& doc) { InsertFileCommand(app.platform(), app.shell(), doc); }),
-        documentCommand("Save", SaveCommand),
-        documentCommand("SaveAs", SaveAsCommand),
+        documentCommand("Save",
+                        [](App& app, DocumentWindow& doc) {
+                            SaveCommand(app.platform(), app.shell(), app.stateDir(), doc);
+                        }),
+        documentCommand("SaveAs",
+                        [](App& app, DocumentWindow& doc) {
+                            SaveAsCommand(app.platform(), app.shell(), app.stateDir(), recentFileTools(app), doc);
+                        }),
         windowCommand("Close",
                       [](DocumentWindow& doc) {
                           if (QMdiSubWindow* sub = doc.subWindow())
                               sub->close();
                       }),
-        documentCommand("Print", LaunchPrinterProgram),
+        documentCommand("Print", [](App& app, DocumentWindow& doc) { LaunchPrinterProgram(launchTools(app), doc); }),
         mainWindowCommand("Exit", ExitCommand),
         // Edit
         windowCommand("Undo", [](DocumentWindow& doc) { doc.text()->undo(); }),
@@ -135,24 +140,27 @@ std::vector<Command> buildCommands()
         windowCommand("EnlargeFont", [](DocumentWindow& doc) { doc.enlargeFont(); }),
         windowCommand("ReduceFont", [](DocumentWindow& doc) { doc.reduceFont(); }),
         documentCommand("ToggleToolbox", [](App& app, DocumentWindow& doc) { app.toolbox().toggle(doc); }),
-        programCommand("ViewIniFile", ViewIniFile),
+        programCommand("ViewIniFile", [](App& app) { ViewIniFile(documentTools(app), app.iniPath()); }),
         settingCommand("ToggleSyntaxColouring", ToggleSyntaxColouring),
         settingCommand("ToggleLineNumbers", ToggleLineNumbers),
         settingCommand("ToggleFolding", ToggleFolding),
         settingCommand("ToggleAutoCloseTags", ToggleAutoCloseTags),
         settingCommand("ToggleCheckAsYouType", ToggleCheckAsYouType),
 #ifdef ORRINTA_PREVIEW
-        programCommand("ToggleLivePreview", ToggleLivePreview),
+        programCommand("ToggleLivePreview",
+                       [](App& app) {
+                           ToggleLivePreview(app.settings(), app.settingsStore(), app.mainWindow(), previewTools(app));
+                       }),
 #endif
         // Functions
-        documentCommand("Browse", LaunchBrowser),
+        documentCommand("Browse", [](App& app, DocumentWindow& doc) { LaunchBrowser(launchTools(app), doc); }),
         documentCommand("Strip",
                    [](App& app, DocumentWindow& doc) {
                        if (const auto stripped = HtmlStripperCommand(doc, app.platform()))
-                           OpenDocumentFile(app, *stripped);
+                           OpenDocumentFile(documentTools(app), *stripped);
                    }),
-        programCommand("ImageMapper", LaunchImageMapper),
-        programCommand("FtpClient", LaunchFtpClient),
+        programCommand("ImageMapper", [](App& app) { LaunchImageMapper(launchTools(app), app.ActiveDocument()); }),
+        programCommand("FtpClient", [](App& app) { LaunchFtpClient(launchTools(app), app.ActiveDocument()); }),
         documentCommand("CheckPage", [](App& app, DocumentWindow& doc) { app.mainWindow().checkPage(doc); }),
         // Window
         mainWindowCommand("Cascade", [](MainWindow& main) { main.cascade(); }),
@@ -165,7 +173,7 @@ std::vector<Command> buildCommands()
         // The page wizard writes into a new empty document of its own.
         programCommand("WebWizard",
                        [](App& app) {
-                           NewBlankDocument(app);
+                           NewBlankDocument(app.documents(), app.mainWindow());
                            openDialog(app, QStringLiteral("WEBWIZ"));
                        }),
         helpCommand("HelpTutorial", {ui::HelpRequest::Kind::Context, ui::kTutorialHelpContext, QString()}),
@@ -178,6 +186,7 @@ std::vector<Command> buildCommands()
         wrapHeading("WrapH5", 5),
         wrapHeading("WrapH6", 6),
     };
+    // clang-format on
 }
 
 const std::vector<Command>& commands()

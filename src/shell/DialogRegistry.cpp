@@ -4,6 +4,7 @@
 #include "document/DocumentWindow.h"
 #include "shell/AboutDialog.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/BodyColours.h"
 #include "shell/FindCommands.h"
 #include "shell/MainWindow.h"
@@ -67,6 +68,7 @@ std::vector<DialogRow> buildRegistry()
     // A dialog without a page of its own points to the page or section that
     // describes it. A tag or toolbox dialog opens with onDocument(its opener
     // taking the tags::DialogContext&).
+    // clang-format off
     return {
         // The shell: start-up, page wizard, about box
         {"START", "Starting your document", "start-dialog.html", onContext([](ProgramDialogContext& context) {
@@ -80,11 +82,10 @@ std::vector<DialogRow> buildRegistry()
          onContext([](ProgramDialogContext& context) { showAbout(context.platform, context.parent); })},
         // Document windows: the modeless search dialogs
         {"FIND", "Find", "find.html", onProgram([](App& app) {
-             findCommand({app.search(), app.platform(), app.mainWindow()}, app.findDialog(), app.ActiveDocument());
+             findCommand(searchTools(app), app.findDialog(), app.ActiveDocument());
          })},
         {"REPLACE", "Replace", "replace.html", onProgram([](App& app) {
-             replaceCommand({app.search(), app.platform(), app.mainWindow()}, app.replaceDialog(),
-                            app.ActiveDocument());
+             replaceCommand(searchTools(app), app.replaceDialog(), app.ActiveDocument());
          })},
         // Tag dialogs
         {"LINKTEXT", "Insert HyperText", "links.html#hypertext", onDocument(tags::showDialog<tags::LinkTextDialog>)},
@@ -95,8 +96,14 @@ std::vector<DialogRow> buildRegistry()
         {"USEMAP", "UseMap - Client Side ImageMap", "image-map.html",
          onDocument(tags::showDialog<tags::ImageMapDialog>)},
         {"BGCOLOR", "Background/BGColor", "body-colours.html",
-         {.kind = DialogOpener::Kind::OnProgram, .onDocument = {}, .onContext = {}, .onProgram = bodyColoursCommand,
-          .onElement = editBodyColours}},
+         {.kind = DialogOpener::Kind::OnProgram,
+          .onDocument = {},
+          .onContext = {},
+          .onProgram = [](App& app) { bodyColoursCommand(bodyDialogTools(app), app.ActiveDocument()); },
+          .onElement =
+              [](App& app, const tags::EditedElement& body) {
+                  editBodyColours(bodyDialogTools(app), app.ActiveDocument(), body);
+              }}},
         {"BGSOUND", "Background Sound", "multimedia.html#bgsound", onDocument(tags::showDialog<tags::BgSoundDialog>)},
         {"EMBED", "Insert Embedded Item", "multimedia.html#embed", onDocument(tags::showDialog<tags::EmbedDialog>)},
         {"APPLET", "Java Applet", "multimedia.html#applet", onDocument(tags::showDialog<tags::AppletDialog>)},
@@ -110,7 +117,9 @@ std::vector<DialogRow> buildRegistry()
              if (document::DocumentWindow* doc = app.ActiveDocument())
                  app.toolbox().toggle(*doc);
          })},
-        {"TOOLOPTI", "Toolbox Options", "menus-options.html#toolbox-settings", onProgram(showToolboxOptions)},
+        {"TOOLOPTI", "Toolbox Options", "menus-options.html#toolbox-settings", onProgram([](App& app) {
+             showToolboxOptions(app.platform(), app.settingsStore(), app.toolbox(), &app.mainWindow());
+         })},
         {"TABLESIZ", "Table Size", "table-maker.html", onDocument(toolbox::showTableSize)},
         {"TABLE", "Table Maker", "table-maker.html", onDocument(tags::showDialog<toolbox::TableDialog>)},
         {"FORMELEM", "Form Maker", "form-maker.html", onDocument(tags::showDialog<toolbox::FormElementDialog>)},
@@ -120,7 +129,9 @@ std::vector<DialogRow> buildRegistry()
          onDocument(tags::showDialog<toolbox::DescriptiveListDialog>)},
         {"DIRECTRY", "Directory List", "lists.html#directory", onDocument(toolbox::showDirectoryList)},
         {"INTERACT", "Interactive Menu", "lists.html#directory", onDocument(toolbox::showInteractiveMenu)},
-        {"OPTIONS", "Options", "menus-options.html#preferences", onProgram(showPreferences)},
+        {"OPTIONS", "Options", "menus-options.html#preferences", onProgram([](App& app) {
+             showPreferences(app.platform(), app.settingsStore(), app.settingsReader(), app.mainWindow());
+         })},
         {"DIRFORM", "Choose Directory", "menus-options.html#choose-directory", onContext(showDirectoryChooser)},
         {"FAVURLS", "Favorite URL Settings", "favorite-urls.html", onContext([](ProgramDialogContext& context) {
              toolbox::showFavouriteUrls(context.platform, context.settings, context.settingsStore.path(),
@@ -132,6 +143,7 @@ std::vector<DialogRow> buildRegistry()
         {"MATHCHAR", "Math Symbols", "special-characters.html#math",
          onDocument(toolbox::showMathChars)},
     };
+    // clang-format on
 }
 
 }  // namespace

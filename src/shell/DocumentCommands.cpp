@@ -2,9 +2,10 @@
 #include "shell/DocumentCommands.h"
 
 #include "document/DocumentWindow.h"
-#include "shell/App.h"
+#include "document/DocumentTable.h"
 #include "shell/MainWindow.h"
 #include "shell/RecentFiles.h"
+#include "ui/Platform.h"
 #include "ui/TextControl.h"
 
 #include <QMdiArea>
@@ -14,13 +15,13 @@ namespace orr::shell {
 
 using document::DocumentWindow;
 
-DocumentWindow* NewBlankDocument(App& app)
+DocumentWindow* NewBlankDocument(document::DocumentTable& documents, MainWindow& main)
 {
-    if (!app.documents().AnyDocumentOpen())
-        app.mainWindow().EnableDocumentButtons();
-    const int n = app.documents().FindFreeEntry();
-    app.documents().CurrentEntry = n;
-    DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
+    if (!documents.AnyDocumentOpen())
+        main.EnableDocumentButtons();
+    const int n = documents.FindFreeEntry();
+    documents.CurrentEntry = n;
+    DocumentWindow* doc = main.createDocumentWindow(n);
     doc->applyEditorFont();
     doc->setModified(false);
     return doc;

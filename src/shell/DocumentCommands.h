@@ -2,19 +2,20 @@
 #pragma once
 
 namespace orr::document {
+class DocumentTable;
 class DocumentWindow;
-}
+}  // namespace orr::document
 namespace orr::ui {
 class Platform;
 }
 
 namespace orr::shell {
 
-class App;
 class MainWindow;
 
-// Opens a new empty document window; it becomes the active document.
-document::DocumentWindow* NewBlankDocument(App& app);
+// Opens a new empty document window in the table's first free entry; it
+// becomes the active document.
+document::DocumentWindow* NewBlankDocument(document::DocumentTable& documents, MainWindow& main);
 // Closes the active window again and again until none is left or one refuses.
 void CloseAllDocuments(MainWindow& main);
 

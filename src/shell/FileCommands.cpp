@@ -2,9 +2,13 @@
 #include "shell/FileCommands.h"
 
 #include "document/DiskStamp.h"
+#include "document/DocumentTable.h"
 #include "document/DocumentWindow.h"
-#include "shell/App.h"
+#include "shell/AppState.h"
+#include "shell/DocumentTools.h"
 #include "ui/FileIo.h"
+#include "ui/Platform.h"
+#include "ui/Settings.h"
 #include "ui/PathName.h"
 #include "shell/MainWindow.h"
 #include "shell/OutsideChanges.h"
@@ -76,21 +80,21 @@ void focusActiveText(const MainWindow& main)
 
 }  // namespace
 
-void OpenCommand(App& app)
+void OpenCommand(const DocumentTools& tools, ShellState& shell, const RecentFileTools& recent)
 {
-    const auto chosen = askFile(app.platform(), app.shell(), ui::FileDialogRequest::Kind::Open, QStringLiteral("Open"),
+    const auto chosen = askFile(tools.platform, shell, ui::FileDialogRequest::Kind::Open, QStringLiteral("Open"),
                                 kFilesFilter + QStringLiteral("|Orrinta Template (*.ort)|*.ort"));
     if (!chosen) {
-        applyConfiguredFont(app.mainWindow());
+        applyConfiguredFont(tools.main);
         return;
     }
-    app.shell().LastDialogFile = *chosen;
-    if (OpenDocumentFile(app, *chosen))
-        NoteRecentFile(app, *chosen);
-    focusActiveText(app.mainWindow());
+    shell.LastDialogFile = *chosen;
+    if (OpenDocumentFile(tools, *chosen))
+        NoteRecentFile(recent, *chosen);
+    focusActiveText(tools.main);
 }
 
-bool OpenDocumentFile(App& app, const QString& named)
+bool OpenDocumentFile(const DocumentTools& tools, const QString& named)
 {
     // The file dialog, a drop or the settings file may have lost bytes of the
     // name that were not UTF-8.
@@ -104,24 +108,24 @@ bool OpenDocumentFile(App& app, const QString& named)
     {
         BusyCursor busy;
         read = ui::readFileInPieces(
-            path, [&load, &app](qint64 size) { load.emplace(size, nullptr, app.settings().SyntaxColouring); },
+            path, [&load, &tools](qint64 size) { load.emplace(size, nullptr, tools.settings.SyntaxColouring); },
             [&load](const char* data, qint64 size) { return load->add(data, size); });
     }
     // Only a file read whole opens: an empty window named after the file
     // would wipe it at the next Save.
     if (read == ui::ReadResult::TooLarge) {
-        app.platform().message(tooLargeMessage(path), kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
+        tools.platform.message(tooLargeMessage(path), kTitle, ui::Buttons::Ok, ui::Icon::Exclamation);
         return false;
     }
     if (read != ui::ReadResult::Read) {
-        app.platform().message(QStringLiteral("Can't open file: ") + ui::displayPath(path), kTitle, ui::Buttons::Ok);
+        tools.platform.message(QStringLiteral("Can't open file: ") + ui::displayPath(path), kTitle, ui::Buttons::Ok);
         return false;
     }
-    if (!app.documents().AnyDocumentOpen())
-        app.mainWindow().EnableDocumentButtons();
+    if (!tools.documents.AnyDocumentOpen())
+        tools.main.EnableDocumentButtons();
     BusyCursor busy;
-    const int n = app.documents().FindFreeEntry();
-    document::DocumentWindow* doc = app.mainWindow().createDocumentWindow(n);
+    const int n = tools.documents.FindFreeEntry();
+    document::DocumentWindow* doc = tools.main.createDocumentWindow(n);
     const bool isTemplate = path.right(3).compare(QLatin1String("ORT"), Qt::CaseInsensitive) == 0;
     // The configured font before the text: a font set afterwards lays the
     // text out again, and a line of many megabytes takes a second.
@@ -142,33 +146,35 @@ QString AskSaveFileName(ui::Platform& platform, ShellState& shell)
     return *chosen;
 }
 
-bool SaveDocument(App& app, document::DocumentWindow& window, const QString& path)
+bool SaveDocument(ui::Platform& platform, const QString& stateDir, document::DocumentWindow& window,
+                  const QString& path)
 {
-    if (!mayOverwrite(app.platform(), window, path)) {
+    if (!mayOverwrite(platform, window, path)) {
         window.text()->giveFocus();
         return false;
     }
-    QDir().mkpath(app.stateDir());
-    if (!window.saveTo(path, app.stateDir()))
+    QDir().mkpath(stateDir);
+    if (!window.saveTo(path, stateDir))
         return false;
     rememberDiskStamp(window, path);
     return true;
 }
 
-void SaveCommand(App& app, document::DocumentWindow& window)
+void SaveCommand(ui::Platform& platform, ShellState& shell, const QString& stateDir, document::DocumentWindow& window)
 {
-    const QString name = window.isUnnamed() ? AskSaveFileName(app.platform(), app.shell()) : window.path();
+    const QString name = window.isUnnamed() ? AskSaveFileName(platform, shell) : window.path();
     if (!name.isEmpty())
-        SaveDocument(app, window, name);
+        SaveDocument(platform, stateDir, window, name);
 }
 
-void SaveAsCommand(App& app, document::DocumentWindow& window)
+void SaveAsCommand(ui::Platform& platform, ShellState& shell, const QString& stateDir, const RecentFileTools& recent,
+                   document::DocumentWindow& window)
 {
-    const QString name = AskSaveFileName(app.platform(), app.shell());
+    const QString name = AskSaveFileName(platform, shell);
     if (name.isEmpty())
         return;
-    if (SaveDocument(app, window, name))
-        NoteRecentFile(app, name);
+    if (SaveDocument(platform, stateDir, window, name))
+        NoteRecentFile(recent, name);
 }
 
 void InsertFileCommand(ui::Platform& platform, const ShellState& shell, document::DocumentWindow& window)

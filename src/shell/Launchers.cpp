@@ -2,11 +2,11 @@
 #include "shell/Launchers.h"
 
 #include "document/DocumentWindow.h"
-#include "shell/App.h"
-#include "shell/DialogRegistry.h"
 #include "shell/FileCommands.h"
+#include "shell/PreviewFiles.h"
+#include "shell/SettingsStore.h"
 #include "ui/FileIo.h"
-#include "shell/MainWindow.h"
+#include "ui/Platform.h"
 #include "ui/Profile.h"
 #include "ui/SettingKeys.h"
 #include "ui/TextControl.h"
@@ -61,10 +61,10 @@ void focusText(document::DocumentWindow* doc)
 }
 
 // The browser's document checks; the argument to pass, or nothing to stop.
-std::optional<QString> browserArgument(App& app, document::DocumentWindow* doc)
+std::optional<QString> browserArgument(const LaunchTools& tools, document::DocumentWindow* doc)
 {
     if (!doc || doc->text()->byteLength() == 0) {
-        app.platform().message(QStringLiteral("Open a file in order to link to browser."), kTitle,
+        tools.platform.message(QStringLiteral("Open a file in order to link to browser."), kTitle,
                                ui::Buttons::Ok);
         return std::nullopt;
     }
@@ -73,20 +73,20 @@ std::optional<QString> browserArgument(App& app, document::DocumentWindow* doc)
         if (answer == ui::Answer::Cancel)
             return std::nullopt;
         if (answer == ui::Answer::Yes) {
-            const QString name = AskSaveFileName(app.platform(), app.shell());
+            const QString name = AskSaveFileName(tools.platform, tools.shell);
             if (name.isEmpty()) {
                 doc->text()->giveFocus();
                 return std::nullopt;
             }
             // The browser would show the old file as if it were the text.
-            if (!SaveDocument(app, *doc, name))
+            if (!SaveDocument(tools.platform, tools.stateDir, *doc, name))
                 return std::nullopt;
         }
     }
     if (!doc->isUnnamed())
         return doc->path();
     // A browser cannot show "Untitled:n": it gets the text in a file of its own.
-    const QString path = app.previewFilePath(doc->entry());
+    const QString path = tools.previewFiles.pathFor(doc->entry());
     ui::TextControl* text = doc->text();
     if (ui::writeFileSafely(path, text->characterPointer(), text->byteLength(), {}, nullptr) != ui::SaveResult::Saved)
         return std::nullopt;
@@ -95,28 +95,28 @@ std::optional<QString> browserArgument(App& app, document::DocumentWindow* doc)
 
 // `doc` is the document the command was given, or the active one for the
 // commands of the program.
-void launch(App& app, const Launcher& launcher, document::DocumentWindow* doc)
+void launch(const LaunchTools& tools, const Launcher& launcher, document::DocumentWindow* doc)
 {
     QStringList arguments;
     if (launcher.browser) {
-        const auto argument = browserArgument(app, doc);
+        const auto argument = browserArgument(tools, doc);
         if (!argument)
             return;
         arguments << *argument;
     }
-    if (!QFile::exists(app.iniPath())) {
-        app.platform().message(QStringLiteral("INI file not found."), kTitle, ui::Buttons::Ok);
+    if (!QFile::exists(tools.store.path())) {
+        tools.platform.message(QStringLiteral("INI file not found."), kTitle, ui::Buttons::Ok);
         return;
     }
     const QString key = launcher.key.keyName();
-    const ui::LineScanResult scan = ui::scanKey(app.iniPath(), key);
+    const ui::LineScanResult scan = ui::scanKey(tools.store.path(), key);
     if (!scan.fileFound) {
-        app.platform().message(QStringLiteral("INI file not found."), kTitle, ui::Buttons::Ok);
+        tools.platform.message(QStringLiteral("INI file not found."), kTitle, ui::Buttons::Ok);
         return;
     }
     const QString path = scan.value.value_or(QString());
     if (path.isEmpty()) {
-        app.platform().message(QString::fromLatin1(launcher.firstLine1) + QStringLiteral("\r\n") +
+        tools.platform.message(QString::fromLatin1(launcher.firstLine1) + QStringLiteral("\r\n") +
                                    QString::fromLatin1(launcher.firstLine2),
                                kTitle, ui::Buttons::Ok);
         ui::FileDialogRequest request;
@@ -126,46 +126,46 @@ void launch(App& app, const Launcher& launcher, document::DocumentWindow* doc)
         // Programs here carry no .exe ending and live in /usr/bin.
         request.filterIndex = 1;
         request.initialDir = QStringLiteral("/usr/bin");
-        const auto chosen = app.platform().fileDialog(request);
+        const auto chosen = tools.platform.fileDialog(request);
         if (!chosen) {
             focusText(doc);
             return;
         }
-        app.ensureProgramDir();
-        app.settingsFile().writeString(launcher.key.sectionName(), key, *chosen);
-        if (!app.platform().startProgram(*chosen, arguments))
+        tools.store.ensureFolder();
+        tools.store.file().writeString(launcher.key.sectionName(), key, *chosen);
+        if (!tools.platform.startProgram(*chosen, arguments))
             focusText(doc);
         return;
     }
-    if (!app.platform().startProgram(path, arguments)) {
+    if (!tools.platform.startProgram(path, arguments)) {
         const ui::Answer answer =
-            app.platform().message(QString::fromLatin1(launcher.failure),
+            tools.platform.message(QString::fromLatin1(launcher.failure),
                                    QStringLiteral("Incorrect Browser path/filename"), ui::Buttons::YesNo);
         if (answer == ui::Answer::Yes)
-            openDialog(app, QStringLiteral("OPTIONS"));
+            tools.showPreferences();
     }
 }
 
 }  // namespace
 
-void LaunchBrowser(App& app, document::DocumentWindow& window)
+void LaunchBrowser(const LaunchTools& tools, document::DocumentWindow& window)
 {
-    launch(app, kBrowser, &window);
+    launch(tools, kBrowser, &window);
 }
 
-void LaunchFtpClient(App& app)
+void LaunchFtpClient(const LaunchTools& tools, document::DocumentWindow* active)
 {
-    launch(app, kFtpClient, app.ActiveDocument());
+    launch(tools, kFtpClient, active);
 }
 
-void LaunchImageMapper(App& app)
+void LaunchImageMapper(const LaunchTools& tools, document::DocumentWindow* active)
 {
-    launch(app, kImageMapper, app.ActiveDocument());
+    launch(tools, kImageMapper, active);
 }
 
-void LaunchPrinterProgram(App& app, document::DocumentWindow& window)
+void LaunchPrinterProgram(const LaunchTools& tools, document::DocumentWindow& window)
 {
-    launch(app, kPrinter, &window);
+    launch(tools, kPrinter, &window);
 }
 
 }  // namespace orr::shell

@@ -2,10 +2,12 @@
 #include "shell/LeftoverCopies.h"
 
 #include "document/DocumentWindow.h"
-#include "shell/App.h"
+#include "shell/DocumentTools.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
 #include "ui/PathName.h"
+#include "ui/Platform.h"
+#include "ui/Settings.h"
 #include "ui/SaveLeftovers.h"
 
 #include <QCoreApplication>
@@ -22,7 +24,7 @@ namespace {
 constexpr int kSettledSeconds = 60;
 
 // In the program's own thread, with what the look found.
-void offer(App& app, const QList<ui::SaveLeftover>& leftovers)
+void offer(const DocumentTools& tools, const QList<ui::SaveLeftover>& leftovers)
 {
     QStringList lines;
     QStringList offered;
@@ -38,7 +40,7 @@ void offer(App& app, const QList<ui::SaveLeftover>& leftovers)
     }
     if (offered.isEmpty())
         return;
-    const ui::Answer answer = app.platform().message(
+    const ui::Answer answer = tools.platform.message(
         QStringLiteral("A save that did not finish left these copies:\n\n") + lines.join(u'\n') +
             QStringLiteral("\n\nDo you want to open them? They stay on disk either way: delete them once you have "
                            "what you need from them."),
@@ -46,29 +48,28 @@ void offer(App& app, const QList<ui::SaveLeftover>& leftovers)
     if (answer != ui::Answer::Yes)
         return;
     for (const QString& path : offered)
-        OpenDocumentFile(app, path);
+        OpenDocumentFile(tools, path);
 }
 
 }  // namespace
 
-void OfferSaveLeftovers(App& app)
+void OfferSaveLeftovers(const DocumentTools& tools, const ui::RecentFiles& recent, const QString& stateDir)
 {
     QStringList known;
-    for (const QString& path : app.recentFiles().paths) {
+    for (const QString& path : recent.paths) {
         if (!path.isEmpty())
             known << path;
     }
-    for (const document::DocumentWindow* window : app.mainWindow().documentWindows()) {
+    for (const document::DocumentWindow* window : tools.main.documentWindows()) {
         if (!window->isUnnamed())
             known << window->path();
     }
-    const QString stateDir = app.stateDir();
-    const QDateTime settledBefore = app.platform().now().addSecs(-kSettledSeconds);
+    const QDateTime settledBefore = tools.platform.now().addSecs(-kSettledSeconds);
     // Looked for on a thread of its own: a folder on a network share that
     // does not answer must not hold up the start. The answer is dropped
     // should the program have ended meanwhile.
-    QPointer<MainWindow> window = &app.mainWindow();
-    QThreadPool::globalInstance()->start([known, stateDir, settledBefore, window, &app] {
+    QPointer<MainWindow> window = &tools.main;
+    QThreadPool::globalInstance()->start([known, stateDir, settledBefore, window, tools] {
         QStringList files;
         for (const QString& path : known)
             files << ui::existingPath(path);
@@ -77,9 +78,9 @@ void OfferSaveLeftovers(App& app)
             if (leftover.duplicate)
                 ::unlink(ui::encodePath(leftover.path).constData());
         }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [window, &app, leftovers] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [window, tools, leftovers] {
             if (window)
-                offer(app, leftovers);
+                offer(tools, leftovers);
         }, Qt::QueuedConnection);
     });
 }

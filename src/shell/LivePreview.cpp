@@ -5,8 +5,9 @@
 #include "preview/PageMarks.h"
 #include "preview/PreviewEngine.h"
 #include "preview/PreviewPane.h"
-#include "shell/App.h"
 #include "shell/MainWindow.h"
+#include "shell/SettingsStore.h"
+#include "ui/Platform.h"
 #include "ui/Settings.h"
 #include "ui/TextControl.h"
 
@@ -123,18 +124,19 @@ preview::PreviewPane* paneOf(DocumentWindow& doc)
     return doc.findChild<preview::PreviewPane*>(QStringLiteral("LivePreview"));
 }
 
-void applyLivePreview(App& app, DocumentWindow& doc)
+void applyLivePreview(const ui::Settings& settings, const PreviewTools& tools, DocumentWindow& doc)
 {
-    const bool on = app.settings().LivePreview;
+    const bool on = settings.LivePreview;
     if (QAction* item = doc.action(QStringLiteral("mnuLivePreview"))) {
         item->setCheckable(true);
         item->setChecked(on);
     }
     preview::PreviewPane* pane = paneOf(doc);
     if (on && !pane) {
-        pane = new preview::PreviewPane(app.previewEngine());
+        preview::PreviewEngine& engine = tools.engine();
+        pane = new preview::PreviewPane(engine);
         doc.addPane(pane);
-        new PreviewLink(app.previewEngine(), app.platform(), doc, *pane);
+        new PreviewLink(engine, tools.platform, doc, *pane);
     } else if (!on && pane) {
         delete pane;
         doc.text()->giveFocus();
@@ -143,18 +145,18 @@ void applyLivePreview(App& app, DocumentWindow& doc)
 
 }  // namespace
 
-void ToggleLivePreview(App& app)
+void ToggleLivePreview(ui::Settings& settings, SettingsStore& store, MainWindow& main, const PreviewTools& tools)
 {
-    app.settings().LivePreview = !app.settings().LivePreview;
-    app.ensureProgramDir();
-    ui::WriteLivePreview(app.iniPath(), app.settings().LivePreview, app.settingsWriteFailure());
-    for (DocumentWindow* doc : app.mainWindow().documentWindows())
-        applyLivePreview(app, *doc);
+    settings.LivePreview = !settings.LivePreview;
+    store.ensureFolder();
+    ui::WriteLivePreview(store.path(), settings.LivePreview, store.writeFailure());
+    for (DocumentWindow* doc : main.documentWindows())
+        applyLivePreview(settings, tools, *doc);
 }
 
-void setUpLivePreview(App& app, DocumentWindow& doc)
+void setUpLivePreview(const ui::Settings& settings, const PreviewTools& tools, DocumentWindow& doc)
 {
-    applyLivePreview(app, doc);
+    applyLivePreview(settings, tools, doc);
 }
 
 }  // namespace orr::shell

@@ -4,7 +4,7 @@
 #include "document/DocumentWindow.h"
 #include "document/PageChecker.h"
 #include "document/TextAids.h"
-#include "shell/App.h"
+#include "shell/DocumentTools.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsStore.h"
@@ -22,10 +22,10 @@ void ExitCommand(MainWindow& main)
     main.close();
 }
 
-void ViewIniFile(App& app)
+void ViewIniFile(const DocumentTools& tools, const QString& iniPath)
 {
-    OpenDocumentFile(app, app.iniPath());
-    if (document::DocumentWindow* doc = app.ActiveDocument())
+    OpenDocumentFile(tools, iniPath);
+    if (document::DocumentWindow* doc = tools.main.activeDocument())
         doc->text()->giveFocus();
 }
 

@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 namespace orr::ui {
 struct Settings;
 }
 
 namespace orr::shell {
 
-class App;
 class MainWindow;
 class SettingsStore;
+struct DocumentTools;
 
 // Exit: closes the main window, which asks every document window first.
 void ExitCommand(MainWindow& main);
-// Opens the settings file itself as a document.
-void ViewIniFile(App& app);
+// Opens the settings file at `iniPath` itself as a document.
+void ViewIniFile(const DocumentTools& tools, const QString& iniPath);
 // Colouring on or off for every document, kept in the settings file.
 void ToggleSyntaxColouring(ui::Settings& settings, SettingsStore& store, MainWindow& main);
 // The text's aids, for every document, kept in the settings file.

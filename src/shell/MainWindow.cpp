@@ -8,6 +8,7 @@
 #include "document/PageChecker.h"
 #include "document/TagMenuTable.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/Recovery.h"
 #include "shell/FileCommands.h"
 #include "shell/RecentFiles.h"
@@ -479,7 +480,7 @@ document::DocumentWindow* MainWindow::createDocumentWindow(int entry)
     mdiArea_->setActiveSubWindow(sub);
     subWindowActivated(sub);
 #ifdef ORRINTA_PREVIEW
-    setUpLivePreview(app_, *doc);
+    setUpLivePreview(app_.settings(), previewTools(app_), *doc);
 #endif
     doc->text()->giveFocus();
     return doc;
@@ -523,7 +524,7 @@ void MainWindow::connectDocument(document::DocumentWindow& doc)
     });
     doc.setSaveOnClose([this](document::DocumentWindow& window) {
         const QString name = AskSaveFileName(app_.platform(), app_.shell());
-        return !name.isEmpty() && SaveDocument(app_, window, name);
+        return !name.isEmpty() && SaveDocument(app_.platform(), app_.stateDir(), window, name);
     });
 }
 
@@ -581,11 +582,12 @@ void MainWindow::placeWindow(int leftTwips, int topTwips, int widthTwips, int he
 void MainWindow::writePosition()
 {
     const double d = dpi();
-    app_.ensureProgramDir();
-    ui::WriteWindowPlacement(app_.iniPath(),
+    SettingsStore& store = app_.settingsStore();
+    store.ensureFolder();
+    ui::WriteWindowPlacement(store.path(),
                              {ui::pixelsToTwips(x(), d), ui::pixelsToTwips(y(), d), ui::pixelsToTwips(width(), d),
                               ui::pixelsToTwips(height(), d)},
-                             app_.settingsWriteFailure());
+                             store.writeFailure());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -634,8 +636,8 @@ void MainWindow::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     for (const QString& file : files) {
-        if (OpenDocumentFile(app_, file))
-            NoteRecentFile(app_, file);
+        if (OpenDocumentFile(documentTools(app_), file))
+            NoteRecentFile(recentFileTools(app_), file);
     }
 }
 

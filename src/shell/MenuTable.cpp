@@ -11,6 +11,7 @@ using K = MenuRowKind;
 
 const std::vector<MenuRow>& menuTable()
 {
+    // clang-format off
     static const std::vector<MenuRow> rows = {
         {.kind = K::Menu, .key = "File", .mainName = "mnuFile", .documentName = "FileMenu", .caption = "&File"},
         {.kind = K::Submenu, .parent = "File", .key = "New", .mainName = "mnuNewFile", .documentName = "mnuNewFile",
@@ -155,6 +156,7 @@ const std::vector<MenuRow>& menuTable()
         {.kind = K::Item, .parent = "Help", .key = "About", .mainName = "About", .documentName = "About",
          .caption = "&About...", .command = "About"},
     };
+    // clang-format on
     return rows;
 }
 

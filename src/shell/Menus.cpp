@@ -5,6 +5,7 @@
 #include "document/DocumentWindow.h"
 #include "document/TagMenus.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/CommandTable.h"
 #include "shell/DialogRegistry.h"
 #include "shell/MainWindow.h"
@@ -71,7 +72,10 @@ QList<QMenu*> buildFromTable(App& app, QWidget& owner, DocumentWindow* document)
             ui::addSeparator(holder, name);
             break;
         case MenuRowKind::RecentFiles:
-            addRecentFileEntries(app, holder);
+            // The main window's own menus are built before the program holds it.
+            addRecentFileEntries(holder, app.recentFiles(), [&app](const QString& path) {
+                openRecentFile(documentTools(app), recentFileTools(app), path);
+            });
             break;
         case MenuRowKind::Item: {
             // Resolved here once; the item runs the command it found.

@@ -2,12 +2,14 @@
 #include "shell/NewDocument.h"
 
 #include "shell/DocumentCommands.h"
+#include "document/DocumentTable.h"
 #include "document/DocumentWindow.h"
-#include "shell/App.h"
+#include "shell/AppState.h"
 #include "shell/BodyColours.h"
 #include "shell/MainWindow.h"
 #include "shell/Skeleton.h"
 #include "shell/TitleDialog.h"
+#include "ui/Platform.h"
 #include "ui/TextControl.h"
 
 namespace orr::shell {
@@ -21,25 +23,26 @@ void placeCaretInBody(ui::TextControl& text)
 
 }  // namespace
 
-void StarterTemplate(App& app)
+void StarterTemplate(const BodyDialogTools& tools, document::DocumentTable& documents, MainWindow& main)
 {
-    app.shell().BodyForNewDocument = 1;
-    app.shell().BodyAttributes.clear();
-    document::DocumentWindow* doc = NewBlankDocument(app);
+    ShellState& shell = tools.shell;
+    shell.BodyForNewDocument = 1;
+    shell.BodyAttributes.clear();
+    document::DocumentWindow* doc = NewBlankDocument(documents, main);
     ui::TextControl* text = doc->text();
     text->giveFocus();
-    showTitleDialog(app.platform(), app.shell().NewDocumentTitle, &app.mainWindow());
-    const QDateTime now = app.platform().now();
-    text->setAllBytes(text->encodeText(starterSkeletonHead(app.shell().NewDocumentTitle, now)));
+    showTitleDialog(tools.platform, shell.NewDocumentTitle, &main);
+    const QDateTime now = tools.platform.now();
+    text->setAllBytes(text->encodeText(starterSkeletonHead(shell.NewDocumentTitle, now)));
     text->setCaretPosition(text->byteLength());
-    askBodyForNewDocument(app);
-    text->replaceSelection(text->encodeText(skeletonTail(app.shell().BodyAttributes)));
+    askBodyForNewDocument(tools);
+    text->replaceSelection(text->encodeText(skeletonTail(shell.BodyAttributes)));
     // The skeleton is where the document starts, not an edit: the first Undo
     // takes back the user's own.
     text->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     doc->setModified(false);
     placeCaretInBody(*text);
-    app.shell().BodyForNewDocument = 0;
+    shell.BodyForNewDocument = 0;
 }
 
 document::DocumentWindow* createStartupWindow(document::DocumentTable& documents, MainWindow& main)

@@ -10,13 +10,14 @@ class DocumentWindow;
 
 namespace orr::shell {
 
-class App;
 class MainWindow;
+struct BodyDialogTools;
 struct ShellState;
 
 // New button and "Starter Template": a new window holding the skeleton with
-// the title asked for, the caret inside the body.
-void StarterTemplate(App& app);
+// the title asked for (the title and body dialogs open over `main`), the
+// caret inside the body.
+void StarterTemplate(const BodyDialogTools& tools, document::DocumentTable& documents, MainWindow& main);
 
 // Document window 1 as the start-up sequence creates it: entry 1, both flags
 // clear, "Untitled:1", maximised, shown and focused.

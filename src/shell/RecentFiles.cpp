@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/RecentFiles.h"
 
+#include "document/DocumentTable.h"
 #include "document/DocumentWindow.h"
-#include "shell/App.h"
+#include "shell/DocumentTools.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
+#include "shell/SettingsStore.h"
 #include "ui/MenuBuilder.h"
 #include "ui/SettingKeys.h"
 #include "ui/Settings.h"
@@ -36,7 +38,7 @@ QAction* entry(QWidget& window, int i)
 
 }  // namespace
 
-void NoteRecentFile(App& app, const QString& opened)
+void NoteRecentFile(const RecentFileTools& recent, const QString& opened)
 {
     // The settings file is UTF-8: bytes of the name that are not go in as
     // U+FFFD, and opening the entry finds the file again by its other characters.
@@ -45,9 +47,9 @@ void NoteRecentFile(App& app, const QString& opened)
     // refused) would shift the list for nothing or open another file.
     if (!ui::ProfileFile::readsBackUnchanged(path))
         return;
-    if (!IsRecentFile(app.recentFiles(), path))
-        AddRecentFile(app.settingsStore(), path);
-    LoadRecentFiles(app.recentFiles(), app.iniPath(), app.mainWindow(), app.documents());
+    if (!IsRecentFile(recent.files, path))
+        AddRecentFile(recent.store, path);
+    LoadRecentFiles(recent.files, recent.store.path(), recent.main, recent.documents);
 }
 
 bool IsRecentFile(const ui::RecentFiles& files, const QString& path)
@@ -91,18 +93,23 @@ void LoadRecentFiles(ui::RecentFiles& files, const QString& iniPath, QWidget& ma
     }
 }
 
-void addRecentFileEntries(App& app, QMenu* fileMenu)
+void openRecentFile(const DocumentTools& open, const RecentFileTools& recent, const QString& path)
+{
+    OpenDocumentFile(open, path);
+    LoadRecentFiles(recent.files, recent.store.path(), recent.main, recent.documents);
+}
+
+void addRecentFileEntries(QMenu* fileMenu, const ui::RecentFiles& files, std::function<void(const QString&)> open)
 {
     ui::addSeparator(fileMenu, "mnuRecentFile_0")->setVisible(false);
     for (int i = 1; i <= ui::RecentFileCount; ++i) {
         const QByteArray name = "mnuRecentFile_" + QByteArray::number(i);
-        QAction* action = ui::addMenuItem(fileMenu, name.constData(), keyFor(i), {}, [&app, i] {
+        QAction* action = ui::addMenuItem(fileMenu, name.constData(), keyFor(i), {}, [&files, open, i] {
             // A hidden entry cannot be chosen; a shown one holds the list's path.
-            const QString path = app.recentFiles().paths[std::size_t(i - 1)];
+            const QString path = files.paths[std::size_t(i - 1)];
             if (path.isEmpty())
                 return;
-            OpenDocumentFile(app, path);
-            LoadRecentFiles(app.recentFiles(), app.iniPath(), app.mainWindow(), app.documents());
+            open(path);
         });
         action->setVisible(false);
     }

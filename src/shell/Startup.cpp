@@ -3,6 +3,7 @@
 
 #include "document/DocumentWindow.h"
 #include "shell/App.h"
+#include "shell/AppTools.h"
 #include "shell/BodyColours.h"
 #include "shell/DialogRegistry.h"
 #include "shell/FileCommands.h"
@@ -37,8 +38,8 @@ void startUp(App& app, const QStringList& files)
 
     bool opened = false;
     for (const QString& path : paths) {
-        if (OpenDocumentFile(app, path)) {
-            NoteRecentFile(app, path);
+        if (OpenDocumentFile(documentTools(app), path)) {
+            NoteRecentFile(recentFileTools(app), path);
             opened = true;
         }
     }
@@ -47,13 +48,13 @@ void startUp(App& app, const QStringList& files)
             showStartDialog(app.platform(), app.shell().BodyForNewDocument, &app.mainWindow());
             if (app.shell().BodyForNewDocument == 1) {
                 showTitleDialog(app.platform(), app.shell().NewDocumentTitle, &app.mainWindow());
-                askBodyForNewDocument(app);
+                askBodyForNewDocument(bodyDialogTools(app));
                 document::DocumentWindow* window = createStartupWindow(app.documents(), app.mainWindow());
                 fillStartupSkeleton(*window, app.shell(), app.platform().now(), true);
                 app.shell().BodyForNewDocument = 0;
             } else {
                 createStartupWindow(app.documents(), app.mainWindow());
-                OpenCommand(app);
+                OpenCommand(documentTools(app), app.shell(), recentFileTools(app));
             }
         } else {
             document::DocumentWindow* window = createStartupWindow(app.documents(), app.mainWindow());
@@ -64,7 +65,7 @@ void startUp(App& app, const QStringList& files)
     // What a program that did not end normally left unsaved.
     app.recovery().offerRecovery();
     // And what a save that did not finish left beside the files.
-    OfferSaveLeftovers(app);
+    OfferSaveLeftovers(documentTools(app), app.recentFiles(), app.stateDir());
 }
 
 }  // namespace orr::shell

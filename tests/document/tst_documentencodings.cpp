@@ -3,6 +3,7 @@
 // real windows.
 #include "TestSupport.h"
 
+#include "shell/AppTools.h"
 #include "shell/FileCommands.h"
 #include "tags/DialogContext.h"
 
@@ -31,7 +32,7 @@ void clickButton(QDialog* d, const char* name)
 void openDocument(TestProgram& p, const QString& name, const QByteArray& bytes)
 {
     writeFile(p.path(name), bytes);
-    QVERIFY(shell::OpenDocumentFile(p.app(), p.path(name)));
+    QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), p.path(name)));
 }
 
 const QString kFinished = QStringLiteral("Orrinta has finished searching the document.");
@@ -174,10 +175,12 @@ private slots:
     // The search fields take the whole selected text, however long.
     void searchFieldsTakeALongSelectionWhole_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("dialogName");
         QTest::newRow("find") << "mnuSFind" << "FIND";
         QTest::newRow("replace") << "mnuReplace" << "REPLACE";
+        // clang-format on
     }
     void searchFieldsTakeALongSelectionWhole()
     {

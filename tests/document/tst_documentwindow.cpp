@@ -22,18 +22,18 @@ private slots:
     {
         TestProgram p;
         p.start();
-        shell::NewBlankDocument(p.app());
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:3"));
         QCOMPARE(p.app().documents().CurrentEntry, 3);
         p.app().documents().window(1)->subWindow()->close();
         p.app().documents().window(2)->subWindow()->close();
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
         QCOMPARE(p.active()->entry(), 1);
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:2"));
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:4"));
         QCOMPARE(p.app().documents().upperBound(), 4);
     }
@@ -112,9 +112,9 @@ private slots:
     {
         TestProgram p;
         p.start();
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         p.text()->setAllBytes("changed");
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         p.platform.answers.push_back(ui::Answer::Cancel);
         trigger(*p.active(), "mnuCloseAll");
         // Unmodified windows closed until the modified one refused.
@@ -329,8 +329,8 @@ private slots:
     {
         TestProgram p;
         p.start();
-        shell::NewBlankDocument(p.app());
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         QMenu* menu = p.active()->findChild<QMenu*>("Windowmenu");
         emit menu->aboutToShow();
         QAction* second = p.active()->findChild<QAction*>("WindowList_2");

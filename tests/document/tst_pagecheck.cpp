@@ -44,6 +44,7 @@ private slots:
     // Each of our checks, firing and not firing, on small pages.
     void ownChecks_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("fragment");
@@ -118,6 +119,7 @@ private slots:
                                                << QStringLiteral("use <AUDIO") << 0 << CheckLevel::Advice << qint64(0);
         QTest::newRow("current elements") << QByteArray("<abbr>HTML</abbr><pre>x</pre><code>c</code>") << true
                                           << QStringLiteral("obsolete") << 0 << CheckLevel::Advice << qint64(0);
+        // clang-format on
     }
 
     void ownChecks()
@@ -143,6 +145,7 @@ private slots:
 
     void localFilesResolveAgainstTheFolder_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("link");
         QTest::addColumn<QString>("file");
         QTest::newRow("relative") << QByteArray("a/b.html") << QStringLiteral("/site/a/b.html");
@@ -153,6 +156,7 @@ private slots:
         QTest::newRow("colon after a slash is a file") << QByteArray("a/b:c.html") << QStringLiteral("/site/a/b:c.html");
         QTest::newRow("fragment only") << QByteArray("#x") << QString();
         QTest::newRow("query only") << QByteArray("?q=1") << QString();
+        // clang-format on
     }
 
     void localFilesResolveAgainstTheFolder()
@@ -166,6 +170,7 @@ private slots:
     // the program's words.
     void libraryFindingsAreSpannedAndExplained_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<bool>("windows1252");
         QTest::addColumn<QByteArray>("spanned");
@@ -188,6 +193,7 @@ private slots:
         QTest::newRow("unknown attribute")
             << head + "<p wibble=\"1\">x</p></body></html>" << false << QByteArray("<p wibble=\"1\">")
             << QStringLiteral("WIBBLE is no attribute of <P>") << CheckLevel::Warning;
+        // clang-format on
     }
 
     void libraryFindingsAreSpannedAndExplained()
@@ -302,6 +308,7 @@ private slots:
     // rest say nothing.
     void menuRowsNameTheReplacement_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("guidance");
         const QString o = QStringLiteral("Obsolete in HTML today: ");
@@ -316,6 +323,7 @@ private slots:
         QTest::newRow("attribute current on some elements") << "mnuBorderAttrib" << "";
         QTest::newRow("current element") << "Bold" << "";
         QTest::newRow("current element, a dialog") << "Hypertext" << "";
+        // clang-format on
     }
 
     void menuRowsNameTheReplacement()

@@ -53,6 +53,7 @@ class TestReplaceAllInTheText : public QObject {
 private slots:
     void replacesAsOneEdit_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<bool>("down");
         QTest::addColumn<QString>("find");
@@ -80,6 +81,7 @@ private slots:
             << QByteArray("dog\r\n\r\ndog\r\n\r\ndog\r\n\r\n") << 21 << 3;
         QTest::newRow("searching up") << QByteArray("cat cat\r\ncat") << false << "cat" << "dogs"
                                       << QByteArray("dogs dogs\r\ndogs") << 0 << 3;
+        // clang-format on
     }
     void replacesAsOneEdit()
     {
@@ -123,6 +125,7 @@ private slots:
     // editor's lines of a fresh control, and one Undo back to the start.
     void replacesInPieces_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("pieceBytes");
         QTest::addColumn<QByteArray>("find");
         QTest::addColumn<QByteArray>("replacement");
@@ -133,6 +136,7 @@ private slots:
         QTest::newRow("pieces across line ends") << qint64(64) << QByteArray("\r\na") << QByteArray("\r");
         QTest::newRow("one piece") << ui::TextControl::kReplacePieceBytes << QByteArray("ab")
                                    << QByteArray("ba");
+        // clang-format on
     }
     void replacesInPieces()
     {

@@ -193,6 +193,7 @@ private slots:
     // mapping; in Windows-1252 by its own table.
     void ignoreCaseFoldsUnicodeInUtf8_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("needle");
         QTest::addColumn<int>("characterAt");  // -1: not found
@@ -204,6 +205,7 @@ private slots:
         QTest::newRow("outside the BMP") << "\U00010428" << "\U00010400" << 0;
         QTest::newRow("sharp s has no simple upper case") << "stra\u00dfe" << "STRASSE" << -1;
         QTest::newRow("other letters stay apart") << "caf\u00e8" << "CAF\u00c9" << -1;
+        // clang-format on
     }
     void ignoreCaseFoldsUnicodeInUtf8()
     {
@@ -237,6 +239,7 @@ private slots:
     // a match, stays put on a miss. -1 in the list is a miss.
     void findNextSequence_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("find");
         QTest::addColumn<int>("matchCase");
@@ -288,6 +291,7 @@ private slots:
         QTest::newRow("line breaks count two bytes")
             << QByteArray("a\r\nb\r\nb") << QByteArray("\r\nb") << 1 << 1 << qint64(0) << true
             << qint64(0) << L{1, 4, -1};
+        // clang-format on
     }
     void findNextSequence()
     {

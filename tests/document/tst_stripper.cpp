@@ -123,6 +123,7 @@ class TestStripper : public QObject {
 private slots:
     void output_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<TextEncoding>("enc");
         QTest::addColumn<QByteArray>("expected");
@@ -201,6 +202,7 @@ private slots:
             << x79 + "\xf0\x9f\x98\x80z" << u << x79 + "\xf0\x9f\x98\x80\r\nz\r\n";
         QTest::newRow("windows-1252 counts bytes") << x79 + "\xc3\xa9" << w
                                                    << x79 + "\xc3\r\n\xa9\r\n";
+        // clang-format on
     }
     void output()
     {

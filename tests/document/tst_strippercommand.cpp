@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 
+#include "shell/AppTools.h"
 #include "shell/FileCommands.h"
 
 using namespace orr;
@@ -48,7 +49,7 @@ private slots:
         TestProgram p;
         p.start();
         writeFile(p.path("old.htm"), "Espa&ntilde;a \xe9");
-        QVERIFY(shell::OpenDocumentFile(p.app(), p.path("old.htm")));
+        QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), p.path("old.htm")));
         p.platform.fileAnswers.push_back(p.path("plain.txt"));
         trigger(*p.active(), "HTMLStrip");
         QCOMPARE(readFile(p.path("plain.txt")), QByteArray("Espa\xf1" "a \xe9\r\n"));

@@ -148,6 +148,7 @@ void TestTagMatcher::caretOutsideTags()
 
 void TestTagMatcher::innermostOpen_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QByteArray>("open");
     QTest::newRow("nested") << QByteArray("<div><p class=x>a^") << QByteArray("p");
@@ -163,6 +164,7 @@ void TestTagMatcher::innermostOpen_data()
     QTest::newRow("inside a script") << QByteArray("<div><script>if (a<b) ^") << QByteArray("script");
     QTest::newRow("td in a table in a td") << QByteArray("<td>x<table><tr><td>y</table>^") << QByteArray("td");
     QTest::newRow("nothing open") << QByteArray("<b>x</b>^") << QByteArray();
+    // clang-format on
 }
 
 void TestTagMatcher::innermostOpen()

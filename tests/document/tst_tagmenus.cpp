@@ -321,6 +321,7 @@ private slots:
 
     void commands_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<qint64>("selectionStart");
@@ -338,6 +339,7 @@ private slots:
                 << e.name << selected << qint64(kBefore.size()) << qint64(kSelected.size())
                 << e.withSelection << e.caretWithSelection << e.focus;
         }
+        // clang-format on
     }
     void commands()
     {
@@ -387,6 +389,7 @@ private slots:
 
     void edgeCases_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<qint64>("selectionStart");
@@ -436,6 +439,7 @@ private slots:
         QTest::newRow("date and time, three blanks, focus stays")
             << "mnuDate" << QByteArray() << 0LL << 0LL
             << QByteArray("March 05, 1997   9:07 AM") << 24LL << false;
+        // clang-format on
     }
     void edgeCases() { commands(); }
 
@@ -527,6 +531,7 @@ private slots:
 
     void structure_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("items");
         auto row = [](const char* menu, const QStringList& items) {
@@ -602,6 +607,7 @@ private slots:
         row("mnuLineBreak", {"mnuClearLeftBR", "mnuClearRightBR", "mnuClearAllBR"});
         row("mnuIEtags", {"mnuBGSound", "mnuIEFont", "mnuMarquee"});
         row("mnuJavaTags", {"mnuJavaAnim", "sep16", "mnuJavaApplet", "mnuJavaParam"});
+        // clang-format on
     }
     void structure()
     {
@@ -736,6 +742,7 @@ private slots:
 
     void dateAndTimeFormat_data()
     {
+        // clang-format off
         QTest::addColumn<QDateTime>("when");
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("morning") << fixedClock() << QByteArray("March 05, 1997   9:07 AM");
@@ -744,6 +751,7 @@ private slots:
             << QByteArray("December 31, 2026   11:59 PM");
         QTest::newRow("midnight") << QDateTime(QDate(2000, 1, 1), QTime(0, 0))
                                   << QByteArray("January 01, 2000   12:00 AM");
+        // clang-format on
     }
     void dateAndTimeFormat()
     {

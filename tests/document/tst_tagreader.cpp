@@ -51,6 +51,7 @@ private slots:
 
 void TagReaderTest::readsTags_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("expected");
 
@@ -72,6 +73,7 @@ void TagReaderTest::readsTags_data()
     QTest::newRow("no >") << QByteArray("<A HREF=x") << QByteArray();
     QTest::newRow("quote never closed") << QByteArray("<A HREF=\"x>text</A>") << QByteArray();
     QTest::newRow("= at the end") << QByteArray("<A HREF=") << QByteArray();
+    // clang-format on
 }
 
 void TagReaderTest::readsTags()
@@ -99,6 +101,7 @@ void TagReaderTest::attributeOffsetsCoverWhatWasWritten()
 
 void TagReaderTest::findsTheTagAtAPosition_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("expected");
 
@@ -122,6 +125,7 @@ void TagReaderTest::findsTheTagAtAPosition_data()
     QTest::newRow("after the script") << QByteArray("<style>p>b{}</style><B|>") << QByteArray("B");
     QTest::newRow("inside a title") << QByteArray("<TITLE>a <B|> b</TITLE>") << QByteArray();
     QTest::newRow("after PLAINTEXT") << QByteArray("<PLAINTEXT>a <B|> </PLAINTEXT>") << QByteArray();
+    // clang-format on
 }
 
 void TagReaderTest::findsTheTagAtAPosition()

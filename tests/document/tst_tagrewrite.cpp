@@ -20,6 +20,7 @@ private slots:
 
 void TagRewriteTest::keepsWhatTheEditLeftAlone_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
@@ -77,6 +78,7 @@ void TagRewriteTest::keepsWhatTheEditLeftAlone_data()
         << QByteArray("<p>y</p>");
     QTest::newRow("another element altogether")
         << QByteArray("<b class=x>x</b>") << QByteArray("<B>x</B>") << QByteArray("<I>x</I>") << QByteArray("<I>x</I>");
+    // clang-format on
 }
 
 void TagRewriteTest::keepsWhatTheEditLeftAlone()

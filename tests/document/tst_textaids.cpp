@@ -70,6 +70,7 @@ private slots:
 
 void TestTextAids::closingTags_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("on");
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("typed");
@@ -97,6 +98,7 @@ void TestTextAids::closingTags_data()
     QTest::newRow("slash in text") << true << QByteArray("<b>a^") << QByteArray("/") << QByteArray("<b>a/^");
     QTest::newRow("off: start tag") << false << QByteArray("<div^") << QByteArray(">") << QByteArray("<div>^");
     QTest::newRow("off: end tag") << false << QByteArray("<p>x<^") << QByteArray("/") << QByteArray("<p>x</^");
+    // clang-format on
 }
 
 void TestTextAids::closingTags()
@@ -129,6 +131,7 @@ void TestTextAids::closingTagIsOneUndoStepWithTheTyping()
 
 void TestTextAids::completion_data()
 {
+    // clang-format off
     QTest::addColumn<TextEncoding>("encoding");
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("typed");
@@ -162,6 +165,7 @@ void TestTextAids::completion_data()
                                                         << QByteArray("eacute \xE9") << QByteArray("x&eacute;^");
     QTest::newRow("Windows-1252: one it cannot hold") << latin << QByteArray("&rar^") << QByteArray("\t")
                                                       << QByteArray("rarr U+2192") << QByteArray("&rarr;^");
+    // clang-format on
 }
 
 void TestTextAids::completion()

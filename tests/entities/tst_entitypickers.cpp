@@ -68,12 +68,14 @@ private slots:
 
 void TestEntityPickers::formShowsEveryButton_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("enabledButtons");
     QTest::newRow("VOWELS") << "VOWELS" << "Vowels" << 51;
     QTest::newRow("VARIOUSC") << "VARIOUSC" << "Various Characters" << 41;
     QTest::newRow("MATHCHAR") << "MATHCHAR" << "Math Symbols" << 56;
+    // clang-format on
 }
 
 void TestEntityPickers::formShowsEveryButton()

@@ -24,6 +24,7 @@ private slots:
 
 void TestEntityTable::buttonTextStandsForItsFace_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<uint>("character");
@@ -36,6 +37,7 @@ void TestEntityTable::buttonTextStandsForItsFace_data()
                 << b.face() << b.caption << uint(b.character) << b.text;
         }
     }
+    // clang-format on
 }
 
 void TestEntityTable::buttonTextStandsForItsFace()
@@ -64,6 +66,7 @@ void TestEntityTable::buttonTextStandsForItsFace()
 
 void TestEntityTable::rowsShowTheirSigns_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("faces");     // left to right, blank-separated
@@ -86,6 +89,7 @@ void TestEntityTable::rowsShowTheirSigns_data()
     QTest::newRow("MATHCHAR 4") << "MATHCHAR" << 3 << QStringLiteral("ν ο π θ ρ σ τ υ ϖ ω ξ ψ ζ") << QStringLiteral("ϖ");
     QTest::newRow("MATHCHAR 5") << "MATHCHAR" << 4 << QStringLiteral("∩ ∪ ⊃ ⊇ ⊂ ⊆ ⊄ ∈ ∉") << QStringLiteral("∩ ∪ ⊃ ⊇ ⊂ ⊆ ⊄");
     QTest::newRow("MATHCHAR 6") << "MATHCHAR" << 5 << QStringLiteral("< > ≤ ≥ ∅ ∞") << "";
+    // clang-format on
 }
 
 void TestEntityTable::rowsShowTheirSigns()

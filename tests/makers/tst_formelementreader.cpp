@@ -77,6 +77,7 @@ class FormElementReaderTest : public QObject {
 private slots:
     void readsFormStart_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("fields");
         QTest::newRow("as written") << "<FORM METHOD=\"POST\" ACTION=\"/cgi-bin/mail\">\r\n" << "none";
@@ -85,6 +86,7 @@ private slots:
             << "<form id=f action=find.php method=get><input name=q></form>" << "get find.php";
         QTest::newRow("unknown method") << "<FORM METHOD=put ACTION=x>" << "- x";
         QTest::newRow("not a form") << "<INPUT NAME=\"a\">" << "none";
+        // clang-format on
     }
     void readsFormStart()
     {
@@ -95,6 +97,7 @@ private slots:
 
     void readsElements_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("line");
@@ -137,6 +140,7 @@ private slots:
         QTest::newRow("input type the maker has not") << "<INPUT TYPE=file NAME=\"f\">" << "none" << "none";
         QTest::newRow("unclosed select") << "<SELECT NAME=\"s\"><OPTION>a" << "none" << "Select name:s";
         QTest::newRow("not a form element") << "<BUTTON>a</BUTTON>" << "none" << "none";
+        // clang-format on
     }
     void readsElements()
     {
@@ -149,12 +153,14 @@ private slots:
 
     void readsOptionLines_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("option");
         QTest::newRow("as written") << "<OPTION VALUE=\"b\" SELECTED>Banana\r\n" << "Banana=b*";
         QTest::newRow("without value") << "<OPTION>Kiwi\r\n" << "Kiwi=";
         QTest::newRow("two options") << "<OPTION>a<OPTION>b" << "none";
         QTest::newRow("not an option") << "Kiwi<OPTION>" << "none";
+        // clang-format on
     }
     void readsOptionLines()
     {

@@ -42,6 +42,7 @@ class FormElementTextTest : public QObject {
 private slots:
     void formStarts_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("get");
         QTest::addColumn<bool>("post");
         QTest::addColumn<QString>("action");
@@ -55,6 +56,7 @@ private slots:
         QTest::newRow("no method") << false << false << "/cgi" << QStringList{noMethod} << "";
         QTest::newRow("no action") << true << false << "" << QStringList{noAction} << "";
         QTest::newRow("neither") << false << false << "" << QStringList{noMethod, noAction} << "";
+        // clang-format on
     }
     void formStarts()
     {
@@ -70,6 +72,7 @@ private slots:
 
     void inputLines_data()
     {
+        // clang-format off
         QTest::addColumn<InputType>("type");
         QTest::addColumn<InputLineFields>("fields");
         QTest::addColumn<QString>("text");
@@ -108,6 +111,7 @@ private slots:
         QTest::newRow("reset, value") << InputType::Reset << allFields() << "<INPUT TYPE=RESET VALUE=\"v\">\r\n";
         QTest::newRow("quote kept") << InputType::Hidden << named("a\"b", "<&>")
                                     << "<INPUT TYPE=Hidden NAME=\"a\"b\" VALUE=\"<&>\"><BR>\r\n";
+        // clang-format on
     }
     void inputLines()
     {
@@ -121,6 +125,7 @@ private slots:
 
     void missingRequired_data()
     {
+        // clang-format off
         QTest::addColumn<InputType>("type");
         QTest::addColumn<InputLineFields>("fields");
         QTest::addColumn<QString>("message");
@@ -140,6 +145,7 @@ private slots:
         QTest::newRow("checkbox without value") << InputType::Checkbox << named("n") << required;
         QTest::newRow("hidden without value") << InputType::Hidden << named("n") << required;
         QTest::newRow("image without src") << InputType::Image << named("n", "v") << required;
+        // clang-format on
     }
     void missingRequired()
     {
@@ -153,6 +159,7 @@ private slots:
 
     void options_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("selected");
@@ -160,6 +167,7 @@ private slots:
         QTest::newRow("plain") << "Pie" << "" << false << "<OPTION>Pie\r\n";
         QTest::newRow("value and selected") << "Pie" << "p" << true << "<OPTION VALUE=\"p\" SELECTED>Pie\r\n";
         QTest::newRow("no option") << "" << "p" << true << "";
+        // clang-format on
     }
     void options()
     {

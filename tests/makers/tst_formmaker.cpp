@@ -140,6 +140,7 @@ private slots:
 
     void methodAndActionMessages_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("messages");
@@ -152,6 +153,7 @@ private slots:
         QTest::newRow("neither") << "" << ""
                                  << QStringList{"Choose a Form Method.", "Input a Form Action in the text box."}
                                  << QByteArray();
+        // clang-format on
     }
     void methodAndActionMessages()
     {
@@ -199,6 +201,7 @@ private slots:
 
     void typesShowTheirFields_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("markers");
@@ -222,6 +225,7 @@ private slots:
                                 << QStringList{"Submit!", "Press this button to submit this form!"};
         QTest::newRow("Reset") << "Reset" << QStringList{"Value"} << "-O----"
                                << QStringList{"Reset!", "Click this to reset all form values to zero."};
+        // clang-format on
     }
     void typesShowTheirFields()
     {

@@ -57,6 +57,7 @@ class ListDialogsTest : public QObject {
 private slots:
     void oneBoxLists_data()
     {
+        // clang-format off
         QTest::addColumn<Opener>("open");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("caption");
@@ -75,6 +76,7 @@ private slots:
         QTest::newRow("menu") << Opener(showInteractiveMenu) << "INTERACT" << "Interactive Menu"
                               << QByteArray("<MENU>") << QByteArray("</MENU>")
                               << "Please enter text for an Interactive Menu item.";
+        // clang-format on
     }
     // First, further and last items; an empty box refuses with the list's
     // message and keeps the dialog open until the last item.
@@ -138,6 +140,7 @@ private slots:
 
     void numberedTypeAndStart_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QByteArray>("tag");
@@ -146,6 +149,7 @@ private slots:
         QTest::newRow("capitals from 1") << "Option3D1" << "1" << QByteArray("<OL TYPE=A>") << false;
         QTest::newRow("start empty") << "" << "" << QByteArray("<OL>") << true;
         QTest::newRow("start 5") << "Option3D5" << "5" << QByteArray("<OL TYPE=1 START=5>") << false;
+        // clang-format on
     }
     void numberedTypeAndStart()
     {

@@ -45,6 +45,7 @@ class ListReaderTest : public QObject {
 private slots:
     void readsMarkup_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("descriptive");
@@ -90,6 +91,7 @@ private slots:
         QTest::newRow("two lists") << "<OL><LI>a</OL><OL><LI>b</OL>" << "none" << "none";
         QTest::newRow("unclosed") << "<UL><LI>a" << "none" << "none";
         QTest::newRow("not a list") << "<P>a</P>" << "none" << "none";
+        // clang-format on
     }
     void readsMarkup()
     {

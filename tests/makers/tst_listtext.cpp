@@ -12,6 +12,7 @@ class ListTextTest : public QObject {
 private slots:
     void numberedStarts_data()
     {
+        // clang-format off
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("tag");
@@ -27,6 +28,7 @@ private slots:
         QTest::newRow("1.0 is not exactly 1") << -1 << "1.0" << "<OL START=1.0>" << false;
         QTest::newRow("blank before 1") << -1 << " 1" << "<OL START= 1>" << false;
         QTest::newRow("below 1") << -1 << "0.5" << "<OL>" << true;
+        // clang-format on
     }
     void numberedStarts()
     {
@@ -50,6 +52,7 @@ private slots:
 
     void items_data()
     {
+        // clang-format off
         QTest::addColumn<ListKind>("kind");
         QTest::addColumn<QString>("startTag");
         QTest::addColumn<QString>("endTag");
@@ -62,6 +65,7 @@ private slots:
                                    << "Please enter text for an Directory List item.";
         QTest::newRow("menu") << ListKind::Menu << plainStart(ListKind::Menu) << "</MENU>"
                               << "Please enter text for an Interactive Menu item.";
+        // clang-format on
     }
     void items()
     {
@@ -81,6 +85,7 @@ private slots:
 
     void descriptive_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("refusal");  // of the first and further entries
@@ -92,6 +97,7 @@ private slots:
                                   << "</DL>\r\n";
         QTest::newRow("no text") << "Cat" << "" << "Please enter text for the Descriptive list Text." << "Text2"
                                  << "</DL>\r\n";
+        // clang-format on
     }
     void descriptive()
     {

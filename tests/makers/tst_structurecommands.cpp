@@ -43,6 +43,7 @@ private slots:
 
     void buttonsAndItemsOpenTheirDialogs_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("button");  // empty: by menu item only
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("form");
@@ -52,6 +53,7 @@ private slots:
         QTest::newRow("descriptive") << "Command3D30" << "DescriptList" << "DESCRIPT";
         QTest::newRow("directory") << "" << "DirectoryList" << "DIRECTRY";
         QTest::newRow("menu") << "" << "InteractList" << "INTERACT";
+        // clang-format on
     }
     void buttonsAndItemsOpenTheirDialogs()
     {

@@ -94,6 +94,7 @@ class TableMakerTest : public QObject {
 private slots:
     void sizeDialogSetsTheGrid_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("columns");
         QTest::addColumn<int>("gridRows");
@@ -102,6 +103,7 @@ private slots:
         QTest::newRow("zeros") << "0" << "0" << 10 << 10;
         QTest::newRow("three by four") << "3" << "4" << 3 << 4;
         QTest::newRow("letters, half") << "3x" << "2.5" << 10 << 3;
+        // clang-format on
     }
     void sizeDialogSetsTheGrid()
     {
@@ -272,6 +274,7 @@ private slots:
 
     void resizeBoxes_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("rows");
@@ -283,6 +286,7 @@ private slots:
         QTest::newRow("zero") << "Text10" << "0" << 3 << 3;
         QTest::newRow("negative") << "Text9" << "-4" << 3 << 3;
         QTest::newRow("letters") << "Text10" << "2b" << 3 << 3;
+        // clang-format on
     }
     void resizeBoxes()
     {

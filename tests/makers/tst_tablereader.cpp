@@ -70,6 +70,7 @@ class TableReaderTest : public QObject {
 private slots:
     void readsTables_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("table");
         QTest::newRow("as written")
@@ -101,6 +102,7 @@ private slots:
         QTest::newRow("empty table") << "<TABLE>\r\n</TABLE>" << "-|||||||- 0x0 {}";
         QTest::newRow("two tables") << "<TABLE></TABLE><TABLE></TABLE>" << "none";
         QTest::newRow("unclosed") << "<TABLE><TR><TD>a" << "none";
+        // clang-format on
     }
     void readsTables()
     {
@@ -111,6 +113,7 @@ private slots:
 
     void readsCells_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("fields");
         QTest::newRow("as written") << "<TH ROWSPAN=2 COLSPAN=3 ALIGN=Center VALIGN=Middle> Total</TH>"
@@ -120,6 +123,7 @@ private slots:
         QTest::newRow("image picked") << "<TD> <IMG SRC=\"a.gif\"></TD>" << "TD|||||<IMG SRC=\"a.gif\">";
         QTest::newRow("typed text") << "typed" << "none";
         QTest::newRow("left open") << "<TD> x" << "none";
+        // clang-format on
     }
     void readsCells()
     {

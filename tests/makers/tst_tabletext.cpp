@@ -13,6 +13,7 @@ class TableTextTest : public QObject {
 private slots:
     void sizeCounts_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("sizeCount");   // table size dialog
         QTest::addColumn<int>("resizeCount"); // grid's boxes; -1: ignored
@@ -27,6 +28,7 @@ private slots:
         QTest::newRow("digits then letters") << "3x" << 10 << -1;
         QTest::newRow("letters") << "abc" << 10 << -1;
         QTest::newRow("exponent capped") << "1e5" << 999 << 999;
+        // clang-format on
     }
     void sizeCounts()
     {
@@ -39,6 +41,7 @@ private slots:
 
     void cellMarkups_data()
     {
+        // clang-format off
         QTest::addColumn<CellFields>("fields");
         QTest::addColumn<QString>("markup");
         QTest::newRow("plain") << CellFields{{}, {}, {}, {}, false, "x"} << "<TD> x</TD>";
@@ -49,6 +52,7 @@ private slots:
                                                       << "<TD VALIGN=Top> </TD>";
         QTest::newRow("image content") << CellFields{{}, "2", {}, {}, false, "<IMG SRC=\"a.gif\">"}
                                        << "<TD COLSPAN=2> <IMG SRC=\"a.gif\"></TD>";
+        // clang-format on
     }
     void cellMarkups()
     {
@@ -78,6 +82,7 @@ private slots:
 
     void tables_data()
     {
+        // clang-format off
         QTest::addColumn<TableAttributes>("attributes");
         QTest::addColumn<QString>("text");
         const QString rowsOnly = "     <TR>\r\n          <TH> A</TH>\r\n          <TD> 5</TD>\r\n     </TR>\r\n"
@@ -116,6 +121,7 @@ private slots:
         TableAttributes alignWithoutCaption;
         alignWithoutCaption.captionAlign = CaptionAlign::Top;
         QTest::newRow("alignment without caption") << alignWithoutCaption << "<TABLE>\r\n" + rowsOnly;
+        // clang-format on
     }
     void tables()
     {

@@ -11,6 +11,7 @@ private slots:
     // `@N` in the expected text stands for the offset attribute with value N.
     void marksStartTagsOnly_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("elements, nested") << QByteArray("<p>a<b>c</b></p>") << QByteArray("<p@0>a<b@4>c</b></p>");
@@ -37,6 +38,7 @@ private slots:
         QTest::newRow("end tags and an unfinished tag") << QByteArray("</p><p><div") << QByteArray("</p><p@4><div@7");
         QTest::newRow("offsets count bytes") << QByteArray("\xc3\xa9\r\n<p>") << QByteArray("\xc3\xa9\r\n<p@4>");
         QTest::newRow("empty") << QByteArray() << QByteArray();
+        // clang-format on
     }
     void marksStartTagsOnly()
     {

@@ -30,6 +30,7 @@ class Utf8CountTest : public QObject {
 private slots:
     void countsAsTheEditorSteps_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qint64>("characters");
         QTest::newRow("ASCII, more than a word") << QByteArray("<p>tea for two</p>") << qint64(18);
@@ -42,6 +43,7 @@ private slots:
         QTest::newRow("leads past F4") << QByteArray("\xF5\x80\x80\x80\xFF") << qint64(5);
         QTest::newRow("stray trail bytes") << QByteArray("a\x80\xBF" "bcdefgh") << qint64(10);
         QTest::newRow("cut short by ASCII") << QByteArray("\xE2\x86" "a\xF0\x9F\x98" "b\xC3") << qint64(8);
+        // clang-format on
     }
     void countsAsTheEditorSteps()
     {

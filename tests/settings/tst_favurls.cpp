@@ -73,6 +73,7 @@ private slots:
     // "replace", then "ok" or "cancel".
     void editing_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("fromMainMenu");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("expected");
@@ -99,6 +100,7 @@ private slots:
         QTest::newRow("two replacements")
             << false << QStringList{"select 4", "type four", "replace", "select 5", "replace", "ok"}
             << padded({"http://a.example/", "http://b.example/", "", "four", "four"});
+        // clang-format on
     }
     void editing()
     {

@@ -3,6 +3,7 @@
 
 #include "document/ReplaceAll.h"
 #include "ui/ReplacedSpan.h"
+#include "shell/AppTools.h"
 #include "shell/DocumentCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/FindCommands.h"
@@ -120,7 +121,7 @@ private slots:
             // Coloured as it is drawn, without being asked.
             p.main().show();
             QTRY_VERIFY(styleAt(text, 1) != 0);  // inside "<HTML>"
-            shell::NewBlankDocument(p.app());
+            shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
             QCOMPARE(p.main().documentWindows().size(), 2);
             trigger(*p.active(), QStringLiteral("mnuSyntaxColouring"));
             for (document::DocumentWindow* doc : p.main().documentWindows()) {
@@ -144,6 +145,7 @@ private slots:
     // gives: where the colours carry over and where the lexer must go on.
     void replaceAllKeepsColoursExact_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("find");
         QTest::addColumn<QString>("replacement");
@@ -168,6 +170,7 @@ private slots:
                                                   << true;
         QTest::newRow("a declaration just before the match")
             << QByteArray("<![CDAta[x]]> <!x quokka\r\n") + lines << "ta" << "TA" << true;
+        // clang-format on
     }
     void replaceAllKeepsColoursExact()
     {
@@ -338,7 +341,7 @@ private slots:
         writeFile(path, QByteArray("<p>x</p>\r\n").repeated(int(ui::kStylesWhilePlainLimit / 10) + 10));
         p.start();
         p.app().settings().SyntaxColouring = false;
-        shell::OpenDocumentFile(p.app(), path);
+        shell::OpenDocumentFile(shell::documentTools(p.app()), path);
         QVERIFY(!p.text()->syntaxColouringShown());
         p.text()->setSyntaxColouring(true);
         QVERIFY(!p.text()->syntaxColouringShown());
@@ -348,7 +351,7 @@ private slots:
         QCOMPARE(panel(p, "Panel3D2"), notice);
         QCOMPARE(p.main().findChild<QLabel*>(QStringLiteral("Panel3D2"))->toolTip(), notice);
         p.app().settings().SyntaxColouring = true;
-        shell::OpenDocumentFile(p.app(), path);
+        shell::OpenDocumentFile(shell::documentTools(p.app()), path);
         QVERIFY(p.text()->syntaxColouringShown());
     }
 
@@ -373,7 +376,7 @@ private slots:
         QTRY_COMPARE(panel(p, "CaretPanel"), QStringLiteral("Ln 1, Col 3"));
         document::DocumentWindow* first = p.active();
 
-        shell::OpenDocumentFile(p.app(), path);
+        shell::OpenDocumentFile(shell::documentTools(p.app()), path);
         QCoreApplication::processEvents();
         QTRY_COMPARE(panel(p, "EncodingPanel"), QStringLiteral("Windows-1252"));
         QTRY_COMPARE(panel(p, "CaretPanel"), QStringLiteral("Ln 1, Col 1"));

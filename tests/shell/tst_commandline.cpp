@@ -74,6 +74,7 @@ private slots:
 
     void missingFile_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<bool>("startDialog");
         QTest::addColumn<QStringList>("opened");  // "" stands for the start-up document
@@ -81,6 +82,7 @@ private slots:
         QTest::newRow("only a missing file, start dialog on") << QStringList{"gone.htm"} << true << QStringList{""};
         QTest::newRow("missing and present") << QStringList{"gone.htm", "here.htm"} << true
                                              << QStringList{"here.htm"};
+        // clang-format on
     }
     void missingFile()
     {
@@ -150,6 +152,7 @@ private slots:
     // argument is a file, in order.
     void parsedArguments_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("help");
         QTest::addColumn<bool>("version");
@@ -167,6 +170,7 @@ private slots:
                                                      << QStringList{"-x", "y"};
         // The toolkit's options are not read, so there is no help about them.
         QTest::newRow("no help-all") << QStringList{"--help-all"} << false << false << QStringList{"--help-all"};
+        // clang-format on
     }
     void parsedArguments()
     {

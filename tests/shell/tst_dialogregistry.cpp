@@ -291,6 +291,7 @@ private slots:
 
     void topicPage_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("objectName");
         QTest::addColumn<QString>("page");
         QTest::newRow("main window") << "HTMLMDI" << "main-window.html";
@@ -306,6 +307,7 @@ private slots:
         QTest::newRow("unknown") << "NOSUCHFORM" << "index.html";
         QTest::newRow("empty") << "" << "index.html";
         QTest::newRow("case matters") << "find" << "index.html";
+        // clang-format on
     }
     void topicPage()
     {
@@ -395,6 +397,7 @@ private slots:
     // and an empty favourite as what it is.
     void namesOfSplitCaptions_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QString>("name");
@@ -406,6 +409,7 @@ private slots:
         QTest::newRow("destination anchor") << "ANCHOR1" << "Option3D2"
                                             << "Enter Destination Anchor Name in the Destination Document B";
         QTest::newRow("file name box beside its Browse button") << "LINKGRPH" << "GraphText" << "Enter filename of Inline Image:";
+        // clang-format on
     }
     void namesOfSplitCaptions()
     {

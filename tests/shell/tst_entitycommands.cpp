@@ -15,6 +15,7 @@ private slots:
     // Windows-1252 document a character it cannot hold stays an entity.
     void bothWays_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("singleByte");
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QByteArray>("entities");
@@ -23,6 +24,7 @@ private slots:
                                << QByteArray("<P>&eacute;&rarr;</P>") << QByteArray("<P>\xc3\xa9\xe2\x86\x92</P>");
         QTest::newRow("Windows-1252") << true << QByteArray("<P>\xe9\x80</P>")
                                       << QByteArray("<P>&eacute;&euro;</P>") << QByteArray("<P>\xe9\x80</P>");
+        // clang-format on
     }
     void bothWays()
     {

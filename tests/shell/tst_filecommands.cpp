@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 
+#include "shell/AppTools.h"
 #include "shell/FileCommands.h"
 #include "ui/PathName.h"
 
@@ -51,12 +52,12 @@ private slots:
         TestProgram p;
         p.start();
         writeFile(p.path("in.htm"), bytes);
-        QVERIFY(shell::OpenDocumentFile(p.app(), p.path("in.htm")));
+        QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), p.path("in.htm")));
         QCOMPARE(p.text()->allBytes(), bytes);
         QCOMPARE(p.text()->encoding() == ui::TextEncoding::Utf8, utf8);
         QCOMPARE(p.main().findChild<QLabel*>("Panel3D6")->text(), QString::number(bytes.size()) + " bytes");
         QVERIFY(!p.app().documents().window(p.active()->entry())->isModified());
-        QVERIFY(shell::SaveDocument(p.app(), *p.active(), p.path("out.htm")));
+        QVERIFY(shell::SaveDocument(p.app().platform(), p.app().stateDir(), *p.active(), p.path("out.htm")));
         QCOMPARE(readFile(p.path("out.htm")), bytes + "\r\n");
         QCOMPARE(p.active()->caption(), p.path("out.htm"));
     }
@@ -66,7 +67,7 @@ private slots:
         TestProgram p;
         p.start();
         writeFile(p.path("old.htm"), "caf\xe9");
-        QVERIFY(shell::OpenDocumentFile(p.app(), p.path("old.htm")));
+        QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), p.path("old.htm")));
         p.text()->setCaretPosition(4);
         p.platform.clipboard = QString::fromUtf8(" \u00e9\u20ac");
         trigger(*p.active(), "paste");
@@ -121,7 +122,7 @@ private slots:
         TestProgram p;
         p.start();
         writeFile(p.path(name), "<HTML></HTML>");
-        QVERIFY(shell::OpenDocumentFile(p.app(), p.path(name)));
+        QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), p.path(name)));
         QCOMPARE(p.active()->caption(), isTemplate ? QStringLiteral("Untitled:2") : p.path(name));
         QVERIFY(!p.app().documents().window(2)->isModified());
         trigger(*p.active(), "FileSave");
@@ -133,10 +134,10 @@ private slots:
     {
         TestProgram p;
         p.start();
-        QVERIFY(!shell::OpenDocumentFile(p.app(), p.path("missing.htm")));
+        QVERIFY(!shell::OpenDocumentFile(shell::documentTools(p.app()), p.path("missing.htm")));
         QCOMPARE(p.platform.messageTexts(), QStringList{"Can't open file: " + p.path("missing.htm")});
         QCOMPARE(p.platform.messages[0].title, QStringLiteral("Orrinta"));
-        QVERIFY(!shell::OpenDocumentFile(p.app(), p.dir.path()));
+        QVERIFY(!shell::OpenDocumentFile(shell::documentTools(p.app()), p.dir.path()));
         QCOMPARE(p.main().documentWindows().size(), 1);
     }
 
@@ -170,7 +171,7 @@ private slots:
         p.start();
         writeFile(p.path("ro.htm"), "old");
         QFile::setPermissions(p.path("ro.htm"), QFile::ReadOwner | QFile::ReadUser);
-        QVERIFY(shell::OpenDocumentFile(p.app(), p.path("ro.htm")));
+        QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), p.path("ro.htm")));
         p.text()->replaceSelection("new ");
         trigger(*p.active(), "FileSave");
         QCOMPARE(p.platform.messageTexts(), QStringList{"Read only file.  Use Save As to save the file."});
@@ -185,7 +186,7 @@ private slots:
         TestProgram p;
         p.start();
         p.text()->setAllBytes("text");
-        QVERIFY(!shell::SaveDocument(p.app(), *p.active(), p.path("no/such/dir/x.htm")));
+        QVERIFY(!shell::SaveDocument(p.app().platform(), p.app().stateDir(), *p.active(), p.path("no/such/dir/x.htm")));
         QCOMPARE(p.platform.messageTexts(), QStringList{"Can't save file: " + p.path("no/such/dir/x.htm") +
                                                         "\n\nNo such file or directory\n\nThe file was not saved."});
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));

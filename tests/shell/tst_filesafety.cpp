@@ -3,6 +3,7 @@
 // pipes, hard links, other owners, folders the user may not write.
 #include "TestSupport.h"
 
+#include "shell/AppTools.h"
 #include "shell/FileCommands.h"
 #include "ui/FileIo.h"
 
@@ -49,13 +50,13 @@ int runChild()
             p.platform.fileAnswers.push_back(path);
             trigger(*p.active(), QStringLiteral("FileInsert"));
         } else if (action == QLatin1String("save")) {
-            shell::OpenDocumentFile(p.app(), path);
+            shell::OpenDocumentFile(shell::documentTools(p.app()), path);
             p.text()->setAllBytes("new");
             trigger(*p.active(), QStringLiteral("FileSave"));
         } else if (action == QLatin1String("saveOnAFullDisk")) {
             const QString page = path + QStringLiteral("/page.htm");
             writeFile(page, "old text");
-            shell::OpenDocumentFile(p.app(), page);
+            shell::OpenDocumentFile(shell::documentTools(p.app()), page);
             p.text()->setAllBytes(QByteArray(256 * 1024, 'x'));
             trigger(*p.active(), QStringLiteral("FileSave"));
             QTextStream(stdout) << "file: " << readFile(page) << '\n';
@@ -178,6 +179,7 @@ private slots:
     // refused by their kind, without a read, wherever a file is named.
     void specialFilesAreRefusedUnread_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("action");
         QTest::newRow("zero device, Open") << "/dev/zero" << "open";
@@ -187,6 +189,7 @@ private slots:
         QTest::newRow("pipe, command line") << "fifo" << "commandLine";
         QTest::newRow("pipe, Insert File") << "fifo" << "insert";
         QTest::newRow("folder, Insert File") << "folder" << "insert";
+        // clang-format on
     }
     void specialFilesAreRefusedUnread()
     {
@@ -218,7 +221,7 @@ private slots:
         QVERIFY(big.resize(ui::kMaxDocumentBytes + 1));
         big.close();
         const qint64 before = p.text()->byteLength();
-        QVERIFY(!shell::OpenDocumentFile(p.app(), big.fileName()));
+        QVERIFY(!shell::OpenDocumentFile(shell::documentTools(p.app()), big.fileName()));
         p.platform.fileAnswers.push_back(big.fileName());
         trigger(*p.active(), "FileInsert");
         QCOMPARE(p.platform.messages.size(), 2);
@@ -241,7 +244,7 @@ private slots:
         p.text()->setAllBytes("text");
         for (const QString& target : {fifo, p.path("link")}) {
             p.platform.messages.clear();
-            QVERIFY(!shell::SaveDocument(p.app(), *p.active(), target));
+            QVERIFY(!shell::SaveDocument(p.app().platform(), p.app().stateDir(), *p.active(), target));
             QCOMPARE(p.platform.messages.size(), 1);
             const QString text = p.platform.messages[0].text;
             QVERIFY2(text.contains(target) && text.contains(QStringLiteral("not an ordinary file")) &&
@@ -255,11 +258,13 @@ private slots:
     // A failure that is not a read-only file says what went wrong.
     void saveFailuresNameThePathAndTheReason_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing folder") << "no/such/folder/x.htm" << "No such file or directory";
         QTest::newRow("target is a folder") << "folder" << "Is a directory";
         QTest::newRow("name too long") << QString(300, QLatin1Char('n')) << "File name too long";
+        // clang-format on
     }
     void saveFailuresNameThePathAndTheReason()
     {
@@ -270,7 +275,7 @@ private slots:
         QDir(p.dir.path()).mkdir(QStringLiteral("folder"));
         p.text()->setAllBytes("text");
         const QString path = p.path(name);
-        QVERIFY(!shell::SaveDocument(p.app(), *p.active(), path));
+        QVERIFY(!shell::SaveDocument(p.app().platform(), p.app().stateDir(), *p.active(), path));
         QCOMPARE(p.platform.messages.size(), 1);
         const FakePlatform::Message& message = p.platform.messages[0];
         QVERIFY2(message.text.contains(path) && message.text.contains(reason) &&
@@ -332,7 +337,7 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
         const struct stat before = statOf(path);
 
-        QVERIFY(shell::OpenDocumentFile(p.app(), path));
+        QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), path));
         p.text()->setAllBytes("new");
         trigger(*p.active(), "FileSave");
         QCOMPARE(p.platform.messageTexts(), QStringList());
@@ -425,12 +430,14 @@ private slots:
     // and no one gains access: the group bits of such a file are the list's mask.
     void saveKeepsAccessListsAndAttributes_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("setfacl");
         QTest::addColumn<QStringList>("setfattr");
         QTest::newRow("access list") << QStringList{"-m", "u:nobody:rw-,g::r--"} << QStringList();
         QTest::newRow("attribute") << QStringList() << QStringList{"-n", "user.origin", "-v", "site"};
         QTest::newRow("both, read-only mask") << QStringList{"-m", "u:nobody:r--,m::r--"}
                                               << QStringList{"-n", "user.checksum", "-v", "0x00ff00"};
+        // clang-format on
     }
     void saveKeepsAccessListsAndAttributes()
     {
@@ -449,7 +456,7 @@ private slots:
         const mode_t mode = statOf(path).st_mode & 07777;
         QVERIFY(!attributes.empty());
 
-        QVERIFY(shell::OpenDocumentFile(p.app(), path));
+        QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), path));
         p.text()->setAllBytes("new");
         trigger(*p.active(), "FileSave");
         QCOMPARE(p.platform.messageTexts(), QStringList());
@@ -484,7 +491,7 @@ private slots:
         writeFile(path, "old text");
         if (hardLink)
             QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(p.path("site/other")).constData()), 0);
-        QVERIFY(shell::OpenDocumentFile(p.app(), path));
+        QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), path));
         p.text()->setAllBytes("new");
         trigger(*p.active(), "FileSave");
         QCOMPARE(p.platform.messageTexts(), QStringList());

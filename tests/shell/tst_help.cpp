@@ -62,6 +62,7 @@ class TestHelp : public QObject {
 private slots:
     void menuItems_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("mainMenu");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
@@ -73,6 +74,7 @@ private slots:
         QTest::newRow("main, tutorial") << true << "mnuTutorial" << "&Tutorial..." << context << 10;
         QTest::newRow("document, contents") << false << "Help" << "&Contents..." << contents << 0;
         QTest::newRow("document, tutorial") << false << "mnuTutorial" << "&Tutorial..." << context << 10;
+        // clang-format on
     }
     void menuItems()
     {
@@ -124,10 +126,12 @@ private slots:
 
     void f1InModelessDialog_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("topic");
         QTest::newRow("find") << "mnuSFind" << "FIND";
         QTest::newRow("replace") << "mnuReplace" << "REPLACE";
+        // clang-format on
     }
     void f1InModelessDialog()
     {
@@ -159,6 +163,7 @@ private slots:
     // The real platform opens one help window and shows each request's page in it.
     void realHelpWindow_data()
     {
+        // clang-format off
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("context");
         QTest::addColumn<QString>("topic");
@@ -168,6 +173,7 @@ private slots:
         QTest::newRow("document window") << int(ui::HelpRequest::Kind::Topic) << 0 << "MDICHILD"
                                          << "document-window.html";
         QTest::newRow("find") << int(ui::HelpRequest::Kind::Topic) << 0 << "FIND" << "find.html";
+        // clang-format on
     }
     void realHelpWindow()
     {

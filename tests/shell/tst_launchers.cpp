@@ -179,10 +179,12 @@ private slots:
     // The programs that need no document also start from the main window alone.
     void withoutDocument_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("via");
         QTest::addColumn<QString>("key");
         QTest::newRow("FTP") << "Command3D7" << "FTPclient";
         QTest::newRow("Mapper") << "Command3D19" << "ImageMapper";
+        // clang-format on
     }
     void withoutDocument()
     {
@@ -324,6 +326,7 @@ private slots:
 
     void browserOnModifiedDocument_data()
     {
+        // clang-format off
         QTest::addColumn<ui::Answer>("answer");
         QTest::addColumn<QString>("saveAs");       // the name given to Save As, "" when cancelled
         QTest::addColumn<QString>("startedWith");  // "" when nothing starts
@@ -332,6 +335,7 @@ private slots:
         QTest::newRow("yes, save as fails") << ui::Answer::Yes << "missing/saved.htm" << "";
         QTest::newRow("no") << ui::Answer::No << "" << "page.htm";
         QTest::newRow("cancel") << ui::Answer::Cancel << "" << "";
+        // clang-format on
     }
     void browserOnModifiedDocument()
     {
@@ -417,6 +421,7 @@ private slots:
 
     void functionKeys_data()
     {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
@@ -424,6 +429,7 @@ private slots:
         QTest::newRow("F5") << int(Qt::Key_F5) << "BrowseLink" << "&Link to Browser" << "/usr/bin/b";
         QTest::newRow("F7") << int(Qt::Key_F7) << "mnuimagemap" << "Open &Image Mapper" << "/usr/bin/m";
         QTest::newRow("F8") << int(Qt::Key_F8) << "mnuFTP" << "Open &FTP Client" << "/usr/bin/f";
+        // clang-format on
     }
     void functionKeys()
     {

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "preview/PreviewEngine.h"
+#include "shell/AppTools.h"
 #include "shell/FileCommands.h"
 #include "shell/DocumentCommands.h"
 #include "preview/PreviewPage.h"
@@ -102,7 +103,7 @@ private slots:
         TestProgram p;
         p.writeIni(ini);
         p.start();
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         QCOMPARE(p.main().documentWindows().size(), 2);
         QAction* item = p.active()->action(QStringLiteral("mnuLivePreview"));
         QVERIFY(item);
@@ -212,12 +213,14 @@ private slots:
     // document. A jump within the page stays in the pane.
     void followedLinkGoesToThePlatform_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("opened");  // relative to the program's folder, or a whole address
         QTest::newRow("a page beside the file") << "near" << "site/other.html#part";
         QTest::newRow("a remote page") << "far" << "https://example.org/x";
         QTest::newRow("a link opening a window of its own") << "blank" << "https://example.org/y";
         QTest::newRow("a jump within the page") << "inside" << "";
+        // clang-format on
     }
     void followedLinkGoesToThePlatform()
     {
@@ -335,7 +338,7 @@ private slots:
 
         // Another document has not been allowed.
         writeFile(p.path(QStringLiteral("site/second.html")), "<p>second</p><img src=\"" + remote + "\">");
-        QVERIFY(shell::OpenDocumentFile(p.app(), p.path(QStringLiteral("site/second.html"))));
+        QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), p.path(QStringLiteral("site/second.html"))));
         pane = paneOf(p);
         QVERIFY(pane && showsText(pane, QStringLiteral("second")));
         QTRY_VERIFY_WITH_TIMEOUT(pane->findChild<QWidget*>(QStringLiteral("previewRemoteBar"))->isVisible(), kWaitMs);

@@ -45,6 +45,7 @@ private slots:
     // either way says truly whether the text differs from the file.
     void changedFileAsks_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("typedFirst");
         QTest::addColumn<bool>("replace");
         QTest::addColumn<ui::Answer>("answer");
@@ -57,6 +58,7 @@ private slots:
             << true << false << ui::Answer::Yes << QByteArray("outside\r\n") << false;
         QTest::newRow("modified, keep the changes")
             << true << true << ui::Answer::No << QByteArray("typed <P>old</P>") << true;
+        // clang-format on
     }
     void changedFileAsks()
     {

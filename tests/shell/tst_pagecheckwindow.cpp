@@ -161,7 +161,7 @@ private slots:
         QTreeWidget* list = resultList(p);
         const int rows = list->topLevelItemCount();
         QVERIFY(rows > 0);
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         QVERIFY(p.active() != first);
         QCOMPARE(list->topLevelItemCount(), 0);
         QVERIFY(p.main().findChild<QLabel*>(QStringLiteral("CheckPanel"))->text().isEmpty());

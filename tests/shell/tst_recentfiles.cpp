@@ -88,6 +88,7 @@ private slots:
     // active document), "saveas X", "saveas" alone (cancelled).
     void orderRules_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("A then B") << QStringList{"open a.htm", "open b.htm"} << QStringList{"b.htm", "a.htm"};
@@ -110,6 +111,7 @@ private slots:
         QTest::newRow("failed open") << QStringList{"open a.htm", "open missing.htm"} << QStringList{"a.htm"};
         QTest::newRow("save as onto a listed file") << QStringList{"open a.htm", "open b.htm", "saveas a.htm"}
                                                     << QStringList{"b.htm", "a.htm"};
+        // clang-format on
     }
     void orderRules()
     {
@@ -153,11 +155,13 @@ private slots:
     // anything else would shift the list and then fail or name another file.
     void pathsThatDoNotReadBackAreNotNoted_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::newRow("trailing blank") << "c.htm ";
         QTest::newRow("line break") << "c\nd.htm";
         QTest::newRow("longer than 254 characters") << QString(120, QLatin1Char('d')) + "/" +
                                                            QString(140, QLatin1Char('e')) + ".htm";
+        // clang-format on
     }
     void pathsThatDoNotReadBackAreNotNoted()
     {
@@ -187,6 +191,7 @@ private slots:
     // the entry below it is not overwritten.
     void emptyEntryIsNotMoved_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QStringList>("shownAtStart");
         QTest::addColumn<QStringList>("after");
@@ -200,6 +205,7 @@ private slots:
                                          << QStringList{"NEW", "/w/b", "/w/b"};
         QTest::newRow("missing keys") << QByteArray("RecentFile2=/w/b\r\n") << QStringList{"/w/b"}
                                       << QStringList{"NEW", "/w/b", "/w/b"};
+        // clang-format on
     }
     void emptyEntryIsNotMoved()
     {

@@ -202,6 +202,7 @@ private slots:
     // damaged with what its header still tells, and kept aside.
     void damagedRecordsAreKeptAndListed_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("damaged");
         QTest::addColumn<QString>("described");
         QTest::addColumn<bool>("goodBeside");
@@ -215,6 +216,7 @@ private slots:
         QTest::newRow("bad header") << QByteArray("ORRINTA?\n\n<P>text</P>") << "an unknown document" << false;
         QTest::newRow("random bytes") << random << "an unknown document" << false;
         QTest::newRow("beside a good record") << document::encodeRecord(record).chopped(1) << "/site/page.htm" << true;
+        // clang-format on
     }
     void damagedRecordsAreKeptAndListed()
     {

@@ -26,6 +26,7 @@ class TestSaveLeftovers : public QObject {
 private slots:
     void leftoversAreOfferedOrCleanedUp_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("inStateFolder");
         QTest::addColumn<QByteArray>("bytes");
@@ -45,6 +46,7 @@ private slots:
         QTest::newRow("a save still going on") << ".page.htm.orrinta-Ab12Cd" << false << QByteArray("new te") << true
                                                << "untouched";
         QTest::newRow("not the program's") << "page.htm.orig" << false << QByteArray("x") << false << "untouched";
+        // clang-format on
     }
     void leftoversAreOfferedOrCleanedUp()
     {

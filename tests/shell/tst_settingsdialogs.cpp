@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(p.app().settings().ImageDir, p.path("pictures"));
 
         // A document opened later gets the font too.
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         QCOMPARE(p.text()->fontName(), QStringLiteral("DejaVu Serif"));
 
         trigger(*p.active(), QStringLiteral("FileClose"));
@@ -239,6 +239,7 @@ private slots:
     // is refused before closing, and the dialog stays open on that box.
     void toolboxOptionsRefuseLineBreaks_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("message");
         QTest::newRow("inserted text") << "Text2_1"
@@ -247,6 +248,7 @@ private slots:
         QTest::newRow("text on the button") << "Text1_2"
                                             << "The text on the button of Button 5 holds a line break, which the "
                                                "settings file cannot store. Remove it (write <BR> for a break in the page).";
+        // clang-format on
     }
     void toolboxOptionsRefuseLineBreaks()
     {

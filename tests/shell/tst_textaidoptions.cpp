@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "document/TextAids.h"
+#include "shell/AppTools.h"
 #include "shell/DocumentCommands.h"
 #include "shell/FileCommands.h"
 
@@ -75,7 +76,7 @@ private slots:
             QCOMPARE(action->text(), caption);
             QCOMPARE(action->isChecked(), byDefault);
             QCOMPARE(shown(*p.active()), byDefault);
-            shell::NewBlankDocument(p.app());
+            shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
             trigger(*p.active(), item);
             for (document::DocumentWindow* doc : p.main().documentWindows()) {
                 QCOMPARE(doc->action(item)->isChecked(), !byDefault);
@@ -144,7 +145,7 @@ private slots:
         writeFile(small, "<table>\r\n<tr><td>\r\n<ul>\r\n<li>x\r\n</ul>\r\n</table>\r\n");
         writeFile(large, QByteArray(int(ui::kStylesWhilePlainLimit) + 10, 'x'));
         p.start();
-        shell::OpenDocumentFile(p.app(), small);
+        shell::OpenDocumentFile(shell::documentTools(p.app()), small);
         ui::TextControl* text = p.text();
         QVERIFY(text->foldingShown());
         text->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
@@ -182,7 +183,7 @@ private slots:
         // either until it is opened again coloured; switching the colouring
         // on says both at once.
         trigger(*p.active(), QStringLiteral("mnuSyntaxColouring"));
-        shell::OpenDocumentFile(p.app(), large);
+        shell::OpenDocumentFile(shell::documentTools(p.app()), large);
         QVERIFY(!p.text()->foldingShown());
         trigger(*p.active(), QStringLiteral("mnuSyntaxColouring"));
         QVERIFY(!p.text()->foldingShown());

@@ -124,7 +124,7 @@ private slots:
         boxButton(p, QStringLiteral("Command8"))->click();
         box(p).moveTo(QPoint(40, 30));
 
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         document::DocumentWindow* second = p.active();
         QVERIFY(second != first);
         QVERIFY(shownIn(p, second));
@@ -151,9 +151,9 @@ private slots:
         p.writeIni(kIni);
         p.start();
         document::DocumentWindow* first = p.active();
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         document::DocumentWindow* second = p.active();
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         document::DocumentWindow* third = p.active();
         trigger(*third, QStringLiteral("mnuToolbox"));
         box(p).moveTo(QPoint(60, 45));
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(!p.active());
         QCOMPARE(p.app().shell().ToolboxOn, 0);
         QVERIFY(!p.main().toolbarButton(QStringLiteral("Command3D26"))->isEnabled());
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         QVERIFY(!box(p).isVisible());
         QVERIFY(ticksAre(p, false));
     }
@@ -236,7 +236,7 @@ private slots:
         p.writeIni("[ToolBox Buttons]\r\nButton4=Bold,<B></B>\r\nButton5=Sign,\xE2\x82\xAC, and \"more\"\r\n");
         p.start();
         document::DocumentWindow* first = p.active();
-        shell::NewBlankDocument(p.app());
+        shell::NewBlankDocument(p.app().documents(), p.app().mainWindow());
         trigger(*p.active(), QStringLiteral("mnuToolbox"));
         QCOMPARE(boxButton(p, QStringLiteral("Command4_0"))->text(), QStringLiteral("Bold"));
         QCOMPARE(boxButton(p, QStringLiteral("Command4_1"))->text(), QStringLiteral("Sign"));

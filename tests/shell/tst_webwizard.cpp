@@ -65,6 +65,7 @@ private slots:
 
 void TestWebWizard::walkThroughEveryScreen_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("singleByte");
     QTest::addColumn<Typed>("typed");
     QTest::addColumn<QString>("skip");  // the insert button left unpressed
@@ -129,6 +130,7 @@ void TestWebWizard::walkThroughEveryScreen_data()
                       "caf\xE9 &#8594; tea\r\n<A HREF=\"u\">w</A>\r\n"
                       "<IMG SRC=\"\xFC.gif\">\r\n\r\n\r\n</BODY>\r\n\r\n\r\n</HTML>")
         << QStringList{};
+    // clang-format on
 }
 
 void TestWebWizard::walkThroughEveryScreen()

@@ -34,6 +34,7 @@ WizardFields typed()
 
 void TestWizardPage::page_data()
 {
+    // clang-format off
     QTest::addColumn<WizardFields>("fields");
     QTest::addColumn<int>("parts");
     QTest::addColumn<QString>("expected");
@@ -72,6 +73,7 @@ void TestWizardPage::page_data()
         << QStringLiteral("<HTML>\r\n\r\n<HEAD>\r\n<TITLE> a<b & \"c\" </TITLE>\r\n</HEAD>\r\n\r\n<BODY>\r\n"
                           "Zoë\r\nsays &amp; hi\r\n<A HREF=\"http://x/?a=1&b=\"2\"\"><B>here</B></A>\r\n"
                           "<IMG SRC=\"Ünï.gif\">\r\n\r\n\r\n</BODY>\r\n\r\n\r\n</HTML>");
+    // clang-format on
 }
 
 void TestWizardPage::page()
@@ -84,6 +86,7 @@ void TestWizardPage::page()
 
 void TestWizardPage::orderCheck_data()
 {
+    // clang-format off
     QTest::addColumn<WizardPart>("part");
     QTest::addColumn<WizardDone>("done");
     QTest::addColumn<QString>("message");  // empty: may go in
@@ -120,6 +123,7 @@ void TestWizardPage::orderCheck_data()
     QTest::newRow("link after text") << WizardPart::Link << upToText << "" << "";
     QTest::newRow("image before link") << WizardPart::Image << upToText << image << "ImageText";
     QTest::newRow("image after link") << WizardPart::Image << upToLink << "" << "";
+    // clang-format on
 }
 
 void TestWizardPage::orderCheck()

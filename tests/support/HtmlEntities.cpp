@@ -9,6 +9,7 @@ namespace orr::test {
 namespace {
 
 // HTML 4's character entity references: name, code point.
+// clang-format off
 const std::pair<const char16_t*, char32_t> kHtml4Entities[] = {
     {u"AElig", 0xC6}, {u"Aacute", 0xC1}, {u"Acirc", 0xC2}, {u"Agrave", 0xC0}, {u"Alpha", 0x391},
     {u"Aring", 0xC5}, {u"Atilde", 0xC3}, {u"Auml", 0xC4}, {u"Beta", 0x392}, {u"Ccedil", 0xC7},
@@ -63,6 +64,7 @@ const std::pair<const char16_t*, char32_t> kHtml4Entities[] = {
     {u"xi", 0x3BE}, {u"yacute", 0xFD}, {u"yen", 0xA5}, {u"yuml", 0xFF}, {u"zeta", 0x3B6},
     {u"zwj", 0x200D}, {u"zwnj", 0x200C},
 };
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ class AttributeTextTest : public QObject {
 private slots:
     void attributes_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("bare");
         QTest::addColumn<QString>("quoted");
@@ -17,6 +18,7 @@ private slots:
         QTest::newRow("blanks kept") << "  " << " WIDTH=  " << " WIDTH=\"  \"";
         QTest::newRow("quote inside") << "a\"b" << " WIDTH=a\"b" << " WIDTH=\"a\"b\"";
         QTest::newRow("markup as typed") << "<&>" << " WIDTH=<&>" << " WIDTH=\"<&>\"";
+        // clang-format on
     }
     void attributes()
     {
@@ -50,6 +52,7 @@ private slots:
 
     void directoryPrefix_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("directory");
         QTest::addColumn<QString>("prefix");
         QTest::newRow("empty") << "" << "";
@@ -58,6 +61,7 @@ private slots:
         QTest::newRow("inner backslash kept") << "a\\b" << "a\\b/";
         QTest::newRow("plain") << "images" << "images/";
         QTest::newRow("lone backslash") << "\\" << "/";
+        // clang-format on
     }
     void directoryPrefix()
     {

@@ -35,6 +35,7 @@ private slots:
     // "|" marks the caret; the answer is the offset right after the chosen "<BODY", or -1.
     void locate_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("matchCase");
         QTest::addColumn<int>("expected");
@@ -46,6 +47,7 @@ private slots:
         QTest::newRow("case ignored") << QByteArray("<html><body>|") << 0 << 11;
         QTest::newRow("case kept: lower case missed") << QByteArray("<body>|") << 1 << -1;
         QTest::newRow("none") << QByteArray("<HTML>|</HTML>") << 0 << -1;
+        // clang-format on
     }
     void locate()
     {

@@ -12,6 +12,7 @@ class FontRuleBuildersTest : public QObject {
 private slots:
     void font_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("faces");
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QString>("selection");
@@ -22,6 +23,7 @@ private slots:
         QTest::newRow("wraps the selection") << "Arial" << "" << "word"
                                              << "<FONT FACE=\"Arial\">word</FONT>";
         QTest::newRow("blank face accepted") << " " << "" << "" << "<FONT FACE=\" \"></FONT>";
+        // clang-format on
     }
     void font()
     {

@@ -43,6 +43,7 @@ class FontRuleReadersTest : public QObject {
 private slots:
     void readsMarkup_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("font");
         QTest::addColumn<QString>("rule");
@@ -61,6 +62,7 @@ private slots:
             << "none" << "none" << "FFFFFF|000000|0000FF|800080|FF0000|bg.gif";
         QTest::newRow("body by hand") << "<body bgcolor=white onload=\"go()\">" << "none" << "none" << "white|||||";
         QTest::newRow("rule with text after") << "<HR>text" << "none" << "none" << "none";
+        // clang-format on
     }
     void readsMarkup()
     {

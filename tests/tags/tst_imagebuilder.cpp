@@ -45,6 +45,7 @@ class ImageBuilderTest : public QObject {
 private slots:
     void imageTag_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("fields");
         QTest::addColumn<QString>("align");
         QTest::addColumn<QString>("video");
@@ -73,6 +74,7 @@ private slots:
         QTest::newRow("link empty") << "file=a.gif;link=" << "" << "" << ""
                                     << "!Please enter URL or the filename of an External image or Sound to be "
                                        "linked in the appropriate box|XimageLink";
+        // clang-format on
     }
     void imageTag()
     {
@@ -90,11 +92,13 @@ private slots:
 
     void imageAttributes_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("fields");
         QTest::addColumn<QString>("expected");
         QTest::newRow("no file: leading blanks") << "alt=x;w=5;hs=2" << " ALT=\"x\" ALIGN=Left WIDTH=5 HSPACE=2 ISMAP";
         QTest::newRow("file: no prefix, no video, no link")
             << "file=a.gif;dir=img;link=http://;border=1" << "SRC=\"a.gif\" ALIGN=Left BORDER=1 ISMAP";
+        // clang-format on
     }
     void imageAttributes()
     {
@@ -109,6 +113,7 @@ private slots:
 
     void mapAttribute_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("ismap");
         QTest::addColumn<bool>("usemap");
         QTest::addColumn<QString>("name");
@@ -117,6 +122,7 @@ private slots:
         QTest::newRow("ismap") << true << false << "m" << " ISMAP";
         QTest::newRow("usemap as typed") << false << true << "#nav" << " USEMAP=\"#nav\"";
         QTest::newRow("usemap empty name") << false << true << "" << " USEMAP=\"\"";
+        // clang-format on
     }
     void mapAttribute()
     {
@@ -129,6 +135,7 @@ private slots:
 
     void alignment_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("attribute");
         QTest::addColumn<bool>("redBox");
@@ -152,6 +159,7 @@ private slots:
         QTest::newRow("Right") << "Right" << " ALIGN=Right" << false << int(B::RightEdge) << 575
                                << "Aligns image to the right margin and wraps multiple lines of text next to (to "
                                   "the left of) the image.";
+        // clang-format on
     }
     void alignment()
     {
@@ -175,6 +183,7 @@ private slots:
 
     void video_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("directory");
         QTest::addColumn<bool>("controls");
@@ -186,6 +195,7 @@ private slots:
             << "Clip.AVI" << "v\\" << true << "FileOpen and MouseOver" << "Infinite Loop"
             << " DYNSRC=\"v/Clip.AVI\" CONTROLS START=FileOpen and MouseOver LOOP=Infinite Loop";
         QTest::newRow("no file") << "" << "v" << true << "" << "3" << "!Please enter filename of Video clip.|Text1";
+        // clang-format on
     }
     void video()
     {

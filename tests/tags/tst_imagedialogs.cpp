@@ -29,9 +29,11 @@ class ImageDialogsTest : public QObject {
 private slots:
     void enterInEachListedField_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("field");
         for (const char* name : {"GraphText", "Alt", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "XimageLink"})
             QTest::newRow(name) << QString::fromLatin1(name);
+        // clang-format on
     }
     void enterInEachListedField()
     {
@@ -54,11 +56,13 @@ private slots:
     // in a plain field, a file name box and a URL box alike.
     void longPastedValuesStayWhole_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("written");  // with %1 for the pasted value
         QTest::newRow("file name box") << "GraphText" << "<IMG SRC=\"%1\">";
         QTest::newRow("alternative text") << "Alt" << "<IMG SRC=\"a.gif\" ALT=\"%1\">";
         QTest::newRow("URL box") << "XimageLink" << "<A HREF=\"%1\"><IMG SRC=\"a.gif\"></A>";
+        // clang-format on
     }
     void longPastedValuesStayWhole()
     {

@@ -132,6 +132,7 @@ private slots:
 
     void doneAndCancel_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("insertFirst");
         QTest::addColumn<QByteArray>("closeButton");
         QTest::addColumn<QByteArray>("text");
@@ -139,6 +140,7 @@ private slots:
         QTest::newRow("cancel keeps the lines") << true << QByteArray("Command1")
                                                 << QByteArray("<MAP NAME=\"m\">\r\n<AREA SHAPE=Circle COORDS=\", \" "
                                                               "HREF=\"a.htm\">\r\n");
+        // clang-format on
     }
     void doneAndCancel()
     {

@@ -50,6 +50,7 @@ class ImageMapReaderTest : public QObject {
 private slots:
     void readsMarkup_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("map");
         QTest::addColumn<QString>("area");
@@ -73,6 +74,7 @@ private slots:
                                   << "Rect 1,2,3,4 r.htm @_top";
         QTest::newRow("unclosed map") << "<MAP NAME=\"m\">\r\n<AREA SHAPE=Rect HREF=\"x\">" << "none" << "none";
         QTest::newRow("area with text after") << "<AREA HREF=\"x\"> and" << "none" << "none";
+        // clang-format on
     }
     void readsMarkup()
     {

@@ -56,6 +56,7 @@ class ImageReaderTest : public QObject {
 private slots:
     void readsMarkup_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("fields");
         QTest::newRow("image as written")
@@ -84,6 +85,7 @@ private slots:
         QTest::newRow("image without a source") << "<IMG ALT=\"x\">" << "none";
         QTest::newRow("two images") << "<IMG SRC=\"a\"><IMG SRC=\"b\">" << "none";
         QTest::newRow("not an image") << "<EMBED SRC=\"a\">" << "none";
+        // clang-format on
     }
     void readsMarkup()
     {

@@ -28,6 +28,7 @@ class LinkBuilderTest : public QObject {
 private slots:
     void textLink_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("expected");
@@ -37,6 +38,7 @@ private slots:
         QTest::newRow("no text first") << "" << "" << kNoText;
         QTest::newRow("empty url") << "Home" << "" << kNoSite;
         QTest::newRow("prefill counts as empty") << "Home" << "http://" << kNoSite;
+        // clang-format on
     }
     void textLink()
     {
@@ -48,6 +50,7 @@ private slots:
 
     void anchor_data()
     {
+        // clang-format off
         QTest::addColumn<AnchorMode>("mode");
         QTest::addColumn<bool>("graphic");
         QTest::addColumn<QString>("source");
@@ -69,6 +72,7 @@ private slots:
         QTest::newRow("destination ignores graphic") << AnchorMode::Destination << true << "" << "a b"
                                                      << "<A NAME=\"a b\"></A>";
         QTest::newRow("destination empty") << AnchorMode::Destination << false << "" << "" << kNoAnchor;
+        // clang-format on
     }
     void anchor()
     {
@@ -82,6 +86,7 @@ private slots:
 
     void mailto_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("lead");
         QTest::addColumn<QString>("expected");
@@ -91,6 +96,7 @@ private slots:
         QTest::newRow("lead first") << "" << ""
                                     << "!Please enter Text to link to your Email Address in the box below.|";
         QTest::newRow("no address") << "" << "Write" << "!Please enter Email Address in the box below.|";
+        // clang-format on
     }
     void mailto()
     {

@@ -44,6 +44,7 @@ class LinkReaderTest : public QObject {
 private slots:
     void readsMarkup_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("anchor");
@@ -70,6 +71,7 @@ private slots:
         QTest::newRow("unclosed") << "<A HREF=\"a\">a" << "none" << "none" << "none";
         QTest::newRow("not a link") << "<B>a</B>" << "none" << "none" << "none";
         QTest::newRow("no target") << "<A>a</A>" << "none" << "none" << "none";
+        // clang-format on
     }
     void readsMarkup()
     {

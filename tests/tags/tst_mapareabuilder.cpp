@@ -10,6 +10,7 @@ class MapAreaBuilderTest : public QObject {
 private slots:
     void areas_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("mapName");
         QTest::addColumn<QStringList>("coordinates");
         QTest::addColumn<QString>("url");
@@ -47,6 +48,7 @@ private slots:
         QTest::newRow("values unescaped")
             << "a\"b" << QStringList{"1", "2", "3", "", "", ""} << "x.htm?a=1&b" << "" << "Circle" << 0
             << "<MAP NAME=\"a\"b\">\r\n<AREA SHAPE=Circle COORDS=\"1,2 3\" HREF=\"x.htm?a=1&b\">\r\n";
+        // clang-format on
     }
     void areas()
     {
@@ -67,6 +69,7 @@ private slots:
     // Checks in order: URL, map name (only before the map is started), shape.
     void refusals_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("mapName");
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("shapeChosen");
@@ -81,6 +84,7 @@ private slots:
         QTest::newRow("no name for a new map") << "" << "a.htm" << true << 0 << nameMessage << "Text1";
         QTest::newRow("no shape, new map") << "m" << "a.htm" << false << 0 << shapeMessage << "Option3D1";
         QTest::newRow("no shape, started map") << "" << "a.htm" << false << 1 << shapeMessage << "Option3D1";
+        // clang-format on
     }
     void refusals()
     {

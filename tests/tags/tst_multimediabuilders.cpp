@@ -15,6 +15,7 @@ class MultimediaBuildersTest : public QObject {
 private slots:
     void listTexts_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("loopChosen");
         QTest::addColumn<QString>("behavior");
@@ -22,6 +23,7 @@ private slots:
         QTest::newRow("default scroll") << "Scroll(Default)" << " LOOP=Scroll(Default)" << " BEHAVIOR=Scroll";
         QTest::newRow("case kept") << "Slide" << " LOOP=Slide" << " BEHAVIOR=Slide";
         QTest::newRow("Infinite") << "Infinite" << " LOOP=Infinite" << " BEHAVIOR=Infinite";
+        // clang-format on
     }
     void listTexts()
     {
@@ -41,12 +43,14 @@ private slots:
 
     void bgSound_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("loop");
         QTest::addColumn<QString>("text");
         QTest::newRow("file only") << "ding.wav" << "" << "<BGSOUND SRC=\"ding.wav\">";
         QTest::newRow("infinite") << "ding.wav" << " LOOP=Infinite" << "<BGSOUND SRC=\"ding.wav\" LOOP=Infinite>";
         QTest::newRow("blank name accepted") << " " << "" << "<BGSOUND SRC=\" \">";
+        // clang-format on
     }
     void bgSound()
     {
@@ -58,12 +62,14 @@ private slots:
 
     void embed_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("text");
         QTest::newRow("file only") << "" << "" << "<EMBED SRC=\"a.avi\">";
         QTest::newRow("width only") << "100" << "" << "<EMBED SRC=\"a.avi\" WIDTH=100>";
         QTest::newRow("both") << "100" << "50%" << "<EMBED SRC=\"a.avi\" WIDTH=100 HEIGHT=50%>";
+        // clang-format on
     }
     void embed()
     {
@@ -98,6 +104,7 @@ private slots:
 
     void param_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("text");
@@ -105,6 +112,7 @@ private slots:
         QTest::newRow("empty value") << "speed" << "" << "<PARAM NAME=\"speed\" VALUE=>\r\n";
         QTest::newRow("empty name") << "" << "5" << "<PARAM NAME= VALUE=\"5\">\r\n";
         QTest::newRow("neither") << "" << "" << "<PARAM NAME= VALUE=>\r\n";
+        // clang-format on
     }
     void param()
     {
@@ -118,6 +126,7 @@ private slots:
 
     void marquee_data()
     {
+        // clang-format off
         QTest::addColumn<MarqueeFields>("fields");
         QTest::addColumn<QString>("text");
         QTest::newRow("no direction chosen") << MarqueeFields{.text = "Hi"} << "<MARQUEE DIRECTION=Right>Hi</MARQUEE>";
@@ -134,6 +143,7 @@ private slots:
                "SCROLLAMOUNT=6 SCROLLDELAY=90 LOOP=Infinite BGCOLOR=FF0000>Hi</MARQUEE>";
         QTest::newRow("text with markup") << MarqueeFields{.text = "<B>x</B>\r\ny"}
                                           << "<MARQUEE DIRECTION=Right><B>x</B>\r\ny</MARQUEE>";
+        // clang-format on
     }
     void marquee()
     {
@@ -144,6 +154,7 @@ private slots:
 
     void refusals_data()
     {
+        // clang-format off
         QTest::addColumn<BuildResult>("result");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
@@ -155,6 +166,7 @@ private slots:
                                 << "Please enter Applet name in the box below." << "Text1";
         QTest::newRow("marquee") << buildMarqueeTag({.text = "", .directionLeft = true, .height = "1"})
                                  << "Please enter text to be marqueed in the box below." << "Text1";
+        // clang-format on
     }
     void refusals()
     {

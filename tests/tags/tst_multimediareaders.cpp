@@ -90,6 +90,7 @@ class MultimediaReadersTest : public QObject {
 private slots:
     void readsMarkup_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("sound");
         QTest::addColumn<QString>("embed");
@@ -136,6 +137,7 @@ private slots:
                                       << "none" << "none";
         QTest::newRow("sound with text after") << "<BGSOUND SRC=\"a\">x" << "none" << "none" << "none" << "none"
                                                << "none";
+        // clang-format on
     }
     void readsMarkup()
     {

@@ -10,6 +10,7 @@ class ToolboxButtonsTest : public QObject {
 private slots:
     void scan_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("texts");
@@ -33,6 +34,7 @@ private slots:
             << QStringList{"a", "", "", "", ""} << QStringList{"1", "", "", "", ""};
         QTest::newRow("entry without a value") << QByteArray("Button4=a,\nButton5=b,2\n")
                                                << QStringList{"a", "b", "", "", ""} << QStringList{"", "2", "", "", ""};
+        // clang-format on
     }
     void scan()
     {

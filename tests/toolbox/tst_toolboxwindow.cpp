@@ -69,6 +69,7 @@ private slots:
 
     void quickButtons_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<qint64>("selStart");
         QTest::addColumn<qint64>("selEnd");
@@ -80,6 +81,7 @@ private slots:
         QTest::newRow("BR inserts") << "Command3" << 4LL << 4LL << QByteArray("abcd<BR>") << 8LL;
         QTest::newRow("custom never loaded clears the selection") << "Command4_2" << 1LL << 3LL << QByteArray("ad") << 1LL;
         QTest::newRow("custom inserts its text") << "Command4_0" << 0LL << 0LL << QByteArray("<B></B>abcd") << 7LL;
+        // clang-format on
     }
     void quickButtons()
     {

@@ -10,6 +10,7 @@ class TestDateFormat : public QObject {
 private slots:
     void formats_data()
     {
+        // clang-format off
         QTest::addColumn<QDateTime>("when");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("longHour");
@@ -22,6 +23,7 @@ private slots:
                                   << "December 31, 2026 " << "12:00 AM" << "12:00 AM";
         QTest::newRow("noon") << QDateTime(QDate(2026, 1, 1), QTime(12, 30))
                               << "January 01, 2026 " << "12:30 PM" << "12:30 PM";
+        // clang-format on
     }
     void formats()
     {

@@ -10,6 +10,7 @@ class TestEncoding : public QObject {
 private slots:
     void utf8Validity_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("valid");
         QTest::newRow("empty") << QByteArray() << true;
@@ -26,6 +27,7 @@ private slots:
         QTest::newRow("lead byte then ASCII") << QByteArray("\xe2\x82" "ab") << false;
         QTest::newRow("continuation past the character") << QByteArray("\xc3\xa9\xa9") << false;
         QTest::newRow("truncated four-byte at end") << QByteArray("\xf0\x9f\x98") << false;
+        // clang-format on
     }
     void utf8Validity()
     {

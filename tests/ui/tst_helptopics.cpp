@@ -49,6 +49,7 @@ private slots:
     // The platform shows what the program's table says for a topic.
     void topicPage_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("objectName");
         QTest::addColumn<QString>("page");
         QTest::newRow("listed") << "FIND" << "find.html";
@@ -56,6 +57,7 @@ private slots:
         QTest::newRow("unknown") << "NOSUCHFORM" << "index.html";
         QTest::newRow("empty") << "" << "index.html";
         QTest::newRow("case matters") << "find" << "index.html";
+        // clang-format on
     }
     void topicPage()
     {
@@ -167,12 +169,14 @@ private slots:
 
     void windowPageVariants_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("fragment");
         QTest::newRow("anchor") << "menus-options.html#preferences" << "menus-options.html" << "preferences";
         QTest::newRow("unknown page") << "no-such-page.html" << "index.html" << "";
         QTest::newRow("empty") << "" << "index.html" << "";
+        // clang-format on
     }
     void windowPageVariants()
     {

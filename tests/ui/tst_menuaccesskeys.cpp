@@ -34,6 +34,7 @@ class TestMenuAccessKeys : public QObject {
 private slots:
     void accessLetter_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("letter");
         QTest::newRow("first") << "&Structure Tags" << "s";
@@ -41,6 +42,7 @@ private slots:
         QTest::newRow("none") << "Plain" << "";
         QTest::newRow("escaped ampersand") << "A && B &Cee" << "c";
         QTest::newRow("only an escaped ampersand") << "A && B" << "";
+        // clang-format on
     }
     void accessLetter()
     {

@@ -14,10 +14,12 @@ class TestMessageWrap : public QObject {
 private slots:
     void longPathsWrap_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("path");
         QTest::newRow("name of 255 bytes") << QStringLiteral("/home/user/site/") + QString(255, u'n');
         QTest::newRow("deep folders") << QStringLiteral("/srv") + QStringLiteral("/folder-of-the-site").repeated(14) +
                 QStringLiteral("/page.htm");
+        // clang-format on
     }
     void longPathsWrap()
     {

@@ -19,6 +19,7 @@ private slots:
     // yields where the row would run out of room.
     void fitsEachText_data()
     {
+        // clang-format off
         QTest::addColumn<Places>("designed");
         QTest::addColumn<Widths>("needed");
         QTest::addColumn<int>("room");
@@ -35,6 +36,7 @@ private slots:
         QTest::newRow("first yields") << row << Widths{400, 40, 60} << 500 << Places{{7, 349}, {363, 57}, {427, 73}};
         QTest::newRow("not below its designed width")
             << row << Widths{400, 90, 60} << 400 << Places{{7, 306}, {320, 90}, {417, 73}};
+        // clang-format on
     }
     void fitsEachText()
     {

@@ -13,6 +13,7 @@ class TestPathName : public QObject {
 private slots:
     void everyByteComesBack_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("shown");
         QTest::newRow("ASCII") << QByteArray("/tmp/page.htm") << QStringLiteral("/tmp/page.htm");
@@ -26,6 +27,7 @@ private slots:
         QTest::newRow("lone continuation") << QByteArray("\x80x") << QString::fromUtf8("\xef\xbf\xbdx");
         // A valid character whose code is what an escaped byte would be.
         QTest::newRow("U+FFFD itself") << QByteArray("\xef\xbf\xbd") << QString(QChar(0xFFFD));
+        // clang-format on
     }
     void everyByteComesBack()
     {

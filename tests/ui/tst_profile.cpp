@@ -41,6 +41,7 @@ class TestProfile : public QObject {
 private slots:
     void lookup_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("existing");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("section");
@@ -83,6 +84,7 @@ private slots:
                                              << "k" << QString(252, QLatin1Char('x')) + QString::fromUtf8(emoji);
         QTest::newRow("empty file") << true << QByteArray() << "A" << "k" << "FB";
         QTest::newRow("missing file") << false << QByteArray() << "A" << "k" << "FB";
+        // clang-format on
     }
     void lookup()
     {
@@ -101,6 +103,7 @@ private slots:
 
     void write_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("existing");
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QString>("section");
@@ -173,6 +176,7 @@ private slots:
                                             << QByteArray("  [ A ] \r\nk=2\r\n");
         QTest::newRow("UTF-8 value") << true << QByteArray("[A]\r\n") << "A" << "k" << QString::fromUtf8("\u00e9")
                                      << QByteArray("[A]\r\nk=\xc3\xa9\r\n");
+        // clang-format on
     }
     void write()
     {
@@ -194,6 +198,7 @@ private slots:
 
     void refusedWrite_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
@@ -203,6 +208,7 @@ private slots:
         QTest::newRow("blank around key") << "Font" << "Fontname " << "x";
         QTest::newRow("key opens a section") << "Font" << "[k" << "x";
         QTest::newRow("] in section") << "Fo]nt" << "Fontname" << "x";
+        // clang-format on
     }
     void refusedWrite()
     {
@@ -289,6 +295,7 @@ private slots:
 
     void scan_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("existing");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("key");
@@ -316,6 +323,7 @@ private slots:
         QTest::newRow("leading blank") << true << QByteArray(" Printer=/lp\r\n") << "Printer" << true << QString();
         QTest::newRow("no match") << true << QByteArray("[A]\r\nk=1\r\n") << "Printer" << true << QString();
         QTest::newRow("missing file") << false << QByteArray() << "Printer" << false << QString();
+        // clang-format on
     }
     void scan()
     {

@@ -13,6 +13,7 @@ private slots:
     // program's own (always writable here), "home" the user's.
     void foldersFollowWhatIsThere_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("iniBesideProgram");
         QTest::addColumn<QString>("orrintaHome");
         QTest::addColumn<QString>("xdgConfig");
@@ -26,6 +27,7 @@ private slots:
         QTest::newRow("ORRINTA_HOME wins") << true << "mine" << "cfg" << "st" << "mine" << "mine";
         QTest::newRow("relative XDG folders are ignored")
             << false << "" << "rel" << "rel" << "home/.config/orrinta" << "home/.local/state/orrinta";
+        // clang-format on
     }
     void foldersFollowWhatIsThere()
     {

@@ -10,6 +10,7 @@ class TestScreenFit : public QObject {
 private slots:
     void storedWindowComesOntoAScreen_data()
     {
+        // clang-format off
         QTest::addColumn<QRect>("window");
         QTest::addColumn<QRect>("placed");
         // Two screens side by side: 1920x1080, then a 4K one to its right.
@@ -28,6 +29,7 @@ private slots:
                                                              << QRect(100, 100, 5760, 600);
         QTest::newRow("on a screen, taller than all of them") << QRect(100, 100, 800, 30000)
                                                               << QRect(100, 100, 800, 2160);
+        // clang-format on
     }
     void storedWindowComesOntoAScreen()
     {
