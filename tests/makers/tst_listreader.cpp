@@ -106,6 +106,7 @@ private slots:
     // position starts, its first occurrence.
     void findsTheEntryAt_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("element");
         QTest::addColumn<QByteArray>("at");
         QTest::addColumn<int>("entry");
@@ -119,6 +120,7 @@ private slots:
         QTest::newRow("a nested list's end tag") << hand << QByteArray("</dl>") << 2;
         QTest::newRow("its end tag: the first") << hand << QByteArray("</DL>") << 0;
         QTest::newRow("no entries") << QByteArray("<DL></DL>") << QByteArray("</DL>") << 0;
+        // clang-format on
     }
     void findsTheEntryAt()
     {

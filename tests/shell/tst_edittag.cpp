@@ -172,7 +172,8 @@ private slots:
         QTest::newRow("descriptive list as written, the text at the caret")
             << described << qint64(described.indexOf("<DD> Style") + 2) << "DESCRIPT"
             << "Text2"
-            << "Looks" << QByteArray(described).replace("Style", "Looks") << qint64(described.indexOf("<DD> Style") + 2);
+            << "Looks" << QByteArray(described).replace("Style", "Looks")
+            << qint64(described.indexOf("<DD> Style") + 2);
         const QByteArray terms("<dl class=g><dt id=a>Term<dd>Meaning\n<DT>Next<DD>Its text\n</dl>");
         QTest::newRow("hand-written descriptive list, a topic without end tags")
             << terms << qint64(terms.indexOf("<DT>") + 1) << "DESCRIPT"
