@@ -35,6 +35,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -817,7 +818,11 @@ const std::vector<BuilderRow>& builders()
              t::readImageMap(text);
              t::readMapArea(text);
              tb::readList(text);
-             tb::readDescriptiveList(text);
+             if (const auto entries = tb::readDescriptiveList(text)) {
+                 const QByteArray bytes = text.toUtf8();
+                 const std::size_t at = tb::descriptiveEntryAt(bytes, f.number(0, int(bytes.size())));
+                 FUZZ_CHECK(at < std::max<std::size_t>(1, entries->size()));
+             }
              tb::readFormStart(text);
              tb::readFormElement(text);
              tb::readInputLine(text);

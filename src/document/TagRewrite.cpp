@@ -122,6 +122,39 @@ QByteArray mergeTag(QByteArrayView pageText, const Tag& page, const Tag& before,
     return out;
 }
 
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// A stretch between two anchors: the page's when the edit left it alone.
+// Otherwise the builder's white space around its text is its own layout:
+// where the page holds the text the builder wrote before the edit, once,
+// only that text is replaced and the page's layout about it stays
+// ("<dt>Term<dd>" against " Term\r\n          "); else the edited stretch.
+QByteArray mergeStretch(QByteArrayView page, QByteArrayView before, QByteArrayView after)
+{
+    if (before == after)
+        return page.toByteArray();
+    qint64 lead = 0;
+    while (lead < before.size() && isBlank(before[lead]))
+        ++lead;
+    qint64 trail = 0;
+    while (trail < before.size() - lead && isBlank(before[before.size() - 1 - trail]))
+        ++trail;
+    const QByteArrayView was = before.sliced(lead, before.size() - lead - trail);
+    if (was.isEmpty() || after.size() < lead + trail || !after.startsWith(before.first(lead)) ||
+        !after.endsWith(before.last(trail)))
+        return after.toByteArray();
+    const qsizetype at = page.indexOf(was);
+    if (at < 0 || page.indexOf(was, at + 1) >= 0)
+        return after.toByteArray();
+    QByteArray out = page.first(at).toByteArray();
+    out += after.sliced(lead, after.size() - lead - trail);
+    out += page.sliced(at + was.size());
+    return out;
+}
+
 }  // namespace
 
 QByteArray mergeEdit(QByteArrayView original, QByteArrayView before, QByteArrayView after)
@@ -140,8 +173,8 @@ QByteArray mergeEdit(QByteArrayView original, QByteArrayView before, QByteArrayV
     qint64 wasFrom = 0;
     qint64 nowFrom = 0;
     auto stretch = [&](qint64 pageTo, qint64 wasTo, qint64 nowTo) {
-        const QByteArrayView edited = span(after, nowFrom, nowTo);
-        out += span(before, wasFrom, wasTo) == edited ? span(original, pageFrom, pageTo) : edited;
+        out += mergeStretch(span(original, pageFrom, pageTo), span(before, wasFrom, wasTo),
+                            span(after, nowFrom, nowTo));
     };
     for (std::size_t j = 0; j < now.tags.size(); ++j) {
         const int k = wasOfNow[j];

@@ -14,7 +14,9 @@ namespace orr::document {
 // Whatever the edit did not change stays as the page has it. The tags found
 // in all three (paired in order by name) anchor the texts: between two
 // anchors, a stretch the builder wrote the same before and after is the
-// page's stretch, any other the edited one; of each anchor tag the page's
+// page's stretch, any other the edited one (but where the page holds, once,
+// the text the builder wrote inside its own white space, only that text is
+// replaced and the page's white space about it stays); of each anchor tag the page's
 // spelling stays (its name, the white space, its ending, attributes the
 // builder does not write, and each attribute the edit left alone), an
 // attribute the edit removed goes, one it changed keeps the page's spelling

@@ -2,12 +2,16 @@
 #include "makers/DescriptiveListDialog.h"
 
 #include "makers/ItemListDialog.h"
+#include "makers/ListReader.h"
 #include "makers/ListText.h"
+#include "ui/TextControl.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace orr::toolbox {
 
@@ -47,14 +51,14 @@ DescriptiveListDialog::DescriptiveListDialog(const tags::DialogContext& context)
 
     auto* help = new QGroupBox(tr("Help"), this);
     auto* helpLayout = new QVBoxLayout(help);
-    auto* helpText = new QLabel(
+    helpText_ = new QLabel(
         tr("Type the first topic and its text and press \"Insert 1st Topic and Text\": this writes "
            "the start of the list with that entry. Add each further entry with \"Add Topic and "
            "Text\". \"Add Last Topic and Text\" writes the last entry, ends the list and closes the "
            "dialog. \"Done/Cancel\" closes without writing."),
         help);
-    helpText->setWordWrap(true);
-    helpLayout->addWidget(helpText);
+    helpText_->setWordWrap(true);
+    helpLayout->addWidget(helpText_);
     body()->addWidget(help);
     body()->addStretch(1);
 
@@ -83,8 +87,38 @@ void DescriptiveListDialog::insertEntry(bool first)
     }
 }
 
+bool DescriptiveListDialog::readElement(const QString& element)
+{
+    std::optional<std::vector<DescriptiveEntry>> entries = readDescriptiveList(element);
+    if (!entries)
+        return false;
+    editedEntries_ = std::move(*entries);
+    const tags::DialogContext& c = context();
+    editedEntry_ = c.edited ? descriptiveEntryAt(c.edited->original, c.text.caretPosition() - c.edited->start) : 0;
+    // A list without entries gets its first one.
+    if (editedEntries_.empty())
+        editedEntries_.emplace_back();
+    editedEntry_ = std::min(editedEntry_, editedEntries_.size() - 1);
+    // The boxes hold lines; itemText gives them back with CR LF between.
+    const auto lines = [](QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+    topic_->setPlainText(lines(editedEntries_[editedEntry_].topic));
+    text_->setPlainText(lines(editedEntries_[editedEntry_].text));
+    confirmButton()->setText(tr("&OK"));
+    helpText_->setText(
+        tr("Change the topic and its text and press \"OK\": the entry is written back in its "
+           "list, the other entries as they are. Empty both boxes to take the entry out of the "
+           "list. \"Done/Cancel\" closes without writing."));
+    return true;
+}
+
 tags::BuildResult DescriptiveListDialog::build()
 {
+    if (editing()) {
+        // Both boxes emptied take the entry out of the list.
+        std::vector<DescriptiveEntry> entries = editedEntries_;
+        entries[editedEntry_] = {itemText(topic_), itemText(text_)};
+        return tags::BuildResult::success(descriptiveList(entries));
+    }
     return tags::BuildResult::success(lastDescriptiveEntry(itemText(topic_), itemText(text_)));
 }
 

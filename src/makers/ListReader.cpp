@@ -19,8 +19,9 @@ bool isListTag(const Tag& tag)
     return false;
 }
 
-// One entry's text as the page has it: without the builder's blank before
-// it, the line break and the next line's indent after it, or its end tag.
+// One entry's text as the page has it: without the white space before it
+// (the builder's blank, a hand-written line break and indent), the line
+// break and the next line's indent after it, or its end tag.
 QString entryText(QByteArray raw, QByteArrayView endTag)
 {
     while (raw.endsWith(' ') || raw.endsWith('\t'))
@@ -29,21 +30,28 @@ QString entryText(QByteArray raw, QByteArrayView endTag)
         raw.chop(2);
     else if (raw.endsWith('\n') || raw.endsWith('\r'))
         raw.chop(1);
-    const qsizetype close = raw.lastIndexOf("</");
-    if (close >= 0 && close + 2 + endTag.size() + 1 == raw.size() && raw.endsWith('>') &&
+    // Its end tag, also with white space after it.
+    qsizetype tail = raw.size();
+    while (tail > 0 && QByteArrayView(" \t\r\n").contains(raw[tail - 1]))
+        --tail;
+    const qsizetype close = raw.lastIndexOf("</", tail - 1);
+    if (close >= 0 && close + 2 + endTag.size() + 1 == tail && raw[tail - 1] == '>' &&
         document::sameName(QByteArrayView(raw).sliced(close + 2, endTag.size()), endTag)) {
         raw.truncate(close);
         while (raw.endsWith(' ') || raw.endsWith('\t') || raw.endsWith('\n') || raw.endsWith('\r'))
             raw.chop(1);
     }
-    if (raw.startsWith(' '))
-        raw.remove(0, 1);
+    qsizetype lead = 0;
+    while (lead < raw.size() && QByteArrayView(" \t\r\n").contains(raw[lead]))
+        ++lead;
+    raw.remove(0, lead);
     return QString::fromUtf8(raw);
 }
 
 struct Entry {
     QByteArray name;  // the tag that starts it: LI, DT or DD
     QString text;
+    qint64 start = 0;  // that tag's '<' in the content
 };
 
 // The entries of a list's content, each from the tag of one of `names` at
@@ -51,11 +59,12 @@ struct Entry {
 std::vector<Entry> entries(const QByteArray& content, std::initializer_list<QByteArrayView> names)
 {
     std::vector<Entry> found;
+    qint64 tagStart = -1;
     qint64 textStart = -1;
     QByteArray name;
     auto finish = [&](qint64 end) {
         if (textStart >= 0)
-            found.push_back({name, entryText(content.mid(textStart, end - textStart), name)});
+            found.push_back({name, entryText(content.mid(textStart, end - textStart), name), tagStart});
     };
     int depth = 0;
     document::TagWalker walker(content, 0, content.size());
@@ -69,6 +78,7 @@ std::vector<Entry> entries(const QByteArray& content, std::initializer_list<QByt
         for (QByteArrayView entryName : names)
             if (tag->isNamed(entryName)) {
                 finish(tag->start);
+                tagStart = tag->start;
                 textStart = tag->end;
                 name = entryName.toByteArray();
             }
@@ -117,26 +127,55 @@ std::optional<ListElement> readList(const QString& element)
     return std::nullopt;
 }
 
+namespace {
+
+// The entries of a descriptive list's content, each with where its first
+// tag starts: a DT and the DD right after it make one entry.
+std::vector<std::pair<DescriptiveEntry, qint64>> descriptiveEntries(const QByteArray& content)
+{
+    std::vector<std::pair<DescriptiveEntry, qint64>> read;
+    bool textDue = false;  // the last entry has its topic and waits for its text
+    for (const Entry& entry : entries(content, {"DT", "DD"})) {
+        if (entry.name == "DT") {
+            read.push_back({{entry.text, QString()}, entry.start});
+            textDue = true;
+        } else {
+            if (textDue)
+                read.back().first.text = entry.text;
+            else
+                read.push_back({{QString(), entry.text}, entry.start});
+            textDue = false;
+        }
+    }
+    return read;
+}
+
+}  // namespace
+
 std::optional<std::vector<DescriptiveEntry>> readDescriptiveList(const QString& element)
 {
     const std::optional<tags::ElementParts> list = tags::splitElement(element.toUtf8(), "DL");
     if (!list)
         return std::nullopt;
     std::vector<DescriptiveEntry> read;
-    bool textDue = false;  // the last entry has its topic and waits for its text
-    for (const Entry& entry : entries(list->content, {"DT", "DD"})) {
-        if (entry.name == "DT") {
-            read.push_back({entry.text, QString()});
-            textDue = true;
-        } else {
-            if (textDue)
-                read.back().text = entry.text;
-            else
-                read.push_back({QString(), entry.text});
-            textDue = false;
-        }
-    }
+    for (auto& [entry, start] : descriptiveEntries(list->content))
+        read.push_back(std::move(entry));
     return read;
+}
+
+std::size_t descriptiveEntryAt(QByteArrayView element, qint64 offset)
+{
+    const std::optional<tags::ElementParts> list = tags::splitElement(element.toByteArray(), "DL");
+    if (!list)
+        return 0;
+    const qint64 at = offset - list->open.end;  // in the content
+    if (at < 0 || at >= list->content.size())
+        return 0;
+    const auto read = descriptiveEntries(list->content);
+    std::size_t found = 0;
+    for (std::size_t k = 0; k < read.size() && read[k].second <= at; ++k)
+        found = k;
+    return found;
 }
 
 }  // namespace orr::toolbox

@@ -15,11 +15,12 @@
 //
 // An item is the text after its LI tag up to the next item or the end tag
 // of its own list (a list nested in an item stays in that item's text),
-// without the one blank the builder writes before it, the line break and
-// indent after it, or an </LI> closing it. An item that ends in blanks or a
-// line break of its own therefore loses them, and one that starts with a
-// blank loses that blank; a "<" in an item that opens no tag of its own runs
-// on to the next ">" as the page reads it.
+// without the white space before it (the one blank the builder writes, or
+// a line break and indent written by hand), the line break and indent after
+// it, or an </LI> closing it. An item that ends in blanks or a line break of
+// its own therefore loses them, and one that starts with white space loses
+// it; a "<" in an item that opens no tag of its own runs on to the next ">"
+// as the page reads it.
 namespace orr::toolbox {
 
 struct ListElement {
@@ -35,13 +36,16 @@ struct ListElement {
 // <OL ...>, <UL ...>, <DIR> or <MENU> with its items and its end tag.
 std::optional<ListElement> readList(const QString& element);
 
-struct DescriptiveEntry {
-    QString topic;
-    QString text;
-    bool operator==(const DescriptiveEntry&) const = default;
-};
 // <DL> with its DT topics and DD texts, and </DL>; a topic without its text
-// or a text without its topic gives an entry with the other one empty.
+// or a text without its topic gives an entry with the other one empty. Their
+// end tags may be left out: an entry runs to the next DT or DD of its own
+// list or to the list's end, and a list nested in a text stays in it.
 std::optional<std::vector<DescriptiveEntry>> readDescriptiveList(const QString& element);
+
+// Which of those entries the byte at `offset` of the list's bytes belongs
+// to: the one whose DT or DD tag of the list's own level comes last at or
+// before it. On the list's own tags, before its first entry or on its end
+// tag, the first entry: 0, as also for a list without entries.
+std::size_t descriptiveEntryAt(QByteArrayView element, qint64 offset);
 
 }  // namespace orr::toolbox

@@ -146,4 +146,16 @@ QString lastDescriptiveEntry(const QString& topic, const QString& text)
     return descriptiveEntry(topic, text) + QStringLiteral("</DL>\r\n");
 }
 
+QString descriptiveList(const std::vector<DescriptiveEntry>& entries)
+{
+    QString list = QStringLiteral("<DL>\r\n");
+    for (const DescriptiveEntry& entry : entries) {
+        if (!entry.topic.isEmpty())
+            list += QStringLiteral("     <DT> ") + entry.topic + QStringLiteral("\r\n");
+        if (!entry.text.isEmpty())
+            list += QStringLiteral("          <DD> ") + entry.text + QStringLiteral("\r\n");
+    }
+    return list + QStringLiteral("</DL>");
+}
+
 }  // namespace orr::toolbox

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace orr::toolbox {
 
 // The four lists written one item box at a time.
@@ -46,6 +48,13 @@ tags::BuildResult nextListItem(ListKind kind, const QString& item);
 // line and the end tag without a line break.
 QString lastListItem(ListKind kind, const QString& item);
 
+// One entry of a descriptive list.
+struct DescriptiveEntry {
+    QString topic;
+    QString text;
+    bool operator==(const DescriptiveEntry&) const = default;
+};
+
 // The descriptive list: "     <DT> topic" CR LF "          <DD> text" CR LF.
 QString descriptiveEntry(const QString& topic, const QString& text);
 // The first entry with "<DL>" before it, or the refusal naming the box to focus.
@@ -53,5 +62,9 @@ tags::BuildResult firstDescriptiveEntry(const QString& topic, const QString& tex
 tags::BuildResult nextDescriptiveEntry(const QString& topic, const QString& text);
 // The last entry and "</DL>" CR LF; only "</DL>" CR LF when either box is empty.
 QString lastDescriptiveEntry(const QString& topic, const QString& text);
+// A whole list as the entries above write it, from "<DL>" to "</DL>": an
+// entry's empty topic writes no DT line and its empty text no DD line, so
+// an entry with both empty is left out.
+QString descriptiveList(const std::vector<DescriptiveEntry>& entries);
 
 }  // namespace orr::toolbox

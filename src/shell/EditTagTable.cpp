@@ -12,6 +12,8 @@
 #include "makers/ListReader.h"
 #include "makers/TableReader.h"
 
+#include <tuple>
+
 namespace orr::shell {
 
 namespace {
@@ -29,6 +31,31 @@ bool readsList(const QString& element)
     return list && list->kind == kind;
 }
 
+// The start and the end of the nearest `name` element around `inner`: its
+// end tag found ahead, same-named elements nested on the way counted, then
+// the start tag it closes.
+std::optional<std::pair<qint64, qint64>> enclosingElement(QByteArrayView text, const document::Tag& inner,
+                                                          QByteArrayView name)
+{
+    using namespace document;
+    TagWalker walker(text, inner.end);
+    int depth = 0;
+    while (const std::optional<Tag> tag = walker.next()) {
+        if (!tag->isNamed(name) || tag->selfClosing)
+            continue;
+        if (!tag->closing) {
+            ++depth;
+        } else if (depth > 0) {
+            --depth;
+        } else {
+            const std::optional<Tag> open = matchingStartTag(text, *tag);
+            if (!open || open->start > inner.start)
+                return std::nullopt;
+            return std::pair{open->start, tag->end};
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -61,6 +88,10 @@ const std::vector<EditTagRow>& editTagTable()
         {"UL", true, "BULLETED", readsList<toolbox::ListKind::Bulleted>},
         {"DIR", true, "DIRECTRY", readsList<toolbox::ListKind::Directory>},
         {"MENU", true, "INTERACT", readsList<toolbox::ListKind::Menu>},
+        // The descriptive list edits the entry at the caret; its own tags, the first.
+        {"DL", true, "DESCRIPT", reads<toolbox::readDescriptiveList>},
+        {"DT", false, "DESCRIPT", reads<toolbox::readDescriptiveList>, "DL"},
+        {"DD", false, "DESCRIPT", reads<toolbox::readDescriptiveList>, "DL"},
     };
     return rows;
 }
@@ -85,8 +116,14 @@ std::optional<EditTarget> editTargetAt(QByteArrayView window, qint64 windowStart
     for (const EditTagRow& row : editTagTable()) {
         if (!sameName(tag->name, QByteArrayView(row.element)))
             continue;
+        qint64 start = tag->start;
         qint64 end = tag->end;
-        if (row.paired) {
+        if (row.within) {
+            const auto element = enclosingElement(window, *tag, QByteArrayView(row.within));
+            if (!element)
+                continue;
+            std::tie(start, end) = *element;
+        } else if (row.paired) {
             if (!endSought) {
                 pairedEnd = matchingEndTag(window, *tag);
                 endSought = true;
@@ -95,9 +132,9 @@ std::optional<EditTarget> editTargetAt(QByteArrayView window, qint64 windowStart
                 continue;
             end = *pairedEnd;
         }
-        const QByteArray bytes = window.sliced(tag->start, end - tag->start).toByteArray();
+        const QByteArray bytes = window.sliced(start, end - start).toByteArray();
         if (row.reads(decode(bytes)))
-            return EditTarget{&row, {windowStart + tag->start, bytes}};
+            return EditTarget{&row, {windowStart + start, bytes}};
     }
     return std::nullopt;
 }

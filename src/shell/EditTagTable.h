@@ -15,11 +15,14 @@ namespace orr::shell {
 // Which dialog edits which markup: the element's name, whether it runs from
 // its start tag to its end tag, the dialog's form, and the reader that takes
 // it apart. For one element the first row whose reader accepts it wins.
+// A row naming the element it stands `within` (an entry in its list) opens
+// the dialog on the nearest element of that name that holds it, whole.
 struct EditTagRow {
     const char* element;
     bool paired;
     const char* form;
     bool (*reads)(const QString& element);
+    const char* within = nullptr;
 };
 
 const std::vector<EditTagRow>& editTagTable();

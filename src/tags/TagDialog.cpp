@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tags/TagDialog.h"
 
+#include "tags/AttributeText.h"
 #include "tags/CaptionLabel.h"
 #include "ui/Centre.h"
 #include "ui/HelpButton.h"
@@ -15,11 +16,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QAbstractSpinBox>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <functional>
+#include <vector>
 
 namespace orr::tags {
 
@@ -132,11 +137,7 @@ bool TagDialog::openOn(const QString& element)
 {
     if (!readElement(element))
         return false;
-    // Fields the builder refuses as read (a hand-written element it would
-    // not write) leave the page's own text to compare the edit with; its
-    // attributes the builder does not write are then dropped.
-    const BuildResult before = build();
-    builtBefore_ = before.failure ? element : before.text;
+    builtBefore_ = builtAsRead(element);
     // Only the confirm button writes the element back: the column's other
     // buttons write pieces at the caret, which here would replace it.
     for (int i = 0; i < buttonColumn()->count(); ++i) {
@@ -145,6 +146,75 @@ bool TagDialog::openOn(const QString& element)
             button->setEnabled(false);
     }
     return true;
+}
+
+namespace {
+
+// A text box of a dialog, put aside for a while and given back as it was.
+struct MarkableBox {
+    QWidget* box;
+    std::function<void(const QString&)> set;
+    QString was;
+};
+
+// The boxes a builder may ask to be filled: empty line edits (also those of
+// combo boxes, and a URL box holding just its prefill) and multi-line boxes.
+std::vector<MarkableBox> emptyBoxes(const QWidget& dialog)
+{
+    std::vector<MarkableBox> boxes;
+    for (auto* edit : dialog.findChildren<QLineEdit*>()) {
+        const bool empty = edit->text().isEmpty() || edit->text() == kUrlPrefill;
+        if (!empty || qobject_cast<QAbstractSpinBox*>(edit->parent()))
+            continue;
+        boxes.push_back({edit, [edit](const QString& text) { edit->setText(text); }, edit->text()});
+    }
+    for (auto* box : dialog.findChildren<QPlainTextEdit*>()) {
+        if (!box->toPlainText().isEmpty())
+            continue;
+        boxes.push_back({box, [box](const QString& text) { box->setPlainText(text); }, QString()});
+    }
+    return boxes;
+}
+
+void fill(const MarkableBox& box, const QString& text)
+{
+    // Nothing follows from it: no image size looked up, no box enabled.
+    const QSignalBlocker quiet(box.box);
+    box.set(text);
+}
+
+}  // namespace
+
+QString TagDialog::builtAsRead(const QString& element)
+{
+    BuildResult built = build();
+    if (built.ok())
+        return built.text;
+    // A hand-written element can leave a box empty that the builder asks
+    // for (an image's file, a link's target). The text the builder would
+    // write is taken with those boxes holding a character no page holds,
+    // each box filled only where that gets the builder further: the mark
+    // stands apart from what the edit writes there, and the attributes the
+    // builder does not write stay unpaired, and so kept, in the merge.
+    const QString mark(QChar(0xE000));
+    std::vector<MarkableBox> filled;
+    for (const MarkableBox& box : emptyBoxes(*this)) {
+        fill(box, mark);
+        BuildResult now = build();
+        if (now.failure == built.failure) {
+            fill(box, box.was);
+            continue;
+        }
+        filled.push_back(box);
+        built = std::move(now);
+        if (built.ok())
+            break;
+    }
+    for (const MarkableBox& box : filled)
+        fill(box, box.was);
+    // Still refused: the page's own text is compared with; the attributes
+    // the builder does not write are then dropped.
+    return built.ok() ? built.text : element;
 }
 
 bool TagDialog::readElement(const QString&)

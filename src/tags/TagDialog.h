@@ -108,6 +108,8 @@ protected:
 
 private:
     void focusFirstField();
+    // What the builder writes for the fields as read from `element`.
+    QString builtAsRead(const QString& element);
 
     DialogContext context_;
     QString builtBefore_;  // the builder's text for the fields as read

@@ -62,6 +62,20 @@ void TagRewriteTest::keepsWhatTheEditLeftAlone_data()
         << QByteArray("<TABLE>\r\n<TR><TD>a</TD></TR>\r\n</TABLE>")
         << QByteArray("<TABLE>\r\n<TR><TD>a</TD></TR>\r\n<TR><TD>b</TD></TR>\r\n</TABLE>")
         << QByteArray("<TABLE id=t>\n<TR><TD>a</TD></TR>\r\n<TR><TD>b</TD></TR>\r\n</TABLE>");
+    QTest::newRow("a term, the page's layout about it kept")
+        << QByteArray("<dl><dt>Term</dt>\n<dd>Meaning</dl>")
+        << QByteArray("<DL>\r\n     <DT> Term\r\n          <DD> Meaning\r\n</DL>")
+        << QByteArray("<DL>\r\n     <DT> Terms\r\n          <DD> Meaning\r\n</DL>")
+        << QByteArray("<dl><dt>Terms</dt>\n<dd>Meaning</dl>");
+    QTest::newRow("a text emptied, the page's layout kept")
+        << QByteArray("<a href=x>\n  Text\n</a>") << QByteArray("<A HREF=\"x\">Text</A>")
+        << QByteArray("<A HREF=\"x\"></A>") << QByteArray("<a href=x>\n  \n</a>");
+    QTest::newRow("a text the page holds twice: the edited stretch")
+        << QByteArray("<a href=x>a b a</a>") << QByteArray("<A HREF=\"x\">a</A>")
+        << QByteArray("<A HREF=\"x\">c</A>") << QByteArray("<a href=x>c</a>");
+    QTest::newRow("the builder's own layout changed: the edited stretch")
+        << QByteArray("<p>\nx</p>") << QByteArray("<P>\r\nx</P>") << QByteArray("<P>y</P>")
+        << QByteArray("<p>y</p>");
     QTest::newRow("another element altogether")
         << QByteArray("<b class=x>x</b>") << QByteArray("<B>x</B>") << QByteArray("<I>x</I>") << QByteArray("<I>x</I>");
     // clang-format on

@@ -74,6 +74,19 @@ private slots:
         QTest::newRow("descriptive by hand, a topic without text")
             << "<dl compact><dt>Term</dt><dd>Meaning</dd><dt>Lone</dt><dd>Second</dd><dd>Third</dd></dl>" << "none"
             << "[Term: Meaning | Lone: Second | : Third]";
+        QTest::newRow("descriptive without end tags, mixed case")
+            << "<Dl>\n<DT>Term<dd>Meaning\n<dt>Next\n<DD>Its text</dL>" << "none"
+            << "[Term: Meaning | Next: Its text]";
+        QTest::newRow("descriptive with attributes on its entries")
+            << "<dl><dt class=t id=\"a\">Term</dt>\n\n  <dd style='x'>Meaning</DD>\n</dl>" << "none"
+            << "[Term: Meaning]";
+        QTest::newRow("descriptive laid out on lines by hand")
+            << "<dl>\n  <dt>\n    Term\n  </dt>\n  <dd>\n    Meaning\n  </dd>\n</dl>" << "none"
+            << "[Term: Meaning]";
+        QTest::newRow("descriptive nested in a text stays in it")
+            << "<dl><dt>A<dd>see<dl><dt>B<dd>b</dl><dt>C<dd>c</dl>" << "none"
+            << "[A: see<dl><dt>B<dd>b</dl> | C: c]";
+        QTest::newRow("descriptive without entries") << "<DL></DL>" << "none" << "[]";
         QTest::newRow("empty list") << "<OL></OL>" << "OL -1 1 []" << "none";
         QTest::newRow("two lists") << "<OL><LI>a</OL><OL><LI>b</OL>" << "none" << "none";
         QTest::newRow("unclosed") << "<UL><LI>a" << "none" << "none";
@@ -87,6 +100,34 @@ private slots:
         QFETCH(QString, descriptive);
         QCOMPARE(shown(readList(element)), list);
         QCOMPARE(shown(readDescriptiveList(element)), descriptive);
+    }
+
+    // The entry a position in the list belongs to; `at` is the text the
+    // position starts, its first occurrence.
+    void findsTheEntryAt_data()
+    {
+        // clang-format off
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QByteArray>("at");
+        QTest::addColumn<int>("entry");
+        const QByteArray hand("<dl><dt>A<dd>a<dd>lone<DT class=x>B</dt><dl><dt>N<dd>n</dl><dd>b</DL>");
+        QTest::newRow("its start tag") << hand << QByteArray("<dl>") << 0;
+        QTest::newRow("a text's tag") << hand << QByteArray("<dd>a") << 0;
+        QTest::newRow("a text without its topic") << hand << QByteArray("<dd>lone") << 1;
+        QTest::newRow("a topic with attributes, upper case") << hand << QByteArray("class") << 2;
+        QTest::newRow("a topic's end tag") << hand << QByteArray("</dt>") << 2;
+        QTest::newRow("a nested list's entry is its text's") << hand << QByteArray("<dd>n") << 2;
+        QTest::newRow("a nested list's end tag") << hand << QByteArray("</dl>") << 2;
+        QTest::newRow("its end tag: the first") << hand << QByteArray("</DL>") << 0;
+        QTest::newRow("no entries") << QByteArray("<DL></DL>") << QByteArray("</DL>") << 0;
+        // clang-format on
+    }
+    void findsTheEntryAt()
+    {
+        QFETCH(QByteArray, element);
+        QFETCH(QByteArray, at);
+        QFETCH(int, entry);
+        QCOMPARE(int(descriptiveEntryAt(element, element.indexOf(at))), entry);
     }
 
     // The list as the dialogs write it, one button press at a time.
@@ -127,6 +168,8 @@ private slots:
             dl += entries.size() > 1 ? lastDescriptiveEntry(entries.back().topic, entries.back().text)
                                      : lastDescriptiveEntry(QString(), QString());
             QCOMPARE(shown(readDescriptiveList(dl.mid(2).chopped(2))), shown(std::optional(entries)));
+            // Written back whole, as an entry edited on the page is.
+            QCOMPARE(shown(readDescriptiveList(descriptiveList(entries))), shown(std::optional(entries)));
         }
     }
 };

@@ -167,6 +167,73 @@ private slots:
         QTest::newRow("one area, its link") << map << qint64(30) << "USEMAP"
                                             << "Combo1"
                                             << "c.html" << QByteArray(map).replace("a.html", "c.html") << qint64(30);
+        const QByteArray described(
+            "<DL>\r\n     <DT> HTML\r\n          <DD> Markup\r\n     <DT> CSS\r\n          <DD> Style\r\n</DL>");
+        QTest::newRow("descriptive list as written, the text at the caret")
+            << described << qint64(described.indexOf("<DD> Style") + 2) << "DESCRIPT"
+            << "Text2"
+            << "Looks" << QByteArray(described).replace("Style", "Looks")
+            << qint64(described.indexOf("<DD> Style") + 2);
+        const QByteArray terms("<dl class=g><dt id=a>Term<dd>Meaning\n<DT>Next<DD>Its text\n</dl>");
+        QTest::newRow("hand-written descriptive list, a topic without end tags")
+            << terms << qint64(terms.indexOf("<DT>") + 1) << "DESCRIPT"
+            << "Text1"
+            << "Later" << QByteArray(terms).replace("Next", "Later") << qint64(terms.indexOf("<DT>") + 1);
+        QTest::newRow("descriptive list from its start tag, the first entry")
+            << terms << qint64(2) << "DESCRIPT"
+            << "Text2"
+            << "Sense" << QByteArray(terms).replace("Meaning", "Sense") << qint64(2);
+        const QByteArray closed("<dl><dt>A</dt>\n  <dd>one</dd>\n</dl>");
+        QTest::newRow("descriptive list from a text's end tag")
+            << closed << qint64(closed.indexOf("</dd>") + 2) << "DESCRIPT"
+            << "Text2"
+            << "three" << QByteArray(closed).replace("one", "three") << qint64(closed.indexOf("</dd>") + 4);
+        const QByteArray lines("<dl>\n  <dt>\n    Term\n  </dt>\n  <dd>\n    Meaning\n  </dd>\n</dl>");
+        QTest::newRow("descriptive list laid out on lines, its topic")
+            << lines << qint64(lines.indexOf("<dt>") + 1) << "DESCRIPT"
+            << "Text1"
+            << "Word" << QByteArray(lines).replace("Term", "Word") << qint64(lines.indexOf("<dt>") + 1);
+        const QByteArray nested("<dl><dt>A<dd>see<dl><dt>B<dd>b</dl>\n<dt>C<dd>c</dl>");
+        QTest::newRow("descriptive list nested in a text, its own entry")
+            << nested << qint64(nested.indexOf("<dt>B") + 1) << "DESCRIPT"
+            << "Text1"
+            << "Bee" << QByteArray(nested).replace("<dt>B", "<dt>Bee") << qint64(nested.indexOf("<dt>B") + 1);
+        const QByteArray lone("<DL>\r\n     <DT> HTML\r\n          <DD> Markup\r\n     <DT> CSS\r\n</DL>");
+        QTest::newRow("descriptive entry emptied, taken out")
+            << lone << qint64(lone.indexOf("<DT> CSS") + 1) << "DESCRIPT"
+            << "Text1"
+            << "" << QByteArray(lone).replace("     <DT> CSS\r\n", "")
+            << qint64(lone.indexOf("     <DT> CSS"));  // where the entry was
+        QTest::newRow("descriptive list without entries, its first topic")
+            << QByteArray("<DL></DL>") << qint64(1) << "DESCRIPT"
+            << "Text1"
+            << "Term" << QByteArray("<DL>\r\n     <DT> Term\r\n</DL>") << qint64(1);
+        // Hand-written elements whose fields the builder refuses as read:
+        // the attributes it does not write stay all the same.
+        QTest::newRow("image with an empty file, the file given")
+            << QByteArray("<img src=\"\" class=pic alt=\"Logo\" data-x=1>") << qint64(1) << "LINKGRPH"
+            << "GraphText"
+            << "logo.png" << QByteArray("<img src=\"logo.png\" class=pic alt=\"Logo\" data-x=1>") << qint64(1);
+        QTest::newRow("link with an empty target, the target given")
+            << QByteArray("<a href=\"\" class=nav id=home>Home</a>") << qint64(1) << "LINKTEXT"
+            << "httpsite"
+            << "index.html" << QByteArray("<a href=\"index.html\" class=nav id=home>Home</a>") << qint64(1);
+        QTest::newRow("font without a face, an unknown attribute kept")
+            << QByteArray("<font color=red class=x>hi</font>") << qint64(1) << "FONT"
+            << "Text2"
+            << "Arial" << QByteArray("<font color=red class=x FACE=\"Arial\">hi</font>") << qint64(1);
+        QTest::newRow("marquee without its text, the text given")
+            << QByteArray("<marquee style=\"color:red\" loop=2></marquee>") << qint64(1) << "MARQUEE"
+            << "Text1"
+            << "News" << QByteArray("<marquee style=\"color:red\" loop=2>News</marquee>") << qint64(1);
+        QTest::newRow("background sound with an empty file, the file given")
+            << QByteArray("<bgsound src='' id=s loop=2>") << qint64(1) << "BGSOUND"
+            << "Text1"
+            << "a.wav" << QByteArray("<bgsound src=\"a.wav\" id=s loop=2>") << qint64(1);
+        QTest::newRow("check box without its value, the value given")
+            << QByteArray("<input type=checkbox name=a id=c> A") << qint64(3) << "FORMELEM"
+            << "Value"
+            << "1" << QByteArray("<input type=checkbox name=a id=c VALUE=\"1\"> A") << qint64(3);
         const QByteArray built(
             "<TABLE BORDER CELLSPACING=2>\r\n     <TR>\r\n          <TD> a</TD>\r\n"
             "          <TD> b</TD>\r\n     </TR>\r\n</TABLE>");
@@ -231,6 +298,8 @@ private slots:
             << QByteArray("<BODY BGCOLOR=\"#FFFFFF\" TEXT=#000000 BACKGROUND=\"b.gif\">") << false;
         QTest::newRow("text area, confirmed")
             << QByteArray("<TEXTAREA NAME=t ROWS=2 COLS=9 wrap=soft>\r\nsome\r\ntext\r\n</TEXTAREA>") << false;
+        QTest::newRow("hand-written descriptive list, confirmed")
+            << QByteArray("<dl compact>\n<dt>Term</dt>\n\n<dd class=d>It\r\nmeans<DT>x</dl>") << false;
         QTest::newRow("hand-written table with a nested one, confirmed")
             << QByteArray(
                    "<TABLE border=1>\n<tr><td><table><tr><td>in</td></tr></table></td>\n"
@@ -265,6 +334,7 @@ private slots:
         QTest::newRow("form maker's input line") << QByteArray("<INPUT TYPE=HIDDEN NAME=a VALUE=b>") << "Command3";
         QTest::newRow("list's first item") << QByteArray("<UL>\r\n     <LI> a\r\n</UL>") << "Command1";
         QTest::newRow("map's Done") << QByteArray("<MAP NAME=\"m\">\r\n</MAP>") << "Command2";
+        QTest::newRow("descriptive list's next entry") << QByteArray("<DL><DT>a<DD>b</DL>") << "Command2";
     }
     void piecesAreNotWritten()
     {
@@ -299,6 +369,9 @@ private slots:
         QTest::newRow("select list") << QByteArray("<SELECT NAME=\"s\">\r\n<OPTION>a\r\n</SELECT>") << qint64(2)
                                      << "Form Maker";
         QTest::newRow("rule") << QByteArray("<HR>") << qint64(1) << "<HR> - Netscape";
+        QTest::newRow("descriptive list's text")
+            << QByteArray("<DL><DT>a<DD>b</DL>") << qint64(11) << "Descriptive List";
+        QTest::newRow("topic outside a descriptive list") << QByteArray("<DT>a<DD>b") << qint64(1) << QString();
         QTest::newRow("just after a link's end tag")
             << QByteArray("<A HREF=\"x\">x</A>") << qint64(17) << "Insert HyperText";
     }
