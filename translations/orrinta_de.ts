@@ -4035,6 +4035,14 @@ Klicken Sie auf Beenden, um den Assistenten zu schließen, speichern Sie dann Ih
         <source>&amp;Add Topic and Text</source>
         <translation>Begriff und Text &amp;hinzufügen</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Change the topic and its text and press &quot;OK&quot;: the entry is written back in its list, the other entries as they are. Empty both boxes to take the entry out of the list. &quot;Done/Cancel&quot; closes without writing.</source>
+        <translation>Ändern Sie den Begriff und seinen Text und wählen Sie „OK“: Der Eintrag wird in seine Liste zurückgeschrieben, die anderen Einträge bleiben, wie sie sind. Leeren Sie beide Felder, um den Eintrag aus der Liste zu nehmen. „Fertig/Abbrechen“ schließt, ohne etwas zu schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>orr::toolbox::DirectoryDialog</name>
