@@ -76,6 +76,7 @@ QString RecordFiles::startBase(const QByteArray& header)
     partial_ = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (partial_ < 0)
         return failure(path);
+    baseWritten_ = header.size();
     if (!writeAll(partial_, header.constData(), header.size())) {
         const QString why = failure(path);
         dropPartial();
@@ -88,8 +89,12 @@ QString RecordFiles::addToBase(const char* data, qint64 size)
 {
     if (partial_ < 0)
         return {};  // its start failed, and was told
-    if (writeAll(partial_, data, size))
+    if (writeAll(partial_, data, size)) {
+        // Written back as it goes, so that the sync at its end finds little left.
+        ::sync_file_range(partial_, baseWritten_, size, SYNC_FILE_RANGE_WRITE);
+        baseWritten_ += size;
         return {};
+    }
     const QString why = failure(partialPath(recordPath_));
     dropPartial();
     return why;

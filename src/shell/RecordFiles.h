@@ -46,6 +46,7 @@ private:
     int record_ = -1;   // the record, open for appending
     int partial_ = -1;  // the next base
     qint64 recordSize_ = 0;
+    qint64 baseWritten_ = 0;  // bytes in the next base's file
     std::atomic<bool> stuck_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QSemaphore>
 
 #include <algorithm>
 #include <optional>
@@ -30,7 +31,7 @@ constexpr int kHandOverMs = 200;
 // A base is copied this much at a time, for at most this long a turn of the
 // event loop; as many slices as the writer has not yet written are held.
 constexpr qint64 kSliceBytes = 1 << 20;
-constexpr qint64 kSliceMs = 2;
+constexpr qint64 kSliceNs = 1'000'000;
 // An insertion larger than this starts a new base rather than copying its
 // bytes into the journal.
 constexpr qint64 kLargestEntry = 1 << 20;
@@ -85,6 +86,8 @@ Recovery::Recovery(App& app)
     : app_(app)
 {
     writer_.setMaxThreadCount(1);
+    writer_.setExpiryTimeout(-1);
+    clock_.start();
     QDir().mkpath(folder());
     const QString name = QStringLiteral("run-%1-%2")
                              .arg(QCoreApplication::applicationPid())
@@ -140,6 +143,13 @@ void Recovery::watch(document::DocumentWindow& window)
             edited(*w);
     });
     connect(&window, &document::DocumentWindow::closing, this, [this, entry] { remove(entry); });
+}
+
+void Recovery::unwatch(document::DocumentWindow& window)
+{
+    disconnect(window.text(), nullptr, this, nullptr);
+    disconnect(&window, nullptr, this, nullptr);
+    remove(window.entry());
 }
 
 void Recovery::tellUnprotected(const QString& why)
@@ -219,11 +229,12 @@ void Recovery::startBase(int entry, Pending& pending)
     pending.caughtUp.clear();
     pending.stamp = stampOf(*pending.window);
     pending.startedMs = app_.platform().now().toMSecsSinceEpoch();
+    pending.startedAt = clock_.elapsed();
     onWriter([files = pending.files, header = baseHeader(entry, pending)] { return files->startBase(header); });
     if (!pending.step) {
         pending.step = std::make_unique<QTimer>();
         pending.step->setSingleShot(true);
-        connect(pending.step.get(), &QTimer::timeout, this, [this, entry] { copySlices(entry, kSliceMs); });
+        connect(pending.step.get(), &QTimer::timeout, this, [this, entry] { copySlices(entry, kSliceNs); });
     }
     // Copied from the next turn on: the change that asked for the base is
     // reported after this, and is in the text the copy reads.
@@ -259,7 +270,7 @@ bool Recovery::copying() const
     return false;
 }
 
-void Recovery::copySlices(int entry, qint64 mostMs)
+void Recovery::copySlices(int entry, qint64 mostNs)
 {
     auto it = pending_.find(entry);
     if (it == pending_.end() || !it->second.copying || !it->second.window)
@@ -273,11 +284,11 @@ void Recovery::copySlices(int entry, qint64 mostMs)
             finishBase(entry, pending);
             return;
         }
-        if (mostMs >= 0 && spent.elapsed() >= mostMs)
+        if (mostNs >= 0 && spent.nsecsElapsed() >= mostNs)
             break;
         Slice* slice = freeSlice();
         if (!slice) {
-            if (mostMs >= 0)
+            if (mostNs >= 0)
                 break;
             waitForDisk();
             continue;
@@ -341,7 +352,8 @@ void Recovery::changed(int entry, qint64 position, qint64 removed, const char* i
     if (it == pending_.end())
         return;
     Pending& pending = it->second;
-    const qint64 now = app_.platform().now().toMSecsSinceEpoch();
+    // The clock read when the base began, and the interval since.
+    const qint64 now = pending.startedMs + clock_.elapsed() - pending.startedAt;
     if (pending.onDisk && !pending.behind) {
         if (length > kLargestEntry) {
             pending.behind = true;
@@ -426,14 +438,18 @@ void Recovery::writeSoon(document::DocumentWindow& window)
         return;
     // A small base goes at once; a large one takes its turns.
     if (pending->copying)
-        copySlices(window.entry(), kSliceMs);
+        copySlices(window.entry(), kSliceNs);
     if (auto it = pending_.find(window.entry()); it != pending_.end())
         handOver(it->second);
 }
 
 void Recovery::waitForDisk()
 {
-    writer_.waitForDone();
+    // A last job of its own rather than waitForDone, which ends the thread
+    // (the next job would wait for a new one to start).
+    QSemaphore done;
+    writer_.start([&done] { done.release(); });
+    done.acquire();
 }
 
 void Recovery::flush()

@@ -5,6 +5,7 @@
 #include "ui/Encoding.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QObject>
 #include <QPointer>
@@ -50,6 +51,8 @@ public:
 
     // Follows the window's changes from now on.
     void watch(document::DocumentWindow& window);
+    // Follows them no more (its record goes, as it could not follow them).
+    void unwatch(document::DocumentWindow& window);
     // At start-up: lists what programs that ended without closing their
     // documents left behind, and recovers or discards it as the user says.
     void offerRecovery();
@@ -108,7 +111,8 @@ private:
         qint64 written = 0;
         QByteArray caughtUp;
         Stamp stamp;
-        qint64 startedMs = 0;
+        qint64 startedMs = 0;  // the platform's clock
+        qint64 startedAt = 0;  // `clock_`
         std::unique_ptr<QTimer> step;
     };
 
@@ -125,9 +129,9 @@ private:
     bool overgrown(const Pending& pending) const;
     void startBase(int entry, Pending& pending);
     QByteArray baseHeader(int entry, const Pending& pending) const;
-    // Copies slices of the base while `most` is not spent (all of it when
-    // negative); hands the base over when it is whole.
-    void copySlices(int entry, qint64 mostMs);
+    // Copies slices of the base while `mostNs` is not spent (all of it
+    // when negative); hands the base over when it is whole.
+    void copySlices(int entry, qint64 mostNs);
     void finishBase(int entry, Pending& pending);
     void handOver(Pending& pending);
     Stamp stampOf(document::DocumentWindow& window) const;
@@ -147,6 +151,7 @@ private:
     std::array<Slice, 4> slices_;
     QThreadPool writer_;  // one thread: writes and removals keep their order
     std::map<int, Pending> pending_;
+    QElapsedTimer clock_;  // measures intervals only
 };
 
 }  // namespace orr::shell
