@@ -28,9 +28,11 @@ using document::RecoveryRecord;
 
 // A change is handed to the writer within this, which syncs it at once.
 constexpr int kHandOverMs = 200;
-// A base is copied this much at a time, for at most this long a turn of the
-// event loop; as many slices as the writer has not yet written are held.
+// A base is copied at most this much at a time (a 16th of the text), for at
+// most this long a turn of the event loop; as many slices as the writer has
+// not yet written are held.
 constexpr qint64 kSliceBytes = 1 << 20;
+constexpr qint64 kSmallestSliceBytes = 64 << 10;
 constexpr qint64 kSliceNs = 1'000'000;
 // An insertion larger than this starts a new base rather than copying its
 // bytes into the journal.
@@ -293,22 +295,36 @@ void Recovery::copySlices(int entry, qint64 mostNs)
             waitForDisk();
             continue;
         }
-        const qint64 to = std::min(text.byteLength(), pending.copied + kSliceBytes);
+        // Smaller slices for a smaller text, whose memory they would add to.
+        const qint64 most = std::clamp(text.byteLength() / 16, kSmallestSliceBytes, kSliceBytes);
+        const qint64 to = std::min(text.byteLength(), pending.copied + most);
         const qint64 size = to - pending.copied;
-        if (slice->bytes.size() < kSliceBytes + 1)
-            slice->bytes.resize(kSliceBytes + 1);
+        if (slice->bytes.size() < size + 1)
+            slice->bytes.resize(size + 1);
         text.copyBytes(pending.copied, to, slice->bytes.data());
         slice->busy.store(true, std::memory_order_relaxed);
-        onWriter([files = pending.files, slice, size] {
+        onWriter([this, entry, files = pending.files, slice, size] {
             const QString why = files->addToBase(slice->bytes.constData(), size);
             slice->busy.store(false, std::memory_order_release);
+            // The copy goes on as soon as a slice is free.
+            QMetaObject::invokeMethod(
+                this,
+                [this, entry] {
+                    auto it = pending_.find(entry);
+                    if (it != pending_.end() && it->second.copying && it->second.step)
+                        it->second.step->start(0);
+                },
+                Qt::QueuedConnection);
             return why;
         });
         pending.copied = to;
         pending.written += size;
     }
-    // Waiting for the writer to free a slice does not spin.
-    pending.step->start(freeSlice() ? 0 : 1);
+    fprintf(stderr, "DBG copySlices %.2f ms copied %lld free %d\n", spent.nsecsElapsed() / 1e6,
+            (long long)pending.copied, freeSlice() != nullptr);
+    // With no slice free, the writer's next one starts the copy again.
+    if (freeSlice())
+        pending.step->start(0);
 }
 
 void Recovery::finishBase(int entry, Pending& pending)
