@@ -505,6 +505,9 @@ private slots:
                 const QByteArray bytes = recovered->text()->allBytes();
                 QVERIFY(bytes.size() >= base.size() && bytes.startsWith(base));
                 const qsizetype typed = bytes.size() - base.size();
+                // What the kill lost, in the log.
+                qInfo("recovered %lld of %d typed characters; %d were typed by a second before the kill",
+                      qlonglong(typed), typedInAll, typedBySecondBefore);
                 QVERIFY2(typed >= typedBySecondBefore && typed <= typedInAll,
                          qPrintable(QStringLiteral("recovered %1 typed characters; %2 were typed a second before "
                                                    "the kill, %3 in all")
