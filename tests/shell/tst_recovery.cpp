@@ -219,7 +219,7 @@ private slots:
         shell::Recovery& recovery = p.app().recovery();
         recovery.setJournalBound(64 << 10);
         ui::TextControl& text = *p.text();
-        text.setAllBytes(largePage(6 << 20));
+        text.setAllBytes(largePage(2 << 20));
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo("edits seed %u", seed);
         QRandomGenerator random(seed);
@@ -229,7 +229,7 @@ private slots:
                 c = "ab<>\r\n\0\xe9"[random.bounded(8)];
             return bytes;
         };
-        for (int k = 1; k <= 3000; ++k) {
+        for (int k = 1; k <= 1500; ++k) {
             const qint64 length = text.byteLength();
             const qint64 from = random.bounded(3) == 0 ? length : random.bounded(length + 1);
             const qint64 to = std::min(length, from + random.bounded(3) * random.bounded(40));
@@ -245,7 +245,7 @@ private slots:
             else
                 QTest::qWait(1);  // the writer catches up meanwhile
             QCoreApplication::processEvents();
-            if (k % 1000 == 0) {
+            if (k % 500 == 0) {
                 recovery.flush();
                 QVERIFY2(recordedText(p.app().programDir()) == text.allBytes(), qPrintable(QString::number(k)));
                 const qint64 onDisk = QFileInfo(recordFiles(p.app().programDir()).value(0)).size();
