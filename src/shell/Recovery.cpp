@@ -303,18 +303,9 @@ void Recovery::copySlices(int entry, qint64 mostNs)
             slice->bytes.resize(size + 1);
         text.copyBytes(pending.copied, to, slice->bytes.data());
         slice->busy.store(true, std::memory_order_relaxed);
-        onWriter([this, entry, files = pending.files, slice, size] {
+        onWriter([files = pending.files, slice, size] {
             const QString why = files->addToBase(slice->bytes.constData(), size);
             slice->busy.store(false, std::memory_order_release);
-            // The copy goes on as soon as a slice is free.
-            QMetaObject::invokeMethod(
-                this,
-                [this, entry] {
-                    auto it = pending_.find(entry);
-                    if (it != pending_.end() && it->second.copying && it->second.step)
-                        it->second.step->start(0);
-                },
-                Qt::QueuedConnection);
             return why;
         });
         pending.copied = to;
@@ -322,9 +313,8 @@ void Recovery::copySlices(int entry, qint64 mostNs)
     }
     fprintf(stderr, "DBG copySlices %.2f ms copied %lld free %d\n", spent.nsecsElapsed() / 1e6,
             (long long)pending.copied, freeSlice() != nullptr);
-    // With no slice free, the writer's next one starts the copy again.
-    if (freeSlice())
-        pending.step->start(0);
+    // Waiting for the writer to free a slice does not spin.
+    pending.step->start(freeSlice() ? 0 : 1);
 }
 
 void Recovery::finishBase(int entry, Pending& pending)
