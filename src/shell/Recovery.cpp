@@ -28,11 +28,11 @@ using document::RecoveryRecord;
 
 // A change is handed to the writer within this, which syncs it at once.
 constexpr int kHandOverMs = 200;
-// A base is copied at most this much at a time (a 16th of the text), for at
+// A base is copied at most this much at a time (a 16th of a larger text), for at
 // most this long a turn of the event loop; as many slices as the writer has
 // not yet written are held.
 constexpr qint64 kSliceBytes = 1 << 20;
-constexpr qint64 kSmallestSliceBytes = 64 << 10;
+constexpr qint64 kSmallestSliceBytes = 256 << 10;
 constexpr qint64 kSliceNs = 1'000'000;
 // An insertion larger than this starts a new base rather than copying its
 // bytes into the journal.
@@ -295,8 +295,11 @@ void Recovery::copySlices(int entry, qint64 mostNs)
             waitForDisk();
             continue;
         }
-        // Smaller slices for a smaller text, whose memory they would add to.
-        const qint64 most = std::clamp(text.byteLength() / 16, kSmallestSliceBytes, kSliceBytes);
+        // A text of a slice or less goes whole; a larger one in smaller
+        // slices the smaller it is, whose memory they would add to.
+        const qint64 most = text.byteLength() <= kSliceBytes
+                                ? kSliceBytes
+                                : std::clamp(text.byteLength() / 16, kSmallestSliceBytes, kSliceBytes);
         const qint64 to = std::min(text.byteLength(), pending.copied + most);
         const qint64 size = to - pending.copied;
         if (slice->bytes.size() < size + 1)
