@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 
@@ -456,50 +457,77 @@ QList<Figure> ProgramFigures::colouring(const SizeFiles& files)
     return {done(open, o), done(jump, j), done(keystroke, k), done(findLast, f), done(replace, r)};
 }
 
-// A keystroke that makes the recovery record be taken: the typing thread is
-// held by the keystroke and then by each piece of the record's copy, which
-// run in turns of the event loop of their own; the figure is the longest of
-// these, held against a frame (baseline: the keystroke alone). Then the
-// record's write and sync on its own thread, against writing and syncing the
-// same bytes plainly.
+// The recovery record. A keystroke in a document whose record is on disk:
+// the typing thread is held by the keystroke, which adds the change to the
+// record's journal, and by the turn of the event loop that hands the
+// journal to the writer; the figure is the longer of the two, against the
+// same keystroke with the record not following the window. A record begun
+// afresh (the first keystroke after a save): the longest turn of the event
+// loop while its base is copied, against a frame (baseline: the bare
+// keystroke), and the time from the
+// keystroke until it is on disk, against writing and syncing the same
+// bytes plainly.
 QList<Figure> ProgramFigures::recoveryRecord(const SizeFiles& files)
 {
-    Figure typed = figure("keystroke + record", files, 0);
-    typed.limitSeconds = kFrameSeconds;
+    Figure typed = figure("keystroke + record", files, 1.5);
+    Figure copied = figure("longest turn, record's base", files, 0);
+    copied.limitSeconds = kFrameSeconds;
     Figure written = figure("record on disk", files, 1.5);
+    const auto failedAll = [&](const QString& why) {
+        return QList<Figure>{failed(typed, why), failed(copied, why), failed(written, why)};
+    };
     OpenDocument doc(*app_, files.plain);
     if (!doc)
-        return {failed(typed, QStringLiteral("the document did not open")),
-                failed(written, QStringLiteral("the document did not open"))};
+        return failedAll(QStringLiteral("the document did not open"));
     shell::Recovery& recovery = app_->recovery();
     const QString plain = QDir(workDir_).filePath(QStringLiteral("written.htm"));
-    Samples t, w;
+    const auto typeOne = [&] {
+        const qint64 end = doc.text->byteLength();
+        doc.text->replaceRange(end, end, QByteArrayLiteral("x"));
+    };
+    Samples t, c, w;
     for (int k = 0; k < runs_; ++k) {
-        const auto typeOne = [&] {
-            const qint64 end = doc.text->byteLength();
-            doc.text->replaceRange(end, end, QByteArrayLiteral("x"));
-        };
-        t.baseline << secondsOf(typeOne);
-        recovery.flush();
-        double longest = secondsOf([&] {
-            typeOne();
-            recovery.writeSoon(*doc.window);
+        // A record begun afresh.
+        doc.window->setModified(false);
+        recovery.waitForDisk();
+        double longest = 0;
+        w.measured << secondsOf([&] {
+            longest = secondsOf(typeOne);
+            while (recovery.copying())
+                longest = std::max(longest, secondsOf([] { QCoreApplication::processEvents(); }));
+            recovery.flush();
         });
-        while (recovery.copying())
-            longest = std::max(longest, secondsOf([] { QCoreApplication::processEvents(); }));
-        t.measured << longest;
-        w.measured << secondsOf([&] { recovery.flush(); });
+        c.measured << longest;
         qint64 wrote = -1;
         w.baseline << secondsOf([&] {
             wrote = writeAndSync(plain, doc.text->characterPointer(), doc.text->byteLength());
         });
         QFile::remove(plain);
         if (wrote < 0)
-            return {failed(typed, QStringLiteral("the plain write failed")),
-                    failed(written, QStringLiteral("the plain write failed"))};
+            return failedAll(QStringLiteral("the plain write failed"));
+        // A keystroke into it as typing goes on, a pause before it as
+        // before the bare one (the first after the base, which finds the
+        // caches cold, is not taken, nor is it on the bare side).
+        const auto handOver = [&] { recovery.writeSoon(*doc.window); };
+        const auto pause = [&] {
+            recovery.waitForDisk();
+            QThread::msleep(20);
+        };
+        typeOne();
+        handOver();
+        pause();
+        const double keystroke = secondsOf(typeOne);
+        t.measured << std::max(keystroke, secondsOf(handOver));
+        recovery.unwatch(*doc.window);
+        typeOne();
+        pause();
+        t.baseline << secondsOf(typeOne);
+        c.baseline << t.baseline.last();
+        recovery.watch(*doc.window);
     }
     doc.window->setModified(false);
-    return {done(typed, t), done(written, w)};
+    recovery.waitForDisk();
+    return {done(typed, t), done(copied, c), done(written, w)};
 }
 
 Figure ProgramFigures::save(const SizeFiles& files)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/RecoveryRecord.h"
 
+#include "document/RecoveryJournal.h"
 #include "ui/PathName.h"
 
 #include <QList>
@@ -10,18 +11,14 @@ namespace orr::document {
 
 namespace {
 
+// A whole text after the header; a base and its journal.
 const QByteArray kMagic = QByteArrayLiteral("ORRINTA RECOVERY 1");
+const QByteArray kJournaledMagic = QByteArrayLiteral("ORRINTA RECOVERY 2");
+constexpr int kBaseSizeDigits = 19;
 
-}  // namespace
-
-QByteArray encodeRecord(const RecoveryRecord& record)
+QByteArray headerFields(const QByteArray& magic, const RecoveryRecord& record)
 {
-    return encodeRecordHeader(record) + record.bytes;
-}
-
-QByteArray encodeRecordHeader(const RecoveryRecord& record)
-{
-    QByteArray out = kMagic + '\n';
+    QByteArray out = magic + '\n';
     // Percent-encoded: a file name may hold a line break.
     out += "path=" + ui::encodePath(record.path).toPercentEncoding() + '\n';
     out += "untitled=" + QByteArray::number(record.untitled) + '\n';
@@ -33,8 +30,25 @@ QByteArray encodeRecordHeader(const RecoveryRecord& record)
             QByteArray::number(disk->modifiedNs) + ' ' + QByteArray::number(disk->device) + ' ' +
             QByteArray::number(disk->inode) + '\n';
     }
-    out += "size=" + QByteArray::number(record.bytes.size()) + "\n\n";
     return out;
+}
+
+}  // namespace
+
+QByteArray encodeRecord(const RecoveryRecord& record)
+{
+    return encodeRecordHeader(record) + record.bytes;
+}
+
+QByteArray encodeRecordHeader(const RecoveryRecord& record)
+{
+    return headerFields(kMagic, record) + "size=" + QByteArray::number(record.bytes.size()) + "\n\n";
+}
+
+QByteArray encodeJournaledHeader(const RecoveryRecord& record, qint64 baseSize)
+{
+    return headerFields(kJournaledMagic, record) +
+           "size=" + QByteArray::number(baseSize).rightJustified(kBaseSizeDigits, '0') + "\n\n";
 }
 
 std::optional<RecoveryRecord> decodeRecord(const QByteArray& data)
@@ -43,8 +57,9 @@ std::optional<RecoveryRecord> decodeRecord(const QByteArray& data)
     if (headerEnd < 0)
         return std::nullopt;
     const QList<QByteArray> lines = data.left(headerEnd).split('\n');
-    if (lines.isEmpty() || lines.first() != kMagic)
+    if (lines.isEmpty() || (lines.first() != kMagic && lines.first() != kJournaledMagic))
         return std::nullopt;
+    const bool journaled = lines.first() == kJournaledMagic;
     RecoveryRecord record;
     qint64 size = -1;
     bool haveChanged = false;
@@ -84,9 +99,19 @@ std::optional<RecoveryRecord> decodeRecord(const QByteArray& data)
             return std::nullopt;
     }
     const qsizetype start = headerEnd + 2;
-    if (!haveChanged || size < 0 || data.size() - start != size)
+    if (!haveChanged || size < 0 || data.size() - start < size || (!journaled && data.size() - start != size))
         return std::nullopt;
-    record.bytes = data.mid(start);
+    if (!journaled) {
+        record.bytes = data.mid(start);
+        return record;
+    }
+    std::optional<Replayed> replayed = replayJournal(data.mid(start, size), data.constData() + start + size,
+                                                     data.size() - start - size);
+    if (!replayed)
+        return std::nullopt;
+    record.bytes = std::move(replayed->text);
+    if (replayed->lastChangedMs >= 0)
+        record.changed = QDateTime::fromMSecsSinceEpoch(replayed->lastChangedMs, Qt::UTC);
     return record;
 }
 
@@ -95,7 +120,7 @@ RecoveryRecord readableHeader(const QByteArray& data)
     RecoveryRecord record;
     const qsizetype headerEnd = data.indexOf("\n\n");
     const QList<QByteArray> lines = data.left(headerEnd < 0 ? data.size() : headerEnd).split('\n');
-    if (lines.isEmpty() || lines.first() != kMagic)
+    if (lines.isEmpty() || (lines.first() != kMagic && lines.first() != kJournaledMagic))
         return record;
     for (const QByteArray& line : lines.mid(1)) {
         const qsizetype eq = line.indexOf('=');

@@ -32,6 +32,13 @@ struct RecoveryRecord {
 QByteArray encodeRecord(const RecoveryRecord& record);
 // The header alone: the bytes follow it (written apart, so they are not copied).
 QByteArray encodeRecordHeader(const RecoveryRecord& record);
+// The header of a record whose bytes are a base of `baseSize` bytes followed
+// by a journal of the changes since (document/RecoveryJournal.h). Its length
+// does not depend on `baseSize`, so that it can be written again in place
+// once the base is whole.
+QByteArray encodeJournaledHeader(const RecoveryRecord& record, qint64 baseSize);
+// Either kind of record, its journal replayed: `bytes` is the text as the
+// last whole entry left it, and `changed` that entry's time.
 std::optional<RecoveryRecord> decodeRecord(const QByteArray& data);
 // What the header of a damaged record still tells (its file, its untitled
 // number, its last change), as far as it can be read; no bytes.

@@ -3,22 +3,22 @@
 
 #include "document/DiskStamp.h"
 #include "document/DocumentWindow.h"
+#include "document/RecoveryJournal.h"
 #include "document/RecoveryRecord.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
+#include "shell/RecordFiles.h"
 #include "ui/PathName.h"
 #include "ui/TextControl.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QElapsedTimer>
+#include <QSemaphore>
 
-#include <cstring>
+#include <algorithm>
 #include <optional>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace orr::shell {
 
@@ -26,49 +26,26 @@ namespace {
 
 using document::RecoveryRecord;
 
-// A pause this long in typing writes the record.
-constexpr int kPauseMs = 500;
-// While typing goes on, the record is rewritten at least this often; a large
-// document less often, as each write copies its whole text.
-constexpr qint64 kSmallDocumentBytes = 8 << 20;
-constexpr qint64 kTypingIntervalMs = 500;
-constexpr qint64 kLargeTypingIntervalMs = 3000;
-// A text larger than this is copied for its record a piece per turn of the
-// event loop (each piece about a millisecond), not in one go.
-constexpr qint64 kCopyAtOnceBytes = 8 << 20;
-constexpr qint64 kPieceBytes = 8 << 20;
-// After this many changes before the copied part, the rest is copied at once.
-constexpr int kMostRestarts = 3;
+// A change is handed to the writer within this, which syncs it at once.
+constexpr int kHandOverMs = 200;
+// A base is copied at most this much at a time (a 16th of a larger text), for at
+// most this long a turn of the event loop; as many slices as the writer has
+// not yet written are held.
+constexpr qint64 kSliceBytes = 1 << 20;
+constexpr qint64 kSmallestSliceBytes = 256 << 10;
+constexpr qint64 kSliceNs = 1'000'000;
+// An insertion larger than this starts a new base rather than copying its
+// bytes into the journal.
+constexpr qint64 kLargestEntry = 1 << 20;
+// A journal is compacted into a new base once it is larger than the base
+// (or this, for a small one), or replaying it would move the text about
+// much more than the base's size.
+constexpr qint64 kJournalAllowance = 4 << 20;
+constexpr qint64 kTravelPerBaseByte = 16;
+constexpr qint64 kTravelAllowance = qint64(256) << 20;
 
 const QString kRecordSuffix = QStringLiteral(".record");
-
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Runs on the writer thread: the record replaces the old one whole, synced.
-// What went wrong, or nothing.
-QString writeRecordFile(const QString& path, const RecoveryRecord& record)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return path + QStringLiteral(": ") + file.errorString();
-    const QByteArray header = document::encodeRecordHeader(record);
-    if (file.write(header) != header.size() || file.write(record.bytes) != record.bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return path + QStringLiteral(": ") + why;
-    }
-    if (!file.commit())
-        return path + QStringLiteral(": ") + file.errorString();
-    syncFolder(QFileInfo(path).absolutePath());
-    return {};
-}
+const QString kPartialSuffix = QStringLiteral(".partial");
 
 QString describe(const RecoveryRecord& record)
 {
@@ -113,6 +90,7 @@ Recovery::Recovery(App& app)
     : app_(app)
 {
     writer_.setMaxThreadCount(1);
+    writer_.setExpiryTimeout(-1);
     clock_.start();
     QDir().mkpath(folder());
     const QString name = QStringLiteral("run-%1-%2")
@@ -155,8 +133,12 @@ QString Recovery::recordPath(int entry) const
 void Recovery::watch(document::DocumentWindow& window)
 {
     const int entry = window.entry();
-    connect(window.text(), &ui::TextControl::textChangedFrom, this,
-            [this, entry](qint64 position) { changedFrom(entry, position); });
+    connect(window.text(), &ui::TextControl::bytesReplaced, this,
+            [this, entry](qint64 position, qint64 removed, const char* inserted, qint64 length) {
+                changed(entry, position, removed, inserted, length);
+            });
+    connect(window.text(), &ui::TextControl::untrackedChangeFrom, this,
+            [this, entry](qint64 position) { untracked(entry, position); });
     connect(&window, &document::DocumentWindow::textEdited, this, [this, w = &window] { edited(*w); });
     connect(&window, &document::DocumentWindow::modifiedChanged, this, [this, entry, w = &window](bool modified) {
         if (!modified)
@@ -166,6 +148,13 @@ void Recovery::watch(document::DocumentWindow& window)
             edited(*w);
     });
     connect(&window, &document::DocumentWindow::closing, this, [this, entry] { remove(entry); });
+}
+
+void Recovery::unwatch(document::DocumentWindow& window)
+{
+    disconnect(window.text(), nullptr, this, nullptr);
+    disconnect(&window, nullptr, this, nullptr);
+    remove(window.entry());
 }
 
 void Recovery::tellUnprotected(const QString& why)
@@ -181,87 +170,103 @@ void Recovery::tellUnprotected(const QString& why)
                             QStringLiteral("Orrinta"), ui::Buttons::Ok, ui::Icon::Exclamation);
 }
 
-void Recovery::edited(document::DocumentWindow& window)
+void Recovery::onWriter(std::function<QString()> job)
 {
-    if (!window.isModified())
-        return;
-    Pending& pending = pending_[window.entry()];
-    if (!pending.pause) {
-        pending.pause = std::make_unique<QTimer>();
-        pending.pause->setSingleShot(true);
-        pending.pause->setInterval(kPauseMs);
-        connect(pending.pause.get(), &QTimer::timeout, this, [this, entry = window.entry()] {
-            auto it = pending_.find(entry);
-            if (it != pending_.end() && it->second.window)
-                writeSoon(*it->second.window);
-        });
-    }
-    pending.window = &window;
-    if (pending.firstUnwrittenMs < 0)
-        pending.firstUnwrittenMs = clock_.elapsed();
-    const qint64 interval =
-        window.text()->byteLength() <= kSmallDocumentBytes ? kTypingIntervalMs : kLargeTypingIntervalMs;
-    if (clock_.elapsed() - pending.firstUnwrittenMs >= interval)
-        writeSoon(window);
-    else
-        pending.pause->start();
+    writer_.start([this, job = std::move(job)] {
+        const QString why = job();
+        // Told on the program's own thread; dropped should the program be ending.
+        if (!why.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this, why] { tellUnprotected(why); }, Qt::QueuedConnection);
+    });
 }
 
-Recovery::Pending* Recovery::startRecord(document::DocumentWindow& window)
+Recovery::Stamp Recovery::stampOf(document::DocumentWindow& window) const
 {
-    auto it = pending_.find(window.entry());
-    if (it != pending_.end()) {
-        it->second.firstUnwrittenMs = -1;
-        if (it->second.pause)
-            it->second.pause->stop();
+    Stamp stamp;
+    if (!window.isUnnamed()) {
+        stamp.path = window.path();
+        stamp.onDisk = window.fileOnDisk().asReadOrSaved;
     }
+    stamp.encoding = window.text()->encoding();
+    return stamp;
+}
+
+bool Recovery::overgrown(const Pending& pending) const
+{
+    return pending.journalBytes > journalBound_.value_or(std::max(pending.baseBytes, kJournalAllowance)) ||
+           pending.travel > kTravelPerBaseByte * pending.baseBytes + kTravelAllowance;
+}
+
+void Recovery::edited(document::DocumentWindow& window)
+{
+    record(window);
+}
+
+Recovery::Pending* Recovery::record(document::DocumentWindow& window)
+{
     if (!window.isModified())
         return nullptr;
     if (runFolder_.isEmpty()) {
-        tellUnprotected(unprotected_);
+        // Told from the next turn on, should the changes still be unsaved
+        // then (a document being opened is modified for a moment).
+        if (!toldUnprotected_)
+            QTimer::singleShot(0, this, [this, w = QPointer(&window)] {
+                if (w && w->isModified())
+                    tellUnprotected(unprotected_);
+            });
         return nullptr;
     }
-    Pending& pending = pending_[window.entry()];
-    pending.window = &window;
-    if (!pending.copying) {
-        pending.copying = true;
-        pending.copied = 0;
-        pending.restarts = 0;
-        // The buffer of the last record is reused once the writer is done
-        // with it: a fresh one costs more in page faults than the copy itself.
-        if (!pending.buffer.isDetached())
-            pending.buffer = QByteArray();
-        const qint64 size = window.text()->byteLength();
-        pending.buffer.reserve(size + size / 16 + 1);
-        pending.buffer.resize(0);
+    const int entry = window.entry();
+    Pending& pending = pending_[entry];
+    if (!pending.files) {
+        pending.window = &window;
+        pending.files = std::make_shared<RecordFiles>(recordPath(entry));
     }
+    if (!pending.copying && (!pending.onDisk || pending.behind || pending.files->stuck() || overgrown(pending) ||
+                             pending.stamp != stampOf(window)))
+        startBase(entry, pending);
     return &pending;
 }
 
-void Recovery::write(document::DocumentWindow& window)
+void Recovery::startBase(int entry, Pending& pending)
 {
-    if (startRecord(window))
-        copyPiece(window.entry(), -1);
+    pending.copying = true;
+    pending.copied = 0;
+    pending.written = 0;
+    pending.caughtUp.clear();
+    pending.stamp = stampOf(*pending.window);
+    pending.startedMs = app_.platform().now().toMSecsSinceEpoch();
+    pending.startedAt = clock_.elapsed();
+    onWriter([files = pending.files, header = baseHeader(entry, pending)] { return files->startBase(header); });
+    if (!pending.step) {
+        pending.step = std::make_unique<QTimer>();
+        pending.step->setSingleShot(true);
+        connect(pending.step.get(), &QTimer::timeout, this, [this, entry] { copySlices(entry, kSliceNs); });
+    }
+    // Copied from the next turn on: the change that asked for the base is
+    // reported after this, and is in the text the copy reads.
+    pending.step->start(0);
 }
 
-void Recovery::writeSoon(document::DocumentWindow& window)
+QByteArray Recovery::baseHeader(int entry, const Pending& pending) const
 {
-    Pending* pending = startRecord(window);
-    if (!pending)
-        return;
-    if (window.text()->byteLength() <= kCopyAtOnceBytes) {
-        copyPiece(window.entry(), -1);
-        return;
+    RecoveryRecord record;
+    record.path = pending.stamp.path;
+    record.onDisk = pending.stamp.onDisk;
+    record.untitled = entry;
+    record.encoding = pending.stamp.encoding;
+    record.changed = QDateTime::fromMSecsSinceEpoch(pending.startedMs, Qt::UTC);
+    return document::encodeJournaledHeader(record, pending.written);
+}
+
+Recovery::Slice* Recovery::freeSlice()
+{
+    for (Slice& slice : slices_) {
+        if (!slice.busy.load(std::memory_order_acquire))
+            return &slice;
     }
-    if (!pending->step) {
-        pending->step = std::make_unique<QTimer>();
-        pending->step->setSingleShot(true);
-        pending->step->setInterval(0);
-        connect(pending->step.get(), &QTimer::timeout, this, [this, entry = window.entry()] {
-            copyPiece(entry, kPieceBytes);
-        });
-    }
-    pending->step->start();
+    return nullptr;
 }
 
 bool Recovery::copying() const
@@ -273,87 +278,193 @@ bool Recovery::copying() const
     return false;
 }
 
-// Copies up to `most` bytes more of the record being taken (all that is left
-// when `most` is negative); the last piece hands the record to the writer.
-void Recovery::copyPiece(int entry, qint64 most)
+void Recovery::copySlices(int entry, qint64 mostNs)
 {
     auto it = pending_.find(entry);
-    if (it == pending_.end() || !it->second.copying)
+    if (it == pending_.end() || !it->second.copying || !it->second.window)
         return;
     Pending& pending = it->second;
-    document::DocumentWindow* window = pending.window;
-    if (!window || !window->isModified()) {
-        pending.copying = false;
-        return;
+    ui::TextControl& text = *pending.window->text();
+    QElapsedTimer spent;
+    spent.start();
+    for (;;) {
+        if (pending.copied >= text.byteLength()) {
+            finishBase(entry, pending);
+            return;
+        }
+        if (mostNs >= 0 && spent.nsecsElapsed() >= mostNs)
+            break;
+        Slice* slice = freeSlice();
+        if (!slice) {
+            if (mostNs >= 0)
+                break;
+            waitForDisk();
+            continue;
+        }
+        // A text of a slice or less goes whole; a larger one in smaller
+        // slices the smaller it is, whose memory they would add to.
+        const qint64 most = text.byteLength() <= kSliceBytes
+                                ? kSliceBytes
+                                : std::clamp(text.byteLength() / 16, kSmallestSliceBytes, kSliceBytes);
+        const qint64 to = std::min(text.byteLength(), pending.copied + most);
+        const qint64 size = to - pending.copied;
+        if (slice->bytes.size() < size + 1)
+            slice->bytes.resize(size + 1);
+        text.copyBytes(pending.copied, to, slice->bytes.data());
+        slice->busy.store(true, std::memory_order_relaxed);
+        onWriter([files = pending.files, slice, size] {
+            const QString why = files->addToBase(slice->bytes.constData(), size);
+            slice->busy.store(false, std::memory_order_release);
+            return why;
+        });
+        pending.copied = to;
+        pending.written += size;
     }
-    ui::TextControl& text = *window->text();
-    const qint64 size = text.byteLength();
-    // Typing before the copied part again and again would never let it end.
-    if (pending.restarts >= kMostRestarts)
-        most = -1;
-    const qint64 to = most < 0 ? size : std::min(size, pending.copied + most);
-    pending.buffer.resize(to + 1);
-    text.copyBytes(pending.copied, to, pending.buffer.data() + pending.copied);
-    pending.buffer.resize(to);
-    pending.copied = to;
-    if (to < size) {
-        pending.step->start();
-        return;
-    }
+    fprintf(stderr, "DBG copySlices %.2f ms copied %lld free %d\n", spent.nsecsElapsed() / 1e6,
+            (long long)pending.copied, freeSlice() != nullptr);
+    // Waiting for the writer to free a slice does not spin.
+    pending.step->start(freeSlice() ? 0 : 1);
+}
+
+void Recovery::finishBase(int entry, Pending& pending)
+{
     if (pending.step)
         pending.step->stop();
+    onWriter([files = pending.files, header = baseHeader(entry, pending), journal = pending.caughtUp] {
+        return files->finishBase(header, journal);
+    });
     pending.copying = false;
-    RecoveryRecord record;
-    if (!window->isUnnamed()) {
-        record.path = window->path();
-        record.onDisk = window->fileOnDisk().asReadOrSaved;
-    }
-    record.untitled = entry;
-    record.encoding = text.encoding();
-    record.changed = app_.platform().now().toUTC();
-    record.bytes = pending.buffer;
-    writer_.start([this, path = recordPath(entry), record = std::move(record)] {
-        const QString why = writeRecordFile(path, record);
-        // Told on the program's own thread; dropped should the program be ending.
-        if (!why.isEmpty())
-            QMetaObject::invokeMethod(this, [this, why] { tellUnprotected(why); }, Qt::QueuedConnection);
+    pending.onDisk = true;
+    pending.behind = false;
+    // What was not handed to the old record is in the new one.
+    pending.entries.clear();
+    if (pending.handOver)
+        pending.handOver->stop();
+    pending.baseBytes = pending.written;
+    pending.journalBytes = pending.caughtUp.size();
+    pending.travel = 0;
+    pending.lastEnd = pending.copied;
+    pending.caughtUp.clear();
+}
+
+void Recovery::handOver(Pending& pending)
+{
+    if (pending.handOver)
+        pending.handOver->stop();
+    if (pending.entries.isEmpty())
+        return;
+    onWriter([files = pending.files, entries = std::exchange(pending.entries, QByteArray())] {
+        return files->append(entries);
     });
 }
 
-// A change in what was copied already starts the copy again; one after it is
-// taken with the rest, so the record is the text as it is when the copy ends.
-void Recovery::changedFrom(int entry, qint64 position)
+// Each change goes into the journal of the record on disk and, when a base
+// is being copied, into the one that comes with it where the copy has
+// passed already (what lies beyond is copied as it stands).
+void Recovery::changed(int entry, qint64 position, qint64 removed, const char* inserted, qint64 length)
 {
     auto it = pending_.find(entry);
-    if (it == pending_.end() || !it->second.copying || position >= it->second.copied)
+    if (it == pending_.end())
         return;
-    it->second.copied = 0;
-    it->second.buffer.resize(0);
-    ++it->second.restarts;
+    Pending& pending = it->second;
+    // The clock read when the base began, and the interval since.
+    const qint64 now = pending.startedMs + clock_.elapsed() - pending.startedAt;
+    if (pending.onDisk && !pending.behind) {
+        if (length > kLargestEntry) {
+            pending.behind = true;
+        } else {
+            document::appendJournalEntry(pending.entries, position, removed, inserted, length, now);
+            pending.journalBytes += document::journalEntrySize(length);
+            pending.travel += std::abs(position - pending.lastEnd);
+            pending.lastEnd = position + length;
+            if (!pending.handOver) {
+                pending.handOver = std::make_unique<QTimer>();
+                pending.handOver->setSingleShot(true);
+                pending.handOver->setInterval(kHandOverMs);
+                connect(pending.handOver.get(), &QTimer::timeout, this, [this, entry] {
+                    auto found = pending_.find(entry);
+                    if (found != pending_.end())
+                        handOver(found->second);
+                });
+            }
+            if (!pending.handOver->isActive())
+                pending.handOver->start();
+        }
+    }
+    if (pending.copying && position < pending.copied) {
+        if (length > kLargestEntry) {
+            startBase(entry, pending);
+        } else {
+            // A removal reaching past the copied part takes the rest from the copy to come.
+            const qint64 cut = std::min(removed, pending.copied - position);
+            document::appendJournalEntry(pending.caughtUp, position, cut, inserted, length, now);
+            pending.copied += length - cut;
+        }
+    }
+    if (!pending.copying && pending.window && (pending.behind || overgrown(pending)))
+        startBase(entry, pending);
+}
+
+// A change the editor did not report in pieces: the journal cannot follow
+// it, and the base starts again if its copy had passed where it began.
+void Recovery::untracked(int entry, qint64 position)
+{
+    auto it = pending_.find(entry);
+    if (it == pending_.end())
+        return;
+    Pending& pending = it->second;
+    if (pending.onDisk)
+        pending.behind = true;
+    if (!pending.window)
+        return;
+    if (pending.copying ? position < pending.copied : pending.behind)
+        startBase(entry, pending);
 }
 
 void Recovery::remove(int entry)
 {
+    std::shared_ptr<RecordFiles> files;
+    if (auto it = pending_.find(entry); it != pending_.end())
+        files = it->second.files;
     pending_.erase(entry);
     if (runFolder_.isEmpty())
         return;
-    writer_.start([path = recordPath(entry)] {
-        if (QFile::remove(path))
-            syncFolder(QFileInfo(path).absolutePath());
+    if (!files)
+        files = std::make_shared<RecordFiles>(recordPath(entry));
+    onWriter([files] {
+        files->remove();
+        return QString();
     });
 }
 
 void Recovery::writePending()
 {
     for (auto& [entry, pending] : pending_) {
-        if (pending.window && (pending.firstUnwrittenMs >= 0 || pending.copying))
-            write(*pending.window);
+        if (pending.copying)
+            copySlices(entry, -1);
+        handOver(pending);
     }
+}
+
+void Recovery::writeSoon(document::DocumentWindow& window)
+{
+    Pending* pending = record(window);
+    if (!pending)
+        return;
+    // A small base goes at once; a large one takes its turns.
+    if (pending->copying)
+        copySlices(window.entry(), kSliceNs);
+    if (auto it = pending_.find(window.entry()); it != pending_.end())
+        handOver(it->second);
 }
 
 void Recovery::waitForDisk()
 {
-    writer_.waitForDone();
+    // A last job of its own rather than waitForDone, which ends the thread
+    // (the next job would wait for a new one to start).
+    QSemaphore done;
+    writer_.start([&done] { done.release(); });
+    done.acquire();
 }
 
 void Recovery::flush()
@@ -384,6 +495,12 @@ void Recovery::offerRecovery()
         // write the crash interrupted. None of them is removed unread.
         const QFileInfoList files = QDir(left.folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
         for (const QFileInfo& file : files) {
+            // A base never finished: the record it was to replace, if any,
+            // holds all that was known.
+            if (file.fileName().endsWith(kPartialSuffix)) {
+                QFile::remove(file.absoluteFilePath());
+                continue;
+            }
             QFile in(file.absoluteFilePath());
             const QByteArray data = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
             std::optional<RecoveryRecord> record;
@@ -496,7 +613,6 @@ void Recovery::recover(const RecoveryRecord& record)
     doc->text()->setEncoding(record.encoding);
     doc->text()->setAllBytes(record.bytes);
     doc->setModified(true);
-    write(*doc);
 }
 
 }  // namespace orr::shell

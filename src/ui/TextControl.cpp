@@ -32,7 +32,11 @@ TextControl::TextControl(QWidget* parent)
             emit caretMoved();
     });
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int, int linesAdded, int, int, int, int, int) {
+            [this](int position, int type, const char* text, int length, int linesAdded, int, int, int, int, int) {
+                if (type & SC_MOD_INSERTTEXT)
+                    emit bytesReplaced(position, 0, text, length);
+                else if (type & SC_MOD_DELETETEXT)
+                    emit bytesReplaced(position, length, nullptr, 0);
                 if (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))
                     emit textChangedFrom(position);
                 if (linesAdded != 0)

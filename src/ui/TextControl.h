@@ -156,6 +156,10 @@ signals:
     void caretMoved();
     // Any change of the text, with the first byte position it touched.
     void textChangedFrom(qint64 position);
+    // Each change the editor reports, as it is made: `removed` bytes at
+    // `position` went, or `insertedLength` bytes (valid during the call)
+    // came there. Changes it does not report come as untrackedChangeFrom.
+    void bytesReplaced(qint64 position, qint64 removed, const char* inserted, qint64 insertedLength);
     // A change the editor's per-edit notifications did not report (a whole
     // text loaded, a large range replaced): what was known of positions from
     // `position` on no longer holds.

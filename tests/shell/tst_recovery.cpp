@@ -31,20 +31,45 @@ QByteArray typedStream(int count)
     return out;
 }
 
+// Every file in the runs' folders: records, and bases being written.
 QStringList recordFiles(const QString& programDir)
 {
     QStringList files;
-    QDirIterator it(programDir + QStringLiteral("/recovery"), {QStringLiteral("*.record")}, QDir::Files,
+    QDirIterator it(programDir + QStringLiteral("/recovery"), QDir::Files | QDir::Hidden,
                     QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (QFileInfo(file).dir().dirName().startsWith(QLatin1String("run-")))
+            files << file;
+    }
     return files;
+}
+
+// The text the one record on disk gives back.
+QByteArray recordedText(const QString& programDir)
+{
+    const QStringList files = recordFiles(programDir);
+    if (files.size() != 1)
+        return "(" + QByteArray::number(files.size()) + " files)";
+    const auto record = document::decodeRecord(readFile(files.first()));
+    return record ? record->bytes : QByteArray("(no record)");
+}
+
+// A page of `bytes` bytes, ending with a line break.
+QByteArray largePage(qint64 bytes)
+{
+    const QByteArray line = "<P>a line of the page that is long enough</P>\r\n";
+    QByteArray page;
+    page.reserve(bytes);
+    while (page.size() + line.size() <= bytes)
+        page += line;
+    page += QByteArray(bytes - page.size() - 2, 'x') + "\r\n";
+    return page;
 }
 
 // The child: the program in a folder of the parent's choosing, typing at the
 // end of a named or an untitled document until it is killed. Before typing it
-// tells the bytes it starts from, then after every character how many it has
-// typed and when.
+// says it is ready, then after every character how many it has typed and when.
 int runChild()
 {
     const QString mode = qEnvironmentVariable(kChildMode);
@@ -57,7 +82,9 @@ int runChild()
         shell::startUp(app);
     ui::TextControl* text = app.ActiveDocument()->text();
     QTextStream out(stdout);
-    out << "base " << text->allBytes().toHex() << '\n' << Qt::flush;
+    // A large page is the parent's, which knows it.
+    out << "base " << (text->byteLength() < (1 << 20) ? text->allBytes().toHex() : QByteArray("large")) << '\n'
+        << Qt::flush;
     int typed = 0;
     const QByteArray stream = typedStream(100000);
     QTimer typing;
@@ -131,41 +158,45 @@ private slots:
         QVERIFY(recordFiles(p.app().programDir()).isEmpty());
     }
 
-    // A large text is copied for its record a piece at a time while typing
-    // goes on: the record is the text as it stands when the copy ends, byte
-    // for byte, whether the typing lands after the copied part (taken with
-    // the rest) or in it (the copy starts again, or after a few times takes
-    // the rest at once).
-    void recordCopiedInPiecesIsTheTextWhenItEnds_data()
+    // A new base (here after a whole text is loaded, which the journal
+    // cannot follow) is copied a slice per turn while typing goes on; the
+    // record is then the text as it stands, byte for byte, whether the
+    // typing lands after the copied part (copied with the rest), in it
+    // (journalled with the base) or removes across its end.
+    void baseCopiedInSlicesKeepsTheTypingMeanwhile_data()
     {
         QTest::addColumn<int>("edits");
-        QTest::addColumn<bool>("inCopiedPart");
-        QTest::newRow("no typing") << 0 << false;
-        QTest::newRow("typing after the copied part") << 3 << false;
-        QTest::newRow("typing in the copied part") << 1 << true;
-        QTest::newRow("typing in it again and again") << 8 << true;
+        QTest::addColumn<double>("at");    // where, as a part of the text
+        QTest::addColumn<int>("removed");  // bytes; -1: to a byte before the end
+        QTest::newRow("no typing") << 0 << 0.0 << 0;
+        QTest::newRow("typing after the copied part") << 3 << 1.0 << 1;
+        QTest::newRow("typing in the copied part") << 8 << 0.0 << 1;
+        QTest::newRow("removing across the copied end") << 1 << 0.0 << -1;
     }
-    void recordCopiedInPiecesIsTheTextWhenItEnds()
+    void baseCopiedInSlicesKeepsTheTypingMeanwhile()
     {
         QFETCH(int, edits);
-        QFETCH(bool, inCopiedPart);
+        QFETCH(double, at);
+        QFETCH(int, removed);
         TestProgram p;
         p.start();
-        QByteArray big(20 << 20, 'a');
-        for (qsizetype i = 0; i < big.size(); i += 97)
-            big[i] = i % 3 ? '\n' : '\r';
-        p.text()->setAllBytes(big);
         p.text()->replaceRange(0, 0, "first ");
         shell::Recovery& recovery = p.app().recovery();
         recovery.flush();
-        recovery.writeSoon(*p.active());
+        QByteArray big(20 << 20, 'a');
+        for (qsizetype i = 0; i < big.size(); i += 97)
+            big[i] = i % 3 ? '\n' : '\r';
+        big[5] = '\0';
+        p.text()->setAllBytes(big);
         QVERIFY(recovery.copying());
         int done = 0;
         while (recovery.copying()) {
             QCoreApplication::processEvents();
             if (recovery.copying() && done < edits) {
-                const qint64 at = inCopiedPart ? 1 : p.text()->byteLength() - 1;
-                p.text()->replaceRange(at, at + 1, QByteArray("typed\r\n", 7) + char('0' + done));
+                const qint64 length = p.text()->byteLength();
+                const qint64 from = std::clamp<qint64>(qint64(at * length), 1, length - 2);
+                const qint64 to = removed < 0 ? length - 1 : from + removed;
+                p.text()->replaceRange(from, to, QByteArray("typed\r\n\0", 8) + char('0' + done));
                 ++done;
             }
         }
@@ -173,11 +204,54 @@ private slots:
         QCOMPARE(done > 0, edits > 0);
         const QByteArray expected = p.text()->allBytes();
         recovery.waitForDisk();
-        const QStringList files = recordFiles(p.app().programDir());
-        QCOMPARE(files.size(), 1);
-        const auto record = document::decodeRecord(readFile(files.first()));
-        QVERIFY(record);
-        QVERIFY(record->bytes == expected);
+        QVERIFY(recordedText(p.app().programDir()) == expected);
+    }
+
+    // Random edits (typing, removals and replacements of bytes that include
+    // NUL, CR and LF, undo and redo, a large range replaced now and then,
+    // which the journal cannot follow), with a small bound on the journal so
+    // that it is compacted again and again while typing goes on: the record
+    // on disk is always the text, byte for byte, and stays about its size.
+    void recordFollowsRandomEdits()
+    {
+        TestProgram p;
+        p.start();
+        shell::Recovery& recovery = p.app().recovery();
+        recovery.setJournalBound(64 << 10);
+        ui::TextControl& text = *p.text();
+        text.setAllBytes(largePage(2 << 20));
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("edits seed %u", seed);
+        QRandomGenerator random(seed);
+        const auto someBytes = [&] {
+            QByteArray bytes(random.bounded(0, 24), 'x');
+            for (char& c : bytes)
+                c = "ab<>\r\n\0\xe9"[random.bounded(8)];
+            return bytes;
+        };
+        for (int k = 1; k <= 1500; ++k) {
+            const qint64 length = text.byteLength();
+            const qint64 from = random.bounded(3) == 0 ? length : random.bounded(length + 1);
+            const qint64 to = std::min(length, from + random.bounded(3) * random.bounded(40));
+            const int what = random.bounded(100);
+            if (what < 80)
+                text.replaceRange(from, to, someBytes());
+            else if (what < 88)
+                text.undo();
+            else if (what < 96)
+                text.redo();
+            else if (what < 98)
+                text.replaceLargeRange(from, to, someBytes());
+            else
+                QTest::qWait(1);  // the writer catches up meanwhile
+            QCoreApplication::processEvents();
+            if (k % 500 == 0) {
+                recovery.flush();
+                QVERIFY2(recordedText(p.app().programDir()) == text.allBytes(), qPrintable(QString::number(k)));
+                const qint64 onDisk = QFileInfo(recordFiles(p.app().programDir()).value(0)).size();
+                QVERIFY2(onDisk < text.byteLength() + (1 << 20), qPrintable(QString::number(onDisk)));
+            }
+        }
     }
 
     // A second program on the same settings folder leaves the first one's
@@ -349,11 +423,17 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<ui::Answer>("answer");
+        QTest::addColumn<int>("pageMb");  // the named page's size; 0: a line
         for (int round = 1; round <= 3; ++round) {
-            QTest::addRow("named, kill %d", round) << QStringLiteral("named") << ui::Answer::Yes;
-            QTest::addRow("untitled, kill %d", round) << QStringLiteral("untitled") << ui::Answer::Yes;
+            QTest::addRow("named, kill %d", round) << QStringLiteral("named") << ui::Answer::Yes << 0;
+            QTest::addRow("untitled, kill %d", round) << QStringLiteral("untitled") << ui::Answer::Yes << 0;
         }
-        QTest::newRow("named, discarded") << QStringLiteral("named") << ui::Answer::No;
+        QTest::newRow("named, discarded") << QStringLiteral("named") << ui::Answer::No << 0;
+        // ORRINTA_TEST_KILL_MB sets the large page's size.
+        const int large = qEnvironmentVariableIsSet("ORRINTA_TEST_KILL_MB")
+                              ? qEnvironmentVariableIntValue("ORRINTA_TEST_KILL_MB")
+                              : 100;
+        QTest::newRow("named, large page, kill") << QStringLiteral("named") << ui::Answer::Yes << large;
     }
     void recoversAfterAKill()
     {
@@ -364,8 +444,11 @@ private slots:
             QSKIP("run as a CTest entry of its own");
         QFETCH(QString, mode);
         QFETCH(ui::Answer, answer);
+        QFETCH(int, pageMb);
         QTemporaryDir dir;
-        writeFile(dir.filePath(QStringLiteral("page.htm")), "<P>on disk</P>\r\n");
+        const QByteArray page = pageMb > 0 ? largePage(qint64(pageMb) << 20) : QByteArray("<P>on disk</P>\r\n");
+        writeFile(dir.filePath(QStringLiteral("page.htm")), page);
+
         QProcess child;
         // The child's error output goes to the test's own, where the sanitizer
         // run finds reports of undefined behaviour (which go nowhere else).
@@ -379,7 +462,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine(), 20000);
         const QByteArray baseLine = child.readLine().trimmed();
         QVERIFY(baseLine.startsWith("base "));
-        const QByteArray base = QByteArray::fromHex(baseLine.mid(5));
+        const QByteArray base = pageMb > 0 ? page : QByteArray::fromHex(baseLine.mid(5));
         // Printed, so that a failing round can be run again as it was.
         const quint32 seed = qEnvironmentVariableIsSet("ORRINTA_TEST_KILL_SEED")
                                  ? qEnvironmentVariable("ORRINTA_TEST_KILL_SEED").toUInt()
@@ -422,8 +505,11 @@ private slots:
                 QCOMPARE(recovered->caption(), name);
                 QVERIFY(recovered->isModified());
                 const QByteArray bytes = recovered->text()->allBytes();
-                QVERIFY(bytes.startsWith(base));
+                QVERIFY(bytes.size() >= base.size() && bytes.startsWith(base));
                 const qsizetype typed = bytes.size() - base.size();
+                // What the kill lost, in the log.
+                qInfo("recovered %lld of %d typed characters; %d were typed by a second before the kill",
+                      qlonglong(typed), typedInAll, typedBySecondBefore);
                 QVERIFY2(typed >= typedBySecondBefore && typed <= typedInAll,
                          qPrintable(QStringLiteral("recovered %1 typed characters; %2 were typed a second before "
                                                    "the kill, %3 in all")
