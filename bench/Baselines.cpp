@@ -49,8 +49,7 @@ qint64 memmemOffset(const char* text, qint64 length, const QByteArray& needle)
     return hit ? static_cast<const char*>(hit) - text : -1;
 }
 
-qint64 replaceIntoNewBuffer(const char* text, qint64 length, const QByteArray& find,
-                            const QByteArray& replacement)
+qint64 replaceIntoNewBuffer(const char* text, qint64 length, const QByteArray& find, const QByteArray& replacement)
 {
     std::string out;
     out.reserve(static_cast<std::size_t>(length));
@@ -76,8 +75,8 @@ int runSedStrip(const QString& path, const QString& outPath)
     const QByteArray output = QFile::encodeName(outPath);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.constData(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     std::string program = "sed";
     std::string script = "s/<[^>]*>//g";
     std::string extended = "-E";

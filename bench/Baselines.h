@@ -16,8 +16,7 @@ qint64 readFileIntoMemory(const QString& path);
 // memmem from the start; the offset of the first hit.
 qint64 memmemOffset(const char* text, qint64 length, const QByteArray& needle);
 // One pass that builds the replaced text in a new buffer; the new length.
-qint64 replaceIntoNewBuffer(const char* text, qint64 length, const QByteArray& find,
-                            const QByteArray& replacement);
+qint64 replaceIntoNewBuffer(const char* text, qint64 length, const QByteArray& find, const QByteArray& replacement);
 // sed -E 's/<[^>]*>//g' on the file, into `outPath`; its exit status.
 int runSedStrip(const QString& path, const QString& outPath);
 // One write() of all the bytes to a new file and an fsync; bytes written.

@@ -16,8 +16,7 @@ public:
     QString lastMessage;
     int messageCount = 0;
 
-    ui::Answer message(const QString& text, const QString& title, ui::Buttons buttons,
-                       ui::Icon icon) override;
+    ui::Answer message(const QString& text, const QString& title, ui::Buttons buttons, ui::Icon icon) override;
     std::optional<QString> fileDialog(const ui::FileDialogRequest& request) override;
     std::optional<QColor> colourDialog(const QColor&) override { return std::nullopt; }
     std::optional<ui::FontChoice> fontDialog(const ui::FontChoice&) override { return std::nullopt; }

@@ -56,8 +56,8 @@ ChildRun runChild(const QStringList& arguments)
         output.append(buffer, static_cast<std::size_t>(got));
         if (!firstLine && output.find('\n') != std::string::npos) {
             firstLine = true;
-            result.secondsToFirstLine =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            result.secondsToFirstLine = std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                                            .count();
         }
     }
     ::close(pipeFds[0]);

@@ -159,14 +159,15 @@ int huge(const QString& dir, const QString& file, const QString& small, const QS
     if (edit < 0 || text.byteLength() != before + 1)
         return 1;
     bool saved = false;
-    const double save = secondsOf([&] { saved = shell::SaveDocument(app.platform(), app.stateDir(), *doc, savePath); });
+    const double save = secondsOf(
+        [&] { saved = shell::SaveDocument(app.platform(), app.stateDir(), *doc, savePath); });
     if (!saved || QFileInfo(savePath).size() != before + 1 + 2)
         return 1;
     const qint64 peak = peakResidentBytes();
     // Past the limit the file is refused with the open failure message.
     platform.lastMessage.clear();
-    const bool refused = !shell::OpenDocumentFile(shell::documentTools(app), tooBig)
-        && platform.lastMessage.startsWith(QStringLiteral("Can't open file: ") + tooBig);
+    const bool refused = !shell::OpenDocumentFile(shell::documentTools(app), tooBig) &&
+                         platform.lastMessage.startsWith(QStringLiteral("Can't open file: ") + tooBig);
     tellParent(line("open", open));
     tellParent(line("edit", edit));
     tellParent(line("editsmall", editSmall));
@@ -239,19 +240,18 @@ int replaceThroughDialog(const QString& dir, const QString& file, const QString&
     platform.lastMessage.clear();
     const double seconds = secondsUntilShown(text, [&] { replaceAll->click(); });
     const qint64 peak = peakResidentBytes();
-    const QString report = QStringLiteral("A total of ") + QString::number(hits)
-        + QStringLiteral(" replacements were made");
+    const QString report = QStringLiteral("A total of ") + QString::number(hits) +
+                           QStringLiteral(" replacements were made");
     if (seconds < 0 || hits == 0 || !platform.lastMessage.contains(report))
         return 1;
     // One Undo takes the whole replacement back.
     const qint64 replacedLength = text.byteLength();
     text.SendScintilla(QsciScintillaBase::SCI_UNDO);
-    const bool undone = text.byteLength() == QFileInfo(file).size()
-        && replaceIntoNewBuffer(text.characterPointer(), text.byteLength(), findBytes, replacementBytes)
-               == replacedLength;
-    const double plain = secondsOf([&] {
-        replaceIntoNewBuffer(text.characterPointer(), text.byteLength(), findBytes, replacementBytes);
-    });
+    const bool undone = text.byteLength() == QFileInfo(file).size() &&
+                        replaceIntoNewBuffer(text.characterPointer(), text.byteLength(), findBytes,
+                                             replacementBytes) == replacedLength;
+    const double plain = secondsOf(
+        [&] { replaceIntoNewBuffer(text.characterPointer(), text.byteLength(), findBytes, replacementBytes); });
     tellParent(line("seconds", seconds));
     tellParent(line("plain", plain));
     tellParent(line("peakopen", static_cast<double>(peakOpen)));

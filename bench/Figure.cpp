@@ -12,17 +12,20 @@ namespace {
 QString row(const QString& name, const QString& size, const QString& median, const QString& baseline,
             const QString& ratio, const QString& frames, const QString& target, const QString& verdict)
 {
-    return name.leftJustified(30) + size.rightJustified(6) + median.rightJustified(12)
-        + baseline.rightJustified(12) + ratio.rightJustified(9) + frames.rightJustified(8)
-        + target.rightJustified(14) + QStringLiteral("  ") + verdict;
+    return name.leftJustified(30) + size.rightJustified(6) + median.rightJustified(12) +
+           baseline.rightJustified(12) + ratio.rightJustified(9) + frames.rightJustified(8) +
+           target.rightJustified(14) + QStringLiteral("  ") + verdict;
 }
 
 QString basisName(Basis basis)
 {
     switch (basis) {
-    case Basis::Ratio: return QStringLiteral("ratio");
-    case Basis::Frame: return QStringLiteral("frame");
-    case Basis::Limit: return QStringLiteral("limit");
+    case Basis::Ratio:
+        return QStringLiteral("ratio");
+    case Basis::Frame:
+        return QStringLiteral("frame");
+    case Basis::Limit:
+        return QStringLiteral("limit");
     }
     return {};
 }
@@ -48,9 +51,12 @@ bool Figure::withinTarget() const
     if (!failure.isEmpty() || baseline <= 0)
         return false;
     switch (basis()) {
-    case Basis::Limit: return median < limitSeconds;
-    case Basis::Frame: return median <= kFrameSeconds;
-    case Basis::Ratio: return targetRatio <= 0 || ratio() <= targetRatio;
+    case Basis::Limit:
+        return median < limitSeconds;
+    case Basis::Frame:
+        return median <= kFrameSeconds;
+    case Basis::Ratio:
+        return targetRatio <= 0 || ratio() <= targetRatio;
     }
     return false;
 }

@@ -21,7 +21,7 @@ enum class Basis {
 // baseline runs over the same bytes.
 struct Figure {
     QString name;
-    QString sizeMb;           // "-" when the figure has no document size
+    QString sizeMb;  // "-" when the figure has no document size
     double median = 0;
     double baseline = 0;
     double limitSeconds = 0;  // an absolute bound as well, when above 0

@@ -19,11 +19,11 @@ constexpr int kMaxDepth = 4;
 
 // None of these holds the final word or the words the replace figure uses.
 constexpr std::array<std::string_view, 48> kWords = {
-    "the", "of", "and", "page", "editor", "markup", "document", "section", "table", "list",
-    "river", "stone", "garden", "window", "letter", "number", "small", "large", "quick", "brown",
-    "fox", "jumps", "over", "lazy", "dog", "paragraph", "heading", "anchor", "image", "link",
-    "Monday", "Paris", "Atlantic", "HTML", "text", "source", "café", "naïve", "Größe", "déjà",
-    "vu", "über", "menu", "button", "report", "archive", "index", "summary",
+    "the",    "of",    "and",      "page",   "editor", "markup",    "document", "section", "table", "list",
+    "river",  "stone", "garden",   "window", "letter", "number",    "small",    "large",   "quick", "brown",
+    "fox",    "jumps", "over",     "lazy",   "dog",    "paragraph", "heading",  "anchor",  "image", "link",
+    "Monday", "Paris", "Atlantic", "HTML",   "text",   "source",    "café",     "naïve",   "Größe", "déjà",
+    "vu",     "über",  "menu",     "button", "report", "archive",   "index",    "summary",
 };
 constexpr std::array<std::string_view, 7> kEntities = {
     "&amp;", "&lt;", "&gt;", "&quot;", "&nbsp;", "&eacute;", "&copy;",
@@ -119,9 +119,13 @@ private:
             } else if (roll == 1) {
                 const std::string_view tag =
                     kInline[static_cast<std::size_t>(random_.below(static_cast<int>(kInline.size())))];
-                put("<"); put(tag); put(">");
+                put("<");
+                put(tag);
+                put(">");
                 word();
-                put("</"); put(tag); put(">");
+                put("</");
+                put(tag);
+                put(">");
             } else if (roll == 2) {
                 put("<A HREF=\"page");
                 putNumber(random_.below(1000));
@@ -272,9 +276,8 @@ bool writeDocumentFile(const DocumentShape& shape, const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const bool ok = generateDocument(shape, [&file](const char* data, qint64 size) {
-        return file.write(data, size) == size;
-    });
+    const bool ok = generateDocument(
+        shape, [&file](const char* data, qint64 size) { return file.write(data, size) == size; });
     return ok && file.flush();
 }
 

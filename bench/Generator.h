@@ -17,7 +17,7 @@ struct DocumentShape {
     qint64 size = 0;          // the document ends within one line past this
     QByteArray repeatedWord;  // when set, it occurs once per `repeatEvery` bytes
     qint64 repeatEvery = 100;
-    bool oneLine = false;     // every CR and LF becomes a space: one line, the same size
+    bool oneLine = false;  // every CR and LF becomes a space: one line, the same size
 };
 
 // Receives the document piece by piece; false stops the generation.

@@ -74,7 +74,9 @@ struct OpenDocument {
             text = window->text();
     }
     // Takes over a window opened by the caller.
-    explicit OpenDocument(document::DocumentWindow* opened) : window(opened), text(opened ? opened->text() : nullptr) {}
+    explicit OpenDocument(document::DocumentWindow* opened) : window(opened), text(opened ? opened->text() : nullptr)
+    {
+    }
     ~OpenDocument() { closeDocument(window); }
     OpenDocument(const OpenDocument&) = delete;
     OpenDocument& operator=(const OpenDocument&) = delete;
@@ -157,9 +159,8 @@ Figure ProgramFigures::find(const SizeFiles& files, bool matchCase)
     Samples s;
     for (int k = 0; k < runs_; ++k) {
         qint64 expected = -1;
-        s.baseline << secondsOf([&] {
-            expected = memmemOffset(doc.text->characterPointer(), doc.text->byteLength(), word);
-        });
+        s.baseline << secondsOf(
+            [&] { expected = memmemOffset(doc.text->characterPointer(), doc.text->byteLength(), word); });
         doc.text->setCaretPosition(0);
         // The find text as typed: each search encodes it for its document.
         app_->search().findString = QString::fromLatin1(needle);
@@ -167,9 +168,10 @@ Figure ProgramFigures::find(const SizeFiles& files, bool matchCase)
         app_->search().findMatchCase = matchCase;
         app_->search().findDirection = document::Direction::Down;
         app_->search().findFirstTime = true;
-        const double seconds = secondsUntilShown(*doc.text, [&] { shell::FindNextMatch(*doc.window, app_->search(), app_->platform()); });
-        if (seconds < 0 || expected < 0 || doc.text->caretPosition() != expected
-            || doc.text->selectionLength() != needle.size())
+        const double seconds = secondsUntilShown(
+            *doc.text, [&] { shell::FindNextMatch(*doc.window, app_->search(), app_->platform()); });
+        if (seconds < 0 || expected < 0 || doc.text->caretPosition() != expected ||
+            doc.text->selectionLength() != needle.size())
             return failed(f, QStringLiteral("Find Next did not select the word at the end"));
         s.measured << seconds;
     }
@@ -189,9 +191,8 @@ Figure ProgramFigures::replaceAll(const SizeFiles& files)
         const QByteArray find = k % 2 ? QByteArray(kOtherWord) : QByteArray(kRepeatedWord);
         const QByteArray replacement = k % 2 ? QByteArray(kRepeatedWord) : QByteArray(kOtherWord);
         const qint64 length = doc.text->byteLength();
-        s.baseline << secondsOf([&] {
-            replaceIntoNewBuffer(doc.text->characterPointer(), length, find, replacement);
-        });
+        s.baseline << secondsOf(
+            [&] { replaceIntoNewBuffer(doc.text->characterPointer(), length, find, replacement); });
         const qint64 hits = length - replaceIntoNewBuffer(doc.text->characterPointer(), length, find, "");
         const qint64 expected = hits / find.size();
         doc.text->setCaretPosition(0);
@@ -200,10 +201,10 @@ Figure ProgramFigures::replaceAll(const SizeFiles& files)
         app_->search().findFirstTime = true;
         const double seconds = secondsUntilShown(*doc.text, [&] {
             shell::replaceAllCommand(*doc.window, app_->search(), app_->platform(), QString::fromLatin1(find),
-                                    QString::fromLatin1(replacement));
+                                     QString::fromLatin1(replacement));
         });
-        const QString report = QStringLiteral("A total of ") + QString::number(expected)
-            + QStringLiteral(" replacements were made");
+        const QString report = QStringLiteral("A total of ") + QString::number(expected) +
+                               QStringLiteral(" replacements were made");
         if (seconds < 0 || expected == 0 || !platform_.lastMessage.contains(report))
             return failed(f, QStringLiteral("Replace All did not report every match"));
         s.measured << seconds;
@@ -232,8 +233,8 @@ Figure ProgramFigures::strip(const SizeFiles& files)
         platform_.lastMessage.clear();
         s.measured << secondsOf([this] { shell::runCommand(*app_, QStringLiteral("Strip")); });
         platform_.filePath.clear();
-        const bool written = QFileInfo(ours).size() > 0
-            && platform_.lastMessage.contains(QLatin1String("stripped of its HTML code"));
+        const bool written = QFileInfo(ours).size() > 0 &&
+                             platform_.lastMessage.contains(QLatin1String("stripped of its HTML code"));
         QFile::remove(ours);
         if (!written)
             return failed(f, QStringLiteral("the stripper wrote nothing"));
@@ -251,8 +252,7 @@ bool typeAtEnd(const OpenDocument& doc, int runs, QList<double>& into)
         const qint64 before = doc.text->byteLength();
         doc.window->setModified(false);
         const double seconds = typeCharacter(*doc.text);
-        if (seconds < 0 || doc.text->byteLength() != before + 1
-            || !doc.window->isModified())
+        if (seconds < 0 || doc.text->byteLength() != before + 1 || !doc.window->isModified())
             return false;
         into << seconds;
     }
@@ -424,8 +424,8 @@ QList<Figure> ProgramFigures::colouring(const SizeFiles& files)
             }
             (coloured ? o.measured : o.baseline) << seconds;
             OpenDocument doc(window);
-            if (!ctrlEndFromStart(doc, coloured ? j.measured : j.baseline)
-                || !typeAtEnd(doc, 1, coloured ? k.measured : k.baseline))
+            if (!ctrlEndFromStart(doc, coloured ? j.measured : j.baseline) ||
+                !typeAtEnd(doc, 1, coloured ? k.measured : k.baseline))
                 return failedRestoring(QStringLiteral("the keys did not arrive"));
             // Find Next of the last word, from the start.
             doc.text->setCaretPosition(0);
@@ -435,9 +435,8 @@ QList<Figure> ProgramFigures::colouring(const SizeFiles& files)
             app_->search().findMatchCase = true;
             app_->search().findDirection = document::Direction::Down;
             app_->search().findFirstTime = true;
-            (coloured ? f.measured : f.baseline) << secondsUntilShown(*doc.text, [&] {
-                shell::FindNextMatch(*doc.window, app_->search(), app_->platform());
-            });
+            (coloured ? f.measured : f.baseline) << secondsUntilShown(
+                *doc.text, [&] { shell::FindNextMatch(*doc.window, app_->search(), app_->platform()); });
             if (doc.text->selectionLength() != word.size())
                 return failedRestoring(QStringLiteral("Find Next did not select the word at the end"));
             doc.text->setCaretPosition(0);
@@ -499,9 +498,8 @@ QList<Figure> ProgramFigures::recoveryRecord(const SizeFiles& files)
         });
         c.measured << longest;
         qint64 wrote = -1;
-        w.baseline << secondsOf([&] {
-            wrote = writeAndSync(plain, doc.text->characterPointer(), doc.text->byteLength());
-        });
+        w.baseline << secondsOf(
+            [&] { wrote = writeAndSync(plain, doc.text->characterPointer(), doc.text->byteLength()); });
         QFile::remove(plain);
         if (wrote < 0)
             return failedAll(QStringLiteral("the plain write failed"));
@@ -541,14 +539,14 @@ Figure ProgramFigures::save(const SizeFiles& files)
     Samples s;
     for (int k = 0; k < runs_; ++k) {
         qint64 wrote = -1;
-        s.baseline << secondsOf([&] {
-            wrote = writeAndSync(plain, doc.text->characterPointer(), doc.text->byteLength());
-        });
+        s.baseline << secondsOf(
+            [&] { wrote = writeAndSync(plain, doc.text->characterPointer(), doc.text->byteLength()); });
         QFile::remove(plain);
         if (wrote < 0)
             return failed(f, QStringLiteral("the plain write failed"));
         bool saved = false;
-        s.measured << secondsOf([&] { saved = shell::SaveDocument(app_->platform(), app_->stateDir(), *doc.window, ours); });
+        s.measured << secondsOf(
+            [&] { saved = shell::SaveDocument(app_->platform(), app_->stateDir(), *doc.window, ours); });
         const bool whole = QFileInfo(ours).size() == doc.text->byteLength() + 2;
         QFile::remove(ours);
         if (!saved || !whole)

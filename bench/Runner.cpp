@@ -34,10 +34,7 @@ constexpr int kMemoryRuns = 3;
 
 class Printer {
 public:
-    void header()
-    {
-        out(tableHeader());
-    }
+    void header() { out(tableHeader()); }
     void operator()(const Figure& f)
     {
         out(tableLine(f));
@@ -136,8 +133,8 @@ Figure memory(const QTemporaryDir& dir, const QString& file, int megabytes, cons
     f.targetRatio = target;
     f.megabytes = true;
     const QString program = programDir(dir);
-    return peaksAgainst(f, file, [&] { return peakMegabytes(program, QString()); },
-                        [&] { return peakMegabytes(program, file); });
+    return peaksAgainst(
+        f, file, [&] { return peakMegabytes(program, QString()); }, [&] { return peakMegabytes(program, file); });
 }
 
 // Peak resident memory with the document open and coloured, against the
@@ -150,8 +147,8 @@ Figure colouredMemory(const QTemporaryDir& dir, const QString& file, int megabyt
     f.targetRatio = 1.5;
     f.megabytes = true;
     const QString program = programDir(dir);
-    return peaksAgainst(f, file, [&] { return peakMegabytes(program, file); },
-                        [&] { return peakMegabytes(program, file, true); });
+    return peaksAgainst(
+        f, file, [&] { return peakMegabytes(program, file); }, [&] { return peakMegabytes(program, file, true); });
 }
 
 // The peak after a thousand keystrokes with the recovery record kept,
@@ -187,7 +184,8 @@ Figure typingPeak(const QTemporaryDir& dir, const QString& file, int megabytes)
 QList<Figure> replaceThroughDialog(const QTemporaryDir& dir, const QString& file, int megabytes, bool coloured)
 {
     Figure time;
-    time.name = coloured ? QStringLiteral("replace all, dialog, coloured") : QStringLiteral("replace all, dialog to message");
+    time.name = coloured ? QStringLiteral("replace all, dialog, coloured")
+                         : QStringLiteral("replace all, dialog to message");
     time.sizeMb = QString::number(megabytes);
     time.targetRatio = 10;
     time.limitSeconds = 0.5;
@@ -257,8 +255,8 @@ int runSizes(const Options& options, const QTemporaryDir& dir, Printer& print)
         files.plain = dir.filePath(QStringLiteral("page-%1mb.htm").arg(mb));
         files.replace = dir.filePath(QStringLiteral("words-%1mb.htm").arg(mb));
         files.oneLine = dir.filePath(QStringLiteral("line-%1mb.htm").arg(mb));
-        if (!generate(files.plain, mb * kMegabyte) || !generate(files.replace, mb * kMegabyte, kRepeatedWord)
-            || !generate(files.oneLine, mb * kMegabyte, {}, true)) {
+        if (!generate(files.plain, mb * kMegabyte) || !generate(files.replace, mb * kMegabyte, kRepeatedWord) ||
+            !generate(files.oneLine, mb * kMegabyte, {}, true)) {
             print.note(QStringLiteral("cannot write the documents to ") + dir.path());
             return 1;
         }
@@ -266,8 +264,7 @@ int runSizes(const Options& options, const QTemporaryDir& dir, Printer& print)
         const Figure plainMemory = memory(dir, files.plain, mb);
         print(plainMemory);
         // A single line may take no more memory for its size than the ordinary page.
-        print(memory(dir, files.oneLine, mb, "memory peak, one line (MB)",
-                     std::max(plainMemory.ratio(), 1.0)));
+        print(memory(dir, files.oneLine, mb, "memory peak, one line (MB)", std::max(plainMemory.ratio(), 1.0)));
         print(colouredMemory(dir, files.plain, mb));
         print(typingPeak(dir, files.plain, mb));
         for (const bool coloured : {false, true}) {
@@ -283,13 +280,15 @@ int runSizes(const Options& options, const QTemporaryDir& dir, Printer& print)
 #ifdef ORRINTA_PREVIEW
     for (const Figure& f : previewFigures(dir.filePath(QStringLiteral("work")), options.runs))
         print(f);
-    print.note(QStringLiteral("The preview's memory row: the engine's processes (proportional set size) "
-                              "beside the editor's own process, with the 5 MB page shown; no target."));
+    print.note(
+        QStringLiteral("The preview's memory row: the engine's processes (proportional set size) "
+                       "beside the editor's own process, with the 5 MB page shown; no target."));
 #endif
-    print.note(QStringLiteral("The targets are set for 100 MB; on smaller pages the fixed costs of a window "
-                              "and a paint weigh more. A time whose target ratio allows less than a frame "
-                              "(16 ms) is judged by the frame instead (\"(frame)\"); \"frames\" is each "
-                              "time in frames."));
+    print.note(
+        QStringLiteral("The targets are set for 100 MB; on smaller pages the fixed costs of a window "
+                       "and a paint weigh more. A time whose target ratio allows less than a frame "
+                       "(16 ms) is judged by the frame instead (\"(frame)\"); \"frames\" is each "
+                       "time in frames."));
     return 0;
 }
 
@@ -325,8 +324,8 @@ int runHuge(const QTemporaryDir& dir, Printer& print)
         }
     }
     const qint64 size = QFileInfo(file).size();
-    print.note(QStringLiteral("512 MB check: a %1-byte page opens, takes a keystroke at its end and saves")
-                   .arg(size));
+    print.note(
+        QStringLiteral("512 MB check: a %1-byte page opens, takes a keystroke at its end and saves").arg(size));
     print.header();
 
     qint64 read = -1;

@@ -10,13 +10,12 @@
 #include <cstdlib>
 
 // A failed expectation ends the run like a crash, so libFuzzer keeps the input.
-#define FUZZ_CHECK(condition)                                                             \
-    do {                                                                                  \
-        if (!(condition)) {                                                               \
-            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #condition, __FILE__,      \
-                         __LINE__);                                                       \
-            std::abort();                                                                 \
-        }                                                                                 \
+#define FUZZ_CHECK(condition)                                                                   \
+    do {                                                                                        \
+        if (!(condition)) {                                                                     \
+            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
+            std::abort();                                                                       \
+        }                                                                                       \
     } while (0)
 
 namespace orr::fuzz {
@@ -35,16 +34,10 @@ public:
     {
         return QByteArray::fromStdString(m_provider.ConsumeRandomLengthString(maxBytes));
     }
-    QByteArray rest()
-    {
-        return QByteArray::fromStdString(m_provider.ConsumeRemainingBytesAsString());
-    }
+    QByteArray rest() { return QByteArray::fromStdString(m_provider.ConsumeRemainingBytesAsString()); }
     bool flag() { return m_provider.ConsumeBool(); }
     int number(int low, int high) { return m_provider.ConsumeIntegralInRange(low, high); }
-    long long number64(long long low, long long high)
-    {
-        return m_provider.ConsumeIntegralInRange(low, high);
-    }
+    long long number64(long long low, long long high) { return m_provider.ConsumeIntegralInRange(low, high); }
     bool empty() { return m_provider.remaining_bytes() == 0; }
 
 private:

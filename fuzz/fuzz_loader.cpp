@@ -30,10 +30,17 @@ bool plainIsUtf8(const QByteArray& bytes)
         int extra = 0;
         char32_t cp = lead;
         if (lead >= 0x80) {
-            if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; }
-            else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; }
-            else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; }
-            else return false;
+            if ((lead & 0xE0) == 0xC0) {
+                extra = 1;
+                cp = lead & 0x1F;
+            } else if ((lead & 0xF0) == 0xE0) {
+                extra = 2;
+                cp = lead & 0x0F;
+            } else if ((lead & 0xF8) == 0xF0) {
+                extra = 3;
+                cp = lead & 0x07;
+            } else
+                return false;
         }
         if (i + extra >= bytes.size() && extra > 0)
             return false;

@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
 
     // No file exists: every local link is reported, none is looked for on disk.
     const QString folder = saved ? QStringLiteral("/nonexistent-site") : QString();
-    const orr::document::CheckReport report =
-        orr::document::checkPage({page, windows1252, folder}, [](const QString&) { return false; });
+    const orr::document::CheckReport report = orr::document::checkPage({page, windows1252, folder},
+                                                                       [](const QString&) { return false; });
     FUZZ_CHECK(report.filesSkipped == !saved);
     FUZZ_CHECK(report.results.size() <= std::size_t(orr::document::kMaxCheckResults));
     const orr::document::TextPlaces places(page, windows1252);

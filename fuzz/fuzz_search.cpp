@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     for (int i = 0; i < searches; ++i)
         starts.append({fields.flag(), fields.number64(-3, 1 << 22)});
     const QByteArray piece = fields.rest();
-    QByteArray text = piece.repeated(piece.isEmpty() ? 0 : std::min<qsizetype>(repeats, (1 << 18) / piece.size() + 1));
+    QByteArray text = piece.repeated(piece.isEmpty() ? 0
+                                                     : std::min<qsizetype>(repeats, (1 << 18) / piece.size() + 1));
 
     const QByteArray plainText = matchCase ? text : folded(text, enc);
     const QByteArray plainNeedle = matchCase ? needle : folded(needle, enc);
@@ -89,9 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
                                 : finder.backward(text.constData(), text.size(), start);
         const qint64 want = down ? naiveForward(matches, start) : naiveBackward(matches, start);
         FUZZ_CHECK(got == want);
-        const qint64 once = down
-            ? orr::document::findForward(text.constData(), text.size(), needle, start, matchCase, enc)
-            : orr::document::findBackward(text.constData(), text.size(), needle, start, matchCase, enc);
+        const qint64 once = down ? orr::document::findForward(text.constData(), text.size(), needle, start,
+                                                              matchCase, enc)
+                                 : orr::document::findBackward(text.constData(), text.size(), needle, start,
+                                                               matchCase, enc);
         FUZZ_CHECK(once == want);
     }
 

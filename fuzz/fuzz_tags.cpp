@@ -11,8 +11,8 @@ namespace {
 
 bool isTag(const QByteArray& text, const orr::document::TextRange& range)
 {
-    return range.start >= 0 && range.start < range.end && range.end <= text.size() && text[range.start] == '<'
-           && text[range.end - 1] == '>';
+    return range.start >= 0 && range.start < range.end && range.end <= text.size() && text[range.start] == '<' &&
+           text[range.end - 1] == '>';
 }
 
 }  // namespace
@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         FUZZ_CHECK(match.partner.end <= match.tag.start || match.tag.end <= match.partner.start);
     }
     if (match.element.isValid())
-        FUZZ_CHECK(match.element.start <= match.tag.start && match.tag.end <= match.element.end
-                   && match.element.end <= length);
+        FUZZ_CHECK(match.element.start <= match.tag.start && match.tag.end <= match.element.end &&
+                   match.element.end <= length);
 
     const std::string_view open = innermostOpenElement(text, length, position, bound);
     FUZZ_CHECK(open.empty() || (open.data() >= text && open.data() + open.size() <= text + position));

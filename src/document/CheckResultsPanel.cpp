@@ -34,9 +34,7 @@ QStyle::StandardPixmap levelIcon(CheckLevel level)
 }  // namespace
 
 CheckResultsPanel::CheckResultsPanel(QWidget* parent)
-    : QWidget(parent)
-    , note_(new QLabel(this))
-    , list_(new QTreeWidget(this))
+    : QWidget(parent), note_(new QLabel(this)), list_(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("CheckResultsPanel"));
     note_->setObjectName(QStringLiteral("CheckNote"));

@@ -13,7 +13,7 @@ struct DiskStamp {
     qint64 size = 0;
     qint64 modifiedNs = 0;  // last modification, nanoseconds since the epoch
     quint64 device = 0;
-    quint64 inode = 0;      // a file renamed over the old one has another
+    quint64 inode = 0;  // a file renamed over the old one has another
 
     bool operator==(const DiskStamp&) const = default;
 };

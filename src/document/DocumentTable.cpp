@@ -5,10 +5,7 @@
 
 namespace orr::document {
 
-DocumentTable::DocumentTable()
-    : DocumentStates(1), DocumentWindows(1)
-{
-}
+DocumentTable::DocumentTable() : DocumentStates(1), DocumentWindows(1) {}
 
 int DocumentTable::FindFreeEntry()
 {

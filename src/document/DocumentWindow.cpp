@@ -27,8 +27,13 @@ namespace orr::document {
 
 DocumentWindow::DocumentWindow(ui::Platform& platform, const ui::Settings& settings, QString programCaption,
                                int entry, QWidget* parent)
-    : QWidget(parent), platform_(platform), settings_(settings), programCaption_(std::move(programCaption)),
-      entry_(entry), text_(new ui::TextControl), aids_(new TextAids(*text_)),
+    : QWidget(parent),
+      platform_(platform),
+      settings_(settings),
+      programCaption_(std::move(programCaption)),
+      entry_(entry),
+      text_(new ui::TextControl),
+      aids_(new TextAids(*text_)),
       splitter_(new QSplitter(Qt::Horizontal, this))
 {
     setObjectName(QStringLiteral("MDICHILD"));
@@ -172,7 +177,8 @@ QPoint DocumentWindow::caretMenuPoint() const
     const auto x = int(text_->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, caret));
     const auto y = int(text_->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, caret));
     const auto line = int(text_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, caret));
-    const auto height = int(text_->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
+    const auto height = int(
+        text_->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
     QWidget* view = text_->viewport();
     // A caret scrolled out of sight opens it at the text's corner.
     const QPoint point = view->rect().contains(x, y) ? QPoint(x, y + height) : QPoint(0, 0);
@@ -251,8 +257,7 @@ void DocumentWindow::reduceFont()
 
 void DocumentWindow::chooseFont()
 {
-    const ui::FontChoice current{text_->fontName(), text_->fontSize(), text_->fontBold(),
-                                 text_->fontItalic()};
+    const ui::FontChoice current{text_->fontName(), text_->fontSize(), text_->fontBold(), text_->fontItalic()};
     const auto choice = platform_.fontDialog(current);
     if (!choice)
         return;

@@ -260,8 +260,9 @@ const ElementFact* findElement(std::string_view name)
 {
     if (name.empty() || name.find('\0') != std::string_view::npos)
         return nullptr;
-    const auto* found = std::lower_bound(std::begin(kElements), std::end(kElements), name,
-                                         [](const ElementFact& e, std::string_view n) { return compareName(n, e.name) > 0; });
+    const auto* found = std::lower_bound(
+        std::begin(kElements), std::end(kElements), name,
+        [](const ElementFact& e, std::string_view n) { return compareName(n, e.name) > 0; });
     return found != std::end(kElements) && compareName(name, found->name) == 0 ? found : nullptr;
 }
 
@@ -272,8 +273,8 @@ bool endedByStartOf(const ElementFact& element, std::string_view next)
     for (const char* p = element.endedBy; *p;) {
         const char* end = std::strchr(p, ' ');
         const std::size_t length = end ? std::size_t(end - p) : std::strlen(p);
-        if (length == next.size()
-            && std::equal(next.begin(), next.end(), p, [](char a, char b) { return lower(a) == b; }))
+        if (length == next.size() &&
+            std::equal(next.begin(), next.end(), p, [](char a, char b) { return lower(a) == b; }))
             return true;
         p += length;
         while (*p == ' ')

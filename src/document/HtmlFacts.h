@@ -9,12 +9,12 @@ namespace orr::document {
 
 // What HTML says of one element.
 struct ElementFact {
-    const char* name;                   // lower case
-    bool isVoid = false;                // has no content and no end tag (BR, IMG)
-    bool rawText = false;               // its content is text, never tags (SCRIPT, STYLE)
-    bool obsolete = false;              // no longer part of HTML
-    const char* endedBy = nullptr;      // an optional end tag: the start tags that end it, space-separated
-    const char* attributes = "";        // its own attributes, space-separated; "~" before an obsolete one
+    const char* name;               // lower case
+    bool isVoid = false;            // has no content and no end tag (BR, IMG)
+    bool rawText = false;           // its content is text, never tags (SCRIPT, STYLE)
+    bool obsolete = false;          // no longer part of HTML
+    const char* endedBy = nullptr;  // an optional end tag: the start tags that end it, space-separated
+    const char* attributes = "";    // its own attributes, space-separated; "~" before an obsolete one
 
     bool hasOptionalEnd() const { return endedBy != nullptr; }
 };

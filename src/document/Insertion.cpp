@@ -41,8 +41,8 @@ void insertFocusAndBackOff(ui::TextSelection& target, const QByteArray& text, qi
     backOff(target, k);
 }
 
-void wrapInline(ui::TextSelection& target, const QByteArray& start, const QByteArray& end,
-                qint64 k, const QByteArray& startWhenWrapping)
+void wrapInline(ui::TextSelection& target, const QByteArray& start, const QByteArray& end, qint64 k,
+                const QByteArray& startWhenWrapping)
 {
     if (!target.hasSelection()) {
         target.replaceSelection(start + end);

@@ -25,7 +25,7 @@ void insertFocusAndBackOff(ui::TextSelection& target, const QByteArray& text, qi
 // Like WrapSelection, always giving the focus, with the command's own back-off.
 // `startWhenWrapping` is the start text used over a selection (some commands
 // write it differently there); empty means the same as `start`.
-void wrapInline(ui::TextSelection& target, const QByteArray& start, const QByteArray& end,
-                qint64 backOff, const QByteArray& startWhenWrapping = {});
+void wrapInline(ui::TextSelection& target, const QByteArray& start, const QByteArray& end, qint64 backOff,
+                const QByteArray& startWhenWrapping = {});
 
 }  // namespace orr::document

@@ -16,8 +16,8 @@ struct LibraryMessage {
     CheckLevel level = CheckLevel::Warning;
     int line = 0;
     int column = 0;
-    QByteArray key;   // the message's id, such as "MISSING_ENDTAG_FOR"
-    QString text;     // the library's own text
+    QByteArray key;  // the message's id, such as "MISSING_ENDTAG_FOR"
+    QString text;    // the library's own text
 };
 
 // The structure and conformance messages of the library about `page`, in

@@ -105,7 +105,8 @@ QString obsoleteGuidance(const char* replacement, const char* attribute)
     if (attribute)
         return QCoreApplication::translate("ObsoleteMarkup", "Obsolete in HTML today: instead of %1, %2.")
             .arg(QString::fromLatin1(attribute), replacementAdvice(replacement));
-    return QCoreApplication::translate("ObsoleteMarkup", "Obsolete in HTML today: %1.").arg(replacementAdvice(replacement));
+    return QCoreApplication::translate("ObsoleteMarkup", "Obsolete in HTML today: %1.")
+        .arg(replacementAdvice(replacement));
 }
 
 QString replacementAdvice(const char* replacement)

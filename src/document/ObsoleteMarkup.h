@@ -14,8 +14,8 @@ struct ObsoleteElement {
 };
 
 struct ObsoleteAttribute {
-    const char* name;         // upper case
-    const char* elements;     // the elements it is obsolete on, " " between; "*" for any
+    const char* name;      // upper case
+    const char* elements;  // the elements it is obsolete on, " " between; "*" for any
     const char* replacement;
     // Obsolete on every element that ever had it, so that an attribute
     // written on its own is known to be obsolete wherever it goes.

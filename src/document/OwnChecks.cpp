@@ -14,7 +14,10 @@ namespace orr::document {
 
 namespace {
 
-QString utf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
+QString utf8(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes);
+}
 
 CheckResult result(CheckLevel level, const ScannedTag& tag, QString message)
 {
@@ -52,8 +55,8 @@ bool embedsSound(const ScannedTag& tag)
     QByteArray path = src->value.toLower();
     path.truncate(std::min(path.indexOf('?') < 0 ? path.size() : path.indexOf('?'),
                            path.indexOf('#') < 0 ? path.size() : path.indexOf('#')));
-    for (const char* type : {".wav", ".mid", ".midi", ".mp3", ".ogg", ".oga", ".opus", ".au", ".aif", ".aiff",
-                             ".ra", ".rm", ".m4a", ".flac", ".wma"}) {
+    for (const char* type : {".wav", ".mid", ".midi", ".mp3", ".ogg", ".oga", ".opus", ".au", ".aif", ".aiff", ".ra",
+                             ".rm", ".m4a", ".flac", ".wma"}) {
         if (path.endsWith(type))
             return true;
     }

@@ -70,10 +70,7 @@ QString counted(int n, CountedText one, CountedText many)
 }  // namespace
 
 PageChecker::PageChecker(ui::TextControl& text, std::function<QString()> folder, QObject* parent)
-    : QObject(parent)
-    , text_(text)
-    , folder_(std::move(folder))
-    , pause_(new QTimer(this))
+    : QObject(parent), text_(text), folder_(std::move(folder)), pause_(new QTimer(this))
 {
     pause_->setSingleShot(true);
     pause_->setInterval(kPauseMs);
@@ -115,8 +112,8 @@ void PageChecker::colourMarks()
 {
     // The colours follow the paper the text is drawn on, light or dark;
     // advice takes the hue of the palette's links.
-    const QColor paper =
-        fromRgb(text_.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, long(QsciScintillaBase::STYLE_DEFAULT)));
+    const QColor paper = fromRgb(
+        text_.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, long(QsciScintillaBase::STYLE_DEFAULT)));
     const int linkHue = text_.palette().color(QPalette::Link).hslHue();
     const std::array<int, 3> hues = {0, 30, linkHue >= 0 ? linkHue : 220};
     for (int i = 0; i < 3; ++i) {
@@ -140,8 +137,8 @@ void PageChecker::applyMarks()
             text_.SendScintilla(QsciScintillaBase::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start),
                                 long(end - start));
         }
-        const long line =
-            text_.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
+        const long line = text_.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                              static_cast<unsigned long>(start));
         text_.SendScintilla(QsciScintillaBase::SCI_MARKERADD, static_cast<unsigned long>(line),
                             long(markerOf(r.level)));
     }
@@ -177,17 +174,18 @@ void PageChecker::start()
     const quint64 generation = ++generation_;
     CheckRequest request{text_.allBytes(), text_.encoding() == ui::TextEncoding::Windows1252, folder_()};
     QPointer<PageChecker> self(this);
-    QThreadPool::globalInstance()->start([self = std::move(self), generation, request = std::move(request)]() mutable {
-        CheckReport report = checkPage(request);
-        // Delivered on the program's thread, where the checker may have gone meanwhile.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self = std::move(self), generation, report = std::move(report)]() mutable {
-                if (self)
-                    self->finished(generation, std::move(report));
-            },
-            Qt::QueuedConnection);
-    });
+    QThreadPool::globalInstance()->start(
+        [self = std::move(self), generation, request = std::move(request)]() mutable {
+            CheckReport report = checkPage(request);
+            // Delivered on the program's thread, where the checker may have gone meanwhile.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self = std::move(self), generation, report = std::move(report)]() mutable {
+                    if (self)
+                        self->finished(generation, std::move(report));
+                },
+                Qt::QueuedConnection);
+        });
     emit reportChanged();
 }
 

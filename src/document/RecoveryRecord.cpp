@@ -22,13 +22,13 @@ QByteArray headerFields(const QByteArray& magic, const RecoveryRecord& record)
     // Percent-encoded: a file name may hold a line break.
     out += "path=" + ui::encodePath(record.path).toPercentEncoding() + '\n';
     out += "untitled=" + QByteArray::number(record.untitled) + '\n';
-    out += QByteArray("encoding=") +
-        (record.encoding == ui::TextEncoding::Windows1252 ? "windows-1252" : "utf-8") + '\n';
+    out += QByteArray("encoding=") + (record.encoding == ui::TextEncoding::Windows1252 ? "windows-1252" : "utf-8") +
+           '\n';
     out += "changed=" + QByteArray::number(record.changed.toMSecsSinceEpoch()) + '\n';
     if (const auto& disk = record.onDisk) {
         out += "disk=" + QByteArray::number(disk->exists ? 1 : 0) + ' ' + QByteArray::number(disk->size) + ' ' +
-            QByteArray::number(disk->modifiedNs) + ' ' + QByteArray::number(disk->device) + ' ' +
-            QByteArray::number(disk->inode) + '\n';
+               QByteArray::number(disk->modifiedNs) + ' ' + QByteArray::number(disk->device) + ' ' +
+               QByteArray::number(disk->inode) + '\n';
     }
     return out;
 }

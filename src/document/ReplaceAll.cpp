@@ -20,8 +20,7 @@ struct Span {
 // starts behind the match in the original text and never sees what was
 // inserted: a plain scan for non-overlapping matches. Only where they begin
 // is kept; the caller builds the new text from them.
-Span replaceDown(const char* text, qint64 length, qint64 first, const QByteArray& replacement,
-                 TextFinder& finder)
+Span replaceDown(const char* text, qint64 length, qint64 first, const QByteArray& replacement, TextFinder& finder)
 {
     QList<qint64> starts;
     const qint64 n = finder.needleSize();
@@ -57,8 +56,7 @@ void appendReversed(QByteArray& to, const char* from, qint64 size)
 // The edited text from m up to editEnd of the original is kept back to
 // front, so that putting text in front of it is an append and a match that
 // runs into it removes bytes from its end.
-Span replaceUp(const char* text, qint64 length, qint64 first, const QByteArray& replacement,
-               TextFinder& finder)
+Span replaceUp(const char* text, qint64 length, qint64 first, const QByteArray& replacement, TextFinder& finder)
 {
     const qint64 n = finder.needleSize();
     QByteArray tail;
@@ -118,8 +116,8 @@ QString replaceReportText(int count)
 }
 
 ReplaceAllResult replaceAll(const char* text, qint64 length, qint64 caret, qint64 selectionLength,
-                            const QByteArray& find, const QByteArray& replacement,
-                            SearchState& state, ui::TextEncoding enc)
+                            const QByteArray& find, const QByteArray& replacement, SearchState& state,
+                            ui::TextEncoding enc)
 {
     state.replaceCount = 0;
     state.findText = find;
@@ -130,8 +128,7 @@ ReplaceAllResult replaceAll(const char* text, qint64 length, qint64 caret, qint6
     const qint64 offset = (!state.findFirstTime && state.findLastPos == caret) ? 1 : 0;
     const qint64 start = caret + offset;
     state.findFirstTime = false;
-    const qint64 first = down ? finder.forward(text, length, start)
-                              : finder.backward(text, length, start - 2);
+    const qint64 first = down ? finder.forward(text, length, start) : finder.backward(text, length, start - 2);
 
     ReplaceAllResult result;
     if (first < 0) {

@@ -13,9 +13,9 @@ namespace orr::document {
 // What Replace All does to the document, worked out in one pass over its
 // bytes so the caller applies it as one edit (one undo step).
 struct ReplaceAllResult {
-    int count = 0;               // replacements made
-    qint64 editStart = 0;        // byte range of the original text to replace;
-    qint64 editEnd = 0;          // empty when count is 0
+    int count = 0;         // replacements made
+    qint64 editStart = 0;  // byte range of the original text to replace;
+    qint64 editEnd = 0;    // empty when count is 0
     // Searching up, the new bytes for that range. Searching down, the
     // matches never overlap what was inserted: where each replaced match
     // began in the original text, ascending, and no bytes (the new text is
@@ -37,7 +37,7 @@ QString replaceReportText(int count);
 // as those steps do: findText, findLastPos, findFirstTime, replaceReport;
 // replaceCount and findEnded end at 0.
 ReplaceAllResult replaceAll(const char* text, qint64 length, qint64 caret, qint64 selectionLength,
-                            const QByteArray& find, const QByteArray& replacement,
-                            SearchState& state, ui::TextEncoding enc);
+                            const QByteArray& find, const QByteArray& replacement, SearchState& state,
+                            ui::TextEncoding enc);
 
 }  // namespace orr::document

@@ -67,8 +67,8 @@ struct FoldAscii {
 struct Fold1252 {
     static unsigned char apply(unsigned char c)
     {
-        const unsigned char lower = (static_cast<unsigned char>(c - 'a') < 26)
-            | ((static_cast<unsigned char>(c - 0xE0) < 31) & (c != 0xF7));
+        const unsigned char lower = (static_cast<unsigned char>(c - 'a') < 26) |
+                                    ((static_cast<unsigned char>(c - 0xE0) < 31) & (c != 0xF7));
         const unsigned char caron = (c == 0x9A) | (c == 0x9C) | (c == 0x9E);
         const unsigned char yuml = c == 0xFF;
         return static_cast<unsigned char>(c - (lower << 5) - (caron << 4) - yuml * 0x60);
@@ -176,8 +176,14 @@ void reverseCopy(const unsigned char* __restrict src, qint64 size, unsigned char
         dst[k] = src[size - 1 - k];
 }
 
-const unsigned char* bytes(const char* p) { return reinterpret_cast<const unsigned char*>(p); }
-unsigned char* bytes(char* p) { return reinterpret_cast<unsigned char*>(p); }
+const unsigned char* bytes(const char* p)
+{
+    return reinterpret_cast<const unsigned char*>(p);
+}
+unsigned char* bytes(char* p)
+{
+    return reinterpret_cast<unsigned char*>(p);
+}
 
 }  // namespace
 
@@ -237,20 +243,20 @@ qint64 TextFinder::scanForward(const char* text, qint64 length, qint64 from, boo
     if (n == 0 || pos > length - n)
         return -1;
     if (m_matchCase) {
-        const void* hit = memmem(text + pos, static_cast<std::size_t>(length - pos),
-                                 m_needle.constData(), static_cast<std::size_t>(n));
+        const void* hit = memmem(text + pos, static_cast<std::size_t>(length - pos), m_needle.constData(),
+                                 static_cast<std::size_t>(n));
         return hit ? static_cast<const char*>(hit) - text : -1;
     }
     // A byte folds the same whatever window it is in; a UTF-8 character may
     // not, so only byte-wise folds are reused.
     const bool bytewise = m_asciiFold || m_enc == TextEncoding::Windows1252;
     qint64 chunk = kFirstChunk;
-    if (reuseWindow && bytewise && m_windowText == text && m_windowLength == length
-        && pos >= m_windowStart && pos < m_windowStart + m_windowSize) {
+    if (reuseWindow && bytewise && m_windowText == text && m_windowLength == length && pos >= m_windowStart &&
+        pos < m_windowStart + m_windowSize) {
         const qint64 skip = pos - m_windowStart;
         const char* buf = m_buffer.get();
-        const void* hit = memmem(buf + skip, static_cast<std::size_t>(m_windowSize - skip),
-                                 m_needle.constData(), static_cast<std::size_t>(n));
+        const void* hit = memmem(buf + skip, static_cast<std::size_t>(m_windowSize - skip), m_needle.constData(),
+                                 static_cast<std::size_t>(n));
         if (hit)
             return m_windowStart + (static_cast<const char*>(hit) - buf);
         // Every candidate with its n bytes inside the window has been seen.
@@ -321,24 +327,23 @@ qint64 TextFinder::backward(const char* text, qint64 length, qint64 lastStart)
     return -1;
 }
 
-qint64 findForward(const char* text, qint64 length, QByteArrayView needle, qint64 from,
-                   bool matchCase, TextEncoding enc)
+qint64 findForward(const char* text, qint64 length, QByteArrayView needle, qint64 from, bool matchCase,
+                   TextEncoding enc)
 {
     if (needle.isEmpty())
         return -1;
     return TextFinder(needle, matchCase, enc).forward(text, length, from);
 }
 
-qint64 findBackward(const char* text, qint64 length, QByteArrayView needle, qint64 lastStart,
-                    bool matchCase, TextEncoding enc)
+qint64 findBackward(const char* text, qint64 length, QByteArrayView needle, qint64 lastStart, bool matchCase,
+                    TextEncoding enc)
 {
     if (needle.isEmpty())
         return -1;
     return TextFinder(needle, matchCase, enc).backward(text, length, lastStart);
 }
 
-FindOutcome findNext(const char* text, qint64 length, qint64 caret, SearchState& state,
-                     TextEncoding enc)
+FindOutcome findNext(const char* text, qint64 length, qint64 caret, SearchState& state, TextEncoding enc)
 {
     state.findEnded = 0;
     // Right after the dialog was opened the character at the caret counts;
@@ -347,8 +352,8 @@ FindOutcome findNext(const char* text, qint64 length, qint64 caret, SearchState&
     const qint64 start = caret + offset;
     const bool matchCase = state.findMatchCase;
     const qint64 hit = state.findDirection == Direction::Down
-        ? findForward(text, length, state.findText, start, matchCase, enc)
-        : findBackward(text, length, state.findText, start - 2, matchCase, enc);
+                           ? findForward(text, length, state.findText, start, matchCase, enc)
+                           : findBackward(text, length, state.findText, start - 2, matchCase, enc);
     state.findLastPos = hit >= 0 ? hit : caret;
     state.findFirstTime = false;
     return {hit >= 0, hit};

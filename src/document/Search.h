@@ -69,17 +69,17 @@ private:
     qint64 m_nextChunk = 0;
 };
 
-qint64 findForward(const char* text, qint64 length, QByteArrayView needle, qint64 from,
-                   bool matchCase, ui::TextEncoding enc);
-qint64 findBackward(const char* text, qint64 length, QByteArrayView needle, qint64 lastStart,
-                    bool matchCase, ui::TextEncoding enc);
+qint64 findForward(const char* text, qint64 length, QByteArrayView needle, qint64 from, bool matchCase,
+                   ui::TextEncoding enc);
+qint64 findBackward(const char* text, qint64 length, QByteArrayView needle, qint64 lastStart, bool matchCase,
+                    ui::TextEncoding enc);
 
 enum class Direction { Up, Down };
 
 // The search globals shared by Find, Find Next, Replace and Replace All.
 struct SearchState {
-    QString findString;      // FindText as typed: encoded afresh for each document searched
-    QByteArray findText;     // FindText, in the searched document's encoding
+    QString findString;   // FindText as typed: encoded afresh for each document searched
+    QByteArray findText;  // FindText, in the searched document's encoding
     bool findMatchCase = false;
     Direction findDirection = Direction::Up;
     bool findFirstTime = false;
@@ -100,8 +100,7 @@ struct FindOutcome {
 // was found, left the caret where it was. The caller selects the match, or
 // shows endOfSearchMessage() and sets findEnded = 1 unless
 // silentWhenNotFound() says so.
-FindOutcome findNext(const char* text, qint64 length, qint64 caret, SearchState& state,
-                     ui::TextEncoding enc);
+FindOutcome findNext(const char* text, qint64 length, qint64 caret, SearchState& state, ui::TextEncoding enc);
 
 // The body-attributes command looks for "<BODY" this way: a miss says nothing.
 bool silentWhenNotFound(const SearchState& state);

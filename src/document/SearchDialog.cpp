@@ -44,8 +44,7 @@ SearchDialog::SearchDialog(SearchState& search, QWidget* parent, const QString& 
 
     // Loading matches the preselected Down button.
     search_.findDirection = Direction::Down;
-    connect(matchCase_, &QCheckBox::clicked, this,
-            [this](bool checked) { search_.findMatchCase = checked; });
+    connect(matchCase_, &QCheckBox::clicked, this, [this](bool checked) { search_.findMatchCase = checked; });
     connect(up, &QRadioButton::clicked, this, [this] { search_.findDirection = Direction::Up; });
     connect(down, &QRadioButton::clicked, this, [this] { search_.findDirection = Direction::Down; });
 }

@@ -172,8 +172,7 @@ bool stripHtml(const char* text, qint64 length, ui::TextEncoding enc, QIODevice&
     const std::string_view ntilde = enc == ui::TextEncoding::Windows1252 ? "\xF1" : "\xC3\xB1";
     // Whether the characters after position i are exactly s.
     const auto follows = [&](qint64 i, std::string_view s) {
-        return i + static_cast<qint64>(s.size()) < length
-            && std::memcmp(text + i + 1, s.data(), s.size()) == 0;
+        return i + static_cast<qint64>(s.size()) < length && std::memcmp(text + i + 1, s.data(), s.size()) == 0;
     };
 
     LineWriter writer(out, enc == ui::TextEncoding::Utf8);

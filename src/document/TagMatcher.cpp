@@ -38,8 +38,8 @@ bool tagAt(const char* text, qint64 length, qint64 position, TagToken& tag)
     if (!found)
         return false;
     const qint64 p = static_cast<const char*>(found) - text;
-    return scanTagAt(text, length, p, tag) && tag.finished && position <= tag.end
-           && (tag.kind == Kind::Start || tag.kind == Kind::End);
+    return scanTagAt(text, length, p, tag) && tag.finished && position <= tag.end &&
+           (tag.kind == Kind::Start || tag.kind == Kind::End);
 }
 
 struct Open {
@@ -147,7 +147,8 @@ TagMatch matchTagAt(const char* text, qint64 length, qint64 position, qint64 bou
     TagToken tag;
     if (!tagAt(text, length, position, tag))
         return {};
-    return tag.kind == Kind::Start ? matchForward(text, length, tag, bound) : matchBackward(text, length, tag, bound);
+    return tag.kind == Kind::Start ? matchForward(text, length, tag, bound)
+                                   : matchBackward(text, length, tag, bound);
 }
 
 std::string_view innermostOpenElement(const char* text, qint64 length, qint64 position, qint64 bound)
@@ -157,9 +158,8 @@ std::string_view innermostOpenElement(const char* text, qint64 length, qint64 po
     std::vector<std::pair<std::string, int>> pending;
     const auto pendingFor = [&](std::string_view name) -> int& {
         std::string lower(name);
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-            return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-        });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
         for (auto& [n, count] : pending) {
             if (n == lower)
                 return count;
@@ -183,9 +183,9 @@ std::string_view innermostOpenElement(const char* text, qint64 length, qint64 po
         }
         // An optional end implied by the start tag after it, or by the end
         // of an element holding it.
-        if (element && element->hasOptionalEnd()
-            && (endedByStartOf(*element, after)
-                || std::any_of(pending.begin(), pending.end(), [](const auto& p) { return p.second > 0; })))
+        if (element && element->hasOptionalEnd() &&
+            (endedByStartOf(*element, after) ||
+             std::any_of(pending.begin(), pending.end(), [](const auto& p) { return p.second > 0; })))
             continue;
         return tag->name;
     }

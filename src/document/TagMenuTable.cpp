@@ -71,8 +71,8 @@ public:
     {
         rows_.push_back({name, QStringLiteral("-"), {}, parent, TagMenuKind::Separator, {}});
     }
-    void item(const QString& parent, const QString& name, const QString& caption,
-              const QString& key, TagAction action)
+    void item(const QString& parent, const QString& name, const QString& caption, const QString& key,
+              TagAction action)
     {
         rows_.push_back({name, caption, key, parent, TagMenuKind::Action, std::move(action)});
     }
@@ -82,9 +82,10 @@ private:
     std::vector<TagMenuRow> rows_;
 };
 
-constexpr const char* kTableMakerNotice =
-    QT_TRANSLATE_NOOP("TagMenus", "Please set the initial size of the Table in Rows and Columns.  "
-                                  "You may resize the table while using Table Maker if you wish.");
+constexpr const char* kTableMakerNotice = QT_TRANSLATE_NOOP(
+    "TagMenus",
+    "Please set the initial size of the Table in Rows and Columns.  "
+    "You may resize the table while using Table Maker if you wish.");
 
 // clang-format off
 void addInsertMenu(Rows& r)
@@ -392,8 +393,12 @@ QString obsoleteGuidanceOf(const TagMenuRow& row)
         const char* attribute;
     };
     static constexpr std::array<DialogWrites, 6> kDialogs = {{
-        {"BGSOUND", "BGSOUND", nullptr}, {"FONT", "FONT", nullptr}, {"MARQUEE", "MARQUEE", nullptr},
-        {"APPLET", "APPLET", nullptr}, {"DIRECTRY", "DIR", nullptr}, {"ANCHOR1", "A", "NAME"},
+        {"BGSOUND", "BGSOUND", nullptr},
+        {"FONT", "FONT", nullptr},
+        {"MARQUEE", "MARQUEE", nullptr},
+        {"APPLET", "APPLET", nullptr},
+        {"DIRECTRY", "DIR", nullptr},
+        {"ANCHOR1", "A", "NAME"},
     }};
     const TagAction& action = row.action;
     if (action.form == TagForm::Dialog) {

@@ -76,8 +76,7 @@ QMenu* buildMenu(const QString& rootName, QWidget* parent, const TagMenuHooks& h
             else if (row.action.form == TagForm::Dialog)
                 action->setEnabled(dialogEnabled(row.action, *shared));
             // The rows live as long as the program, so the pointer stays valid.
-            QObject::connect(action, &QAction::triggered, action,
-                             [r = &row, shared] { runTagRow(*r, *shared); });
+            QObject::connect(action, &QAction::triggered, action, [r = &row, shared] { runTagRow(*r, *shared); });
             break;
         }
         }
@@ -104,12 +103,11 @@ void runTagRow(const TagMenuRow& row, const TagMenuHooks& hooks)
 
 QByteArray dateAndTimeText(const QDateTime& when)
 {
-    return ui::encodeWindows1252(ui::formatLongDate(when.date()) + QStringLiteral("  ")
-                                 + ui::formatTime12(when.time(), false));
+    return ui::encodeWindows1252(ui::formatLongDate(when.date()) + QStringLiteral("  ") +
+                                 ui::formatTime12(when.time(), false));
 }
 
-void applyTagAction(const TagAction& action, ui::TextSelection& target,
-                    const std::function<QDateTime()>& clock)
+void applyTagAction(const TagAction& action, ui::TextSelection& target, const std::function<QDateTime()>& clock)
 {
     switch (action.form) {
     case TagForm::Insert:

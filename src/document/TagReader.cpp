@@ -298,7 +298,8 @@ std::optional<Tag> tagAt(QByteArrayView text, qint64 position, qint64 bound)
 }
 
 TagWalker::TagWalker(QByteArrayView text, qint64 from, qint64 bound)
-    : text_(text), at_(std::clamp<qint64>(from, 0, text.size())),
+    : text_(text),
+      at_(std::clamp<qint64>(from, 0, text.size())),
       limit_(std::min<qint64>(text.size(), at_ + std::max<qint64>(bound, 0)))
 {
 }

@@ -29,9 +29,9 @@ struct TagAttribute {
 };
 
 struct Tag {
-    qint64 start = 0;  // the '<'
-    qint64 end = 0;    // one past the '>'
-    QByteArray name;   // as written, any case
+    qint64 start = 0;          // the '<'
+    qint64 end = 0;            // one past the '>'
+    QByteArray name;           // as written, any case
     bool closing = false;      // an end tag, </NAME>
     bool selfClosing = false;  // written with "/>"
     std::vector<TagAttribute> attributes;

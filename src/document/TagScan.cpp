@@ -148,9 +148,9 @@ qint64 rawTextEnd(const char* text, qint64 from, qint64 limit, std::string_view 
             break;
         p = static_cast<const char*>(found) - text;
         const qint64 nameAt = p + 2;
-        if (nameAt + qint64(name.size()) <= limit && text[p + 1] == '/'
-            && sameTagName(std::string_view(text + nameAt, name.size()), name)
-            && (nameAt + qint64(name.size()) == limit || !isNameByte(text[nameAt + qint64(name.size())])))
+        if (nameAt + qint64(name.size()) <= limit && text[p + 1] == '/' &&
+            sameTagName(std::string_view(text + nameAt, name.size()), name) &&
+            (nameAt + qint64(name.size()) == limit || !isNameByte(text[nameAt + qint64(name.size())])))
             return p;
     }
     return limit;

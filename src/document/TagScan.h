@@ -12,9 +12,9 @@ namespace orr::document {
 struct TagToken {
     enum class Kind { Start, End, Comment, Other };
     Kind kind = Kind::Other;
-    qint64 start = 0;        // at its "<"
-    qint64 end = 0;          // after its ">" (the end of the text for an unfinished one)
-    std::string_view name;   // as written; empty for comments and declarations
+    qint64 start = 0;          // at its "<"
+    qint64 end = 0;            // after its ">" (the end of the text for an unfinished one)
+    std::string_view name;     // as written; empty for comments and declarations
     bool selfClosing = false;  // "<name ... />"
     bool finished = false;     // its ">" is there
 };

@@ -104,8 +104,9 @@ void TextAids::markMatchingTags()
         text_.markMatchingTags({});
         return;
     }
-    text_.markMatchingTags({{std::min(match.tag.start, match.partner.start), std::min(match.tag.end, match.partner.end)},
-                            {std::max(match.tag.start, match.partner.start), std::max(match.tag.end, match.partner.end)}});
+    text_.markMatchingTags(
+        {{std::min(match.tag.start, match.partner.start), std::min(match.tag.end, match.partner.end)},
+         {std::max(match.tag.start, match.partner.start), std::max(match.tag.end, match.partner.end)}});
 }
 
 bool TextAids::goToMatchingTag()

@@ -5,9 +5,7 @@
 
 namespace orr::document {
 
-TextPlaces::TextPlaces(const QByteArray& text, bool singleByte)
-    : text_(text)
-    , singleByte_(singleByte)
+TextPlaces::TextPlaces(const QByteArray& text, bool singleByte) : text_(text), singleByte_(singleByte)
 {
     lineStarts_.push_back(0);
     const char* p = text.constData();

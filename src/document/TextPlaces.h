@@ -15,8 +15,8 @@ public:
     TextPlaces(const QByteArray& text, bool singleByte);
 
     int lineCount() const { return int(lineStarts_.size()); }
-    int lineOf(qint64 offset) const;            // from 1
-    int columnOf(qint64 offset) const;          // from 1, a tab counting one
+    int lineOf(qint64 offset) const;    // from 1
+    int columnOf(qint64 offset) const;  // from 1, a tab counting one
     // The offset of a column counted with tabs to the next multiple of 8, as
     // the HTML library counts; the line's end when the line is shorter.
     qint64 offsetOfTabbedColumn(int line, int column) const;

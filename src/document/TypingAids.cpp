@@ -19,8 +19,8 @@ constexpr qint64 kTagReach = 8192;
 
 bool isNameByte(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == ':'
-           || c == '_' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == ':' ||
+           c == '_' || c == '.';
 }
 
 bool isSpace(char c)
@@ -54,9 +54,9 @@ std::vector<ui::CompletionItem> sortedItems(std::vector<Named> names, bool capit
     std::sort(names.begin(), names.end(), [](const Named& a, const Named& b) {
         return a.obsolete != b.obsolete ? b.obsolete : a.name < b.name;
     });
-    names.erase(std::unique(names.begin(), names.end(),
-                            [](const Named& a, const Named& b) { return a.name == b.name; }),
-                names.end());
+    names.erase(
+        std::unique(names.begin(), names.end(), [](const Named& a, const Named& b) { return a.name == b.name; }),
+        names.end());
     std::vector<ui::CompletionItem> items;
     items.reserve(names.size());
     for (const Named& n : names) {
@@ -129,8 +129,8 @@ std::vector<ui::CompletionItem> completionItems(const CompletionPlace& place, QB
     case Kind::Element: {
         for (const ElementFact& element : htmlElements())
             names.push_back({element.name, element.obsolete});
-        const bool capitals = !typed.empty() && QByteArray(typed.data(), typed.size()).toUpper() == typed
-                              && QByteArray(typed.data(), typed.size()).toLower() != typed;
+        const bool capitals = !typed.empty() && QByteArray(typed.data(), typed.size()).toUpper() == typed &&
+                              QByteArray(typed.data(), typed.size()).toLower() != typed;
         return sortedItems(std::move(names), capitals, {}, 0);
     }
     case Kind::Attribute: {
@@ -146,9 +146,10 @@ std::vector<ui::CompletionItem> completionItems(const CompletionPlace& place, QB
     std::vector<ui::CompletionItem> items;
     for (const EntityFact& entity : htmlEntities()) {
         const QString character = QString::fromUcs4(&entity.character, 1);
-        const QString shown = encoding == ui::TextEncoding::Utf8 || ui::fitsWindows1252(character)
-                                  ? character
-                                  : QStringLiteral("U+%1").arg(uint(entity.character), 4, 16, QLatin1Char('0')).toUpper();
+        const QString shown =
+            encoding == ui::TextEncoding::Utf8 || ui::fitsWindows1252(character)
+                ? character
+                : QStringLiteral("U+%1").arg(uint(entity.character), 4, 16, QLatin1Char('0')).toUpper();
         const QByteArray name(entity.name);
         items.push_back({name + ' ' + ui::encode(shown, encoding), name + ';', 0});
     }

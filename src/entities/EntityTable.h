@@ -15,7 +15,7 @@ struct EntityButton {
     char32_t character{};  // the sign the button stands for
     QString text;          // what a click inserts
     bool enabled = true;
-    QString caption;       // shown instead of the character, where set
+    QString caption;  // shown instead of the character, where set
 
     // The button's face: the character itself, unless a caption is set.
     QString face() const;

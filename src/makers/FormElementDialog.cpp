@@ -125,8 +125,8 @@ QWidget* FormElementDialog::makeAttributeRows()
     src_ = lineEdit(box, QStringLiteral("Src"));
     rows_ = lineEdit(box, QStringLiteral("Text4"));
     columns_ = lineEdit(box, QStringLiteral("Text5"));
-    fields_ = {QList<QWidget*>{name_}, {value_, multiple_}, {size_}, {maxLength_}, {checked_}, {src_}, {rows_},
-               {columns_}};
+    fields_ = {
+        QList<QWidget*>{name_}, {value_, multiple_}, {size_}, {maxLength_}, {checked_}, {src_}, {rows_}, {columns_}};
     const std::array<QString, kAttributeRowCount> captions = {tr("Name:"),      tr("Value:"),   tr("Size:"),
                                                               tr("MaxLength:"), tr("Checked:"), tr("Src:"),
                                                               tr("Rows:"),      tr("Columns:")};

@@ -101,8 +101,8 @@ std::optional<FormElement> elementFrom(const Tag& open, const QByteArray& utf8)
     InputLineFields& f = read.fields;
     f.name = attributeText(open, "NAME");
     if (open.isNamed("TEXTAREA") || open.isNamed("SELECT")) {
-        const std::optional<tags::ElementParts> parts =
-            tags::splitElement(utf8.mid(open.start), open.isNamed("TEXTAREA") ? "TEXTAREA" : "SELECT");
+        const std::optional<tags::ElementParts> parts = tags::splitElement(
+            utf8.mid(open.start), open.isNamed("TEXTAREA") ? "TEXTAREA" : "SELECT");
         if (!parts)
             return std::nullopt;
         if (open.isNamed("TEXTAREA")) {

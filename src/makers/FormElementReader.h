@@ -31,7 +31,7 @@ struct OptionFields {
 
 struct FormElement {
     InputType type = InputType::Text;
-    InputLineFields fields;  // the form text is not part of the element: empty
+    InputLineFields fields;             // the form text is not part of the element: empty
     std::vector<OptionFields> options;  // a select list's, in order
 };
 // <INPUT TYPE=...>, <TEXTAREA ...>value</TEXTAREA> or <SELECT ...> with its

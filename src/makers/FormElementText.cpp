@@ -75,21 +75,21 @@ tags::BuildResult inputLine(InputType type, const InputLineFields& f)
     case InputType::Textarea:
         if (f.name.isEmpty() || f.rows.isEmpty() || f.columns.isEmpty())
             return refused;
-        return BuildResult::success(f.formText + QStringLiteral(" <TEXTAREA  ") + name + QStringLiteral(" ROWS=")
-                                    + f.rows + QStringLiteral(" COLS=") + f.columns + u'>' + crLf + f.value + crLf
-                                    + QStringLiteral("</TEXTAREA>"));
+        return BuildResult::success(f.formText + QStringLiteral(" <TEXTAREA  ") + name + QStringLiteral(" ROWS=") +
+                                    f.rows + QStringLiteral(" COLS=") + f.columns + u'>' + crLf + f.value + crLf +
+                                    QStringLiteral("</TEXTAREA>"));
     case InputType::Checkbox:
     case InputType::Radio:
         if (f.name.isEmpty() || f.value.isEmpty())
             return refused;
-        return BuildResult::success(input + blanked({name, value, checked}) + u'>' + f.formText
-                                    + QStringLiteral("<BR>") + crLf);
+        return BuildResult::success(input + blanked({name, value, checked}) + u'>' + f.formText +
+                                    QStringLiteral("<BR>") + crLf);
     case InputType::Select:
         if (f.name.isEmpty())
             return refused;
-        return BuildResult::success(f.formText + crLf + QStringLiteral("<SELECT NAME=\"") + f.name + u'"'
-                                    + tags::quotedAttribute(u"SIZE", f.size)
-                                    + (f.multiple ? QStringLiteral(" MULTIPLE") : QString()) + u'>' + crLf);
+        return BuildResult::success(f.formText + crLf + QStringLiteral("<SELECT NAME=\"") + f.name + u'"' +
+                                    tags::quotedAttribute(u"SIZE", f.size) +
+                                    (f.multiple ? QStringLiteral(" MULTIPLE") : QString()) + u'>' + crLf);
     case InputType::Image:
         if (f.name.isEmpty() || f.src.isEmpty())
             return refused;
@@ -110,9 +110,9 @@ tags::BuildResult optionLine(const QString& option, const QString& value, bool s
 {
     if (option.isEmpty())
         return tags::BuildResult::refuse(Texts::tr(kRequiredMessage), QStringLiteral("Maxlength"));
-    return tags::BuildResult::success(QStringLiteral("<OPTION") + tags::quotedAttribute(u"VALUE", value)
-                                      + (selected ? QStringLiteral(" SELECTED") : QString()) + u'>' + option
-                                      + QStringLiteral("\r\n"));
+    return tags::BuildResult::success(QStringLiteral("<OPTION") + tags::quotedAttribute(u"VALUE", value) +
+                                      (selected ? QStringLiteral(" SELECTED") : QString()) + u'>' + option +
+                                      QStringLiteral("\r\n"));
 }
 
 InputTypeLayout inputTypeLayout(InputType type)

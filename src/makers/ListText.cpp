@@ -117,7 +117,8 @@ QString lastListItem(ListKind kind, const QString& item)
 
 QString descriptiveEntry(const QString& topic, const QString& text)
 {
-    return QStringLiteral("     <DT> ") + topic + QStringLiteral("\r\n          <DD> ") + text + QStringLiteral("\r\n");
+    return QStringLiteral("     <DT> ") + topic + QStringLiteral("\r\n          <DD> ") + text +
+           QStringLiteral("\r\n");
 }
 
 BuildResult nextDescriptiveEntry(const QString& topic, const QString& text)

@@ -316,13 +316,11 @@ void TableDialog::browseForImage()
     if (!title)
         return;
     // The image's own size goes with it, read from the file's header.
-    const tags::ImageSizeReading reading =
-        tags::readImageSize({context().state.PickedFilePath}, *title);
+    const tags::ImageSizeReading reading = tags::readImageSize({context().state.PickedFilePath}, *title);
     imageSizeNote_->setText(reading.note);
-    const QString size = reading.size ? QStringLiteral(" WIDTH=%1 HEIGHT=%2")
-                                            .arg(reading.size->width())
-                                            .arg(reading.size->height())
-                                      : QString();
+    const QString size =
+        reading.size ? QStringLiteral(" WIDTH=%1 HEIGHT=%2").arg(reading.size->width()).arg(reading.size->height())
+                     : QString();
     content_->setText(QStringLiteral("<IMG SRC=\"") + *title + QStringLiteral("\"") + size + QStringLiteral(">"));
 }
 

@@ -160,8 +160,9 @@ std::optional<TableElement> readTable(const QString& element)
     a.caption = QString::fromUtf8(grid.caption());
     if (grid.captionTag()) {
         const QString align = tags::attributeText(*grid.captionTag(), "ALIGN").toLower();
-        a.captionAlign = align == u"top" ? CaptionAlign::Top : align == u"bottom" ? CaptionAlign::Bottom
-                                                                                  : CaptionAlign::None;
+        a.captionAlign = align == u"top"      ? CaptionAlign::Top
+                         : align == u"bottom" ? CaptionAlign::Bottom
+                                              : CaptionAlign::None;
     }
 
     const auto& rows = grid.rows();

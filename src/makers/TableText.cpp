@@ -68,10 +68,10 @@ void TableCells::setText(CellPosition cell, const QString& text)
 QString cellMarkup(const CellFields& fields)
 {
     const QString tag = fields.header ? QStringLiteral("TH") : QStringLiteral("TD");
-    const QString attributes = tags::attribute(u"ROWSPAN", fields.rowSpan)
-        + tags::attribute(u"COLSPAN", fields.columnSpan)
-        + tags::attribute(u"ALIGN", fields.horizontalAlign)
-        + tags::attribute(u"VALIGN", fields.verticalAlign);
+    const QString attributes = tags::attribute(u"ROWSPAN", fields.rowSpan) +
+                               tags::attribute(u"COLSPAN", fields.columnSpan) +
+                               tags::attribute(u"ALIGN", fields.horizontalAlign) +
+                               tags::attribute(u"VALIGN", fields.verticalAlign);
     return u'<' + tag + attributes + QStringLiteral("> ") + fields.content + QStringLiteral("</") + tag + u'>';
 }
 
@@ -87,20 +87,20 @@ CellPosition nextCell(CellPosition current, int rows, int columns)
 QString tableText(const TableAttributes& a, const TableCells& cells)
 {
     const QString border = !a.borderSize.isEmpty() ? tags::attribute(u"BORDER", a.borderSize)
-        : a.border                                 ? QStringLiteral(" BORDER")
+                           : a.border              ? QStringLiteral(" BORDER")
                                                    : QString();
     QString captionAlign;
     if (a.captionAlign == CaptionAlign::Top)
         captionAlign = QStringLiteral(" ALIGN=top");
     else if (a.captionAlign == CaptionAlign::Bottom)
         captionAlign = QStringLiteral(" ALIGN=bottom");
-    const QString caption = a.caption.isEmpty()
-        ? QString()
-        : QStringLiteral("\r\n<CAPTION") + captionAlign + u'>' + a.caption + QStringLiteral("</CAPTION>");
+    const QString caption = a.caption.isEmpty() ? QString()
+                                                : QStringLiteral("\r\n<CAPTION") + captionAlign + u'>' + a.caption +
+                                                      QStringLiteral("</CAPTION>");
 
-    QString text = QStringLiteral("<TABLE") + border + tags::attribute(u"CELLSPACING", a.cellSpacing)
-        + tags::attribute(u"CELLPADDING", a.cellPadding) + tags::quotedAttribute(u"WIDTH", a.width)
-        + tags::quotedAttribute(u"HEIGHT", a.height) + u'>' + caption + QStringLiteral("\r\n");
+    QString text = QStringLiteral("<TABLE") + border + tags::attribute(u"CELLSPACING", a.cellSpacing) +
+                   tags::attribute(u"CELLPADDING", a.cellPadding) + tags::quotedAttribute(u"WIDTH", a.width) +
+                   tags::quotedAttribute(u"HEIGHT", a.height) + u'>' + caption + QStringLiteral("\r\n");
 
     const QString rowStart = QStringLiteral("     <TR>\r\n");
     const QString rowEnd = QStringLiteral("     </TR>\r\n");

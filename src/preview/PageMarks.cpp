@@ -39,7 +39,7 @@ bool equalsNoCase(const char* text, qsizetype length, std::string_view name)
 // Elements whose contents the parser reads as text up to their end tag.
 bool holdsText(const char* name, qsizetype length)
 {
-    static constexpr std::array<std::string_view, 9> names = {"script", "style",    "textarea", "title", "xmp",
+    static constexpr std::array<std::string_view, 9> names = {"script", "style",   "textarea", "title",    "xmp",
                                                               "iframe", "noembed", "noframes", "plaintext"};
     for (std::string_view n : names) {
         if (equalsNoCase(name, length, n))
@@ -91,7 +91,8 @@ qsizetype tagEnd(const char* text, qsizetype from, qsizetype end)
 qsizetype closingTag(const char* text, qsizetype from, qsizetype end, const char* name, qsizetype nameLength)
 {
     for (qsizetype i = find(text, from, end, "</"); i < end; i = find(text, i + 2, end, "</")) {
-        if (i + 2 + nameLength <= end && equalsNoCase(text + i + 2, nameLength, std::string_view(name, size_t(nameLength))) &&
+        if (i + 2 + nameLength <= end &&
+            equalsNoCase(text + i + 2, nameLength, std::string_view(name, size_t(nameLength))) &&
             (i + 2 + nameLength == end || !isNameChar(text[i + 2 + nameLength])))
             return i;
     }

@@ -15,6 +15,9 @@ inline constexpr char kOffsetAttribute[] = "data-orrinta-at";
 // textarea, title and the like) are passed over, so what they hold never
 // changes.
 QByteArray markElements(const char* text, qsizetype length);
-inline QByteArray markElements(const QByteArray& text) { return markElements(text.constData(), text.size()); }
+inline QByteArray markElements(const QByteArray& text)
+{
+    return markElements(text.constData(), text.size());
+}
 
 }  // namespace orr::preview

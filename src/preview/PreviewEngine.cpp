@@ -43,8 +43,9 @@ QString PreviewEngine::unavailableReason()
     if (sandboxCanRun())
         return {};
     if (qEnvironmentVariableIntValue("QTWEBENGINE_DISABLE_SANDBOX") != 0 ||
-        qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").split(QLatin1Char(' ')).contains(
-            QLatin1String("--no-sandbox")))
+        qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS")
+            .split(QLatin1Char(' '))
+            .contains(QLatin1String("--no-sandbox")))
         return {};
     if (geteuid() == 0)
         return tr(

@@ -83,8 +83,8 @@ void RemoteGate::interceptRequest(QWebEngineUrlRequestInfo& info)
         return;
     info.block(true);
     if (isRemote(scheme))
-        QMetaObject::invokeMethod(this, [this, url = info.requestUrl()] { emit remoteHeldBack(url); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, url = info.requestUrl()] { emit remoteHeldBack(url); }, Qt::QueuedConnection);
 }
 
 PreviewPage::PreviewPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent)

@@ -49,9 +49,9 @@ DirectoryDialog::DirectoryDialog(ui::Platform& platform, QWidget* parent, const 
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (volume.rootPath() == QDir::homePath())
             continue;
-        const QString name = volume.displayName() == volume.rootPath()
-                                 ? volume.rootPath()
-                                 : volume.rootPath() + QStringLiteral("  [") + volume.displayName() + QLatin1Char(']');
+        const QString name = volume.displayName() == volume.rootPath() ? volume.rootPath()
+                                                                       : volume.rootPath() + QStringLiteral("  [") +
+                                                                             volume.displayName() + QLatin1Char(']');
         drives_->addItem(name, volume.rootPath());
     }
 

@@ -19,8 +19,12 @@ using ui::FavouriteURLCount;
 
 FavouriteUrlsDialog::FavouriteUrlsDialog(ui::Settings& settings, QString iniPath, QWidget* parent,
                                          ui::ProfileFile::WriteFailure onWriteFailure)
-    : QDialog(parent), settings_(settings), iniPath_(std::move(iniPath)), onWriteFailure_(std::move(onWriteFailure)),
-      urlList_(new QListWidget(this)), urlText_(ui::makeLineEdit(this))
+    : QDialog(parent),
+      settings_(settings),
+      iniPath_(std::move(iniPath)),
+      onWriteFailure_(std::move(onWriteFailure)),
+      urlList_(new QListWidget(this)),
+      urlText_(ui::makeLineEdit(this))
 {
     setObjectName(QStringLiteral("FAVURLS"));
     setWindowTitle(tr("Favorite URL Settings"));

@@ -100,8 +100,8 @@ public:
 
     ui::PreferenceFields fields() const
     {
-        return {workingDir_->text(), imageDir_->text(), fontName_->text(), fontSize_->text(),
-                browser_->text(), imageMapper_->text(), ftpClient_->text(), on_->isChecked()};
+        return {workingDir_->text(), imageDir_->text(),    fontName_->text(),  fontSize_->text(),
+                browser_->text(),    imageMapper_->text(), ftpClient_->text(), on_->isChecked()};
     }
 
 private:
@@ -186,14 +186,10 @@ private:
 
 ui::PreferenceFields preferenceFieldsFrom(const ui::Settings& settings)
 {
-    return {settings.WorkingDir,
-            settings.ImageDir,
-            settings.EditorFontName,
-            QString::number(settings.EditorFontSize),
-            settings.BrowserPath,
-            settings.ImageMapperPath,
-            settings.FtpClientPath,
-            settings.StartDialogSetting == QLatin1String("on")};
+    return {settings.WorkingDir,     settings.ImageDir,
+            settings.EditorFontName, QString::number(settings.EditorFontSize),
+            settings.BrowserPath,    settings.ImageMapperPath,
+            settings.FtpClientPath,  settings.StartDialogSetting == QLatin1String("on")};
 }
 
 std::optional<ui::PreferenceFields> editPreferences(ui::Platform& platform, QWidget* parent,

@@ -132,8 +132,7 @@ private:
 
 }  // namespace
 
-std::optional<CustomButtons> editToolboxButtons(ui::Platform& platform, QWidget* parent,
-                                                const CustomButtons& stored)
+std::optional<CustomButtons> editToolboxButtons(ui::Platform& platform, QWidget* parent, const CustomButtons& stored)
 {
     ToolboxOptionsDialog dialog(platform, parent, stored);
     ui::centreOnScreen(&dialog);

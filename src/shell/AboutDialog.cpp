@@ -12,8 +12,7 @@
 
 namespace orr::shell {
 
-AboutDialog::AboutDialog(QWidget* parent)
-    : QDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ABOUT"));
     setWindowTitle(tr("About Orrinta..."));
@@ -24,8 +23,8 @@ AboutDialog::AboutDialog(QWidget* parent)
     label->setObjectName(QStringLiteral("Label3"));
     QFont script(QStringLiteral("URW Chancery L"));
     script.setStyleHint(QFont::Cursive);
-    script.setFamilies({QStringLiteral("URW Chancery L"), QStringLiteral("Z003"),
-                        QStringLiteral("TeX Gyre Chorus"), QStringLiteral("DejaVu Serif")});
+    script.setFamilies({QStringLiteral("URW Chancery L"), QStringLiteral("Z003"), QStringLiteral("TeX Gyre Chorus"),
+                        QStringLiteral("DejaVu Serif")});
     script.setItalic(true);
     script.setPointSize(24);
     label->setFont(script);

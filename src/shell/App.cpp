@@ -18,8 +18,11 @@
 namespace orr::shell {
 
 App::App(ui::Platform& platform, QString programDir, QString stateDir)
-    : platform_(platform), programDir_(std::move(programDir)), stateDir_(std::move(stateDir)),
-      settingsStore_(platform, programDir_), settingsReader_(settings_, settingsStore_, programDir_, platform)
+    : platform_(platform),
+      programDir_(std::move(programDir)),
+      stateDir_(std::move(stateDir)),
+      settingsStore_(platform, programDir_),
+      settingsReader_(settings_, settingsStore_, programDir_, platform)
 {
     if (stateDir_.isEmpty())
         stateDir_ = programDir_;

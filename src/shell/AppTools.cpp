@@ -24,8 +24,8 @@ SearchTools searchTools(App& app)
 
 LaunchTools launchTools(App& app)
 {
-    return {app.platform(),  app.settingsStore(), app.shell(), app.stateDir(), app.previewFiles(),
-            [&app] { openDialog(app, QStringLiteral("OPTIONS")); }};
+    return {app.platform(), app.settingsStore(), app.shell(),
+            app.stateDir(), app.previewFiles(),  [&app] { openDialog(app, QStringLiteral("OPTIONS")); }};
 }
 
 BodyDialogTools bodyDialogTools(App& app)

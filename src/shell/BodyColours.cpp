@@ -16,8 +16,8 @@ void runBodyDialog(const BodyDialogTools& tools, ui::TextControl& text, const ta
 {
     const tags::DialogSettings settings = dialogSettings(tools.settings);
     const tags::DialogContext context{tools.platform, text, tools.tagState, settings, tools.parent, body};
-    if (const std::optional<QString> attributes =
-            tags::showBodyDialog(context, tools.search, tools.shell.BodyForNewDocument))
+    if (const std::optional<QString> attributes = tags::showBodyDialog(context, tools.search,
+                                                                       tools.shell.BodyForNewDocument))
         tools.shell.BodyAttributes = *attributes;
 }
 

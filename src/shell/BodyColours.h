@@ -37,7 +37,8 @@ struct BodyDialogTools {
 // the BODY tag of `active`; nothing opens without a document.
 void bodyColoursCommand(const BodyDialogTools& tools, document::DocumentWindow* active);
 // The same dialog opened on the BODY tag of `active` to edit it.
-void editBodyColours(const BodyDialogTools& tools, document::DocumentWindow* active, const tags::EditedElement& body);
+void editBodyColours(const BodyDialogTools& tools, document::DocumentWindow* active,
+                     const tags::EditedElement& body);
 // The body colours dialog while a new document's skeleton is made: OK leaves
 // the attributes in BodyAttributes for it, Cancel leaves them as they were.
 void askBodyForNewDocument(const BodyDialogTools& tools);

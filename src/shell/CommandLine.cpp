@@ -13,18 +13,19 @@ QString usage(const QString& programPath)
     if (name.isEmpty())
         name = QStringLiteral("orrinta");
     return QStringLiteral("Usage: ") + name +
-           QStringLiteral(" [options] [--] [files...]\n"
-                          "Orrinta, an editor for the source text of HTML documents.\n"
-                          "\n"
-                          "Options:\n"
-                          "  -h, --help     Displays this help and ends.\n"
-                          "  -v, --version  Displays the version and ends.\n"
-                          "  --             Ends the options: every later argument is a file.\n"
-                          "\n"
-                          "Arguments:\n"
-                          "  files          Files to open, in order. Every argument that is not\n"
-                          "                 one of the options above names a file, also one\n"
-                          "                 that starts with \"-\".\n");
+           QStringLiteral(
+               " [options] [--] [files...]\n"
+               "Orrinta, an editor for the source text of HTML documents.\n"
+               "\n"
+               "Options:\n"
+               "  -h, --help     Displays this help and ends.\n"
+               "  -v, --version  Displays the version and ends.\n"
+               "  --             Ends the options: every later argument is a file.\n"
+               "\n"
+               "Arguments:\n"
+               "  files          Files to open, in order. Every argument that is not\n"
+               "                 one of the options above names a file, also one\n"
+               "                 that starts with \"-\".\n");
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ CommandLineRequest parseCommandLine(const QStringList& arguments)
             request.files << argument;
     }
     request.helpText = usage(arguments.value(0));
-    request.versionText = kProgramName.toString() + QLatin1Char(' ') + kProgramVersion.toString() + QLatin1Char('\n');
+    request.versionText = kProgramName.toString() + QLatin1Char(' ') + kProgramVersion.toString() +
+                          QLatin1Char('\n');
     return request;
 }
 

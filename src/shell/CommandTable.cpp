@@ -62,8 +62,7 @@ Command mainWindowCommand(const char* name, std::function<void(MainWindow&)> run
 // The switches that keep their state in the settings file.
 Command settingCommand(const char* name, void (*run)(ui::Settings&, SettingsStore&, MainWindow&))
 {
-    return programCommand(name,
-                          [run](App& app) { run(app.settings(), app.settingsStore(), app.mainWindow()); });
+    return programCommand(name, [run](App& app) { run(app.settings(), app.settingsStore(), app.mainWindow()); });
 }
 
 Command helpCommand(const char* name, ui::HelpRequest request)

@@ -224,8 +224,8 @@ void openOn(App& app, const QString& form, const tags::EditedElement* element)
         if (!doc)
             break;
         const tags::DialogSettings settings = dialogSettings(app.settings());
-        tags::DialogContext context{app.platform(), *doc->text(), app.tagState(), settings,
-                                    &app.mainWindow(), element};
+        tags::DialogContext context{app.platform(), *doc->text(),      app.tagState(),
+                                    settings,       &app.mainWindow(), element};
         context.documentFolder = doc->path().isEmpty() ? QString() : QFileInfo(doc->path()).absolutePath();
         opener.onDocument(context);
         break;

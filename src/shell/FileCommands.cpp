@@ -175,7 +175,8 @@ bool SaveDocument(ui::Platform& platform, const QString& stateDir, document::Doc
     return true;
 }
 
-void SaveCommand(ui::Platform& platform, ShellState& shell, const QString& stateDir, document::DocumentWindow& window)
+void SaveCommand(ui::Platform& platform, ShellState& shell, const QString& stateDir,
+                 document::DocumentWindow& window)
 {
     const QString name = window.isUnnamed() ? AskSaveFileName(platform, shell) : window.path();
     if (!name.isEmpty())

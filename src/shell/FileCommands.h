@@ -30,7 +30,8 @@ bool SaveDocument(ui::Platform& platform, const QString& stateDir, document::Doc
                   const QString& path);
 // The File commands on a document; the menus and toolbar hand them the
 // document they act on.
-void SaveCommand(ui::Platform& platform, ShellState& shell, const QString& stateDir, document::DocumentWindow& window);
+void SaveCommand(ui::Platform& platform, ShellState& shell, const QString& stateDir,
+                 document::DocumentWindow& window);
 void SaveAsCommand(ui::Platform& platform, ShellState& shell, const QString& stateDir, const RecentFileTools& recent,
                    document::DocumentWindow& window);
 void InsertFileCommand(ui::Platform& platform, const ShellState& shell, document::DocumentWindow& window);

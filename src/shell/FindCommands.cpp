@@ -151,10 +151,9 @@ void replaceAllCommand(DocumentWindow& doc, document::SearchState& search, ui::P
     storeFindText(search, &doc, find);
     const QByteArray encodedReplacement = text->encodeText(replacement);
     // One pass over the buffer, then one edit: one Undo takes it all back.
-    const document::ReplaceAllResult result =
-        document::replaceAll(text->characterPointer(), text->byteLength(), text->caretPosition(),
-                             text->selectionLength(), search.findText, encodedReplacement, search,
-                             text->encoding());
+    const document::ReplaceAllResult result = document::replaceAll(
+        text->characterPointer(), text->byteLength(), text->caretPosition(), text->selectionLength(),
+        search.findText, encodedReplacement, search, text->encoding());
     if (result.count > 0) {
         if (!result.matchStarts.isEmpty()) {
             // The matches also let the colouring carry over what the

@@ -10,8 +10,7 @@
 
 namespace orr::shell {
 
-HelpKey::HelpKey(ui::Platform& platform)
-    : platform_(platform)
+HelpKey::HelpKey(ui::Platform& platform) : platform_(platform)
 {
     qApp->installEventFilter(this);
 }

@@ -106,7 +106,8 @@ std::optional<QString> browserArgument(const LaunchTools& tools, document::Docum
     // A browser cannot show "Untitled:n": it gets the text in a file of its own.
     const QString path = tools.previewFiles.pathFor(doc->entry());
     ui::TextControl* text = doc->text();
-    if (ui::writeFileSafely(path, text->characterPointer(), text->byteLength(), {}, nullptr) != ui::SaveResult::Saved)
+    if (ui::writeFileSafely(path, text->characterPointer(), text->byteLength(), {}, nullptr) !=
+        ui::SaveResult::Saved)
         return std::nullopt;
     return path;
 }

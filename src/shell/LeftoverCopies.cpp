@@ -82,10 +82,13 @@ void OfferSaveLeftovers(const DocumentTools& tools, const ui::RecentFiles& recen
             if (leftover.duplicate)
                 ::unlink(ui::encodePath(leftover.path).constData());
         }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [window, tools, leftovers] {
-            if (window)
-                offer(tools, leftovers);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [window, tools, leftovers] {
+                if (window)
+                    offer(tools, leftovers);
+            },
+            Qt::QueuedConnection);
     });
 }
 

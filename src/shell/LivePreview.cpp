@@ -69,10 +69,7 @@ public:
     }
 
 private:
-    QString documentKey() const
-    {
-        return doc_.isUnnamed() ? doc_.caption() : doc_.path();
-    }
+    QString documentKey() const { return doc_.isUnnamed() ? doc_.caption() : doc_.path(); }
 
     void refresh()
     {

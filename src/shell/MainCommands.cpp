@@ -92,8 +92,8 @@ void ToggleFolding(ui::Settings& settings, SettingsStore& store, MainWindow& mai
 
 void ToggleAutoCloseTags(ui::Settings& settings, SettingsStore& store, MainWindow& main)
 {
-    toggleAid(settings, store, main, &ui::Settings::AutoCloseTags, ui::settingKeys::AutoCloseTags, "mnuAutoCloseTags",
-              [](document::DocumentWindow& doc, bool on) { doc.aids().setAutoCloseTags(on); });
+    toggleAid(settings, store, main, &ui::Settings::AutoCloseTags, ui::settingKeys::AutoCloseTags,
+              "mnuAutoCloseTags", [](document::DocumentWindow& doc, bool on) { doc.aids().setAutoCloseTags(on); });
 }
 
 }  // namespace orr::shell

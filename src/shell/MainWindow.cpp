@@ -56,8 +56,7 @@ constexpr int kToolTipGap = 35;
 
 }  // namespace
 
-MainWindow::MainWindow(App& app)
-    : app_(app)
+MainWindow::MainWindow(App& app) : app_(app)
 {
     setObjectName(QStringLiteral("HTMLMDI"));
     setWindowTitle(caption());
@@ -130,8 +129,8 @@ void MainWindow::buildToolbar(QWidget* picture)
         const int top = entry.upperRow ? 45 : 480;
         const int side = entry.upperRow ? 375 : 735;
         const int width = entry.upperRow && textFace ? 495 : side;
-        button->setGeometry(ui::twipsToPixels(entry.left, d), ui::twipsToPixels(top, d),
-                            ui::twipsToPixels(width, d), ui::twipsToPixels(side, d));
+        button->setGeometry(ui::twipsToPixels(entry.left, d), ui::twipsToPixels(top, d), ui::twipsToPixels(width, d),
+                            ui::twipsToPixels(side, d));
         const QString iconPath = textFace ? QString() : QString::fromLatin1(entry.icon);
         if (!iconPath.isEmpty() && QFile::exists(iconPath)) {
             const QIcon icon(iconPath);
@@ -199,8 +198,8 @@ void MainWindow::buildStatusBar(QWidget* picture)
         label->setObjectName(QString::fromLatin1(name));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setIndent(4);
-        label->setGeometry(ui::twipsToPixels(left, d), ui::twipsToPixels(45, d),
-                           ui::twipsToPixels(width, d), ui::twipsToPixels(315, d));
+        label->setGeometry(ui::twipsToPixels(left, d), ui::twipsToPixels(45, d), ui::twipsToPixels(width, d),
+                           ui::twipsToPixels(315, d));
         row.widgets.push_back(label);
         row.designed.push_back({label->x(), label->width()});
         row.designedHeights.push_back(label->height());
@@ -276,8 +275,8 @@ void MainWindow::fitRow(const BarRow& row)
     for (std::size_t i = 0; i < placed.size(); ++i) {
         QWidget* w = row.widgets[i];
         // The height too: a larger font would cut the text's foot off.
-        const int height =
-            std::max(row.designedHeights[i], row.isStatusBar && needed[i] > 0 ? w->sizeHint().height() : 0);
+        const int height = std::max(row.designedHeights[i],
+                                    row.isStatusBar && needed[i] > 0 ? w->sizeHint().height() : 0);
         w->setGeometry(placed[i].left, w->y(), placed[i].width, height);
         growth = std::max(growth, height - row.designedHeights[i]);
     }
@@ -358,8 +357,7 @@ void MainWindow::placeToolTip()
     const int height = ui::twipsToPixels(kToolTipHeight, d);
     const int gap = ui::twipsToPixels(kToolTipGap, d);
     const int left = button->x() + button->width() / 2;
-    const int top = toolTipIndex_ <= 21 ? button->y() + button->height() + gap
-                                       : button->y() - height - gap;
+    const int top = toolTipIndex_ <= 21 ? button->y() + button->height() + gap : button->y() - height - gap;
     QString text = QCoreApplication::translate("Toolbar", tip.text);
     // A button that writes obsolete markup names what replaces it.
     if (const ToolbarButton* entry = findToolbarButton(button->objectName()); entry && entry->tagRow) {
@@ -533,8 +531,7 @@ void MainWindow::subWindowActivated(QMdiSubWindow* window)
     if (!window)
         window = mdiArea_->currentSubWindow();
     auto* doc = window ? qobject_cast<document::DocumentWindow*>(window->widget()) : nullptr;
-    if (doc && app_.documents().upperBound() >= doc->entry() &&
-        !app_.documents().state(doc->entry()).Free) {
+    if (doc && app_.documents().upperBound() >= doc->entry() && !app_.documents().state(doc->entry()).Free) {
         showMenus(doc->menus());
         doc->activated();
         showCaretPlace(*doc);
@@ -664,8 +661,8 @@ void MainWindow::cascade()
         return;
     QMdiSubWindow* active = mdiArea_->activeSubWindow();
     const QRect area = mdiArea_->viewport()->rect();
-    const int step = std::max(1, windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr,
-                                                                        windows.first()));
+    const int step = std::max(
+        1, windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()));
     // Every window keeps at least two thirds of the area; past that the steps start again at the corner.
     const int room = std::min(area.width(), area.height()) / 3;
     const int steps = std::max(1, std::min(int(windows.size()), room / step + 1));

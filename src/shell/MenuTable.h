@@ -6,7 +6,7 @@
 namespace orr::shell {
 
 enum class MenuRowKind {
-    Menu,         // a menu of the menu bar
+    Menu,  // a menu of the menu bar
     Submenu,
     Item,
     Separator,
@@ -20,10 +20,10 @@ enum class MenuRowKind {
 // with designated initialisers; a field left out is nullptr.
 struct MenuRow {
     MenuRowKind kind;
-    const char* parent = nullptr;           // the key of the menu holding the row; nullptr for the menu bar
-    const char* key = nullptr;              // the row's key in this table
-    const char* mainName = nullptr;         // objectName in the main window's menus; nullptr: not there
-    const char* documentName = nullptr;     // objectName in a document window's menus; nullptr: not there
+    const char* parent = nullptr;        // the key of the menu holding the row; nullptr for the menu bar
+    const char* key = nullptr;           // the row's key in this table
+    const char* mainName = nullptr;      // objectName in the main window's menus; nullptr: not there
+    const char* documentName = nullptr;  // objectName in a document window's menus; nullptr: not there
     const char* caption = nullptr;
     const char* documentCaption = nullptr;  // a document window's caption where it differs; nullptr: the same
     const char* shortcuts = nullptr;        // portable text, ";" between several; nullptr: none

@@ -62,8 +62,9 @@ QList<QMenu*> buildFromTable(App& app, QWidget& owner, DocumentWindow* document)
             const document::TagMenuHooks hooks = tagMenuHooks(
                 app.platform(), [&app](const QString& form) { openDialog(app, form); }, *document);
             const QString tagMenu = QString::fromLatin1(name);
-            bar << (tagMenu == QLatin1String(document::kInsertMenuName) ? document::buildInsertMenu(&owner, hooks)
-                                                                         : document::buildNetscapeMenu(&owner, hooks));
+            bar << (tagMenu == QLatin1String(document::kInsertMenuName)
+                        ? document::buildInsertMenu(&owner, hooks)
+                        : document::buildNetscapeMenu(&owner, hooks));
             break;
         }
         case MenuRowKind::Submenu:
@@ -148,9 +149,9 @@ QList<QMenu*> buildDocumentMenus(App& app, DocumentWindow& w)
     QAction* colouring = w.action(QStringLiteral("mnuSyntaxColouring"));
     colouring->setCheckable(true);
     colouring->setChecked(app.settings().SyntaxColouring);
-    for (const auto& [name, on] : {std::pair{"mnuLineNumbers", app.settings().LineNumbers},
-                                   std::pair{"mnuFolding", app.settings().Folding},
-                                   std::pair{"mnuAutoCloseTags", app.settings().AutoCloseTags}}) {
+    for (const auto& [name, on] :
+         {std::pair{"mnuLineNumbers", app.settings().LineNumbers}, std::pair{"mnuFolding", app.settings().Folding},
+          std::pair{"mnuAutoCloseTags", app.settings().AutoCloseTags}}) {
         QAction* aid = w.action(QString::fromLatin1(name));
         aid->setCheckable(true);
         aid->setChecked(on);

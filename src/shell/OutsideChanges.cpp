@@ -84,8 +84,8 @@ void OutsideChanges::check(document::DocumentWindow& window)
                       "your changes?")
                 : QCoreApplication::translate("OutsideChanges",
                                               "The file was changed by another program. Do you want to reload it?");
-        const ui::Answer answer = platform_.message(onFile(window) + question, kTitle,
-                                                          ui::Buttons::YesNo, ui::Icon::Exclamation);
+        const ui::Answer answer = platform_.message(onFile(window) + question, kTitle, ui::Buttons::YesNo,
+                                                    ui::Icon::Exclamation);
         if (answer == ui::Answer::Yes)
             ReloadDocument(platform_, window);
         else

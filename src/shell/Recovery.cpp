@@ -86,16 +86,14 @@ QString describeDamaged(const QString& file, const QByteArray& data)
 
 }  // namespace
 
-Recovery::Recovery(App& app)
-    : app_(app)
+Recovery::Recovery(App& app) : app_(app)
 {
     writer_.setMaxThreadCount(1);
     writer_.setExpiryTimeout(-1);
     clock_.start();
     QDir().mkpath(folder());
-    const QString name = QStringLiteral("run-%1-%2")
-                             .arg(QCoreApplication::applicationPid())
-                             .arg(QDateTime::currentMSecsSinceEpoch());
+    const QString name =
+        QStringLiteral("run-%1-%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch());
     runFolder_ = folder() + u'/' + name;
     lock_ = std::make_unique<QLockFile>(runFolder_ + QStringLiteral(".lock"));
     lock_->setStaleLockTime(0);
@@ -539,8 +537,8 @@ void Recovery::offerRecovery()
                            .arg(lines.join(u'\n'));
         if (!damagedText.isEmpty())
             text += QStringLiteral("\n\n") + damagedText;
-        const ui::Answer answer = app_.platform().message(text, QStringLiteral("Orrinta"), ui::Buttons::RecoverDiscard,
-                                                          ui::Icon::Exclamation);
+        const ui::Answer answer = app_.platform().message(text, QStringLiteral("Orrinta"),
+                                                          ui::Buttons::RecoverDiscard, ui::Icon::Exclamation);
         if (answer == ui::Answer::Yes) {
             for (const LeftBehind& left : found)
                 for (const RecoveryRecord& record : left.records)
@@ -560,7 +558,8 @@ void Recovery::offerRecovery()
         if (!left.damaged.isEmpty())
             QDir().mkpath(keptIn);
         for (const QString& file : left.damaged)
-            QFile::rename(file, keptIn + u'/' + QFileInfo(left.folder).fileName() + u'-' + QFileInfo(file).fileName());
+            QFile::rename(file,
+                          keptIn + u'/' + QFileInfo(left.folder).fileName() + u'-' + QFileInfo(file).fileName());
         // Only an empty folder goes: what could not be moved stays where it was.
         QDir().rmdir(left.folder);
         left.lock->unlock();

@@ -32,8 +32,8 @@ void readSettings(SettingsReader& reader, const MainWindow& main)
 void showPreferences(ui::Platform& platform, SettingsStore& store, SettingsReader& reader, MainWindow& main)
 {
     readSettings(reader, main);
-    const std::optional<ui::PreferenceFields> edited =
-        toolbox::editPreferences(platform, &main, toolbox::preferenceFieldsFrom(reader.settings()));
+    const std::optional<ui::PreferenceFields> edited = toolbox::editPreferences(
+        platform, &main, toolbox::preferenceFieldsFrom(reader.settings()));
     if (!edited)
         return;
     // Read again at once: when the file refused them, the edited values are

@@ -27,12 +27,11 @@ void SettingsReader::keepUnsaved(const ui::PreferenceFields& fields)
         return;
     }
     ui::PreferenceFields& kept = *unsaved_;
-    for (auto [into, from] : {std::pair{&kept.workingDirectory, &fields.workingDirectory},
-                              std::pair{&kept.imageDirectory, &fields.imageDirectory},
-                              std::pair{&kept.fontName, &fields.fontName}, std::pair{&kept.fontSize, &fields.fontSize},
-                              std::pair{&kept.browser, &fields.browser},
-                              std::pair{&kept.imageMapper, &fields.imageMapper},
-                              std::pair{&kept.ftpClient, &fields.ftpClient}}) {
+    for (auto [into, from] :
+         {std::pair{&kept.workingDirectory, &fields.workingDirectory},
+          std::pair{&kept.imageDirectory, &fields.imageDirectory}, std::pair{&kept.fontName, &fields.fontName},
+          std::pair{&kept.fontSize, &fields.fontSize}, std::pair{&kept.browser, &fields.browser},
+          std::pair{&kept.imageMapper, &fields.imageMapper}, std::pair{&kept.ftpClient, &fields.ftpClient}}) {
         if (!from->isEmpty())
             *into = *from;
     }

@@ -39,8 +39,8 @@ QString starterSkeletonHead(const QString& title, const QDateTime& when)
 
 QString skeletonTail(const QString& bodyAttributes)
 {
-    return bodyAttributes + QStringLiteral(">") + kCrLf + kCrLf + kCrLf + kCrLf + QStringLiteral("</BODY>") +
-           kCrLf + QStringLiteral("</HTML>");
+    return bodyAttributes + QStringLiteral(">") + kCrLf + kCrLf + kCrLf + kCrLf + QStringLiteral("</BODY>") + kCrLf +
+           QStringLiteral("</HTML>");
 }
 
 QString starterSkeleton(const QString& title, const QString& bodyAttributes, const QDateTime& when)

@@ -11,8 +11,7 @@
 
 namespace orr::shell {
 
-StartDialog::StartDialog(int& bodyForNewDocument, QWidget* parent)
-    : QDialog(parent)
+StartDialog::StartDialog(int& bodyForNewDocument, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("START"));
     setWindowTitle(tr("Starting your document"));

@@ -120,7 +120,8 @@ void runToolbarButton(App& app, const ToolbarButton& button)
     if (button.tagRow) {
         if (target.tagRow && doc)
             document::runTagRow(*target.tagRow,
-                                tagMenuHooks(app.platform(), [&app](const QString& form) { openDialog(app, form); }, *doc));
+                                tagMenuHooks(
+                                    app.platform(), [&app](const QString& form) { openDialog(app, form); }, *doc));
         return;
     }
     if (target.command)

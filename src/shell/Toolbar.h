@@ -13,9 +13,9 @@ struct ToolbarButton {
     const char* name;
     int left;
     bool upperRow;
-    int tip;              // 1 to 31
-    const char* icon;     // resource picture, or nullptr for a text face
-    const char* text;     // text face, or the fallback when the picture is missing
+    int tip;           // 1 to 31
+    const char* icon;  // resource picture, or nullptr for a text face
+    const char* text;  // text face, or the fallback when the picture is missing
     // What a click runs: a row of the tag menus (its text, or its dialog),
     // or else a command of the command table.
     const char* tagRow;
@@ -24,7 +24,7 @@ struct ToolbarButton {
 
 struct ToolTipText {
     const char* text;
-    int width;            // twips
+    int width;  // twips
 };
 
 const std::vector<ToolbarButton>& toolbarButtons();

@@ -26,8 +26,7 @@ public:
 
 private:
     QWidget* addScreen(const QString& labelName, const QString& explanation);
-    QPushButton* addInsertButton(QWidget* screen, const QString& name, const QString& caption,
-                                 WizardPart part);
+    QPushButton* addInsertButton(QWidget* screen, const QString& name, const QString& caption, WizardPart part);
     void showStep(int step);
     void next();
     void previous();

@@ -122,14 +122,27 @@ void AlignPreviewBox::showAlignment(const AlignPreview& preview)
     const int newHeight = newSize_.height();
     int newTop = kRedTop;
     switch (preview.placement) {
-    case P::TopsWithRed: newTop = kRedTop; break;
-    case P::BottomOnText: newTop = textBottom - newHeight; break;
-    case P::CentreOnText: newTop = sample_->y() + (sample_->height() - newHeight) / 2; break;
-    case P::TopOnText: newTop = sample_->y(); break;
-    case P::BottomWithRed: newTop = kRedTop + kRedSize.height() - newHeight; break;
-    case P::CentreWithRed: newTop = kRedTop + (kRedSize.height() - newHeight) / 2; break;
+    case P::TopsWithRed:
+        newTop = kRedTop;
+        break;
+    case P::BottomOnText:
+        newTop = textBottom - newHeight;
+        break;
+    case P::CentreOnText:
+        newTop = sample_->y() + (sample_->height() - newHeight) / 2;
+        break;
+    case P::TopOnText:
+        newTop = sample_->y();
+        break;
+    case P::BottomWithRed:
+        newTop = kRedTop + kRedSize.height() - newHeight;
+        break;
+    case P::CentreWithRed:
+        newTop = kRedTop + (kRedSize.height() - newHeight) / 2;
+        break;
     case P::Wrapped:
-    case P::None: break;
+    case P::None:
+        break;
     }
     afterText_->move(sample_->x() + sample_->width() + 4, newTop);
     afterText_->setVisible(preview.newBox == B::AfterText);

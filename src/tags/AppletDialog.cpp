@@ -71,7 +71,8 @@ public:
         align_ = addComboField(QStringLiteral("Combo1"), tr("Align:"), imageAlignEntries(), true,
                                {.captionName = QStringLiteral("Label8")});
         // Only choosing from the list sets the alignment; typed text is ignored.
-        connect(align_, &QComboBox::activated, this, [this](int index) { chooseAlignment(align_->itemText(index)); });
+        connect(align_, &QComboBox::activated, this,
+                [this](int index) { chooseAlignment(align_->itemText(index)); });
 
         auto* frame = new QGroupBox(tr("Align Preview:"), this);
         frame->setObjectName(QStringLiteral("Frame3D2"));

@@ -35,18 +35,14 @@ public:
         // Typing and choosing each leave the loop text the builder reads.
         connect(loop_->lineEdit(), &QLineEdit::textEdited, this,
                 [this](const QString& text) { loopText_ = loopAttributeTyped(text); });
-        connect(loop_, &QComboBox::activated, this, [this](int index) {
-            loopText_ = loopAttributeChosen(loop_->itemText(index));
-        });
+        connect(loop_, &QComboBox::activated, this,
+                [this](int index) { loopText_ = loopAttributeChosen(loop_->itemText(index)); });
 
         setMinimumWidth(400);
     }
 
 protected:
-    BuildResult build() override
-    {
-        return buildBgSoundTag({file_->text()}, loopText_);
-    }
+    BuildResult build() override { return buildBgSoundTag({file_->text()}, loopText_); }
     bool readElement(const QString& element) override
     {
         const std::optional<BgSoundElement> sound = readBgSound(element);

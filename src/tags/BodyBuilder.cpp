@@ -26,11 +26,10 @@ constexpr QByteArrayView kBodyStart = "<BODY";
 
 BuildResult buildBodyAttributes(const BodyFields& fields)
 {
-    return BuildResult::success(quotedAttribute(u"BACKGROUND", fields.image) +
-                                colourAttribute(u"BGCOLOR", fields.background) +
-                                colourAttribute(u"TEXT", fields.text) + colourAttribute(u"LINK", fields.link) +
-                                colourAttribute(u"VLINK", fields.visitedLink) +
-                                colourAttribute(u"ALINK", fields.activeLink));
+    return BuildResult::success(
+        quotedAttribute(u"BACKGROUND", fields.image) + colourAttribute(u"BGCOLOR", fields.background) +
+        colourAttribute(u"TEXT", fields.text) + colourAttribute(u"LINK", fields.link) +
+        colourAttribute(u"VLINK", fields.visitedLink) + colourAttribute(u"ALINK", fields.activeLink));
 }
 
 QString noBodyTagMessage()

@@ -61,7 +61,8 @@ public:
             ++line;
             colours_.push_back(field);
             if (row.recoloured)
-                connect(field, &ColourField::picked, caption, [caption](unsigned value) { recolour(caption, value); });
+                connect(field, &ColourField::picked, caption,
+                        [caption](unsigned value) { recolour(caption, value); });
         }
         rows()->addRow(grid);
         // Enter confirms in the first four colour fields, not in Active Link.

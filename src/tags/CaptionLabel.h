@@ -7,8 +7,7 @@
 namespace orr::tags {
 
 // A named caption over or beside a field; long captions wrap.
-inline QLabel* makeCaption(const QString& objectName, const QString& text, QWidget* parent,
-                           QWidget* buddy = nullptr)
+inline QLabel* makeCaption(const QString& objectName, const QString& text, QWidget* parent, QWidget* buddy = nullptr)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);

@@ -33,10 +33,7 @@ public:
     }
 
 protected:
-    BuildResult build() override
-    {
-        return buildEmbedTag({file_->text(), width_->text(), height_->text()});
-    }
+    BuildResult build() override { return buildEmbedTag({file_->text(), width_->text(), height_->text()}); }
     bool readElement(const QString& element) override
     {
         const std::optional<EmbedFields> fields = readEmbed(element);

@@ -21,8 +21,8 @@ BuildResult buildFontTag(const FontFields& fields, const QString& selectedText)
     const QString colour = attribute(u"COLOR", fields.colour);
     if (fields.faces.isEmpty())
         return BuildResult::refuse(Texts::tr("Please enter Font Face in the box below."), QStringLiteral("Text2"));
-    return BuildResult::success(QStringLiteral("<FONT FACE=\"") + fields.faces + QLatin1Char('"') + colour
-                                + QLatin1Char('>') + selectedText + QStringLiteral("</FONT>"));
+    return BuildResult::success(QStringLiteral("<FONT FACE=\"") + fields.faces + QLatin1Char('"') + colour +
+                                QLatin1Char('>') + selectedText + QStringLiteral("</FONT>"));
 }
 
 QString appendFontFace(const QString& faces, const QString& face)
@@ -51,9 +51,9 @@ QString ruleAlignText(RuleAlign align)
 
 BuildResult buildRuleTag(const RuleFields& fields)
 {
-    return BuildResult::success(QStringLiteral("<HR") + attribute(u"SIZE", fields.size)
-                                + attribute(u"WIDTH", fields.width) + ruleAlignText(fields.align)
-                                + (fields.noShade ? QStringLiteral(" NOSHADE") : QString()) + QLatin1Char('>'));
+    return BuildResult::success(QStringLiteral("<HR") + attribute(u"SIZE", fields.size) +
+                                attribute(u"WIDTH", fields.width) + ruleAlignText(fields.align) +
+                                (fields.noShade ? QStringLiteral(" NOSHADE") : QString()) + QLatin1Char('>'));
 }
 
 }  // namespace orr::tags

@@ -22,9 +22,9 @@ QString appendFontFace(const QString& faces, const QString& face);
 
 enum class RuleAlign { None, Left, Right, Center };
 struct RuleFields {
-    QString size{};   // Text1
-    QString width{};  // Text2
-    bool noShade = false;             // Check3D1
+    QString size{};                     // Text1
+    QString width{};                    // Text2
+    bool noShade = false;               // Check3D1
     RuleAlign align = RuleAlign::None;  // Option3D1 to Option3D3
 };
 // Never refused.

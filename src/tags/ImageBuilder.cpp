@@ -44,8 +44,8 @@ BuildResult buildImageTag(const ImageFields& fields)
 
 BuildResult buildImageAttributes(const ImageFields& fields)
 {
-    const QString source =
-        fields.fileName.isEmpty() ? QString() : QStringLiteral("SRC=\"") + fields.fileName + QLatin1Char('"');
+    const QString source = fields.fileName.isEmpty() ? QString()
+                                                     : QStringLiteral("SRC=\"") + fields.fileName + QLatin1Char('"');
     return BuildResult::success(source + imageAttributes(fields));
 }
 
@@ -60,10 +60,11 @@ QString imageMapAttribute(bool ismap, bool usemap, const QString& mapName)
 
 QStringList imageAlignEntries()
 {
-    return {QStringLiteral("None"),   QStringLiteral("Top"),     QStringLiteral("Middle"),
-            QStringLiteral("Bottom(Default)"), QStringLiteral("Left"), QStringLiteral("Right"),
-            QStringLiteral("Texttop"), QStringLiteral("Absmiddle"), QStringLiteral("Baseline"),
-            QStringLiteral("Absbottom")};
+    return {QStringLiteral("None"),     QStringLiteral("Top"),
+            QStringLiteral("Middle"),   QStringLiteral("Bottom(Default)"),
+            QStringLiteral("Left"),     QStringLiteral("Right"),
+            QStringLiteral("Texttop"),  QStringLiteral("Absmiddle"),
+            QStringLiteral("Baseline"), QStringLiteral("Absbottom")};
 }
 
 QString imageAlignAttribute(const QString& entry)
@@ -136,8 +137,7 @@ BuildResult buildVideoAttributes(const VideoFields& fields)
     if (fields.fileName.isEmpty())
         return BuildResult::refuse(Texts::tr("Please enter filename of Video clip."), QStringLiteral("Text1"));
     return BuildResult::success(QStringLiteral(" DYNSRC=\"") + normaliseDirectoryPrefix(fields.directory) +
-                                fields.fileName + QLatin1Char('"') + fields.controls + fields.start +
-                                fields.loop);
+                                fields.fileName + QLatin1Char('"') + fields.controls + fields.start + fields.loop);
 }
 
 QStringList videoLoopEntries()

@@ -48,30 +48,30 @@ struct AlignPreview {
     // red box, vertically.
     enum class Placement {
         None,
-        TopsWithRed,         // text low, new box's top = red box's top
-        BottomOnText,        // text's top = red's top, new box's bottom = text's bottom
-        CentreOnText,        // text's top = red's top, new box's centre = text's centre
-        TopOnText,           // text low, new box's top = text's top
-        BottomWithRed,       // text's top = red's top, new box's bottom = red's bottom
-        CentreWithRed,       // text's top = red's top, new box's centre = red's centre
-        Wrapped,             // no red box; longer text beside the new box
+        TopsWithRed,    // text low, new box's top = red box's top
+        BottomOnText,   // text's top = red's top, new box's bottom = text's bottom
+        CentreOnText,   // text's top = red's top, new box's centre = text's centre
+        TopOnText,      // text low, new box's top = text's top
+        BottomWithRed,  // text's top = red's top, new box's bottom = red's bottom
+        CentreWithRed,  // text's top = red's top, new box's centre = red's centre
+        Wrapped,        // no red box; longer text beside the new box
     };
-    bool shown = false;          // anything at all (legends, text)
+    bool shown = false;  // anything at all (legends, text)
     bool redBox = false;
     NewBox newBox = NewBox::None;
     Placement placement = Placement::None;
-    int textTopTwips = -1;       // fixed top of the sample text, or -1 (= red box's top)
+    int textTopTwips = -1;  // fixed top of the sample text, or -1 (= red box's top)
     QString sampleText;
-    QString description;         // Label12; empty: hidden
+    QString description;  // Label12; empty: hidden
 };
 AlignPreview alignPreview(const QString& entry);
 
 struct VideoFields {
-    QString fileName;   // Text1
-    QString directory;  // Text2
-    QString controls{}; // Check3D1's attribute text
-    QString start{};    // Combo1's, from the last choice in the list
-    QString loop{};     // Combo2's, likewise
+    QString fileName;    // Text1
+    QString directory;   // Text2
+    QString controls{};  // Check3D1's attribute text
+    QString start{};     // Combo1's, from the last choice in the list
+    QString loop{};      // Combo2's, likewise
 };
 // " DYNSRC=\"prefix+file\"" followed by the controls, start and loop texts.
 BuildResult buildVideoAttributes(const VideoFields& fields);

@@ -255,8 +255,8 @@ private:
     // not readable leaves the boxes and says so.
     void takeSizeFromFile()
     {
-        const QStringList candidates = imageFileCandidates({file_->text(), directory_->text(), context().documentFolder,
-                                                            context().state.PickedFilePath,
+        const QStringList candidates = imageFileCandidates({file_->text(), directory_->text(),
+                                                            context().documentFolder, context().state.PickedFilePath,
                                                             context().settings.imageDir});
         const ImageSizeReading reading = readImageSize(candidates, file_->text());
         sizeNote_->setText(reading.note);

@@ -62,9 +62,9 @@ public:
         rows()->addRow(frame);
 
         for (int i = 0; i < kCoordinateFields; ++i) {
-            coordinates_[i] = addTextField(QStringLiteral("Text%1").arg(i + 2), QString(),
-                                           {.captionName = QStringLiteral("Label%1").arg(i + 2),
-                                            .enterConfirms = false});
+            coordinates_[i] = addTextField(
+                QStringLiteral("Text%1").arg(i + 2), QString(),
+                {.captionName = QStringLiteral("Label%1").arg(i + 2), .enterConfirms = false});
             captions_[i] = qobject_cast<QLabel*>(rows()->labelForField(coordinates_[i]));
             rows()->setRowVisible(coordinates_[i], false);
         }
@@ -151,8 +151,9 @@ private:
 
     void showArea(const MapAreaFields& area)
     {
-        const std::pair<const char*, MapShapeButton> buttons[] = {
-            {"Option3D1", MapShapeButton::Circle}, {"Option3D2", MapShapeButton::Rect}, {"Option3D3", MapShapeButton::Poly}};
+        const std::pair<const char*, MapShapeButton> buttons[] = {{"Option3D1", MapShapeButton::Circle},
+                                                                  {"Option3D2", MapShapeButton::Rect},
+                                                                  {"Option3D3", MapShapeButton::Poly}};
         for (const auto& [name, button] : buttons) {
             if (mapShapeLayout(button).shape == area.shape) {
                 findChild<QRadioButton*>(QString::fromLatin1(name))->setChecked(true);

@@ -27,8 +27,7 @@ std::optional<QStringList> builderCoordinates(const QString& coords, const QStri
 {
     static const QRegularExpression circle(QStringLiteral("^([^, ]*),([^, ]*) ([^, ]*)$"));
     static const QRegularExpression rect(QStringLiteral("^([^, ]*),([^, ]*) ([^, ]*),([^, ]*)$"));
-    static const QRegularExpression poly(
-        QStringLiteral("^([^, ]*),([^, ]*) ([^, ]*),([^, ]*) ([^, ]*),([^, ]*)$"));
+    static const QRegularExpression poly(QStringLiteral("^([^, ]*),([^, ]*) ([^, ]*),([^, ]*) ([^, ]*),([^, ]*)$"));
     const QRegularExpression& form = shape == u"Circle" ? circle : shape == u"Rect" ? rect : poly;
     const QRegularExpressionMatch match = form.match(coords);
     if (!match.hasMatch())
@@ -48,8 +47,8 @@ MapAreaFields areaFields(const document::Tag& area, const QString& mapName)
     fields.target = attributeText(area, "TARGET");
     const QString coords = attributeText(area, "COORDS");
     static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
-    const QStringList values =
-        builderCoordinates(coords, fields.shape).value_or(coords.trimmed().split(separators, Qt::SkipEmptyParts));
+    const QStringList values = builderCoordinates(coords, fields.shape)
+                                   .value_or(coords.trimmed().split(separators, Qt::SkipEmptyParts));
     for (qsizetype k = 0; k < values.size() && k < qsizetype(fields.coordinates.size()); ++k)
         fields.coordinates[k] = values[k];
     return fields;

@@ -45,10 +45,10 @@ VideoFields videoFields(const document::Tag& tag)
 std::optional<ImageElement> imageFrom(const document::Tag& written)
 {
     // A list left without a choice writes its attribute with an empty value.
-    const document::Tag tag =
-        withEmptyValuesApart(written, {"SRC", "DYNSRC", "START", "LOOP", "ALT", "ALIGN", "WIDTH", "HEIGHT", "BORDER",
-                                       "VSPACE", "HSPACE", "USEMAP"},
-                             {"CONTROLS", "ISMAP"});
+    const document::Tag tag = withEmptyValuesApart(written,
+                                                   {"SRC", "DYNSRC", "START", "LOOP", "ALT", "ALIGN", "WIDTH",
+                                                    "HEIGHT", "BORDER", "VSPACE", "HSPACE", "USEMAP"},
+                                                   {"CONTROLS", "ISMAP"});
     if (!(tag.isNamed("IMG") || tag.isNamed("FIG")) || !hasAttribute(tag, "SRC"))
         return std::nullopt;
     ImageElement read;

@@ -42,8 +42,8 @@ BuildResult buildAnchor(const AnchorFields& fields)
     switch (fields.mode) {
     case AnchorMode::Source:
         if (fields.graphic)
-            return BuildResult::success(link(fields.target, QStringLiteral("<IMG SRC=\"") + fields.source +
-                                                                QStringLiteral("\">")));
+            return BuildResult::success(
+                link(fields.target, QStringLiteral("<IMG SRC=\"") + fields.source + QStringLiteral("\">")));
         return BuildResult::success(link(fields.target, fields.source));
     case AnchorMode::Destination:
     case AnchorMode::None:

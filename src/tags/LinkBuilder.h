@@ -29,8 +29,8 @@ struct AnchorFields {
 BuildResult buildAnchor(const AnchorFields& fields);
 
 struct MailtoFields {
-    QString email;      // Email
-    QString leadText;   // MailToText
+    QString email;     // Email
+    QString leadText;  // MailToText
 };
 // <ADDRESS>lead <A HREF="mailto:email">email</A></ADDRESS>
 BuildResult buildMailto(const MailtoFields& fields);

@@ -69,9 +69,10 @@ BuildResult buildMapArea(const MapAreaFields& fields, int mapStarted)
     if (!fields.shapeChosen)
         return BuildResult::refuse(Texts::tr("Choose the shape of the image area."), QStringLiteral("Option3D1"));
 
-    const QString coords =
-        QStringLiteral(" COORDS=\"") + coordinateValues(fields.coordinates, fields.shape) + QLatin1Char('"');
-    text += QStringLiteral("<AREA SHAPE=") + fields.shape + coords + href + target + QLatin1Char('>') + kCrLf.toString();
+    const QString coords = QStringLiteral(" COORDS=\"") + coordinateValues(fields.coordinates, fields.shape) +
+                           QLatin1Char('"');
+    text += QStringLiteral("<AREA SHAPE=") + fields.shape + coords + href + target + QLatin1Char('>') +
+            kCrLf.toString();
     return BuildResult::success(text);
 }
 

@@ -21,12 +21,12 @@ struct MapShapeLayout {
 MapShapeLayout mapShapeLayout(MapShapeButton button);
 
 struct MapAreaFields {
-    QString mapName{};                      // Text1
-    std::array<QString, 6> coordinates{};   // Text2 to Text7
-    QString url{};                          // Combo1
-    QString target{};                       // Text9
-    bool shapeChosen = false;             // a shape button was clicked since the dialog opened
-    QString shape{};                        // SHAPE= of the button clicked last
+    QString mapName{};                     // Text1
+    std::array<QString, 6> coordinates{};  // Text2 to Text7
+    QString url{};                         // Combo1
+    QString target{};                      // Text9
+    bool shapeChosen = false;              // a shape button was clicked since the dialog opened
+    QString shape{};                       // SHAPE= of the button clicked last
 };
 
 // The area line for the fields' shape, preceded by the map's opening line

@@ -21,8 +21,8 @@ BuildResult buildBgSoundTag(const BgSoundFields& fields, const QString& soundLoo
     if (fields.fileName.isEmpty())
         return BuildResult::refuse(Texts::tr("Please enter sound filename in the box below."),
                                    QStringLiteral("Text1"));
-    return BuildResult::success(QStringLiteral("<BGSOUND SRC=\"") + fields.fileName + QLatin1Char('"') + soundLoop
-                                + QLatin1Char('>'));
+    return BuildResult::success(QStringLiteral("<BGSOUND SRC=\"") + fields.fileName + QLatin1Char('"') + soundLoop +
+                                QLatin1Char('>'));
 }
 
 BuildResult buildEmbedTag(const EmbedFields& fields)
@@ -31,8 +31,8 @@ BuildResult buildEmbedTag(const EmbedFields& fields)
     const QString height = attribute(u"HEIGHT", fields.height);
     if (fields.fileName.isEmpty())
         return BuildResult::refuse(Texts::tr("Please enter item to be embedded in the box below."));
-    return BuildResult::success(QStringLiteral("<EMBED SRC=\"") + fields.fileName + QLatin1Char('"') + width + height
-                                + QLatin1Char('>'));
+    return BuildResult::success(QStringLiteral("<EMBED SRC=\"") + fields.fileName + QLatin1Char('"') + width +
+                                height + QLatin1Char('>'));
 }
 
 BuildResult buildAppletTag(const AppletFields& fields, const QString& appletAlign)
@@ -45,9 +45,9 @@ BuildResult buildAppletTag(const AppletFields& fields, const QString& appletAlig
     const QString hspace = attribute(u"HSPACE", fields.hspace);
     if (fields.code.isEmpty())
         return BuildResult::refuse(Texts::tr("Please enter Applet name in the box below."), QStringLiteral("Text1"));
-    return BuildResult::success(QStringLiteral("<APPLET CODE=\"") + fields.code + QLatin1Char('"') + codebase + alt
-                                + appletAlign + width + height + vspace + hspace + QLatin1Char('>') + kCrLf.toString()
-                                + QStringLiteral("</APPLET>"));
+    return BuildResult::success(QStringLiteral("<APPLET CODE=\"") + fields.code + QLatin1Char('"') + codebase + alt +
+                                appletAlign + width + height + vspace + hspace + QLatin1Char('>') +
+                                kCrLf.toString() + QStringLiteral("</APPLET>"));
 }
 
 BuildResult buildParamTag(const ParamFields& fields)
@@ -55,8 +55,8 @@ BuildResult buildParamTag(const ParamFields& fields)
     // An empty name or value still writes its attribute name, so the line
     // shows what is left to fill in.
     const QString name = fields.name.isEmpty() ? QStringLiteral(" NAME=") : quotedAttribute(u"NAME", fields.name);
-    const QString value =
-        fields.value.isEmpty() ? QStringLiteral(" VALUE=") : quotedAttribute(u"VALUE", fields.value);
+    const QString value = fields.value.isEmpty() ? QStringLiteral(" VALUE=")
+                                                 : quotedAttribute(u"VALUE", fields.value);
     return BuildResult::success(QStringLiteral("<PARAM") + name + value + QLatin1Char('>') + kCrLf.toString());
 }
 
@@ -71,8 +71,8 @@ QString marqueeBehaviorAttribute(const QString& entry)
 
 BuildResult buildMarqueeTag(const MarqueeFields& fields)
 {
-    const QString direction =
-        fields.directionLeft ? QStringLiteral(" DIRECTION=Left") : QStringLiteral(" DIRECTION=Right");
+    const QString direction = fields.directionLeft ? QStringLiteral(" DIRECTION=Left")
+                                                   : QStringLiteral(" DIRECTION=Right");
     const QString height = attribute(u"HEIGHT", fields.height);
     const QString width = attribute(u"WIDTH", fields.width);
     const QString background = attribute(u"BGCOLOR", fields.background);
@@ -85,9 +85,9 @@ BuildResult buildMarqueeTag(const MarqueeFields& fields)
                                    QStringLiteral("Text1"));
     // How it moves (direction, behaviour), where it stands (alignment, size,
     // spacing, as in the image tag), how fast and how often, then the colour.
-    return BuildResult::success(QStringLiteral("<MARQUEE") + direction + fields.behaviorText + fields.alignText
-                                + width + height + vspace + hspace + scrollAmount + scrollDelay + fields.loopText
-                                + background + QLatin1Char('>') + fields.text + QStringLiteral("</MARQUEE>"));
+    return BuildResult::success(QStringLiteral("<MARQUEE") + direction + fields.behaviorText + fields.alignText +
+                                width + height + vspace + hspace + scrollAmount + scrollDelay + fields.loopText +
+                                background + QLatin1Char('>') + fields.text + QStringLiteral("</MARQUEE>"));
 }
 
 }  // namespace orr::tags

@@ -23,13 +23,13 @@ BuildResult buildEmbedTag(const EmbedFields& fields);
 
 // Java applet, with the alignment text left by its alignment list.
 struct AppletFields {
-    QString code{};       // Text1
-    QString height{};     // Text2
-    QString width{};      // Text3
-    QString alt{};        // Text4
-    QString codebase{};   // Text5
-    QString vspace{};     // Text6
-    QString hspace{};     // Text7
+    QString code{};      // Text1
+    QString height{};    // Text2
+    QString width{};     // Text3
+    QString alt{};       // Text4
+    QString codebase{};  // Text5
+    QString vspace{};    // Text6
+    QString hspace{};    // Text7
 };
 BuildResult buildAppletTag(const AppletFields& fields, const QString& appletAlign);
 
@@ -43,18 +43,18 @@ BuildResult buildParamTag(const ParamFields& fields);
 // Marquee. The three list texts are those the dialog's lists left while it
 // was open.
 struct MarqueeFields {
-    QString text{};          // Text1
+    QString text{};              // Text1
     bool directionLeft = false;  // Option3D1; otherwise (also with neither) Right
-    QString height{};        // Text2
-    QString width{};         // Text3
-    QString background{};    // Text4
-    QString vspace{};        // Text6
-    QString hspace{};        // Text7
-    QString scrollAmount{};  // Text8
-    QString scrollDelay{};   // Text9
-    QString behaviorText{};  // MarqueeBehavior
-    QString alignText{};     // MarqueeAlign
-    QString loopText{};      // MarqueeLoop
+    QString height{};            // Text2
+    QString width{};             // Text3
+    QString background{};        // Text4
+    QString vspace{};            // Text6
+    QString hspace{};            // Text7
+    QString scrollAmount{};      // Text8
+    QString scrollDelay{};       // Text9
+    QString behaviorText{};      // MarqueeBehavior
+    QString alignText{};         // MarqueeAlign
+    QString loopText{};          // MarqueeLoop
 };
 BuildResult buildMarqueeTag(const MarqueeFields& fields);
 

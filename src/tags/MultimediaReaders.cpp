@@ -32,7 +32,8 @@ std::optional<EmbedFields> readEmbed(const QString& element)
     const std::optional<document::Tag> embed = soleStartTag(element.toUtf8(), "EMBED");
     if (!embed || !hasAttribute(*embed, "SRC"))
         return std::nullopt;
-    return EmbedFields{attributeText(*embed, "SRC"), attributeText(*embed, "WIDTH"), attributeText(*embed, "HEIGHT")};
+    return EmbedFields{attributeText(*embed, "SRC"), attributeText(*embed, "WIDTH"),
+                       attributeText(*embed, "HEIGHT")};
 }
 
 std::optional<AppletElement> readApplet(const QString& element)
@@ -76,9 +77,9 @@ std::optional<MarqueeFields> readMarquee(const QString& element)
     if (!marquee)
         return std::nullopt;
     // A loop box left empty writes " LOOP=" before the colour.
-    const document::Tag open = withEmptyValuesApart(
-        marquee->open, {"DIRECTION", "BEHAVIOR", "ALIGN", "WIDTH", "HEIGHT", "VSPACE", "HSPACE", "SCROLLAMOUNT",
-                        "SCROLLDELAY", "LOOP", "BGCOLOR"});
+    const document::Tag open = withEmptyValuesApart(marquee->open,
+                                                    {"DIRECTION", "BEHAVIOR", "ALIGN", "WIDTH", "HEIGHT", "VSPACE",
+                                                     "HSPACE", "SCROLLAMOUNT", "SCROLLDELAY", "LOOP", "BGCOLOR"});
     MarqueeFields fields;
     fields.text = QString::fromUtf8(marquee->content);
     fields.directionLeft = attributeText(open, "DIRECTION").compare(u"left", Qt::CaseInsensitive) == 0;

@@ -33,7 +33,7 @@ std::optional<EmbedFields> readEmbed(const QString& element);
 
 struct AppletElement {
     AppletFields fields;
-    QString align;                      // the alignment text, or empty
+    QString align;                        // the alignment text, or empty
     std::vector<ParamFields> parameters;  // the PARAM tags inside, in order
 };
 // <APPLET CODE="class" ...>, its PARAM lines, </APPLET>

@@ -30,7 +30,8 @@ void ShapePicture::paintEvent(QPaintEvent*)
         painter.drawRect(area);
         break;
     case Kind::Triangle:
-        painter.drawPolygon(QPolygon({QPoint(area.center().x(), area.top()), area.bottomRight(), area.bottomLeft()}));
+        painter.drawPolygon(
+            QPolygon({QPoint(area.center().x(), area.top()), area.bottomRight(), area.bottomLeft()}));
         break;
     }
 }

@@ -42,15 +42,12 @@ public:
 
         confirmOnEnter(file_->edit());
         confirmOnEnter(directory_);
-        connect(controls_, &QCheckBox::clicked, this, [this](bool checked) {
-            clip_.controls = videoControlsAttribute(checked);
-        });
-        connect(start_, &QComboBox::activated, this, [this](int index) {
-            clip_.start = videoStartAttribute(start_->itemText(index));
-        });
-        connect(loop_, &QComboBox::activated, this, [this](int index) {
-            clip_.loop = videoLoopAttribute(loop_->itemText(index));
-        });
+        connect(controls_, &QCheckBox::clicked, this,
+                [this](bool checked) { clip_.controls = videoControlsAttribute(checked); });
+        connect(start_, &QComboBox::activated, this,
+                [this](int index) { clip_.start = videoStartAttribute(start_->itemText(index)); });
+        connect(loop_, &QComboBox::activated, this,
+                [this](int index) { clip_.loop = videoLoopAttribute(loop_->itemText(index)); });
     }
 
 protected:

@@ -39,8 +39,8 @@ CustomButtons storedToolboxButtons(const ui::ProfileFile& profile)
     CustomButtons stored;
     for (int k = 0; k < kCustomButtonCount; ++k) {
         // As written: a caption with leading blanks keeps them.
-        const QString value =
-            profile.readWrittenValue(ui::settingKeys::ToolboxButton.sectionName(), customButtonKey(k), QString());
+        const QString value = profile.readWrittenValue(ui::settingKeys::ToolboxButton.sectionName(),
+                                                       customButtonKey(k), QString());
         const qsizetype comma = value.indexOf(QLatin1Char(','));
         stored.captions[std::size_t(k)] = comma < 0 ? value : value.left(comma);
         stored.texts[std::size_t(k)] = comma < 0 ? QString() : value.mid(comma + 1);

@@ -19,7 +19,7 @@ struct ToolboxCategory {
     const char* buttonName;  // the category button
     const char* caption;
     const char* description;
-    const char* panelName;   // the button array it shows
+    const char* panelName;                 // the button array it shows
     std::span<const PanelButton> buttons;  // empty for the Custom panel
 };
 

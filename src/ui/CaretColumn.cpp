@@ -240,8 +240,9 @@ void CaretColumn::afterInsert(qint64 position, qint64 length, bool breaks)
             adjust(line.marks, line.hasCaret, line.caret, position, std::numeric_limits<qint64>::max(), 0, 0);
             continue;
         }
-        const qint64 gained =
-            line.regionColumns < 0 ? 0 : characters(line.regionStart, line.regionEnd + length) - line.regionColumns;
+        const qint64 gained = line.regionColumns < 0
+                                  ? 0
+                                  : characters(line.regionStart, line.regionEnd + length) - line.regionColumns;
         adjust(line.marks, line.hasCaret, line.caret, position, line.regionEnd, length, gained);
         line.pending = false;
     }
@@ -260,9 +261,9 @@ void CaretColumn::afterDelete(qint64 position, qint64 length)
         } else if (!line->pending) {
             adjust(line->marks, line->hasCaret, line->caret, position, std::numeric_limits<qint64>::max(), 0, 0);
         } else {
-            const qint64 gained = line->regionColumns < 0
-                                      ? 0
-                                      : characters(line->regionStart, line->regionEnd - length) - line->regionColumns;
+            const qint64 gained = line->regionColumns < 0 ? 0
+                                                          : characters(line->regionStart, line->regionEnd - length) -
+                                                                line->regionColumns;
             adjust(line->marks, line->hasCaret, line->caret, position, line->regionEnd, -length, gained);
             line->pending = false;
         }

@@ -7,9 +7,9 @@ namespace orr::ui {
 
 QString formatLongDate(const QDate& date)
 {
-    static constexpr std::array<const char*, 12> kMonths = {
-        "January", "February", "March",     "April",   "May",      "June",
-        "July",    "August",   "September", "October", "November", "December"};
+    static constexpr std::array<const char*, 12> kMonths = {"January",   "February", "March",    "April",
+                                                            "May",       "June",     "July",     "August",
+                                                            "September", "October",  "November", "December"};
     return QStringLiteral("%1 %2, %3 ")
         .arg(QLatin1String(kMonths[date.month() - 1]))
         .arg(date.day(), 2, 10, QLatin1Char('0'))

@@ -14,11 +14,10 @@ namespace {
 
 // Code points of the bytes 0x80 to 0x9F; 0 marks the five unassigned bytes,
 // which decode to the C1 control of the same number.
-constexpr std::array<char16_t, 32> kHighTable = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHighTable = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 }  // namespace
 
@@ -46,11 +45,17 @@ bool isValidUtf8(const char* data, std::size_t size)
         std::uint32_t min;
         std::uint32_t cp;
         if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1; min = 0x80; cp = c & 0x1F;
+            extra = 1;
+            min = 0x80;
+            cp = c & 0x1F;
         } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2; min = 0x800; cp = c & 0x0F;
+            extra = 2;
+            min = 0x800;
+            cp = c & 0x0F;
         } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3; min = 0x10000; cp = c & 0x07;
+            extra = 3;
+            min = 0x10000;
+            cp = c & 0x07;
         } else {
             return false;
         }

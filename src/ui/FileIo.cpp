@@ -340,7 +340,8 @@ SaveResult writeInPlace(const QString& target, const struct stat& old, const cha
     FileDescriptor in(::open(native(target).constData(), O_RDONLY | O_CLOEXEC));
     if (!in.valid())
         return fail(systemError(errno));
-    QByteArray backupName = besideName(native(backupFolder), fileNameOf(native(target)), "", ".orrinta-backup-XXXXXX");
+    QByteArray backupName = besideName(native(backupFolder), fileNameOf(native(target)), "",
+                                       ".orrinta-backup-XXXXXX");
     FileDescriptor backup(::mkostemp(backupName.data(), O_CLOEXEC));
     if (!backup.valid())
         return fail(systemError(errno));

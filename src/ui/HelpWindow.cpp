@@ -28,8 +28,8 @@ QString existingPage(const QString& page)
     return QString::fromLatin1(kHelpContentsPage);
 }
 
-QPushButton* makeButton(const QString& text, const QString& objectName, const QIcon& icon,
-                        const QString& tip, QWidget* parent)
+QPushButton* makeButton(const QString& text, const QString& objectName, const QIcon& icon, const QString& tip,
+                        QWidget* parent)
 {
     auto* button = new QPushButton(icon, text, parent);
     button->setObjectName(objectName);
@@ -53,11 +53,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window)
     QStyle* s = style();
     back_ = makeButton(tr("Back"), QStringLiteral("HelpBack"), s->standardIcon(QStyle::SP_ArrowBack),
                        tr("Back to the page you saw before (Alt+Left)"), page);
-    forward_ = makeButton(tr("Forward"), QStringLiteral("HelpForward"),
-                          s->standardIcon(QStyle::SP_ArrowForward),
+    forward_ = makeButton(tr("Forward"), QStringLiteral("HelpForward"), s->standardIcon(QStyle::SP_ArrowForward),
                           tr("Forward again (Alt+Right)"), page);
-    contents_ = makeButton(tr("Contents"), QStringLiteral("HelpContents"),
-                           s->standardIcon(QStyle::SP_DirHomeIcon),
+    contents_ = makeButton(tr("Contents"), QStringLiteral("HelpContents"), s->standardIcon(QStyle::SP_DirHomeIcon),
                            tr("The list of all help topics"), page);
     back_->setEnabled(false);
     forward_->setEnabled(false);
@@ -85,9 +83,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window)
 
     connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
-    connect(contents_, &QPushButton::clicked, this, [this] {
-        browser_->setSource(QUrl(QString::fromLatin1(kHelpRoot) + kHelpContentsPage));
-    });
+    connect(contents_, &QPushButton::clicked, this,
+            [this] { browser_->setSource(QUrl(QString::fromLatin1(kHelpRoot) + kHelpContentsPage)); });
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
 

@@ -174,7 +174,7 @@ double contrastRatio(const QColor& a, const QColor& b)
 std::vector<HtmlStyleColour> htmlStyleColours(const QColor& background, const QColor& text)
 {
     const QRgb(&set)[7] = minimumContrast(kForLight, background) >= minimumContrast(kForDark, background) ? kForLight
-                                                                                                        : kForDark;
+                                                                                                          : kForDark;
     std::vector<HtmlStyleColour> colours;
     colours.reserve(std::size(kStyles));
     for (const StyleRole& entry : kStyles) {
@@ -196,8 +196,8 @@ QByteArray carriedHtmlStyles(const char* window, qint64 windowFrom, qint64 lengt
     // The window holds the old text's bytes from windowFrom on.
     const auto byteAt = [&](qint64 position) { return window[position - windowFrom]; };
     QByteArray styles;
-    if (matches.starts.isEmpty() || matches.replacement.isEmpty()
-        || !std::all_of(matches.replacement.cbegin(), matches.replacement.cend(), plainTextByte))
+    if (matches.starts.isEmpty() || matches.replacement.isEmpty() ||
+        !std::all_of(matches.replacement.cbegin(), matches.replacement.cend(), plainTextByte))
         return styles;
     const qint64 n = matches.findLength;
     const qint64 first = matches.starts.front();
@@ -206,8 +206,8 @@ QByteArray carriedHtmlStyles(const char* window, qint64 windowFrom, qint64 lengt
         return styles;
     // After "<%" or "<?" the lexer may be in a server script that prints
     // its plain text in the text style too: no carrying from there on.
-    const qint64 serverScript =
-        scanFrom + firstServerScriptOpener(window + (scanFrom - windowFrom), length - scanFrom, end - scanFrom);
+    const qint64 serverScript = scanFrom + firstServerScriptOpener(window + (scanFrom - windowFrom),
+                                                                   length - scanFrom, end - scanFrom);
     const auto styleAt = [&](qint64 position) { return oldStyles[position - stylesFrom]; };
     const qint64 r = matches.replacement.size();
     styles.reserve(end - first + qint64(matches.starts.size()) * std::max<qint64>(0, r - n));
@@ -253,7 +253,8 @@ void applyHtmlColouring(QsciScintillaBase& editor, const QFont& font)
     const QByteArray family = font.family().toUtf8();
     const QPalette& palette = editor.palette();
     const QColor background = palette.color(QPalette::Active, QPalette::Base);
-    for (const HtmlStyleColour& entry : htmlStyleColours(background, palette.color(QPalette::Active, QPalette::Text))) {
+    for (const HtmlStyleColour& entry :
+         htmlStyleColours(background, palette.color(QPalette::Active, QPalette::Text))) {
         const auto style = static_cast<unsigned long>(entry.style);
         editor.SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, style, family.constData());
         editor.SendScintilla(QsciScintillaBase::SCI_STYLESETSIZEFRACTIONAL, style,

@@ -5,8 +5,8 @@
 
 namespace orr::ui {
 
-QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
-                     const QKeySequence& shortcut, std::function<void()> handler)
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                     std::function<void()> handler)
 {
     auto* action = new QAction(caption, menu);
     action->setObjectName(QString::fromLatin1(name));

@@ -10,8 +10,8 @@ namespace orr::ui {
 
 // Adds a named item with caption, optional shortcut and handler to a menu.
 // Without a handler the item is shown disabled.
-QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
-                     const QKeySequence& shortcut = {}, std::function<void()> handler = {});
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {},
+                     std::function<void()> handler = {});
 QAction* addSeparator(QMenu* menu, const char* name);
 QMenu* addSubmenu(QMenu* menu, const char* name, const QString& caption);
 QMenu* newMenu(QWidget* owner, const char* name, const QString& caption);

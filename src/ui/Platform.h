@@ -55,8 +55,7 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    virtual Answer message(const QString& text, const QString& title, Buttons buttons,
-                           Icon icon = Icon::None) = 0;
+    virtual Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon = Icon::None) = 0;
     // The chosen full path, or nothing when the user cancelled.
     virtual std::optional<QString> fileDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<QColor> colourDialog(const QColor& initial) = 0;

@@ -26,8 +26,9 @@ ProgramFolders resolveProgramFolders(const QString& executableDir)
         return {QDir::cleanPath(home), QDir::cleanPath(home)};
     if (!executableDir.isEmpty() && QFileInfo(executableDir + QStringLiteral("/orrint.ini")).isFile())
         return {QDir::cleanPath(executableDir), QDir::cleanPath(executableDir)};
-    return {QDir::cleanPath(baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/orrinta")),
-            QDir::cleanPath(baseFolder("XDG_STATE_HOME", QStringLiteral(".local/state")) + QStringLiteral("/orrinta"))};
+    return {
+        QDir::cleanPath(baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/orrinta")),
+        QDir::cleanPath(baseFolder("XDG_STATE_HOME", QStringLiteral(".local/state")) + QStringLiteral("/orrinta"))};
 }
 
 }  // namespace orr::ui

@@ -61,10 +61,18 @@ Answer QtPlatform::message(const QString& text, const QString& title, Buttons bu
     box.setTextFormat(Qt::PlainText);
     box.setText(wrappable(text));
     switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     switch (buttons) {
     case Buttons::Ok:
@@ -84,12 +92,16 @@ Answer QtPlatform::message(const QString& text, const QString& title, Buttons bu
     }
     const int result = box.exec();
     switch (result) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return buttons == Buttons::YesNo || buttons == Buttons::RecoverDiscard ? Answer::No
-                    : buttons == Buttons::Ok  ? Answer::Ok
-                                              : Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return buttons == Buttons::YesNo || buttons == Buttons::RecoverDiscard ? Answer::No
+               : buttons == Buttons::Ok                                        ? Answer::Ok
+                                                                               : Answer::Cancel;
     }
 }
 

@@ -14,8 +14,7 @@ public:
     QtPlatform();
     ~QtPlatform() override;
 
-    Answer message(const QString& text, const QString& title, Buttons buttons,
-                   Icon icon) override;
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     std::optional<QString> fileDialog(const FileDialogRequest& request) override;
     std::optional<QColor> colourDialog(const QColor& initial) override;
     std::optional<FontChoice> fontDialog(const FontChoice& initial) override;

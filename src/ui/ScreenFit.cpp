@@ -14,12 +14,12 @@ constexpr int kGrip = 50;
 
 long long distanceSquared(const QRect& screen, const QPoint& point)
 {
-    const long long dx = point.x() < screen.left() ? screen.left() - point.x()
-        : point.x() > screen.right()               ? point.x() - screen.right()
-                                                   : 0;
-    const long long dy = point.y() < screen.top() ? screen.top() - point.y()
-        : point.y() > screen.bottom()              ? point.y() - screen.bottom()
-                                                   : 0;
+    const long long dx = point.x() < screen.left()    ? screen.left() - point.x()
+                         : point.x() > screen.right() ? point.x() - screen.right()
+                                                      : 0;
+    const long long dy = point.y() < screen.top()      ? screen.top() - point.y()
+                         : point.y() > screen.bottom() ? point.y() - screen.bottom()
+                                                       : 0;
     return dx * dx + dy * dy;
 }
 

@@ -153,8 +153,8 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
     static_cast<DirectorySettings&>(s) = ReadDirectorySettings(profile, dir);
     static_cast<ProgramSettings&>(s) = ReadProgramSettings(profile, dir);
 
-    const WindowPlacement placement =
-        ReadWindowPlacement(profile, dir, {s.MainLeft, s.MainTop, s.MainWidth, s.MainHeight});
+    const WindowPlacement placement = ReadWindowPlacement(profile, dir,
+                                                          {s.MainLeft, s.MainTop, s.MainWidth, s.MainHeight});
     s.MainLeft = placement.left;
     s.MainTop = placement.top;
     s.MainWidth = placement.width;
@@ -166,7 +166,8 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
                             .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
     s.LineNumbers = read(profile, keys::LineNumbers, QStringLiteral("on"))
                         .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
-    s.Folding = read(profile, keys::Folding, QStringLiteral("on")).compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+    s.Folding = read(profile, keys::Folding, QStringLiteral("on"))
+                    .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
     s.AutoCloseTags = read(profile, keys::AutoCloseTags, QStringLiteral("off"))
                           .compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
     s.CheckAsYouType = read(profile, keys::CheckAsYouType, QStringLiteral("on"))
@@ -229,8 +230,8 @@ FavouriteURLList ReadFavouriteURLs(const ProfileFile& profile)
 {
     FavouriteURLList urls;
     for (int i = 0; i < FavouriteURLCount; ++i)
-        urls[std::size_t(i)] =
-            profile.readString(keys::FavouriteUrl.sectionName(), keys::numbered(keys::FavouriteUrl, i + 1), QString());
+        urls[std::size_t(i)] = profile.readString(keys::FavouriteUrl.sectionName(),
+                                                  keys::numbered(keys::FavouriteUrl, i + 1), QString());
     return urls;
 }
 
@@ -316,8 +317,8 @@ RecentFiles ReadRecentFiles(const QString& iniPath)
     const ProfileFile profile(iniPath);
     RecentFiles files;
     for (int i = 1; i <= RecentFileCount; ++i) {
-        const QString value =
-            profile.readString(keys::RecentFile.sectionName(), keys::numbered(keys::RecentFile, i), kNotUsed);
+        const QString value = profile.readString(keys::RecentFile.sectionName(), keys::numbered(keys::RecentFile, i),
+                                                 kNotUsed);
         if (!isUnusedEntry(value))
             files.paths[std::size_t(i - 1)] = value;
     }

@@ -122,7 +122,8 @@ void ApplyPreferenceFields(Settings& s, const PreferenceFields& fields);
 // The colouring switch, kept as "on" or "off".
 bool WriteSyntaxColouring(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 // Any other switch of the settings file, kept as "on" or "off".
-bool WriteSwitch(const QString& iniPath, const SettingKey& key, bool on, ProfileFile::WriteFailure onWriteFailure = {});
+bool WriteSwitch(const QString& iniPath, const SettingKey& key, bool on,
+                 ProfileFile::WriteFailure onWriteFailure = {});
 // The check-as-you-type switch, kept as "on" or "off".
 bool WriteCheckAsYouType(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure = {});
 // The live preview switch, kept as "on" or "off".
@@ -143,7 +144,8 @@ struct WindowPlacement {
     int height = 0;
 };
 // Missing or unreadable keys read as 0 (too large: what `kept` holds).
-WindowPlacement ReadWindowPlacement(const ProfileFile& profile, const QString& programDir, WindowPlacement kept = {});
+WindowPlacement ReadWindowPlacement(const ProfileFile& profile, const QString& programDir,
+                                    WindowPlacement kept = {});
 void WriteWindowPlacement(const QString& iniPath, const WindowPlacement& placement,
                           ProfileFile::WriteFailure onWriteFailure = {});
 

@@ -23,8 +23,7 @@
 
 namespace orr::ui {
 
-TextControl::TextControl(QWidget* parent)
-    : QsciScintilla(parent), caretColumn_(new CaretColumn(*this))
+TextControl::TextControl(QWidget* parent) : QsciScintilla(parent), caretColumn_(new CaretColumn(*this))
 {
     setObjectName(QStringLiteral("Text1"));
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
@@ -249,7 +248,8 @@ void TextControl::updateLineNumberWidth()
         return;
     lineNumberDigits_ = digits;
     const QByteArray widest(digits, '9');
-    const long width = SendScintilla(SCI_TEXTWIDTH, static_cast<unsigned long>(STYLE_LINENUMBER), widest.constData());
+    const long width = SendScintilla(SCI_TEXTWIDTH, static_cast<unsigned long>(STYLE_LINENUMBER),
+                                     widest.constData());
     SendScintilla(SCI_SETMARGINWIDTHN, 0UL, width + 8);
 }
 
@@ -394,8 +394,8 @@ void TextControl::completionChosen(const char* shown, int from)
 
 bool TextControl::typeWithAid(const QString& typed)
 {
-    if (!typingAid_ || typed.size() != 1 || typed.at(0).unicode() < 0x20 || typed.at(0).unicode() >= 0x7F
-        || hasSelection() || isReadOnly())
+    if (!typingAid_ || typed.size() != 1 || typed.at(0).unicode() < 0x20 || typed.at(0).unicode() >= 0x7F ||
+        hasSelection() || isReadOnly())
         return false;
     const std::optional<TypedText> text = typingAid_(char(typed.at(0).unicode()));
     if (!text)
@@ -417,8 +417,7 @@ QByteArray TextControl::allBytes() const
 
 const char* TextControl::characterPointer() const
 {
-    return reinterpret_cast<const char*>(
-        const_cast<TextControl*>(this)->SendScintilla(SCI_GETCHARACTERPOINTER));
+    return reinterpret_cast<const char*>(const_cast<TextControl*>(this)->SendScintilla(SCI_GETCHARACTERPOINTER));
 }
 
 void TextControl::copyBytes(qint64 from, qint64 to, char* out) const
@@ -446,8 +445,8 @@ QByteArray TextControl::selectedBytes() const
     if (end <= start)
         return {};
     auto* self = const_cast<TextControl*>(this);
-    const auto* range = reinterpret_cast<const char*>(self->SendScintilla(
-        SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start)));
+    const auto* range = reinterpret_cast<const char*>(
+        self->SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start)));
     return QByteArray(range, end - start);
 }
 
@@ -472,8 +471,7 @@ void TextControl::surroundSelection(const QByteArray& before, const QByteArray& 
     replaceRange(end, end, after);
     replaceRange(start, start, before);
     SendScintilla(SCI_ENDUNDOACTION);
-    SendScintilla(SCI_GOTOPOS,
-                  static_cast<unsigned long>(end + before.size() + after.size()));
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(end + before.size() + after.size()));
 }
 
 void TextControl::replaceRange(qint64 start, qint64 end, const QByteArray& bytes)
@@ -559,17 +557,16 @@ bool TextControl::replaceCarryingColours(qint64 start, qint64 end, const QByteAr
     QByteArray carried;
     QList<int> lineStates;
     qint64 firstLine = 0;
-    if (colourShown_ && styled && !matches.starts.isEmpty() && matches.starts.front() == start
-        && matches.starts.back() + matches.findLength == end) {
+    if (colourShown_ && styled && !matches.starts.isEmpty() && matches.starts.front() == start &&
+        matches.starts.back() + matches.findLength == end) {
         const qint64 stylesFrom = std::max<qint64>(0, start - 1);
         const QByteArray oldStyles = styleBytes(stylesFrom, end);
         // Only the window the carrying reads: asking for the whole text
         // would move the buffer's gap to its end for every piece.
         const qint64 windowFrom = std::max<qint64>(0, std::min(scanFrom, start - kCarryLookBehind));
         const qint64 windowTo = std::min(byteLength(), end + 1);
-        const auto* window = reinterpret_cast<const char*>(
-            SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(windowFrom),
-                          static_cast<long>(windowTo - windowFrom)));
+        const auto* window = reinterpret_cast<const char*>(SendScintilla(
+            SCI_GETRANGEPOINTER, static_cast<unsigned long>(windowFrom), static_cast<long>(windowTo - windowFrom)));
         carried = carriedHtmlStyles(window, windowFrom, byteLength(), oldStyles.constData(), stylesFrom, matches,
                                     scanFrom);
         if (!carried.isEmpty()) {

@@ -60,8 +60,8 @@ private slots:
         const QString written = QString::fromUtf8("\u2192\u00e9\U0001F600");
         if (writer == QLatin1String("typing")) {
             p.text()->selectRange(5, 6);
-            for (const QString& typed : {QString::fromUtf8("\u2192"), QString::fromUtf8("\u00e9"),
-                                         QString::fromUtf8("\U0001F600")}) {
+            for (const QString& typed :
+                 {QString::fromUtf8("\u2192"), QString::fromUtf8("\u00e9"), QString::fromUtf8("\U0001F600")}) {
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
                 QCoreApplication::sendEvent(p.text(), &press);
             }

@@ -78,7 +78,8 @@ private slots:
         trigger(*p.active(), "FileClose");
         QCOMPARE(p.platform.messages.size(), 1);
         const FakePlatform::Message& m = p.platform.messages[0];
-        QCOMPARE(m.text, QStringLiteral("The text in [Untitled:1] has changed.\n\rDo you want to save the changes?"));
+        QCOMPARE(m.text,
+                 QStringLiteral("The text in [Untitled:1] has changed.\n\rDo you want to save the changes?"));
         QCOMPARE(m.title, QStringLiteral("Orrinta 5.0a"));
         QCOMPARE(m.buttons, ui::Buttons::YesNoCancel);
         QCOMPARE(m.icon, ui::Icon::Exclamation);
@@ -189,7 +190,11 @@ private slots:
                                      "Selection to Entities", "Entities to Characters"}));
         const QPoint expected = t->viewport()->mapToGlobal(atCaret ? caret : click);
         QVERIFY2(atCaret ? shownAt.y() > expected.y() && qAbs(shownAt.x() - expected.x()) <= 2 : shownAt == expected,
-                 qPrintable(QStringLiteral("%1,%2 for %3,%4").arg(shownAt.x()).arg(shownAt.y()).arg(expected.x()).arg(expected.y())));
+                 qPrintable(QStringLiteral("%1,%2 for %3,%4")
+                                .arg(shownAt.x())
+                                .arg(shownAt.y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
         // Nothing was typed.
         QCOMPARE(t->allBytes(), QByteArray("<P>one</P>\r\n<P>two</P>\r\n<P>three</P>"));
     }
@@ -199,7 +204,8 @@ private slots:
     {
         TestProgram p;
         p.start();
-        QCOMPARE(QAccessible::queryAccessibleInterface(p.text())->text(QAccessible::Name), QStringLiteral("Untitled:1"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(p.text())->text(QAccessible::Name),
+                 QStringLiteral("Untitled:1"));
         const QString file = p.path("named.htm");
         p.platform.fileAnswers.push_back(file);
         trigger(*p.active(), "FileSaveAs");

@@ -221,9 +221,10 @@ private slots:
     // tables do, are no finding.
     void optionalEndTagsAreNoFinding()
     {
-        const QByteArray page = "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n"
-                                "<UL>\r\n     <LI> one\r\n     <LI> two\r\n</UL>\r\n<P>a<P>b\r\n"
-                                "<TABLE><TR><TD>c<TD>d</TABLE>\r\n</body></html>";
+        const QByteArray page =
+            "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n"
+            "<UL>\r\n     <LI> one\r\n     <LI> two\r\n</UL>\r\n<P>a<P>b\r\n"
+            "<TABLE><TR><TD>c<TD>d</TABLE>\r\n</body></html>";
         const CheckReport report = checkPage({page, false, QString()});
         for (const CheckResult& r : report.results)
             QVERIFY2(false, qPrintable(r.message));
@@ -232,8 +233,9 @@ private slots:
     // Where ours explain a place, the library's message about it is left out.
     void oursReplaceTheLibrarysAtTheSamePlace()
     {
-        const QByteArray page = "<!DOCTYPE html>\n<html><head><title>t</title></head><body>\n"
-                                "<center>c</center><img src=\"x.png\"></body></html>\n";
+        const QByteArray page =
+            "<!DOCTYPE html>\n<html><head><title>t</title></head><body>\n"
+            "<center>c</center><img src=\"x.png\"></body></html>\n";
         const CheckReport report = checkPage({page, false, QString()});
         QCOMPARE(report.results.size(), size_t(2));
         QVERIFY(report.results[0].message.contains(QLatin1String("CSS text-align")));
@@ -288,16 +290,18 @@ private slots:
         QStringList missing;
         for (const ObsoleteElement& e : obsoleteElements()) {
             const QString row = QStringLiteral("<tr><td>&lt;%1&gt;</td><td>%2</td></tr>")
-                                    .arg(QString::fromLatin1(e.name),
-                                         replacementAdvice(e.replacement).remove(QStringLiteral("use ")).toHtmlEscaped());
+                                    .arg(QString::fromLatin1(e.name), replacementAdvice(e.replacement)
+                                                                          .remove(QStringLiteral("use "))
+                                                                          .toHtmlEscaped());
             if (!html.contains(row))
                 missing << row;
         }
         for (const ObsoleteAttribute& a : obsoleteAttributes()) {
-            const QString row = QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
-                                    .arg(QString::fromLatin1(a.name),
-                                         QString::fromLatin1(a.elements).split(QLatin1Char(' ')).join(QStringLiteral(", ")),
-                                         replacementAdvice(a.replacement).remove(QStringLiteral("use ")).toHtmlEscaped());
+            const QString row =
+                QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                    .arg(QString::fromLatin1(a.name),
+                         QString::fromLatin1(a.elements).split(QLatin1Char(' ')).join(QStringLiteral(", ")),
+                         replacementAdvice(a.replacement).remove(QStringLiteral("use ")).toHtmlEscaped());
             if (!html.contains(row))
                 missing << row;
         }

@@ -21,8 +21,8 @@ struct Doc {
 // Replace All done the slow way, one step after the other, on a document
 // with a caret and a selection. Returns the end message; `count` gets the
 // number of replacements.
-QString stepByStep(Doc& doc, const QByteArray& find, const QByteArray& replacement,
-                   SearchState& state, TextEncoding enc, int& count)
+QString stepByStep(Doc& doc, const QByteArray& find, const QByteArray& replacement, SearchState& state,
+                   TextEncoding enc, int& count)
 {
     state.replaceCount = 0;
     state.findText = find;
@@ -40,9 +40,10 @@ QString stepByStep(Doc& doc, const QByteArray& find, const QByteArray& replaceme
         doc.caret = o.matchStart;
         doc.selection = find.size();
         ++state.replaceCount;
-        state.replaceReport = QStringLiteral("Orrinta has completed searching the document.  "
-                                             "A total of ")
-            + QString::number(state.replaceCount) + QStringLiteral(" replacements were made");
+        state.replaceReport = QStringLiteral(
+                                  "Orrinta has completed searching the document.  "
+                                  "A total of ") +
+                              QString::number(state.replaceCount) + QStringLiteral(" replacements were made");
         doc.text.replace(doc.caret, doc.selection, replacement);
         doc.caret += replacement.size();
         doc.selection = 0;
@@ -56,11 +57,11 @@ QString stepByStep(Doc& doc, const QByteArray& find, const QByteArray& replaceme
 }
 
 // The fast path, applied to the document as the dialog applies it.
-ReplaceAllResult fastPath(Doc& doc, const QByteArray& find, const QByteArray& replacement,
-                          SearchState& state, TextEncoding enc)
+ReplaceAllResult fastPath(Doc& doc, const QByteArray& find, const QByteArray& replacement, SearchState& state,
+                          TextEncoding enc)
 {
-    ReplaceAllResult r = replaceAll(doc.text.constData(), doc.text.size(), doc.caret,
-                                    doc.selection, find, replacement, state, enc);
+    ReplaceAllResult r = replaceAll(doc.text.constData(), doc.text.size(), doc.caret, doc.selection, find,
+                                    replacement, state, enc);
     QByteArray replaced = r.replacement;
     if (!r.matchStarts.isEmpty()) {
         if (!r.replacement.isEmpty() || r.matchStarts.front() != r.editStart)
@@ -76,24 +77,31 @@ ReplaceAllResult fastPath(Doc& doc, const QByteArray& find, const QByteArray& re
 
 bool sameState(const SearchState& a, const SearchState& b)
 {
-    return a.findText == b.findText && a.findMatchCase == b.findMatchCase
-        && a.findDirection == b.findDirection && a.findFirstTime == b.findFirstTime
-        && a.findLastPos == b.findLastPos && a.findEnded == b.findEnded
-        && a.replaceCount == b.replaceCount && a.replaceReport == b.replaceReport;
+    return a.findText == b.findText && a.findMatchCase == b.findMatchCase && a.findDirection == b.findDirection &&
+           a.findFirstTime == b.findFirstTime && a.findLastPos == b.findLastPos && a.findEnded == b.findEnded &&
+           a.replaceCount == b.replaceCount && a.replaceReport == b.replaceReport;
 }
 
 // A replacement made of the search text, parts of it and other bytes.
-QByteArray randomReplacement(QRandomGenerator& rng, const QByteArray& find,
-                             const QByteArray& alphabet, bool allowEmpty)
+QByteArray randomReplacement(QRandomGenerator& rng, const QByteArray& find, const QByteArray& alphabet,
+                             bool allowEmpty)
 {
     QByteArray out;
     const int pieces = rng.bounded(allowEmpty ? 0 : 1, 4);
     for (int k = 0; k < pieces; ++k) {
         switch (rng.bounded(4)) {
-        case 0: out += find; break;
-        case 1: out += find.left(rng.bounded(1, int(find.size()) + 1)); break;
-        case 2: out += find.mid(rng.bounded(int(find.size()))); break;
-        default: out += randomBytes(rng, rng.bounded(1, 3), alphabet); break;
+        case 0:
+            out += find;
+            break;
+        case 1:
+            out += find.left(rng.bounded(1, int(find.size()) + 1));
+            break;
+        case 2:
+            out += find.mid(rng.bounded(int(find.size())));
+            break;
+        default:
+            out += randomBytes(rng, rng.bounded(1, 3), alphabet);
+            break;
         }
     }
     if (out.isEmpty() && !allowEmpty)
@@ -105,8 +113,9 @@ const QString kFinished = QStringLiteral("Orrinta has finished searching the doc
 
 QString report(int count)
 {
-    return QStringLiteral("Orrinta has completed searching the document.  A total of %1 "
-                          "replacements were made")
+    return QStringLiteral(
+               "Orrinta has completed searching the document.  A total of %1 "
+               "replacements were made")
         .arg(count);
 }
 
@@ -126,8 +135,7 @@ private:
             doc.caret = rng.bounded(int(doc.text.size()) + 1);
             doc.selection = rng.bounded(int(doc.text.size() - doc.caret) + 1);
             const QByteArray find = randomBytes(rng, rng.bounded(1, 4), alphabet);
-            const QByteArray replacement =
-                randomReplacement(rng, find, alphabet, allowEmptyReplacement);
+            const QByteArray replacement = randomReplacement(rng, find, alphabet, allowEmptyReplacement);
             const auto enc = rng.bounded(2) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 
             SearchState state;
@@ -144,32 +152,27 @@ private:
             Doc slow = doc;
             SearchState slowState = state;
             int slowCount = 0;
-            const QString slowMessage =
-                stepByStep(slow, find, replacement, slowState, enc, slowCount);
+            const QString slowMessage = stepByStep(slow, find, replacement, slowState, enc, slowCount);
 
             Doc fast = doc;
             SearchState fastState = state;
             const ReplaceAllResult r = fastPath(fast, find, replacement, fastState, enc);
 
-            const auto show = [](const QByteArray& b) {
-                return QString::fromLatin1(b.toPercentEncoding());
-            };
+            const auto show = [](const QByteArray& b) { return QString::fromLatin1(b.toPercentEncoding()); };
             const auto where = [&] {
-                return QStringLiteral("round ") + QString::number(round) + QStringLiteral(": text ")
-                    + show(doc.text) + QStringLiteral(" caret ") + QString::number(doc.caret)
-                    + QStringLiteral(" find ") + show(find) + QStringLiteral(" by ")
-                    + show(replacement) + QStringLiteral(" direction ")
-                    + (state.findDirection == Direction::Down ? QStringLiteral("down") : QStringLiteral("up"))
-                    + QStringLiteral(" case ")
-                    + QString::number(state.findMatchCase) + QStringLiteral(" first ")
-                    + QString::number(state.findFirstTime) + QStringLiteral(" last ")
-                    + QString::number(state.findLastPos);
+                return QStringLiteral("round ") + QString::number(round) + QStringLiteral(": text ") +
+                       show(doc.text) + QStringLiteral(" caret ") + QString::number(doc.caret) +
+                       QStringLiteral(" find ") + show(find) + QStringLiteral(" by ") + show(replacement) +
+                       QStringLiteral(" direction ") +
+                       (state.findDirection == Direction::Down ? QStringLiteral("down") : QStringLiteral("up")) +
+                       QStringLiteral(" case ") + QString::number(state.findMatchCase) + QStringLiteral(" first ") +
+                       QString::number(state.findFirstTime) + QStringLiteral(" last ") +
+                       QString::number(state.findLastPos);
             };
-            if (fast.text != slow.text || fast.caret != slow.caret
-                || fast.selection != slow.selection || r.endMessage != slowMessage
-                || !sameState(fastState, slowState)) {
-                QFAIL(qPrintable(where() + QStringLiteral(" gives ") + show(fast.text)
-                                 + QStringLiteral(", step by step ") + show(slow.text)));
+            if (fast.text != slow.text || fast.caret != slow.caret || fast.selection != slow.selection ||
+                r.endMessage != slowMessage || !sameState(fastState, slowState)) {
+                QFAIL(qPrintable(where() + QStringLiteral(" gives ") + show(fast.text) +
+                                 QStringLiteral(", step by step ") + show(slow.text)));
             }
             QCOMPARE(r.count, slowCount);
             if (r.count == 0) {

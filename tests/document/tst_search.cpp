@@ -14,8 +14,7 @@ using orr::test::randomBytes;
 namespace {
 
 // Straightforward searches over the whole text, folded byte by byte.
-bool matchesAt(const QByteArray& text, qint64 q, const QByteArray& needle, bool matchCase,
-               TextEncoding enc)
+bool matchesAt(const QByteArray& text, qint64 q, const QByteArray& needle, bool matchCase, TextEncoding enc)
 {
     const auto& up = upperCaseTable(enc);
     for (qint64 k = 0; k < needle.size(); ++k) {
@@ -31,8 +30,7 @@ bool matchesAt(const QByteArray& text, qint64 q, const QByteArray& needle, bool 
     return true;
 }
 
-qint64 naiveForward(const QByteArray& text, const QByteArray& needle, qint64 from, bool matchCase,
-                    TextEncoding enc)
+qint64 naiveForward(const QByteArray& text, const QByteArray& needle, qint64 from, bool matchCase, TextEncoding enc)
 {
     if (needle.isEmpty())
         return -1;
@@ -42,8 +40,8 @@ qint64 naiveForward(const QByteArray& text, const QByteArray& needle, qint64 fro
     return -1;
 }
 
-qint64 naiveBackward(const QByteArray& text, const QByteArray& needle, qint64 lastStart,
-                     bool matchCase, TextEncoding enc)
+qint64 naiveBackward(const QByteArray& text, const QByteArray& needle, qint64 lastStart, bool matchCase,
+                     TextEncoding enc)
 {
     if (needle.isEmpty())
         return -1;
@@ -130,12 +128,8 @@ private slots:
     {
         const QByteArray text("abc");
         for (bool matchCase : {false, true}) {
-            QCOMPARE(findForward(text.constData(), text.size(), "", 0, matchCase,
-                                 TextEncoding::Utf8),
-                     -1);
-            QCOMPARE(findBackward(text.constData(), text.size(), "", 2, matchCase,
-                                  TextEncoding::Utf8),
-                     -1);
+            QCOMPARE(findForward(text.constData(), text.size(), "", 0, matchCase, TextEncoding::Utf8), -1);
+            QCOMPARE(findBackward(text.constData(), text.size(), "", 2, matchCase, TextEncoding::Utf8), -1);
         }
     }
 
@@ -221,18 +215,15 @@ private slots:
         // A long ASCII run in front takes the block-at-a-time path first.
         const QByteArray longer = QByteArray(100, 'a') + bytes;
         QCOMPARE(findForward(longer.constData(), longer.size(), find, 0, false, enc), at < 0 ? -1 : at + 100);
-        QCOMPARE(findForward(bytes.constData(), bytes.size(), find, 0, true, enc), text.indexOf(needle) < 0 ? -1 : at);
+        QCOMPARE(findForward(bytes.constData(), bytes.size(), find, 0, true, enc),
+                 text.indexOf(needle) < 0 ? -1 : at);
     }
 
     void windows1252FoldsByItsTable()
     {
         const QByteArray ansi("caf\xe9");
-        QCOMPARE(findForward(ansi.constData(), ansi.size(), "CAF\xc9", 0, false,
-                             TextEncoding::Windows1252),
-                 0);
-        QCOMPARE(findForward(ansi.constData(), ansi.size(), "CAF\xc9", 0, true,
-                             TextEncoding::Windows1252),
-                 -1);
+        QCOMPARE(findForward(ansi.constData(), ansi.size(), "CAF\xc9", 0, false, TextEncoding::Windows1252), 0);
+        QCOMPARE(findForward(ansi.constData(), ansi.size(), "CAF\xc9", 0, true, TextEncoding::Windows1252), -1);
     }
 
     // Repeated searches, each applied as the dialog would: the caret moves to
@@ -313,8 +304,7 @@ private slots:
         state.findLastPos = lastPos;
         state.findEnded = 1;
         for (qint64 expected : matches) {
-            const FindOutcome o = findNext(text.constData(), text.size(), caret, state,
-                                           TextEncoding::Windows1252);
+            const FindOutcome o = findNext(text.constData(), text.size(), caret, state, TextEncoding::Windows1252);
             QCOMPARE(o.found, expected >= 0);
             if (o.found) {
                 QCOMPARE(o.matchStart, expected);
@@ -340,8 +330,7 @@ private slots:
     void endMessageFollowsTheReplaceCount()
     {
         SearchState state;
-        QCOMPARE(endOfSearchMessage(state),
-                 QStringLiteral("Orrinta has finished searching the document."));
+        QCOMPARE(endOfSearchMessage(state), QStringLiteral("Orrinta has finished searching the document."));
         state.replaceCount = 2;
         state.replaceReport = QStringLiteral("report");
         QCOMPARE(endOfSearchMessage(state), QStringLiteral("report"));

@@ -51,10 +51,9 @@ QByteArray naiveStrip(const QByteArray& t, TextEncoding enc)
     const QByteArray ntilde = enc == TextEncoding::Windows1252 ? "\xf1" : "\xc3\xb1";
     const struct {
         QByteArray name, text;
-    } entities[] = {{"quot;", "\""}, {"lt;", "<"},     {"gt;", ">"}, {"amp;", "&"},
-                    {"ouml;", "o"},  {"ntilde;", ntilde}, {"ae", "ae"}, {"a", "a"},
-                    {"e", "e"},      {"o", "o"},       {"u", "u"},   {"i", "i"},
-                    {"c", "c"},      {"y", "y"}};
+    } entities[] = {{"quot;", "\""},     {"lt;", "<"}, {"gt;", ">"}, {"amp;", "&"}, {"ouml;", "o"},
+                    {"ntilde;", ntilde}, {"ae", "ae"}, {"a", "a"},   {"e", "e"},    {"o", "o"},
+                    {"u", "u"},          {"i", "i"},   {"c", "c"},   {"y", "y"}};
     // In UTF-8 a step is one character, and the line counts characters.
     const bool utf8 = enc == TextEncoding::Utf8;
     const auto characters = [utf8](const QByteArray& bytes) {
@@ -107,9 +106,12 @@ QByteArray naiveStrip(const QByteArray& t, TextEncoding enc)
 QByteArray randomDocument(QRandomGenerator& rng, int pieces)
 {
     static const char* const kPieces[] = {
-        "<", ">", "&", "BR>", "HR>", "IMG", "<BR>", "<HR>", "<IMG x>", "<br>", "quot;", "lt;",
-        "gt;", "amp;", "ouml;", "ntilde;", "ae", "a", "e", "y", "x", "text", "\r\n", "&q",
-        "0123456789012345678901234567890123456789", "\xc3\xa9"};
+        "<",       ">",    "&",    "BR>",     "HR>",
+        "IMG",     "<BR>", "<HR>", "<IMG x>", "<br>",
+        "quot;",   "lt;",  "gt;",  "amp;",    "ouml;",
+        "ntilde;", "ae",   "a",    "e",       "y",
+        "x",       "text", "\r\n", "&q",      "0123456789012345678901234567890123456789",
+        "\xc3\xa9"};
     QByteArray doc;
     for (int k = 0; k < pieces; ++k)
         doc += kPieces[rng.bounded(int(std::size(kPieces)))];
@@ -222,8 +224,8 @@ private slots:
             const auto enc = round % 2 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
             const QByteArray expected = naiveStrip(doc, enc);
             if (strip(doc, enc) != expected)
-                QFAIL(qPrintable(QStringLiteral("round %1: ").arg(round)
-                                 + QString::fromLatin1(doc.left(200).toPercentEncoding())));
+                QFAIL(qPrintable(QStringLiteral("round %1: ").arg(round) +
+                                 QString::fromLatin1(doc.left(200).toPercentEncoding())));
         }
     }
 

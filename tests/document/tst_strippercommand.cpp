@@ -52,7 +52,8 @@ private slots:
         QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), p.path("old.htm")));
         p.platform.fileAnswers.push_back(p.path("plain.txt"));
         trigger(*p.active(), "HTMLStrip");
-        QCOMPARE(readFile(p.path("plain.txt")), QByteArray("Espa\xf1" "a \xe9\r\n"));
+        QCOMPARE(readFile(p.path("plain.txt")), QByteArray("Espa\xf1"
+                                                           "a \xe9\r\n"));
     }
 
     void cancelledOrUnwritableDoesNothing()

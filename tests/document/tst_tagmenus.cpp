@@ -38,12 +38,17 @@ Expected backOff(const char* name, const QByteArray& t, qint64 k, bool focus)
     return {name, text, caret, text, caret, focus};
 }
 
-Expected insert(const char* name, const QByteArray& t) { return backOff(name, t, 0, false); }
-Expected insertFocus(const char* name, const QByteArray& t) { return backOff(name, t, 0, true); }
+Expected insert(const char* name, const QByteArray& t)
+{
+    return backOff(name, t, 0, false);
+}
+Expected insertFocus(const char* name, const QByteArray& t)
+{
+    return backOff(name, t, 0, true);
+}
 
 // Wrap and Wrap inline: the caret between the tags, or after the end tag.
-Expected wrap(const char* name, const QByteArray& s, const QByteArray& e,
-              const QByteArray& sOverSelection = {})
+Expected wrap(const char* name, const QByteArray& s, const QByteArray& e, const QByteArray& sOverSelection = {})
 {
     const QByteArray sw = sOverSelection.isEmpty() ? s : sOverSelection;
     return {name,
@@ -261,22 +266,25 @@ QList<Expected> everyCommand()
 QList<std::pair<const char*, const char*>> everyDialog()
 {
     return {
-        {"Anchor", "ANCHOR1"},          {"mnuEmbedded", "EMBED"},
-        {"Hypertext", "LINKTEXT"},      {"Graphics", "LINKGRPH"},
-        {"mnuVowels", "VOWELS"},        {"mnuVariousChars", "VARIOUSC"},
+        {"Anchor", "ANCHOR1"},           {"mnuEmbedded", "EMBED"},
+        {"Hypertext", "LINKTEXT"},       {"Graphics", "LINKGRPH"},
+        {"mnuVowels", "VOWELS"},         {"mnuVariousChars", "VARIOUSC"},
         {"mnuMathVarChars", "MATHCHAR"}, {"mnuFormMaker", "FORMELEM"},
-        {"BulletList", "BULLETED"},     {"DescriptList", "DESCRIPT"},
-        {"DirectoryList", "DIRECTRY"},  {"InteractList", "INTERACT"},
-        {"NumList", "NUMBERED"},        {"mnuTableMaker", "TABLESIZ"},
-        {"mnuBackBGcolor", "BGCOLOR"},  {"mnuNSHR", "HR"},
-        {"mnuMailto", "MAILTO"},        {"mnuUsemap", "USEMAP"},
-        {"mnuBGSound", "BGSOUND"},      {"mnuIEFont", "FONT"},
-        {"mnuMarquee", "MARQUEE"},      {"mnuJavaApplet", "APPLET"},
+        {"BulletList", "BULLETED"},      {"DescriptList", "DESCRIPT"},
+        {"DirectoryList", "DIRECTRY"},   {"InteractList", "INTERACT"},
+        {"NumList", "NUMBERED"},         {"mnuTableMaker", "TABLESIZ"},
+        {"mnuBackBGcolor", "BGCOLOR"},   {"mnuNSHR", "HR"},
+        {"mnuMailto", "MAILTO"},         {"mnuUsemap", "USEMAP"},
+        {"mnuBGSound", "BGSOUND"},       {"mnuIEFont", "FONT"},
+        {"mnuMarquee", "MARQUEE"},       {"mnuJavaApplet", "APPLET"},
         {"mnuJavaParam", "PARAMETR"},
     };
 }
 
-QDateTime fixedClock() { return QDateTime(QDate(1997, 3, 5), QTime(9, 7)); }
+QDateTime fixedClock()
+{
+    return QDateTime(QDate(1997, 3, 5), QTime(9, 7));
+}
 
 // The commands of a menu bar built with the given hooks.
 QList<QAction*> commandsOf(const QMenuBar& bar)
@@ -522,10 +530,9 @@ private slots:
 
     void shortcutList()
     {
-        const QStringList expected{"Shift+F1", "Shift+F2", "Shift+F3", "Shift+F4", "Shift+F5",
-                                   "Shift+F6", "Ctrl+H",   "Ctrl+K",   "Ctrl+P",   "Ctrl+B",
-                                   "Ctrl+I",   "Ctrl+F1",  "Ctrl+Shift+F1", "Ctrl+U", "Ctrl+L",
-                                   "Ctrl+E"};
+        const QStringList expected{"Shift+F1",      "Shift+F2", "Shift+F3", "Shift+F4", "Shift+F5", "Shift+F6",
+                                   "Ctrl+H",        "Ctrl+K",   "Ctrl+P",   "Ctrl+B",   "Ctrl+I",   "Ctrl+F1",
+                                   "Ctrl+Shift+F1", "Ctrl+U",   "Ctrl+L",   "Ctrl+E"};
         QCOMPARE(tagMenuShortcuts(), expected);
     }
 

@@ -138,9 +138,10 @@ void TagReaderTest::findsTheTagAtAPosition()
 
 void TagReaderTest::walksOverCommentsAndScripts()
 {
-    const QByteArray page = "<!DOCTYPE html><HTML><!-- <X> --><HEAD><TITLE>a<Y>b</TITLE>"
-                            "<SCRIPT>if (a<b) document.write('<Z>');</SCRIPT><STYLE>p>i{}</STYLE></HEAD>"
-                            "<?php echo 1 ?><BODY>a < b<BR/><IFRAME><Q></IFRAME><PLAINTEXT><R></BODY></HTML>";
+    const QByteArray page =
+        "<!DOCTYPE html><HTML><!-- <X> --><HEAD><TITLE>a<Y>b</TITLE>"
+        "<SCRIPT>if (a<b) document.write('<Z>');</SCRIPT><STYLE>p>i{}</STYLE></HEAD>"
+        "<?php echo 1 ?><BODY>a < b<BR/><IFRAME><Q></IFRAME><PLAINTEXT><R></BODY></HTML>";
     TagWalker walker(page, 0);
     QList<QByteArray> names;
     while (std::optional<Tag> tag = walker.next())
@@ -157,7 +158,7 @@ void TagReaderTest::scansStayWithinTheBound()
     page.prepend("<A HREF=x>");
     page.append("<B>");
     QVERIFY(tagAt(page, 5, 100));
-    QVERIFY(!tagAt(page, 5, 3));                 // its '>' lies beyond the bound
+    QVERIFY(!tagAt(page, 5, 3));                   // its '>' lies beyond the bound
     QVERIFY(!tagAt(page, page.size() - 10, 100));  // no '<' within the bound back
     TagWalker near(page, 0, 100);
     QVERIFY(near.next());

@@ -102,8 +102,7 @@ void TestEntityPickers::formShowsEveryButton()
         QCOMPARE(b->isEnabled(), entry.enabled);
         QVERIFY(b->isVisible());
         QVERIFY2(drawsEveryGlyph(shown, b->font()),
-                 qPrintable(QStringLiteral("no glyph for ") + shown + QStringLiteral(" in ") +
-                            b->font().family()));
+                 qPrintable(QStringLiteral("no glyph for ") + shown + QStringLiteral(" in ") + b->font().family()));
         enabled += b->isEnabled();
     }
     QCOMPARE(enabled, enabledButtons);

@@ -118,14 +118,12 @@ void TestEntityTable::rowsShowTheirSigns()
 void TestEntityTable::vowelsInsertTheirNamedEntities()
 {
     const QStringList expected = {
-        "&Agrave;", "&Aacute;", "&Acirc;", "&Auml;", "&Atilde;", "&Aring;", "&AElig;",
-        "&agrave;", "&aacute;", "&acirc;", "&auml;", "&atilde;", "&aring;", "&aelig;",
-        "&Egrave;", "&Eacute;", "&Ecirc;", "&Euml;", "&egrave;", "&eacute;", "&ecirc;", "&euml;",
-        "&Igrave;", "&Iacute;", "&Icirc;", "&Iuml;", "&igrave;", "&iacute;", "&icirc;", "&iuml;",
-        "&Ograve;", "&Oacute;", "&Ocirc;", "&Ouml;", "&Otilde;",
-        "&ograve;", "&oacute;", "&ocirc;", "&ouml;", "&otilde;",
-        "&Ugrave;", "&Uacute;", "&Ucirc;", "&Uuml;", "&ugrave;", "&uacute;", "&ucirc;", "&uuml;",
-        "&Yacute;", "&yacute;", "&yuml;"};
+        "&Agrave;", "&Aacute;", "&Acirc;",  "&Auml;",   "&Atilde;", "&Aring;",  "&AElig;",  "&agrave;", "&aacute;",
+        "&acirc;",  "&auml;",   "&atilde;", "&aring;",  "&aelig;",  "&Egrave;", "&Eacute;", "&Ecirc;",  "&Euml;",
+        "&egrave;", "&eacute;", "&ecirc;",  "&euml;",   "&Igrave;", "&Iacute;", "&Icirc;",  "&Iuml;",   "&igrave;",
+        "&iacute;", "&icirc;",  "&iuml;",   "&Ograve;", "&Oacute;", "&Ocirc;",  "&Ouml;",   "&Otilde;", "&ograve;",
+        "&oacute;", "&ocirc;",  "&ouml;",   "&otilde;", "&Ugrave;", "&Uacute;", "&Ucirc;",  "&Uuml;",   "&ugrave;",
+        "&uacute;", "&ucirc;",  "&uuml;",   "&Yacute;", "&yacute;", "&yuml;"};
     QStringList texts;
     for (const EntityButton& b : toolbox::vowelsPicker().buttons)
         texts << b.text;

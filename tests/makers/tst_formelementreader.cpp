@@ -195,9 +195,8 @@ private slots:
             FormElement expected;
             expected.type = type;
             InputLineFields& f = expected.fields;
-            const bool textBefore =
-                type == InputType::Text || type == InputType::Password || type == InputType::Textarea ||
-                type == InputType::Select;
+            const bool textBefore = type == InputType::Text || type == InputType::Password ||
+                                    type == InputType::Textarea || type == InputType::Select;
             const bool textAfter = type == InputType::Checkbox || type == InputType::Radio;
             if (textBefore || textAfter)
                 f.formText = all.formText;

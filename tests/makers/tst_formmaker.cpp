@@ -44,8 +44,8 @@ void setFormText(QDialog& d, const QString& text)
     child<QPlainTextEdit>(d, "Text1")->setPlainText(text);
 }
 
-const QStringList kAttributeFields = {"Nametxt", "Value", "Check3", "Size", "Maxlength", "checked", "Src",
-                                      "Text4",   "Text5"};
+const QStringList kAttributeFields = {"Nametxt", "Value", "Check3", "Size", "Maxlength",
+                                      "checked", "Src",   "Text4",  "Text5"};
 
 QStringList visibleFields(QDialog& d)
 {

@@ -108,8 +108,10 @@ private slots:
             QVERIFY(!d.isVisible());
         });
         open(f.context());
-        QCOMPARE(f.bytes(), "[\r\n" + start + "\r\n     <LI> Apples\r\n     <LI> Two\r\nlines\r\n"
-                                              "     <LI> Plums\r\n" + end + "]");
+        QCOMPARE(f.bytes(), "[\r\n" + start +
+                                "\r\n     <LI> Apples\r\n     <LI> Two\r\nlines\r\n"
+                                "     <LI> Plums\r\n" +
+                                end + "]");
         QCOMPARE(f.platform.messageTexts(), QStringList({emptyMessage, emptyMessage}));
         QCOMPARE(f.platform.messages.front().title, QStringLiteral("Orrinta"));
 
@@ -169,7 +171,8 @@ private slots:
         showNumberedList(f.context());
         QCOMPARE(f.bytes(), "\r\n" + tag + "\r\n     <LI> i\r\n");
         QCOMPARE(f.platform.messageTexts(),
-                 message ? QStringList{"The Netscape Start value must be equal to or greater than 1."} : QStringList{});
+                 message ? QStringList{"The Netscape Start value must be equal to or greater than 1."}
+                         : QStringList{});
     }
 
     void bulletedType()

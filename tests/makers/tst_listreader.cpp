@@ -32,8 +32,9 @@ QString shown(const std::optional<std::vector<DescriptiveEntry>>& list)
 // inside, but no blank at its ends, which the layout around it swallows.
 QString randomItem(QRandomGenerator& random)
 {
-    static const QStringList pieces = {"a", "Z", "9", " ", "\r\n", "<B>", "</B>", "&amp;", "\u00e9", "\"", "'",
-                                       "<A HREF=\"x\">", "</A>", "&lt;LI", "<BR>"};
+    static const QStringList pieces = {"a",    "Z",      "9",      " ",  "\r\n", "<B>",
+                                       "</B>", "&amp;",  "\u00e9", "\"", "'",    "<A HREF=\"x\">",
+                                       "</A>", "&lt;LI", "<BR>"};
     QString text = orr::test::randomPieces(random, pieces, 1 + random.bounded(6));
     return u'x' + text + u'y';
 }

@@ -267,9 +267,10 @@ private slots:
             fill(d, "Text7", "z");
             click(d, "Command1");
         });
-        QCOMPARE(f.bytes(), QByteArray("<TABLE BORDER=4 CELLSPACING=1 CELLPADDING=2 WIDTH=\"50%\" HEIGHT=\"200\">\r\n"
-                                       "<CAPTION>c</CAPTION>\r\n"
-                                       "     <TR>\r\n          z\r\n     </TR>\r\n</TABLE>"));
+        QCOMPARE(f.bytes(),
+                 QByteArray("<TABLE BORDER=4 CELLSPACING=1 CELLPADDING=2 WIDTH=\"50%\" HEIGHT=\"200\">\r\n"
+                            "<CAPTION>c</CAPTION>\r\n"
+                            "     <TR>\r\n          z\r\n     </TR>\r\n</TABLE>"));
     }
 
     void resizeBoxes_data()

@@ -12,8 +12,9 @@ namespace {
 QString shown(const TableAttributes& a)
 {
     const char* align[] = {"-", "top", "bottom"};
-    return QStringList{a.border ? "border" : "-", a.borderSize, a.cellSpacing, a.cellPadding, a.width, a.height,
-                       a.caption, align[int(a.captionAlign)]}
+    return QStringList{
+        a.border ? "border" : "-", a.borderSize, a.cellSpacing, a.cellPadding, a.width, a.height, a.caption,
+        align[int(a.captionAlign)]}
         .join('|');
 }
 
@@ -41,8 +42,8 @@ QString shown(const std::optional<CellFields>& c)
 {
     if (!c)
         return QStringLiteral("none");
-    return QStringList{c->header ? "TH" : "TD", c->rowSpan, c->columnSpan, c->horizontalAlign, c->verticalAlign,
-                       c->content}
+    return QStringList{c->header ? "TH" : "TD", c->rowSpan,       c->columnSpan,
+                       c->horizontalAlign,      c->verticalAlign, c->content}
         .join('|');
 }
 
@@ -57,8 +58,8 @@ QString randomValue(QRandomGenerator& random, int atLeast)
 // Cell or caption content: text and inline markup, no blank at its ends.
 QString randomContent(QRandomGenerator& random)
 {
-    static const QStringList pieces = {"a", "9", " ", "<B>", "</B>", "<IMG SRC=\"x.gif\">", "&lt;", "\"", "'",
-                                       "<FONT COLOR=red>", "</FONT>"};
+    static const QStringList pieces = {
+        "a", "9", " ", "<B>", "</B>", "<IMG SRC=\"x.gif\">", "&lt;", "\"", "'", "<FONT COLOR=red>", "</FONT>"};
     QString text = QStringLiteral("x") + orr::test::randomPieces(random, pieces, random.bounded(5));
     return text + u'y';
 }

@@ -28,7 +28,8 @@ private slots:
         make(QStringLiteral("site/img/a.png"));
         make(QStringLiteral("site-other/b.png"));
         make(QStringLiteral("secret.txt"));
-        QVERIFY(QFile::link(root_.filePath(QStringLiteral("secret.txt")), root_.filePath(QStringLiteral("site/link.txt"))));
+        QVERIFY(QFile::link(root_.filePath(QStringLiteral("secret.txt")),
+                            root_.filePath(QStringLiteral("site/link.txt"))));
         QVERIFY(QFile::link(root_.filePath(QStringLiteral("site/img/a.png")),
                             root_.filePath(QStringLiteral("site/inner-link.png"))));
     }
@@ -56,8 +57,8 @@ private slots:
         QFETCH(RequestTarget::Kind, kind);
         QFETCH(QString, file);
         const QString folder = root_.filePath(QStringLiteral("site"));
-        const RequestTarget target =
-            targetOf(root_.path() + QLatin1Char('/') + wanted, folder + QStringLiteral("/page.html"), folder);
+        const RequestTarget target = targetOf(root_.path() + QLatin1Char('/') + wanted,
+                                              folder + QStringLiteral("/page.html"), folder);
         QCOMPARE(target.kind, kind);
         QCOMPARE(target.file, file.isEmpty() ? QString() : QFileInfo(root_.filePath(file)).canonicalFilePath());
     }

@@ -35,8 +35,10 @@ CaretColumn::Place naivePlace(const QByteArray& bytes, qint64 caret, bool utf8)
 CaretColumn::Place plainPlace(TextControl& text, bool utf8)
 {
     const qint64 caret = text.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const qint64 line = text.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    const qint64 start = text.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const qint64 line = text.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                           static_cast<unsigned long>(caret));
+    const qint64 start = text.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                                            static_cast<unsigned long>(line));
     const qint64 count = utf8 ? text.SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS,
                                                    static_cast<unsigned long>(start), static_cast<long>(caret))
                               : caret - start;
@@ -46,7 +48,8 @@ CaretColumn::Place plainPlace(TextControl& text, bool utf8)
 // The start of the character at or before `position`.
 qint64 characterStart(TextControl& text, qint64 position)
 {
-    const qint64 after = text.SendScintilla(QsciScintillaBase::SCI_POSITIONAFTER, static_cast<unsigned long>(position));
+    const qint64 after = text.SendScintilla(QsciScintillaBase::SCI_POSITIONAFTER,
+                                            static_cast<unsigned long>(position));
     return text.SendScintilla(QsciScintillaBase::SCI_POSITIONBEFORE, static_cast<unsigned long>(after));
 }
 
@@ -67,7 +70,8 @@ private slots:
         TextControl text;
         text.setEncoding(utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252);
         text.setAllBytes(QByteArray("start\r\nof the\rx\ntext"));
-        const QList<QByteArray> pieces = {"a", "\xC3\xA9", "\xE2\x86\x92", "\r\n", "\n", "\r", "xyz", "\xF0\x9F\x98\x80"};
+        const QList<QByteArray> pieces = {"a",  "\xC3\xA9", "\xE2\x86\x92", "\r\n",
+                                          "\n", "\r",       "xyz",          "\xF0\x9F\x98\x80"};
         QRandomGenerator random(7);
         for (int step = 0; step < 5000; ++step) {
             switch (random.bounded(5)) {
@@ -142,8 +146,8 @@ private slots:
         text.setEncoding(utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252);
         text.setAllBytes(whole);
         CaretColumn column(text, kSpacing);
-        const QList<QByteArray> pieces = {"a", "\xC3\xA9", "\xE2\x86\x92", "\xF0\x9F\x98\x80", "\x86\x92", "\xE2",
-                                          "\r\n", "\r", "\n"};
+        const QList<QByteArray> pieces = {
+            "a", "\xC3\xA9", "\xE2\x86\x92", "\xF0\x9F\x98\x80", "\x86\x92", "\xE2", "\r\n", "\r", "\n"};
         // Near the places where marks go, or anywhere.
         const auto somewhere = [&]() -> qint64 {
             const qint64 length = text.byteLength();
@@ -157,8 +161,8 @@ private slots:
             case 0:
             case 1: {
                 // An insertion away from the caret.
-                const QByteArray piece =
-                    random.bounded(8) == 0 ? longLine(random.bounded(1, int(2 * kSpacing))) : pieces[random.bounded(int(pieces.size()))];
+                const QByteArray piece = random.bounded(8) == 0 ? longLine(random.bounded(1, int(2 * kSpacing)))
+                                                                : pieces[random.bounded(int(pieces.size()))];
                 const qint64 at = somewhere();
                 text.replaceRange(at, at, piece);
                 break;
@@ -166,7 +170,8 @@ private slots:
             case 2: {
                 // A deletion away from the caret, short or long.
                 const qint64 at = somewhere();
-                const qint64 span = random.bounded(4) == 0 ? random.bounded(1, int(2 * kSpacing)) : random.bounded(1, 6);
+                const qint64 span = random.bounded(4) == 0 ? random.bounded(1, int(2 * kSpacing))
+                                                           : random.bounded(1, 6);
                 text.replaceRange(at, qMin(at + span, text.byteLength()), QByteArray());
                 break;
             }

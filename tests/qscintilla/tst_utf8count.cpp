@@ -59,7 +59,8 @@ private slots:
     void randomBytesCountAsTheEditorSteps()
     {
         QRandomGenerator random(21);
-        const QByteArray alphabet("ab \xC2\xDF\xE0\xED\xEF\xF0\xF4\xF5\x80\x8F\x90\x9F\xA0\xB7\xBE\xBF\xC0\xC1\xFF", 22);
+        const QByteArray alphabet("ab \xC2\xDF\xE0\xED\xEF\xF0\xF4\xF5\x80\x8F\x90\x9F\xA0\xB7\xBE\xBF\xC0\xC1\xFF",
+                                  22);
         for (int round = 0; round < 300; ++round) {
             const QByteArray bytes = orr::test::randomBytes(random, random.bounded(1, 200), alphabet);
             const qint64 counted = countUtf8Characters(bytes.constData(), bytes.size());

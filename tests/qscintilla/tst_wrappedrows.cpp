@@ -49,7 +49,8 @@ private slots:
             text += word + QByteArray::number(text.size() % 977) + ' ';
         const long lineEnd = long(text.size());
         text += "\r\nnext\r\n";
-        send(editor, Sci::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), reinterpret_cast<long>(text.constData()));
+        send(editor, Sci::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()),
+             reinterpret_cast<long>(text.constData()));
         send(editor, Sci::SCI_DOCUMENTEND);
         editor.viewport()->repaint();
         const long rows = send(editor, Sci::SCI_WRAPCOUNT, 0);

@@ -47,10 +47,11 @@ private slots:
         platform.modalScripts.push_back([&](QDialog& d) {
             QCOMPARE(d.objectName(), QStringLiteral("OPTIONS"));
             QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
-            shown = {field(d, "Text1")->text(), field(d, "Text6")->text(), field(d, "Text2")->text(),
-                     field(d, "Text5")->text(), field(d, "Text4")->text(), field(d, "Text8")->text(),
-                     field(d, "Text10")->text(),
-                     d.findChild<QRadioButton*>(QStringLiteral("Option3D1"))->isChecked()};
+            shown = {
+                field(d, "Text1")->text(),  field(d, "Text6")->text(),
+                field(d, "Text2")->text(),  field(d, "Text5")->text(),
+                field(d, "Text4")->text(),  field(d, "Text8")->text(),
+                field(d, "Text10")->text(), d.findChild<QRadioButton*>(QStringLiteral("Option3D1"))->isChecked()};
             field(d, "Text6")->setText(QStringLiteral("/srv/img"));
             d.findChild<QRadioButton*>(QStringLiteral("Option3D2"))->setChecked(true);
             click(d, "Command3");

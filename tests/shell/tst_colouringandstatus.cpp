@@ -58,10 +58,10 @@ void checkSameColours(ui::TextControl* text, ui::TextControl& other, const QByte
     const qint64 length = text->byteLength();
     for (qint64 k = 0; k < length; ++k) {
         if (styleAt(text, k) != styleAt(&fresh, k))
-            QFAIL(qPrintable(QStringLiteral("style at ") + QString::number(k) + QStringLiteral(" is ")
-                             + QString::number(styleAt(text, k)) + QStringLiteral(", afresh ")
-                             + QString::number(styleAt(&fresh, k)) + QStringLiteral("; the page began ")
-                             + QString::fromLatin1(context.toPercentEncoding())));
+            QFAIL(qPrintable(QStringLiteral("style at ") + QString::number(k) + QStringLiteral(" is ") +
+                             QString::number(styleAt(text, k)) + QStringLiteral(", afresh ") +
+                             QString::number(styleAt(&fresh, k)) + QStringLiteral("; the page began ") +
+                             QString::fromLatin1(context.toPercentEncoding())));
     }
     // The state at each line end, which the lexer starts the next line from
     // (the last line has no end: its state is never read).
@@ -197,10 +197,20 @@ private slots:
     // declarations and server script), the round says nothing.
     void replaceAllKeepsColoursExactOnRandomPages()
     {
-        const QList<QByteArray> pieces{
-            "<P>", "</P>", "<B CLASS=\"x\">", "</B>", " ", "\r\n", "text", "ab", "a", "b", "ab ab", "&amp;", "&ab",
-            ";", "<!--", "-->", "<script>", "</script>", "<style>", "</style>", "<?", "?>", "<%", "%>", "<!", "<", ">",
-            "\"", "'", "=", "<![CDATA[", "]]>", "{", "}", "#", "/", "-", "<a", "<ab>", "9"};
+        const QList<QByteArray> pieces{"<P>",       "</P>",     "<B CLASS=\"x\">",
+                                       "</B>",      " ",        "\r\n",
+                                       "text",      "ab",       "a",
+                                       "b",         "ab ab",    "&amp;",
+                                       "&ab",       ";",        "<!--",
+                                       "-->",       "<script>", "</script>",
+                                       "<style>",   "</style>", "<?",
+                                       "?>",        "<%",       "%>",
+                                       "<!",        "<",        ">",
+                                       "\"",        "'",        "=",
+                                       "<![CDATA[", "]]>",      "{",
+                                       "}",         "#",        "/",
+                                       "-",         "<a",       "<ab>",
+                                       "9"};
         const QList<QString> finds{"ab", "a", "b", "ab ab", "b a", "t"};
         const QList<QString> replacements{"x", "xy z", "ab", "", "9", "<", "<!--", "&", "script", "-->", "a\r\nb"};
         QRandomGenerator rng(1234);
@@ -223,9 +233,9 @@ private slots:
                 document::SearchState search;
                 search.findDirection = document::Direction::Down;
                 search.findFirstTime = true;
-                const document::ReplaceAllResult r =
-                    document::replaceAll(page.constData(), page.size(), 0, 0, find.toUtf8(), replacement.toUtf8(),
-                                         search, ui::TextEncoding::Utf8);
+                const document::ReplaceAllResult r = document::replaceAll(page.constData(), page.size(), 0, 0,
+                                                                          find.toUtf8(), replacement.toUtf8(),
+                                                                          search, ui::TextEncoding::Utf8);
                 if (r.count == 0)
                     return;
                 ui::ReplacedMatches matches;
@@ -286,7 +296,8 @@ private slots:
         QByteArray page = "<!DOCTYPE html>\r\n<html><body>\r\n";
         while (page.size() < 200 * 1024) {
             const bool mislead = !tagLinesOnlyOutside && rng.bounded(4) == 0;
-            page += mislead ? misleading[rng.bounded(int(misleading.size()))] : blocks[rng.bounded(int(blocks.size()))];
+            page += mislead ? misleading[rng.bounded(int(misleading.size()))]
+                            : blocks[rng.bounded(int(blocks.size()))];
         }
         page += "</body></html>\r\n";
 
@@ -316,7 +327,8 @@ private slots:
             QVERIFY2(to > from, step);
             for (qint64 k = from; k < to; ++k) {
                 if (styleAt(text, k) != styleAt(&fresh, k))
-                    QFAIL(qPrintable(QString::fromLatin1(step) + QStringLiteral(": style at ") + QString::number(k)));
+                    QFAIL(
+                        qPrintable(QString::fromLatin1(step) + QStringLiteral(": style at ") + QString::number(k)));
             }
         };
         QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
@@ -346,8 +358,8 @@ private slots:
         p.text()->setSyntaxColouring(true);
         QVERIFY(!p.text()->syntaxColouringShown());
         // Folding, on by default, waits with the colouring.
-        const QString notice =
-            QStringLiteral("Syntax colouring and folding start for this document when it is opened again.");
+        const QString notice = QStringLiteral(
+            "Syntax colouring and folding start for this document when it is opened again.");
         QCOMPARE(panel(p, "Panel3D2"), notice);
         QCOMPARE(p.main().findChild<QLabel*>(QStringLiteral("Panel3D2"))->toolTip(), notice);
         p.app().settings().SyntaxColouring = true;

@@ -44,7 +44,8 @@ QPalette darkPalette()
 // The desktop's palette and font while a test runs.
 class Desktop {
 public:
-    Desktop(const QPalette& palette, qreal fontScale) : palette_(QApplication::palette()), font_(QApplication::font())
+    Desktop(const QPalette& palette, qreal fontScale)
+        : palette_(QApplication::palette()), font_(QApplication::font())
     {
         QApplication::setPalette(palette);
         QFont font = font_;
@@ -134,8 +135,9 @@ private slots:
         TestProgram p;
         p.start();
         ui::TextControl* text = p.text();
-        text->setAllBytes("<P CLASS=\"note\" ID=x>one &amp; two</P>\r\n<!-- a comment -->\r\n"
-                          "<SCRIPT>var n = 1; // note\r\n</SCRIPT>\r\n");
+        text->setAllBytes(
+            "<P CLASS=\"note\" ID=x>one &amp; two</P>\r\n<!-- a comment -->\r\n"
+            "<SCRIPT>var n = 1; // note\r\n</SCRIPT>\r\n");
         text->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
         const QColor base = palette.color(QPalette::Base);
         QCOMPARE(fromScintilla(text->SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, 32UL)), base);
@@ -148,9 +150,10 @@ private slots:
             const QColor back = fromScintilla(text->SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, style));
             const QColor fore = fromScintilla(text->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, style));
             QCOMPARE(back, base);
-            QVERIFY2(ui::contrastRatio(fore, back) >= kReadable,
-                     qPrintable(QStringLiteral("byte %1, style %2: %3 on %4").arg(at).arg(style).arg(fore.name(),
-                                                                                                    back.name())));
+            QVERIFY2(
+                ui::contrastRatio(fore, back) >= kReadable,
+                qPrintable(
+                    QStringLiteral("byte %1, style %2: %3 on %4").arg(at).arg(style).arg(fore.name(), back.name())));
         }
         // Drawn: no white bar under the coloured text of a dark page.
         p.main().resize(900, 600);
@@ -211,21 +214,26 @@ private slots:
         p.main().show();
         p.platform.clock = QDateTime(QDate(2027, 1, 1), QTime(12, 50));
         p.text()->setAllBytes(QByteArray(123456, 'x'));  // a byte count and the clock
-        const QString notice = QStringLiteral("Syntax colouring is off for this document: it is larger than 512 KB.");
+        const QString notice = QStringLiteral(
+            "Syntax colouring is off for this document: it is larger than 512 KB.");
         p.main().showStatusText(notice);
         QCoreApplication::processEvents();
         const double dpi = p.main().dpi();
         const struct {
             const char* name;
             int widthTwips;
-        } panels[] = {{"Panel3D2", 4590}, {"Panel3D3", 855}, {"Panel3D6", 1095}, {"CaretPanel", 1800},
+        } panels[] = {{"Panel3D2", 4590},
+                      {"Panel3D3", 855},
+                      {"Panel3D6", 1095},
+                      {"CaretPanel", 1800},
                       {"EncodingPanel", 1500}};
         int right = 0;
         for (const auto& designed : panels) {
             auto* panel = p.main().findChild<QLabel*>(designed.name);
             QVERIFY2(!panel->text().isEmpty(), designed.name);
             const bool whole = messageWhole || panel->objectName() != QLatin1String("Panel3D2");
-            QVERIFY2(!whole || panel->width() >= panel->sizeHint().width(), qPrintable(designed.name + panel->text()));
+            QVERIFY2(!whole || panel->width() >= panel->sizeHint().width(),
+                     qPrintable(designed.name + panel->text()));
             QVERIFY2(panel->height() >= panel->sizeHint().height(), designed.name);
             QVERIFY2(panel->geometry().bottom() < panel->parentWidget()->height(), designed.name);
             QVERIFY2(panel->width() >= ui::twipsToPixels(designed.widthTwips, dpi), designed.name);

@@ -382,7 +382,8 @@ private slots:
         QVERIFY(!p.active());
         const QByteArray ini = p.readIni();
         for (const shell::MenuRow& row : shell::menuTable()) {
-            const shell::Command* command = row.command ? shell::commandNamed(QString::fromLatin1(row.command)) : nullptr;
+            const shell::Command* command = row.command ? shell::commandNamed(QString::fromLatin1(row.command))
+                                                        : nullptr;
             if (command && command->needsDocument())
                 shell::runCommand(p.app(), QString::fromLatin1(row.command));
         }

@@ -92,8 +92,9 @@ private slots:
         trigger(*p.active(), "FileOpen");
         const ui::FileDialogRequest& first = p.platform.fileRequests.at(0);
         QCOMPARE(first.title, QStringLiteral("Open"));
-        QCOMPARE(first.filter, QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm|"
-                                              "Orrinta Template (*.ort)|*.ort"));
+        QCOMPARE(first.filter,
+                 QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm)|*.htm|"
+                                "Orrinta Template (*.ort)|*.ort"));
         QCOMPARE(first.filterIndex, 3);
         QCOMPARE(QDir(first.initialDir), QDir(p.app().settings().WorkingDir));
         QCOMPARE(p.active()->caption(), p.path("site/page.htm"));
@@ -186,7 +187,8 @@ private slots:
         TestProgram p;
         p.start();
         p.text()->setAllBytes("text");
-        QVERIFY(!shell::SaveDocument(p.app().platform(), p.app().stateDir(), *p.active(), p.path("no/such/dir/x.htm")));
+        QVERIFY(
+            !shell::SaveDocument(p.app().platform(), p.app().stateDir(), *p.active(), p.path("no/such/dir/x.htm")));
         QCOMPARE(p.platform.messageTexts(), QStringList{"Can't save file: " + p.path("no/such/dir/x.htm") +
                                                         "\n\nNo such file or directory\n\nThe file was not saved."});
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
@@ -198,9 +200,8 @@ private slots:
         TestProgram p;
         p.start();
         writeFile(p.path("target.htm"), "old contents that are longer");
-        QFile::setPermissions(p.path("target.htm"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
-                                  QFile::WriteUser | QFile::ExeUser);
+        QFile::setPermissions(p.path("target.htm"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                        QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
         QVERIFY(QFile::link(p.path("target.htm"), p.path("link.htm")));
         p.text()->setAllBytes("new");
         p.platform.fileAnswers.push_back(p.path("link.htm"));
@@ -230,12 +231,16 @@ private slots:
         p.start();
         p.text()->setAllBytes("ab");
         p.text()->selectRange(1, 2);
-        writeFile(p.path("part.txt"), QByteArray("1\0" "2\r\n", 5));
+        writeFile(p.path("part.txt"), QByteArray("1\0"
+                                                 "2\r\n",
+                                                 5));
         p.platform.fileAnswers.push_back(p.path("part.txt"));
         p.app().documents().window(1)->setModified(false);
         trigger(*p.active(), "FileInsert");
         QCOMPARE(p.platform.fileRequests.at(0).title, QStringLiteral("Insert File..."));
-        QCOMPARE(p.text()->allBytes(), QByteArray("a1\0" "2\r\n", 6));
+        QCOMPARE(p.text()->allBytes(), QByteArray("a1\0"
+                                                  "2\r\n",
+                                                  6));
         QCOMPARE(p.text()->caretPosition(), 6);
         QVERIFY(p.app().documents().window(1)->isModified());
         QVERIFY(p.app().shell().LastDialogFile.isEmpty());

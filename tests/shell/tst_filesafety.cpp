@@ -100,7 +100,9 @@ ChildRun runInChild(const QString& action, const QString& path, bool unprivilege
     child.setProcessEnvironment(env);
     child.setChildProcessModifier([] {
         const rlim_t cap = rlim_t(4) << 30;
-        const struct rlimit limit {cap, cap};
+        const struct rlimit limit {
+            cap, cap
+        };
         ::setrlimit(RLIMIT_AS, &limit);
     });
 #endif
@@ -111,9 +113,9 @@ ChildRun runInChild(const QString& action, const QString& path, bool unprivilege
                      QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$0\" || exit 97; exec \"$1\""), path,
                      QCoreApplication::applicationFilePath()});
     } else if (unprivileged && ::geteuid() == 0) {
-        child.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                                               QStringLiteral("--clear-groups"),
-                                               QCoreApplication::applicationFilePath()});
+        child.start(QStringLiteral("setpriv"),
+                    {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                     QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath()});
     } else {
         child.start(QCoreApplication::applicationFilePath(), QStringList{});
     }
@@ -138,8 +140,8 @@ bool nobodyCanRunThisProgram()
         return true;
     QProcess check;
     check.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                                           QStringLiteral("--clear-groups"), QStringLiteral("test"),
-                                           QStringLiteral("-x"), QCoreApplication::applicationFilePath()});
+                                            QStringLiteral("--clear-groups"), QStringLiteral("test"),
+                                            QStringLiteral("-x"), QCoreApplication::applicationFilePath()});
     return check.waitForFinished(10000) && check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0;
 }
 
@@ -331,7 +333,9 @@ private slots:
         const QString path = p.path("site/page.htm");
         writeFile(path, "old text");
         if (hardLink)
-            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(p.path("site/other.htm")).constData()), 0);
+            QCOMPARE(
+                ::link(QFile::encodeName(path).constData(), QFile::encodeName(p.path("site/other.htm")).constData()),
+                0);
         if (otherOwner)
             QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
@@ -407,7 +411,8 @@ private slots:
         const QString path = folder + QStringLiteral("/tool");
         writeFile(path, "old text");
         if (hardLink)
-            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(folder + "/other").constData()), 0);
+            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(folder + "/other").constData()),
+                     0);
         if (::geteuid() == 0) {
             QCOMPARE(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
             for (const QString& owned : {folder, path})
@@ -490,7 +495,8 @@ private slots:
         const QString path = p.path("site/" + name);
         writeFile(path, "old text");
         if (hardLink)
-            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(p.path("site/other")).constData()), 0);
+            QCOMPARE(
+                ::link(QFile::encodeName(path).constData(), QFile::encodeName(p.path("site/other")).constData()), 0);
         QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), path));
         p.text()->setAllBytes("new");
         trigger(*p.active(), "FileSave");

@@ -140,7 +140,8 @@ private slots:
         TestProgram p;
         p.start();
         trigger(*p.active(), command);
-        QDialog* dialog = command == QLatin1String("mnuSFind") ? p.app().findDialog().data() : p.app().replaceDialog().data();
+        QDialog* dialog = command == QLatin1String("mnuSFind") ? p.app().findDialog().data()
+                                                               : p.app().replaceDialog().data();
         QVERIFY(dialog && dialog->isVisible());
         pressF1(dialog->findChild<QLineEdit*>("Text1"));
         QCOMPARE(p.platform.helpRequests.size(), 1);
@@ -246,7 +247,8 @@ private slots:
     void noPageSaysADialogComesLater()
     {
         static const QRegularExpression heading(QStringLiteral("<h[1-3]\\b"));
-        static const QRegularExpression later(QStringLiteral("comes later|come later|later version|class=\"later\""));
+        static const QRegularExpression later(
+            QStringLiteral("comes later|come later|later version|class=\"later\""));
         QStringList wrong;
         for (const QString& page : QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")})) {
             QFile file(QStringLiteral(":/help/") + page);
@@ -256,7 +258,8 @@ private slots:
                 if (!section.contains(later))
                     continue;
                 for (const shell::DialogRow& row : shell::dialogRegistry()) {
-                    const QString named = QStringLiteral("<b>") + row.caption.toHtmlEscaped() + QStringLiteral("</b> dialog");
+                    const QString named = QStringLiteral("<b>") + row.caption.toHtmlEscaped() +
+                                          QStringLiteral("</b> dialog");
                     if (section.contains(named))
                         wrong << page + QStringLiteral(": ") + named;
                 }

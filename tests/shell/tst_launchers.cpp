@@ -32,8 +32,8 @@ constexpr LauncherText kBrowser{
     "Could not locate browser using the specified path/filename found in the INI file.  Check your Preference "
     "settings.  Would you like to view your settings now?"};
 constexpr LauncherText kFtp{
-    "FTPclient", "FTP Client statement not found in INI file.", "Select the file/path of the FTP Client you wish to use.",
-    "Select FTP Client...",
+    "FTPclient", "FTP Client statement not found in INI file.",
+    "Select the file/path of the FTP Client you wish to use.", "Select FTP Client...",
     "Could not locate FTP Client using the specified path/filename found in the INI file.  Check your Preferences "
     "settings.  Would you like to view your settings now?"};
 constexpr LauncherText kMapper{
@@ -127,7 +127,8 @@ private slots:
         QCOMPARE(r.filterIndex, 1);
         QCOMPARE(r.initialDir, QStringLiteral("/usr/bin"));
 
-        QCOMPARE(p.readIni(), kIniWithoutPrograms + "[Applications]\r\n" + key.toUtf8() + "=/usr/bin/chosen program\r\n");
+        QCOMPARE(p.readIni(),
+                 kIniWithoutPrograms + "[Applications]\r\n" + key.toUtf8() + "=/usr/bin/chosen program\r\n");
         QCOMPARE(p.platform.started.size(), 1);
         QCOMPARE(p.platform.started[0].program, QStringLiteral("/usr/bin/chosen program"));
         if (browser) {
@@ -253,9 +254,8 @@ private slots:
         p.start();
         p.platform.fileAnswers.push_back(QStringLiteral("/usr/bin/b"));
         launch(p, "Command3D21");
-        QCOMPARE(p.platform.messageTexts(),
-                 QStringList{"Browser statement not found in INI file.\r\n"
-                             "Select the file/path of the browser you wish to use."});
+        QCOMPARE(p.platform.messageTexts(), QStringList{"Browser statement not found in INI file.\r\n"
+                                                        "Select the file/path of the browser you wish to use."});
         QCOMPARE(p.readIni(), QByteArray("[Applications]\r\nBrowser=/usr/bin/b\r\n"));
         QCOMPARE(p.platform.started.size(), 1);
     }
@@ -498,11 +498,12 @@ private slots:
         const QString folder = dir.filePath("folder with blanks 'and' \"quotes\"");
         QVERIFY(QDir().mkpath(folder));
         const QString script = folder + "/it's a program.sh";
-        writeFile(script, "#!/bin/sh\n"
-                          "out=\"$(dirname -- \"$0\")/args.txt\"\n"
-                          ": > \"$out.part\"\n"
-                          "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.part\"; done\n"
-                          "mv -- \"$out.part\" \"$out\"\n");
+        writeFile(script,
+                  "#!/bin/sh\n"
+                  "out=\"$(dirname -- \"$0\")/args.txt\"\n"
+                  ": > \"$out.part\"\n"
+                  "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.part\"; done\n"
+                  "mv -- \"$out.part\" \"$out\"\n");
         QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         const QStringList arguments{QStringLiteral("a b 'c' \"d\" $HOME; rm -rf x | y & z"),
                                     QStringLiteral("/w/My Site/index & more.htm"),

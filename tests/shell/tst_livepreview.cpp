@@ -56,11 +56,13 @@ bool showsText(preview::PreviewPane* pane, const QString& text)
 // A mouse click at the middle of the element with `id`, as the user gives it.
 void clickElement(preview::PreviewPane* pane, const QString& id)
 {
-    const QVariantList box =
-        evaluate(pane, QStringLiteral("(function(){const r=document.getElementById('%1').getBoundingClientRect();"
-                                      "return [r.left + r.width / 2, r.top + r.height / 2];})()")
-                           .arg(id))
-            .toList();
+    const QVariantList box = evaluate(
+                                 pane,
+                                 QStringLiteral(
+                                     "(function(){const r=document.getElementById('%1').getBoundingClientRect();"
+                                     "return [r.left + r.width / 2, r.top + r.height / 2];})()")
+                                     .arg(id))
+                                 .toList();
     QCOMPARE(box.size(), 2);
     const QPoint at(qRound(box[0].toDouble()), qRound(box[1].toDouble()));
     QWidget* target = pane->view()->focusProxy();
@@ -149,7 +151,8 @@ private slots:
         QTRY_VERIFY(QApplication::focusWidget() && pane->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QCOMPARE(p.platform.helpRequests.size(), 1);
-        QCOMPARE(p.platform.helpTopics.pageForRequest(p.platform.helpRequests[0]), QStringLiteral("live-preview.html"));
+        QCOMPARE(p.platform.helpTopics.pageForRequest(p.platform.helpRequests[0]),
+                 QStringLiteral("live-preview.html"));
     }
 
     // What is typed shows after the pause, unsaved, at the same scroll
@@ -198,8 +201,10 @@ private slots:
         QVERIFY(dot.save(p.path(QStringLiteral("site/img/dot.png"))));
         QVERIFY(dot.save(p.path(QStringLiteral("outside.png"))));
         const QByteArray outside = QUrl::fromLocalFile(p.path(QStringLiteral("outside.png"))).toEncoded();
-        startWithPage(p, "<p>images</p><img id=in src=\"img/dot.png\"><img id=up src=\"../outside.png\">"
-                         "<img id=file src=\"" + outside + "\">");
+        startWithPage(p,
+                      "<p>images</p><img id=in src=\"img/dot.png\"><img id=up src=\"../outside.png\">"
+                      "<img id=file src=\"" +
+                          outside + "\">");
         preview::PreviewPane* pane = paneOf(p);
         QVERIFY(pane && showsText(pane, QStringLiteral("images")));
         QVERIFY(!pane->findChild<QLabel*>(QStringLiteral("previewNotice"))->isVisible());
@@ -227,11 +232,12 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, opened);
         TestProgram p;
-        startWithPage(p, "<p>links</p><a id=near href=\"other.html#part\">near</a><br>"
-                         "<a id=far href=\"https://example.org/x\">far</a><br>"
-                         "<a id=blank target=_blank href=\"https://example.org/y\">blank</a><br>"
-                         "<a id=inside href=\"#bottom\">inside</a><div style=\"height:3000px\"></div>"
-                         "<p id=bottom>bottom</p>");
+        startWithPage(p,
+                      "<p>links</p><a id=near href=\"other.html#part\">near</a><br>"
+                      "<a id=far href=\"https://example.org/x\">far</a><br>"
+                      "<a id=blank target=_blank href=\"https://example.org/y\">blank</a><br>"
+                      "<a id=inside href=\"#bottom\">inside</a><div style=\"height:3000px\"></div>"
+                      "<p id=bottom>bottom</p>");
         writeFile(p.path(QStringLiteral("site/other.html")), "<p>other</p>");
         preview::PreviewPane* pane = paneOf(p);
         QVERIFY(pane && showsText(pane, QStringLiteral("links")));
@@ -245,7 +251,8 @@ private slots:
             const QUrl expected = opened.startsWith(QLatin1String("https:"))
                                       ? QUrl(opened)
                                       : QUrl::fromLocalFile(p.path(opened.section(QLatin1Char('#'), 0, 0)));
-            QCOMPARE(p.platform.openedUrls[0].adjusted(QUrl::RemoveFragment), expected.adjusted(QUrl::RemoveFragment));
+            QCOMPARE(p.platform.openedUrls[0].adjusted(QUrl::RemoveFragment),
+                     expected.adjusted(QUrl::RemoveFragment));
         }
         QCOMPARE(pane->page()->url().adjusted(QUrl::RemoveFragment), page);
         QVERIFY(showsText(pane, QStringLiteral("links")));
@@ -267,10 +274,11 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QByteArray, source);
         TestProgram p;
-        const QByteArray page = "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n"
-                                "<h1>heading</h1>\r\n<p id=para>some text and <b id=bold>bold words</b> here</p>\r\n"
-                                "<p>\xc3\xa9\xc3\xa9\xc3\xa9 <span id=after>after</span></p>\r\n"
-                                "<table><tr><td>a</td><td id=cell>cell</td></tr></table>\r\n</body></html>";
+        const QByteArray page =
+            "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n"
+            "<h1>heading</h1>\r\n<p id=para>some text and <b id=bold>bold words</b> here</p>\r\n"
+            "<p>\xc3\xa9\xc3\xa9\xc3\xa9 <span id=after>after</span></p>\r\n"
+            "<table><tr><td>a</td><td id=cell>cell</td></tr></table>\r\n</body></html>";
         startWithPage(p, page);
         preview::PreviewPane* pane = paneOf(p);
         QVERIFY(pane && showsText(pane, QStringLiteral("heading")));
@@ -341,7 +349,8 @@ private slots:
         QVERIFY(shell::OpenDocumentFile(shell::documentTools(p.app()), p.path(QStringLiteral("site/second.html"))));
         pane = paneOf(p);
         QVERIFY(pane && showsText(pane, QStringLiteral("second")));
-        QTRY_VERIFY_WITH_TIMEOUT(pane->findChild<QWidget*>(QStringLiteral("previewRemoteBar"))->isVisible(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->findChild<QWidget*>(QStringLiteral("previewRemoteBar"))->isVisible(),
+                                 kWaitMs);
     }
 };
 

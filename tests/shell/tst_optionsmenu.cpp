@@ -20,9 +20,12 @@ private slots:
         QStringList names;
         for (QAction* action : options->actions())
             names << action->objectName();
-        const QStringList own{QStringLiteral("Options"),   QStringLiteral("mnuFont"),
-                              QStringLiteral("fontsize"),  QStringLiteral("mnuToolbox"),
-                              QStringLiteral("mnuSyntaxColouring"), QStringLiteral("mnuViewINI")};
+        const QStringList own{QStringLiteral("Options"),
+                              QStringLiteral("mnuFont"),
+                              QStringLiteral("fontsize"),
+                              QStringLiteral("mnuToolbox"),
+                              QStringLiteral("mnuSyntaxColouring"),
+                              QStringLiteral("mnuViewINI")};
         // A submenu's entry carries no name of its own: compare by its menu's.
         for (QAction* action : options->actions()) {
             if (action->menu())

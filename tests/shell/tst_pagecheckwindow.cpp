@@ -21,9 +21,10 @@ using document::PageChecker;
 
 namespace {
 
-const QByteArray kPage = "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n"
-                         "<p>Look: <img src=\"a.png\"></p>\r\n"
-                         "<div>never closed\r\n</body></html>\r\n";
+const QByteArray kPage =
+    "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n"
+    "<p>Look: <img src=\"a.png\"></p>\r\n"
+    "<div>never closed\r\n</body></html>\r\n";
 
 QTreeWidget* resultList(TestProgram& p)
 {
@@ -145,17 +146,21 @@ private slots:
             return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)).lightness();
         };
         const auto paperLightness = [&text] {
-            const long c = text.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, long(QsciScintillaBase::STYLE_DEFAULT));
+            const long c = text.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK,
+                                              long(QsciScintillaBase::STYLE_DEFAULT));
             return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)).lightness();
         };
         QVERIFY(paperLightness() > 200);
-        for (int indicator : {PageChecker::kErrorIndicator, PageChecker::kWarningIndicator, PageChecker::kAdviceIndicator})
+        for (int indicator :
+             {PageChecker::kErrorIndicator, PageChecker::kWarningIndicator, PageChecker::kAdviceIndicator})
             QVERIFY(paperLightness() - foreLightness(indicator) > 80);
-        text.SendScintilla(QsciScintillaBase::SCI_STYLESETBACK, long(QsciScintillaBase::STYLE_DEFAULT), long(0x202020));
+        text.SendScintilla(QsciScintillaBase::SCI_STYLESETBACK, long(QsciScintillaBase::STYLE_DEFAULT),
+                           long(0x202020));
         QPalette dark = text.palette();
         dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
         text.setPalette(dark);
-        for (int indicator : {PageChecker::kErrorIndicator, PageChecker::kWarningIndicator, PageChecker::kAdviceIndicator})
+        for (int indicator :
+             {PageChecker::kErrorIndicator, PageChecker::kWarningIndicator, PageChecker::kAdviceIndicator})
             QVERIFY(foreLightness(indicator) - paperLightness() > 80);
 
         QTreeWidget* list = resultList(p);
@@ -231,8 +236,8 @@ private slots:
         QTest::keyClicks(&text, QStringLiteral(" alt=\"Look\""));
         // The check of the old text is dropped; the one a pause later reads the new.
         const qint64 imageNow = imageAt + added;
-        QTRY_VERIFY_WITH_TIMEOUT(!checker.isChecking() && !indicatorAt(text, PageChecker::kWarningIndicator, imageNow),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !checker.isChecking() && !indicatorAt(text, PageChecker::kWarningIndicator, imageNow), 10000);
         // An untitled page: only what it always says of its files.
         QVERIFY(checker.note().startsWith(QLatin1String("Local files were not looked for")));
         const document::CheckReport fresh = document::checkPage({text.allBytes(), false, QString()});
@@ -274,8 +279,9 @@ private slots:
         p.start();
         QAction* center = p.active()->action(QStringLiteral("mnuCenter"));
         QCOMPARE(center->text(), QStringLiteral("&Center - <CENTER>"));
-        const QString said = QStringLiteral("Center - <CENTER>  Obsolete in HTML today: use CSS text-align: center, "
-                                            "or margin: auto for a block.");
+        const QString said = QStringLiteral(
+            "Center - <CENTER>  Obsolete in HTML today: use CSS text-align: center, "
+            "or margin: auto for a block.");
         QCOMPARE(center->statusTip(), said);
         QCOMPARE(center->toolTip(), said);
         QLabel* message = p.main().findChild<QLabel*>(QStringLiteral("Panel3D2"));

@@ -140,8 +140,9 @@ private slots:
             }
         }
         if (steps.last().startsWith(QLatin1String("saveas missing")))
-            QCOMPARE(p.platform.messageTexts(), QStringList{"Can't save file: " + p.path("missing/s.htm") +
-                                                            "\n\nNo such file or directory\n\nThe file was not saved."});
+            QCOMPARE(p.platform.messageTexts(),
+                     QStringList{"Can't save file: " + p.path("missing/s.htm") +
+                                 "\n\nNo such file or directory\n\nThe file was not saved."});
         else if (steps.last().startsWith(QLatin1String("open missing")))
             QCOMPARE(p.platform.messageTexts(), QStringList{"Can't open file: " + p.path("missing.htm")});
         else
@@ -264,8 +265,8 @@ private slots:
         TestProgram p;
         writeFile(p.path("a.htm"), "aaa");
         writeFile(p.path("b.htm"), "bbb");
-        p.writeIni("[Recent Files]\r\nRecentFile1=" + p.path("b.htm").toUtf8() + "\r\nRecentFile2=" +
-                   p.path("a.htm").toUtf8() + "\r\n");
+        p.writeIni("[Recent Files]\r\nRecentFile1=" + p.path("b.htm").toUtf8() +
+                   "\r\nRecentFile2=" + p.path("a.htm").toUtf8() + "\r\n");
         p.start();
         trigger(*p.active(), "mnuCloseAll");
         QAction* second = recentEntry(p.main().mainMenus(), 2);

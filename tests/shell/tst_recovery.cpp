@@ -116,8 +116,9 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QByteArray, bytes);
-        document::RecoveryRecord record{path, 3, ui::TextEncoding::Windows1252,
-                                        QDateTime::fromMSecsSinceEpoch(123456789, Qt::UTC), bytes, std::nullopt};
+        document::RecoveryRecord record{
+            path,  3,           ui::TextEncoding::Windows1252, QDateTime::fromMSecsSinceEpoch(123456789, Qt::UTC),
+            bytes, std::nullopt};
         // A named document's record holds its file as last read or saved.
         if (!path.isEmpty())
             record.onDisk = document::DiskStamp{true, 1234, 1700000000123456789, 2049, 987654321};
@@ -341,7 +342,8 @@ private slots:
             writeFile(p.path("recovery"), "not a folder");
         p.start();
         if (!atStart) {
-            const QFileInfoList runs = QDir(p.app().recovery().folder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+            const QFileInfoList runs = QDir(p.app().recovery().folder())
+                                           .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
             QCOMPARE(runs.size(), 1);
             QVERIFY(QDir(runs[0].absoluteFilePath()).removeRecursively());
             writeFile(runs[0].absoluteFilePath(), "not a folder");
@@ -355,8 +357,7 @@ private slots:
         }
         QCOMPARE(p.platform.messages.size(), 1);
         const QString text = p.platform.messages[0].text;
-        QVERIFY2(text.contains(QStringLiteral("not being kept for recovery")) &&
-                     text.contains(p.path("recovery")),
+        QVERIFY2(text.contains(QStringLiteral("not being kept for recovery")) && text.contains(p.path("recovery")),
                  qPrintable(text));
     }
 
@@ -491,8 +492,8 @@ private slots:
             shell::App app(platform, dir.path());
             shell::startUp(app);
             QCOMPARE(platform.messages.size(), 1);
-            const QString name =
-                mode == QLatin1String("named") ? dir.filePath(QStringLiteral("page.htm")) : QStringLiteral("Untitled:1");
+            const QString name = mode == QLatin1String("named") ? dir.filePath(QStringLiteral("page.htm"))
+                                                                : QStringLiteral("Untitled:1");
             QVERIFY2(platform.messages[0].text.contains(u'\n' + name + QStringLiteral(", last changed ")),
                      qPrintable(platform.messages[0].text));
             const QList<document::DocumentWindow*> windows = app.mainWindow().documentWindows();

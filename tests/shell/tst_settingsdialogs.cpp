@@ -27,8 +27,9 @@ QLineEdit* field(QDialog& d, const QString& name)
 // What `OPTIONS` shows.
 ui::PreferenceFields shownFields(QDialog& d)
 {
-    return {field(d, "Text1")->text(), field(d, "Text6")->text(), field(d, "Text2")->text(),
-            field(d, "Text5")->text(),  field(d, "Text4")->text(), field(d, "Text8")->text(),
+    return {field(d, "Text1")->text(),  field(d, "Text6")->text(),
+            field(d, "Text2")->text(),  field(d, "Text5")->text(),
+            field(d, "Text4")->text(),  field(d, "Text8")->text(),
             field(d, "Text10")->text(), d.findChild<QRadioButton*>(QStringLiteral("Option3D1"))->isChecked()};
 }
 
@@ -52,7 +53,7 @@ const QByteArray kStored =
     "[Applications]\r\nBrowser=/usr/bin/web\r\nImageMapper=/usr/bin/mapper\r\nFTPClient=/usr/bin/ftp\r\n"
     "[Miscellaneous]\r\nDocumentStartBox=on\r\n";
 
-const ui::PreferenceFields kStoredFields{"/srv/work", "/srv/img",        "Serif",        "12",
+const ui::PreferenceFields kStoredFields{"/srv/work",    "/srv/img",        "Serif",        "12",
                                          "/usr/bin/web", "/usr/bin/mapper", "/usr/bin/ftp", true};
 
 }  // namespace
@@ -68,8 +69,8 @@ private slots:
         TestProgram p;
         p.start();
         p.writeIni(kStored);
-        const ui::PreferenceFields edited{p.path("work"), p.path("pictures"), "DejaVu Serif", "14",
-                                          "/opt/web/browser", "/opt/mapper", "/opt/ftp client", false};
+        const ui::PreferenceFields edited{p.path("work"),     p.path("pictures"), "DejaVu Serif",    "14",
+                                          "/opt/web/browser", "/opt/mapper",      "/opt/ftp client", false};
         ui::PreferenceFields shown;
         p.platform.modalScripts.push_back([&](QDialog& d) {
             QCOMPARE(d.objectName(), QStringLiteral("OPTIONS"));
@@ -206,8 +207,9 @@ private slots:
             click(d, QStringLiteral("Command1"));
         });
         trigger(*p.active(), QStringLiteral("mnuToolboxSettings"));
-        QCOMPARE(p.readIni(),
-                 QByteArray("[ToolBox Buttons]\r\nButton4=Bold,<B></B>\r\nButton5=Odd,<I></I>\r\nButton6=Six,6,six\r\n"));
+        QCOMPARE(
+            p.readIni(),
+            QByteArray("[ToolBox Buttons]\r\nButton4=Bold,<B></B>\r\nButton5=Odd,<I></I>\r\nButton6=Six,6,six\r\n"));
         QCOMPARE(button("Command4_1")->text(), QStringLiteral("Odd"));
         QCOMPARE(button("Command4_2")->text(), QStringLiteral("Six"));
         QCOMPARE(button("Command4_3")->text(), QString());
@@ -272,7 +274,8 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(focused, box);
         QCOMPARE(p.platform.messageTexts(), QStringList{message});
-        const QString written = box == QLatin1String("Text2_1") ? QStringLiteral("Two,<P>more") : QStringLiteral("Twomore,<P>");
+        const QString written = box == QLatin1String("Text2_1") ? QStringLiteral("Two,<P>more")
+                                                                : QStringLiteral("Twomore,<P>");
         QCOMPARE(p.readIni(), "[ToolBox Buttons]\r\nButton5=" + written.toUtf8() + "\r\n");
     }
 

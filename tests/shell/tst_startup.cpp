@@ -31,8 +31,7 @@ private slots:
         QCOMPARE(p.main().size(), QGuiApplication::primaryScreen()->geometry().size());
         QCOMPARE(p.main().documentWindows().size(), 1);
         QCOMPARE(p.active()->caption(), QStringLiteral("Untitled:1"));
-        const QByteArray expected =
-            shell::startupSkeletonWithoutTitle(QString(), p.platform.clock).toUtf8();
+        const QByteArray expected = shell::startupSkeletonWithoutTitle(QString(), p.platform.clock).toUtf8();
         QCOMPARE(p.text()->allBytes(), expected);
         QVERIFY(expected.contains("<TITLE>Document Title should go here</TITLE>\r\n"));
         QVERIFY(expected.contains("<!-- Created on March 07, 1997  at 09:05 PM -->"));
@@ -47,8 +46,7 @@ private slots:
         // The document's own menu bar stands in for the main menu.
         QCOMPARE(p.main().menuBar()->actions().size(), 8);
         QCOMPARE(p.main().menuBar()->actions().at(2)->text(), QStringLiteral("&Insert HTML"));
-        QCOMPARE(p.main().findChild<QLabel*>("Panel3D6")->text(),
-                 QString::number(expected.size()) + " bytes");
+        QCOMPARE(p.main().findChild<QLabel*>("Panel3D6")->text(), QString::number(expected.size()) + " bytes");
     }
 
     void emptyWorkingDirectoryWarnsOnce()
@@ -56,8 +54,7 @@ private slots:
         TestProgram p;
         p.writeIni("[Directory]\r\nWorkingDirectory=\r\nImageDirectory=\r\n");
         p.start();
-        QCOMPARE(p.platform.messageTexts(),
-                 QStringList{"Working Directory statements not found in INI file."});
+        QCOMPARE(p.platform.messageTexts(), QStringList{"Working Directory statements not found in INI file."});
         QCOMPARE(p.platform.messages[0].title, QStringLiteral("Orrinta"));
         QCOMPARE(p.platform.messages[0].buttons, ui::Buttons::Ok);
     }
@@ -188,7 +185,8 @@ private slots:
         p.main().close();
         QCOMPARE(p.platform.messages.size(), 1);
         const FakePlatform::Message& message = p.platform.messages[0];
-        QVERIFY2(message.text.contains(p.app().iniPath()) && message.text.contains(reason), qPrintable(message.text));
+        QVERIFY2(message.text.contains(p.app().iniPath()) && message.text.contains(reason),
+                 qPrintable(message.text));
         QCOMPARE(message.icon, ui::Icon::Exclamation);
     }
 
@@ -196,8 +194,9 @@ private slots:
     void positionOffEveryScreenComesBack()
     {
         TestProgram p;
-        p.writeIni("[Window]\r\nLeftXCoord= 900000\r\nLeftYCoord= 60000\r\nWindowXSize= 6000\r\n"
-                   "WindowYSize= 4500\r\n");
+        p.writeIni(
+            "[Window]\r\nLeftXCoord= 900000\r\nLeftYCoord= 60000\r\nWindowXSize= 6000\r\n"
+            "WindowYSize= 4500\r\n");
         p.start();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
@@ -212,8 +211,9 @@ private slots:
     void outOfRangeSettingsAreHeldAndWrittenBackAsUsed()
     {
         TestProgram p;
-        p.writeIni("[Font]\r\nFontsize=30000\r\n[Window]\r\nLeftXCoord= 0\r\nLeftYCoord= 0\r\n"
-                   "WindowXSize= 99999999\r\nWindowYSize= 491505\r\n");
+        p.writeIni(
+            "[Font]\r\nFontsize=30000\r\n[Window]\r\nLeftXCoord= 0\r\nLeftYCoord= 0\r\n"
+            "WindowXSize= 99999999\r\nWindowYSize= 491505\r\n");
         p.start();
         QCOMPARE(p.text()->fontSize(), double(ui::kMaxFontSize));
         QRect screens;

@@ -106,8 +106,9 @@ private slots:
         for (QsciCommand* command : p.text()->standardCommands()->commands()) {
             for (const int bound : {command->key(), command->alternateKey()}) {
                 if (bound != 0)
-                    QVERIFY2(!keys.contains(QKeySequence(bound)),
-                             qPrintable(QKeySequence(bound).toString() + QStringLiteral(": ") + command->description()));
+                    QVERIFY2(
+                        !keys.contains(QKeySequence(bound)),
+                        qPrintable(QKeySequence(bound).toString() + QStringLiteral(": ") + command->description()));
             }
         }
     }
@@ -116,7 +117,8 @@ private slots:
     {
         TestProgram p;
         p.start();
-        QCOMPARE(p.active()->action(QStringLiteral("mnuMatchingTag"))->text(), QStringLiteral("Go to &Matching Tag"));
+        QCOMPARE(p.active()->action(QStringLiteral("mnuMatchingTag"))->text(),
+                 QStringLiteral("Go to &Matching Tag"));
         QCOMPARE(p.active()->action(QStringLiteral("mnuSelectElement"))->text(), QStringLiteral("Select &Element"));
         p.text()->setAllBytes("<table><tr><td>x</table>");
         p.text()->setCaretPosition(1);

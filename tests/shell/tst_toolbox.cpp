@@ -164,9 +164,8 @@ private slots:
 
         trigger(*third, QStringLiteral("FileClose"));
         QCOMPARE(p.readIni(), QByteArray("[Window]\r\nToolboxLeft= ") +
-                                  QByteArray::number(ui::pixelsToTwips(60, p.main().dpi())) +
-                                  "\r\nToolboxTop= " + QByteArray::number(ui::pixelsToTwips(45, p.main().dpi())) +
-                                  "\r\n");
+                                  QByteArray::number(ui::pixelsToTwips(60, p.main().dpi())) + "\r\nToolboxTop= " +
+                                  QByteArray::number(ui::pixelsToTwips(45, p.main().dpi())) + "\r\n");
         QCOMPARE(p.active(), second);
         QVERIFY(shownIn(p, second));
         QCOMPARE(box(p).pos(), QPoint(60, 45));

@@ -17,11 +17,11 @@ using test::DialogFixture;
 namespace {
 
 // The explanation label of each screen, by step.
-const QStringList kScreenLabels = {"Label2", "Label3",   "Head",      "BodyLabel",
+const QStringList kScreenLabels = {"Label2",    "Label3",    "Head",       "BodyLabel",
                                    "TextLabel", "LinkLabel", "ImageLabel", "Finish"};
 // The insert button of each screen, by step; empty where there is none.
-const QStringList kInsertButtons = {"",          "Command4",    "HeadCommand",  "BodyCommand",
-                                    "TextCommand", "LinkCommand", "ImageCommand", ""};
+const QStringList kInsertButtons = {
+    "", "Command4", "HeadCommand", "BodyCommand", "TextCommand", "LinkCommand", "ImageCommand", ""};
 // Where an order message puts the focus, by step; empty: it stays.
 const QStringList kMessageFocus = {"", "", "TitleText", "", "TextBox", "Link", "ImageText", ""};
 
@@ -149,13 +149,19 @@ void TestWebWizard::walkThroughEveryScreen()
         for (int step = 1; step <= 8; ++step) {
             QCOMPARE(visibleScreen(d), kScreenLabels[step - 1]);
             switch (step) {
-            case 3: test::fill(d, "TitleText", typed.title); break;
-            case 5: test::fill(d, "TextBox", typed.text); break;
+            case 3:
+                test::fill(d, "TitleText", typed.title);
+                break;
+            case 5:
+                test::fill(d, "TextBox", typed.text);
+                break;
             case 6:
                 test::fill(d, "Link", typed.words);
                 test::fill(d, "LinkSite", typed.site);
                 break;
-            case 7: test::fill(d, "ImageText", typed.image); break;
+            case 7:
+                test::fill(d, "ImageText", typed.image);
+                break;
             }
             const QString insert = kInsertButtons[step - 1];
             if (!insert.isEmpty() && insert != skip) {

@@ -26,8 +26,7 @@ namespace {
 
 WizardFields typed()
 {
-    return {QStringLiteral("T"), QStringLiteral("X"), QStringLiteral("W"), QStringLiteral("U"),
-            QStringLiteral("I")};
+    return {QStringLiteral("T"), QStringLiteral("X"), QStringLiteral("W"), QStringLiteral("U"), QStringLiteral("I")};
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 
 namespace orr::test {
 
-ui::Answer FakePlatform::message(const QString& text, const QString& title, ui::Buttons buttons,
-                                 ui::Icon icon)
+ui::Answer FakePlatform::message(const QString& text, const QString& title, ui::Buttons buttons, ui::Icon icon)
 {
     messages << Message{text, title, buttons, icon};
     if (!answers.empty()) {
@@ -13,10 +12,14 @@ ui::Answer FakePlatform::message(const QString& text, const QString& title, ui::
         return answer;
     }
     switch (buttons) {
-    case ui::Buttons::Ok: return ui::Answer::Ok;
-    case ui::Buttons::YesNo: return ui::Answer::No;
-    case ui::Buttons::RecoverDiscard: return ui::Answer::No;
-    case ui::Buttons::YesNoCancel: return ui::Answer::Cancel;
+    case ui::Buttons::Ok:
+        return ui::Answer::Ok;
+    case ui::Buttons::YesNo:
+        return ui::Answer::No;
+    case ui::Buttons::RecoverDiscard:
+        return ui::Answer::No;
+    case ui::Buttons::YesNoCancel:
+        return ui::Answer::Cancel;
     }
     return ui::Answer::Cancel;
 }

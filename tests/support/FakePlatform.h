@@ -49,8 +49,7 @@ public:
     bool startSucceeds = true;
     QDateTime clock = QDateTime(QDate(1997, 3, 7), QTime(21, 5));
 
-    ui::Answer message(const QString& text, const QString& title, ui::Buttons buttons,
-                       ui::Icon icon) override;
+    ui::Answer message(const QString& text, const QString& title, ui::Buttons buttons, ui::Icon icon) override;
     std::optional<QString> fileDialog(const ui::FileDialogRequest& request) override;
     std::optional<QColor> colourDialog(const QColor& initial) override;
     std::optional<ui::FontChoice> fontDialog(const ui::FontChoice& initial) override;

@@ -12,9 +12,15 @@ FakeTextSelection::FakeTextSelection(QByteArray text, qint64 selectionStart, qin
     length_ = qBound<qint64>(0, selectionLength, text_.size() - start_);
 }
 
-QByteArray FakeTextSelection::selectedBytes() const { return text_.mid(start_, length_); }
+QByteArray FakeTextSelection::selectedBytes() const
+{
+    return text_.mid(start_, length_);
+}
 
-bool FakeTextSelection::hasSelection() const { return length_ > 0; }
+bool FakeTextSelection::hasSelection() const
+{
+    return length_ > 0;
+}
 
 void FakeTextSelection::replaceSelection(const QByteArray& bytes)
 {
@@ -33,7 +39,10 @@ void FakeTextSelection::surroundSelection(const QByteArray& before, const QByteA
     ++changes_;
 }
 
-qint64 FakeTextSelection::caretPosition() const { return start_; }
+qint64 FakeTextSelection::caretPosition() const
+{
+    return start_;
+}
 
 void FakeTextSelection::setCaretPosition(qint64 position)
 {
@@ -41,6 +50,9 @@ void FakeTextSelection::setCaretPosition(qint64 position)
     length_ = 0;
 }
 
-void FakeTextSelection::giveFocus() { focusGiven_ = true; }
+void FakeTextSelection::giveFocus()
+{
+    focusGiven_ = true;
+}
 
 }  // namespace orr::test

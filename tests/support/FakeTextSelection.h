@@ -12,8 +12,7 @@ namespace orr::test {
 // start.
 class FakeTextSelection : public ui::TextSelection {
 public:
-    explicit FakeTextSelection(QByteArray text = {}, qint64 selectionStart = 0,
-                               qint64 selectionLength = 0);
+    explicit FakeTextSelection(QByteArray text = {}, qint64 selectionStart = 0, qint64 selectionLength = 0);
 
     QByteArray selectedBytes() const override;
     bool hasSelection() const override;

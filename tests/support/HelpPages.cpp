@@ -16,8 +16,8 @@ QString checkHelpReference(const QString& reference)
     if (!resource.open(QIODevice::ReadOnly))
         return QStringLiteral("missing: ") + reference;
     const QString text = QString::fromUtf8(resource.readAll());
-    if (!anchor.isEmpty() && !text.contains(QStringLiteral("name=\"%1\"").arg(anchor))
-        && !text.contains(QStringLiteral("id=\"%1\"").arg(anchor)))
+    if (!anchor.isEmpty() && !text.contains(QStringLiteral("name=\"%1\"").arg(anchor)) &&
+        !text.contains(QStringLiteral("id=\"%1\"").arg(anchor)))
         return QStringLiteral("missing anchor: ") + reference;
     return {};
 }

@@ -7,10 +7,7 @@
 
 namespace orr::test {
 
-TestProgram::TestProgram()
-    : app_(std::make_unique<shell::App>(platform, dir.path()))
-{
-}
+TestProgram::TestProgram() : app_(std::make_unique<shell::App>(platform, dir.path())) {}
 
 TestProgram::~TestProgram()
 {

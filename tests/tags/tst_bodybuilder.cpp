@@ -26,8 +26,8 @@ private slots:
     {
         QFETCH(QStringList, fields);
         QFETCH(QString, expected);
-        const BuildResult result =
-            buildBodyAttributes({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+        const BuildResult result = buildBodyAttributes(
+            {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
         QVERIFY(result.ok());
         QCOMPARE(result.text, expected);
     }

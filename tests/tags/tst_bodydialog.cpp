@@ -11,10 +11,10 @@
 #include <QtTest>
 
 using namespace orr;
-using orr::test::DialogFixture;
 using orr::test::child;
-using orr::test::click;
 using orr::test::choose;
+using orr::test::click;
+using orr::test::DialogFixture;
 using orr::test::fill;
 
 namespace {

@@ -21,17 +21,29 @@ ImageFields imageFields(const QString& assignments)
     for (const QString& pair : assignments.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = pair.section(QLatin1Char('='), 0, 0);
         const QString value = pair.section(QLatin1Char('='), 1);
-        if (name == u"fig") f.figure = true;
-        else if (name == u"file") f.fileName = value;
-        else if (name == u"alt") f.alt = value;
-        else if (name == u"dir") f.directory = value;
-        else if (name == u"w") f.width = value;
-        else if (name == u"h") f.height = value;
-        else if (name == u"border") f.border = value;
-        else if (name == u"v") f.vspace = value;
-        else if (name == u"hs") f.hspace = value;
-        else if (name == u"link") { f.link = true; f.linkTarget = value; }
-        else qFatal("unknown field %s", qPrintable(name));
+        if (name == u"fig")
+            f.figure = true;
+        else if (name == u"file")
+            f.fileName = value;
+        else if (name == u"alt")
+            f.alt = value;
+        else if (name == u"dir")
+            f.directory = value;
+        else if (name == u"w")
+            f.width = value;
+        else if (name == u"h")
+            f.height = value;
+        else if (name == u"border")
+            f.border = value;
+        else if (name == u"v")
+            f.vspace = value;
+        else if (name == u"hs")
+            f.hspace = value;
+        else if (name == u"link") {
+            f.link = true;
+            f.linkTarget = value;
+        } else
+            qFatal("unknown field %s", qPrintable(name));
     }
     return f;
 }

@@ -13,10 +13,10 @@
 #include <QtTest>
 
 using namespace orr;
-using orr::test::DialogFixture;
 using orr::test::child;
-using orr::test::click;
 using orr::test::choose;
+using orr::test::click;
+using orr::test::DialogFixture;
 using orr::test::fill;
 using orr::test::pressEnter;
 
@@ -75,9 +75,8 @@ private slots:
                 fill(d, QStringLiteral("GraphText"), QStringLiteral("a.gif"));
             if (field == QLatin1String("XimageLink"))
                 click(d, "Check3D1");
-            QLineEdit* edit = field == QLatin1String("XimageLink")
-                                  ? child<QComboBox>(d, "XimageLink")->lineEdit()
-                                  : child<QLineEdit>(d, qPrintable(field));
+            QLineEdit* edit = field == QLatin1String("XimageLink") ? child<QComboBox>(d, "XimageLink")->lineEdit()
+                                                                   : child<QLineEdit>(d, qPrintable(field));
             edit->clear();
             edit->insert(value);  // what a paste does
             click(d, "LgraphOK");
@@ -123,8 +122,9 @@ private slots:
         QCOMPARE(alt, QStringLiteral("A logo"));
         QCOMPARE(preview, (QStringList{"0", "1", "1", "1", "0",
                                        "Aligns the bottom of the image with the baseline of the text."}));
-        QCOMPARE(f.bytes(), QByteArray("[<FIG SRC=\"images/Logo.GIF\" ALT=\"A logo\" ALIGN=Bottom WIDTH=40 HEIGHT=20 "
-                                       "BORDER=0 VSPACE=3 HSPACE=2 USEMAP=\"#nav\">]"));
+        QCOMPARE(f.bytes(),
+                 QByteArray("[<FIG SRC=\"images/Logo.GIF\" ALT=\"A logo\" ALIGN=Bottom WIDTH=40 HEIGHT=20 "
+                            "BORDER=0 VSPACE=3 HSPACE=2 USEMAP=\"#nav\">]"));
     }
 
     void linkNeedsItsTarget()
@@ -132,9 +132,11 @@ private slots:
         DialogFixture f;
         QStringList seen;
         f.script([&](QDialog& d) {
-            seen << QString::number(child(d, "XimageLink")->isEnabled()) + QString::number(child(d, "Command1")->isEnabled());
+            seen << QString::number(child(d, "XimageLink")->isEnabled()) +
+                        QString::number(child(d, "Command1")->isEnabled());
             click(d, "Check3D1");
-            seen << QString::number(child(d, "XimageLink")->isEnabled()) + QString::number(child(d, "Command1")->isEnabled());
+            seen << QString::number(child(d, "XimageLink")->isEnabled()) +
+                        QString::number(child(d, "Command1")->isEnabled());
             fill(d, QStringLiteral("GraphText"), QStringLiteral("a.gif"));
             child(d, "Alt")->setFocus();
             click(d, "LgraphOK");  // the URL box still holds "http://"
@@ -223,8 +225,9 @@ private slots:
         QCOMPARE(seen, (QStringList{"VIDEO", "Text1"}));
         QCOMPARE(f.platform.messageTexts(), QStringList{"Please enter filename of Video clip."});
         QCOMPARE(f.platform.fileRequests[0].filter, QStringLiteral("All Files (*.*)|*.*|AVI Files (*.avi)|*.avi"));
-        QCOMPARE(f.bytes(), QByteArray("<IMG SRC=\"still.gif\" DYNSRC=\"media/Clip.AVI\" CONTROLS START=FileOpen and "
-                                       "MouseOver LOOP=Infinite Loop>"));
+        QCOMPARE(f.bytes(),
+                 QByteArray("<IMG SRC=\"still.gif\" DYNSRC=\"media/Clip.AVI\" CONTROLS START=FileOpen and "
+                            "MouseOver LOOP=Infinite Loop>"));
 
         // The next opening of the image dialog forgets the clip.
         f.setText("");

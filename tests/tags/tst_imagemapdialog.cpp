@@ -12,9 +12,9 @@
 #include <QtTest>
 
 using namespace orr;
-using orr::test::DialogFixture;
 using orr::test::child;
 using orr::test::click;
+using orr::test::DialogFixture;
 using orr::test::fill;
 
 namespace {
@@ -58,8 +58,8 @@ private slots:
             QCOMPARE(child<QComboBox>(d, "Combo1")->currentText(), QStringLiteral("http://"));
             fill(d, "Text1", "nav");
             click(d, "Option3D1");
-            QCOMPARE(shownCaptions(d), (QStringList{"Circle center X-coordinate:", "Circle center Y-coordinate:",
-                                                    "Circle radius:"}));
+            QCOMPARE(shownCaptions(d),
+                     (QStringList{"Circle center X-coordinate:", "Circle center Y-coordinate:", "Circle radius:"}));
             fillCoordinates(d, {"50", "50", "20"});
             fill(d, "Combo1", "home.htm");
             click(d, "Command3");
@@ -87,12 +87,13 @@ private slots:
         });
         tags::showDialog<tags::ImageMapDialog>(f.context());
         QCOMPARE(f.platform.modalDialogs, QStringList{"USEMAP"});
-        QCOMPARE(f.bytes(), QByteArray("<BODY>\r\n"
-                                       "<MAP NAME=\"nav\">\r\n"
-                                       "<AREA SHAPE=Circle COORDS=\"50,50 20\" HREF=\"home.htm\">\r\n"
-                                       "<AREA SHAPE=Rect COORDS=\"10,20 110,80\" HREF=\"page.htm\" TARGET=\"main\">\r\n"
-                                       "<AREA SHAPE=Poly COORDS=\"0,0 40,0 20,30\" HREF=\"page.htm\">\r\n"
-                                       "</MAP></BODY>"));
+        QCOMPARE(f.bytes(),
+                 QByteArray("<BODY>\r\n"
+                            "<MAP NAME=\"nav\">\r\n"
+                            "<AREA SHAPE=Circle COORDS=\"50,50 20\" HREF=\"home.htm\">\r\n"
+                            "<AREA SHAPE=Rect COORDS=\"10,20 110,80\" HREF=\"page.htm\" TARGET=\"main\">\r\n"
+                            "<AREA SHAPE=Poly COORDS=\"0,0 40,0 20,30\" HREF=\"page.htm\">\r\n"
+                            "</MAP></BODY>"));
         QVERIFY(f.platform.messages.isEmpty());
     }
 

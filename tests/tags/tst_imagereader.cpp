@@ -12,7 +12,8 @@ namespace {
 
 QString shown(const std::optional<VideoFields>& v)
 {
-    return v ? QStringList{v->directory, v->fileName, v->controls, v->start, v->loop}.join('|') : QStringLiteral("-");
+    return v ? QStringList{v->directory, v->fileName, v->controls, v->start, v->loop}.join('|')
+             : QStringLiteral("-");
 }
 
 QString shown(const std::optional<ImageElement>& read)
@@ -21,8 +22,18 @@ QString shown(const std::optional<ImageElement>& read)
         return QStringLiteral("none");
     const ImageFields& f = read->fields;
     const QString map = read->ismap ? QStringLiteral("ismap") : read->usemap ? "usemap " + read->mapName : "-";
-    return QStringList{f.figure ? "FIG" : "IMG", f.directory, f.fileName, f.alt, f.align, f.width, f.height, f.border,
-                       f.vspace, f.hspace, map, f.link ? "link " + f.linkTarget : "-"}
+    return QStringList{f.figure ? "FIG" : "IMG",
+                       f.directory,
+                       f.fileName,
+                       f.alt,
+                       f.align,
+                       f.width,
+                       f.height,
+                       f.border,
+                       f.vspace,
+                       f.hspace,
+                       map,
+                       f.link ? "link " + f.linkTarget : "-"}
                .join('|') +
            " video " + shown(read->video);
 }
@@ -119,8 +130,9 @@ private slots:
                 video.directory = random.bounded(2) ? QString() : randomValue(random, 1) + u'/';
                 video.controls = videoControlsAttribute(random.bounded(2));
                 video.start = random.bounded(2) ? videoStartAttribute(pick(random, videoStartEntries())) : QString();
-                video.loop = random.bounded(2) ? videoLoopAttribute(pick(random, videoLoopEntries()).section(' ', 0, 0))
-                                               : QString();
+                video.loop = random.bounded(2)
+                                 ? videoLoopAttribute(pick(random, videoLoopEntries()).section(' ', 0, 0))
+                                 : QString();
                 f.video = buildVideoAttributes(video).text;
                 image.video = video;
             }

@@ -12,10 +12,10 @@
 #include <QtTest>
 
 using namespace orr;
-using orr::test::DialogFixture;
 using orr::test::child;
-using orr::test::click;
 using orr::test::choose;
+using orr::test::click;
+using orr::test::DialogFixture;
 using orr::test::fill;
 
 namespace {
@@ -120,7 +120,8 @@ private slots:
         });
         tags::showDialog<tags::AnchorDialog>(f.context());
         QVERIFY(disabled);
-        QCOMPARE(f.platform.messageTexts(), QStringList{"Please enter Anchor text to be linked in the appropriate box"});
+        QCOMPARE(f.platform.messageTexts(),
+                 QStringList{"Please enter Anchor text to be linked in the appropriate box"});
         QCOMPARE(f.bytes(), QByteArray("w"));
     }
 

@@ -18,7 +18,9 @@ QString shown(const std::optional<AnchorFields>& f)
 {
     if (!f)
         return QStringLiteral("none");
-    const QString mode = f->mode == AnchorMode::Source ? "source" : f->mode == AnchorMode::Destination ? "name" : "-";
+    const QString mode = f->mode == AnchorMode::Source        ? "source"
+                         : f->mode == AnchorMode::Destination ? "name"
+                                                              : "-";
     return mode + (f->graphic ? "+image" : "") + '|' + f->source + '|' + f->target;
 }
 
@@ -31,8 +33,8 @@ QString shown(const std::optional<MailtoFields>& f)
 // with no double quote (values are written as typed, inside double quotes).
 QString randomText(QRandomGenerator& random, int atLeast)
 {
-    static const QStringList pieces = {"a", "b", " ", "Z", "#", "/", ":", ".", "=", "\t", "\u00e9",
-                                       "\u2192", "&amp;", ";", "'", "<B>", "</B>", "<BR>", ">"};
+    static const QStringList pieces = {"a",      "b",      " ",     "Z", "#", "/",   ":",    ".",    "=", "\t",
+                                       "\u00e9", "\u2192", "&amp;", ";", "'", "<B>", "</B>", "<BR>", ">"};
     QString text = orr::test::randomPieces(random, pieces, atLeast + random.bounded(8));
     return text;
 }

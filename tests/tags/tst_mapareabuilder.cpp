@@ -94,7 +94,8 @@ private slots:
         QFETCH(int, mapStarted);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        const BuildResult result = buildMapArea({mapName, {"1", "2", "3"}, url, {}, shapeChosen, "Circle"}, mapStarted);
+        const BuildResult result = buildMapArea({mapName, {"1", "2", "3"}, url, {}, shapeChosen, "Circle"},
+                                                mapStarted);
         QVERIFY(!result.ok());
         QCOMPARE(result.text, QString());
         QCOMPARE(*result.failure, (BuildFailure{message, focus}));

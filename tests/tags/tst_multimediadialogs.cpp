@@ -111,8 +111,9 @@ private slots:
         });
         tags::showDialog<tags::AppletDialog>(f.context());
         QCOMPARE(f.platform.messageTexts(), QStringList{"Please enter Applet name in the box below."});
-        QCOMPARE(f.bytes(), QByteArray("<P><APPLET CODE=\"Ticker.class\" CODEBASE=\"classes\" ALIGN=Bottom WIDTH=300 "
-                                       "HEIGHT=40>\r\n</APPLET></P>"));
+        QCOMPARE(f.bytes(),
+                 QByteArray("<P><APPLET CODE=\"Ticker.class\" CODEBASE=\"classes\" ALIGN=Bottom WIDTH=300 "
+                            "HEIGHT=40>\r\n</APPLET></P>"));
         QCOMPARE(f.text.caretPosition(), f.bytes().indexOf("</P>"));
     }
 
@@ -210,8 +211,10 @@ private slots:
             }
         });
         const std::map<QString, void (*)(const tags::DialogContext&)> openers{
-            {"BGSOUND", tags::showDialog<tags::BgSoundDialog>}, {"EMBED", tags::showDialog<tags::EmbedDialog>},
-            {"APPLET", tags::showDialog<tags::AppletDialog>},   {"MARQUEE", tags::showDialog<tags::MarqueeDialog>}};
+            {"BGSOUND", tags::showDialog<tags::BgSoundDialog>},
+            {"EMBED", tags::showDialog<tags::EmbedDialog>},
+            {"APPLET", tags::showDialog<tags::AppletDialog>},
+            {"MARQUEE", tags::showDialog<tags::MarqueeDialog>}};
         openers.at(form)(f.context());
         QCOMPARE(f.platform.modalDialogs, QStringList{form});
         QVERIFY(f.platform.modalScripts.empty());

@@ -47,8 +47,18 @@ QString shown(const std::optional<MarqueeFields>& f)
 {
     if (!f)
         return QStringLiteral("none");
-    return QStringList{f->directionLeft ? "left" : "right", f->behaviorText, f->alignText, f->width, f->height,
-                       f->vspace, f->hspace, f->scrollAmount, f->scrollDelay, f->loopText, f->background, f->text}
+    return QStringList{f->directionLeft ? "left" : "right",
+                       f->behaviorText,
+                       f->alignText,
+                       f->width,
+                       f->height,
+                       f->vspace,
+                       f->hspace,
+                       f->scrollAmount,
+                       f->scrollDelay,
+                       f->loopText,
+                       f->background,
+                       f->text}
         .join('|');
 }
 
@@ -162,13 +172,14 @@ private slots:
             const QString loop = random.bounded(2) ? loopAttributeChosen(pick(random, loops))
                                                    : loopAttributeTyped(randomValue(random, 0));
             const BgSoundElement sound{{randomQuoted(random, 1)}, loop};
-            QCOMPARE(shown(readBgSound(buildBgSoundTag(sound.fields, sound.loop).text)), shown(std::optional(sound)));
+            QCOMPARE(shown(readBgSound(buildBgSoundTag(sound.fields, sound.loop).text)),
+                     shown(std::optional(sound)));
 
             const EmbedFields embed{randomQuoted(random, 1), randomValue(random, 0), randomValue(random, 0)};
             QCOMPARE(shown(readEmbed(buildEmbedTag(embed).text)), shown(std::optional(embed)));
 
             AppletElement applet;
-            applet.fields = {randomQuoted(random, 1),  randomValue(random, 0), randomValue(random, 0),
+            applet.fields = {randomQuoted(random, 1), randomValue(random, 0),  randomValue(random, 0),
                              randomQuoted(random, 0), randomQuoted(random, 0), randomValue(random, 0),
                              randomValue(random, 0)};
             applet.align = imageAlignAttribute(pick(random, imageAlignEntries()));
@@ -191,8 +202,8 @@ private slots:
             for (QString* value : {&marquee.height, &marquee.width, &marquee.background, &marquee.vspace,
                                    &marquee.hspace, &marquee.scrollAmount, &marquee.scrollDelay})
                 *value = randomValue(random, 0);
-            marquee.behaviorText =
-                marqueeBehaviorAttribute(pick(random, {"", "Scroll(Default)", "Slide", "Alternate"}));
+            marquee.behaviorText = marqueeBehaviorAttribute(
+                pick(random, {"", "Scroll(Default)", "Slide", "Alternate"}));
             marquee.alignText = imageAlignAttribute(pick(random, {"None", "Top", "Middle", "Bottom(Default)"}));
             marquee.loopText = random.bounded(2) ? loopAttributeChosen(pick(random, loops))
                                                  : loopAttributeTyped(randomValue(random, 0));

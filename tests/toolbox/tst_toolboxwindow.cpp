@@ -133,7 +133,8 @@ private slots:
         QCOMPARE(described[0][0].toString(), QStringLiteral("Displays miscellaneous toolbox "));
         button(box, "Command8")->click();
         QCoreApplication::sendEvent(button(box, "Command17_5"), &enter);
-        QCOMPARE(described.last()[0].toString(), QStringLiteral("Indicates that text is in monospaced typewriter font"));
+        QCOMPARE(described.last()[0].toString(),
+                 QStringLiteral("Indicates that text is in monospaced typewriter font"));
         button(box, "Command17_0")->click();
         QCOMPARE(commands.size(), 1);
         QCOMPARE(commands[0][0].toString(), QStringLiteral("Bold"));

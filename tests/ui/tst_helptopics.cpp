@@ -101,10 +101,7 @@ private slots:
         QCOMPARE(HelpTopics().pageForRequest(request), QStringLiteral("index.html"));
     }
 
-    void tutorialPageExists()
-    {
-        QVERIFY(checkHelpReference(helpPageForContext(kTutorialHelpContext)).isEmpty());
-    }
+    void tutorialPageExists() { QVERIFY(checkHelpReference(helpPageForContext(kTutorialHelpContext)).isEmpty()); }
 
     void contentsLinksEveryPage()
     {

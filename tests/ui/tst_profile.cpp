@@ -28,11 +28,11 @@ const QByteArray Fixture =
     "[Window]\r\n"
     "LeftXCoord=-60";
 
-constexpr QFileDevice::Permissions ReadOnly =
-    QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+constexpr QFileDevice::Permissions ReadOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser |
+                                              QFileDevice::ReadGroup | QFileDevice::ReadOther;
 constexpr QFileDevice::Permissions ReadWrite = ReadOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser;
-constexpr QFileDevice::Permissions FolderReadOnly = ReadOnly | QFileDevice::ExeOwner | QFileDevice::ExeUser
-    | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions FolderReadOnly = ReadOnly | QFileDevice::ExeOwner | QFileDevice::ExeUser |
+                                                    QFileDevice::ExeGroup | QFileDevice::ExeOther;
 
 }  // namespace
 
@@ -228,8 +228,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("orrint.ini");
         writeFile(path, Fixture);
-        const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-            | QFileDevice::WriteUser | QFileDevice::ReadGroup;
+        const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                          QFileDevice::WriteUser | QFileDevice::ReadGroup;
         QVERIFY(QFile::setPermissions(path, mode));
         QVERIFY(ProfileFile(path).writeString("Font", "Fontsize", "12"));
         QCOMPARE(QFile::permissions(path), mode);

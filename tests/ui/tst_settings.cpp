@@ -21,15 +21,28 @@ using GroupWrite = std::function<void(const QString& iniPath, ProfileFile::Write
 const std::vector<std::pair<const char*, GroupWrite>>& groupWrites()
 {
     static const std::vector<std::pair<const char*, GroupWrite>> writes{
-        {"fonts", [](const QString& p, ProfileFile::WriteFailure f) { WriteFontSettings(p, {"Courier", 14}, f); }},
+        {"fonts",
+         [](const QString& p, ProfileFile::WriteFailure f) {
+             WriteFontSettings(p, {"Courier", 14}, f);
+         }},
         {"directories",
-         [](const QString& p, ProfileFile::WriteFailure f) { WriteDirectorySettings(p, {"/w", "/img"}, f); }},
+         [](const QString& p, ProfileFile::WriteFailure f) {
+             WriteDirectorySettings(p, {"/w", "/img"}, f);
+         }},
         {"programs",
-         [](const QString& p, ProfileFile::WriteFailure f) { WriteProgramSettings(p, {"/b", "/ftp", "/map"}, f); }},
-        {"start dialog", [](const QString& p, ProfileFile::WriteFailure f) { WriteStartDialogSettings(p, true, f); }},
-        {"toolbox", [](const QString& p, ProfileFile::WriteFailure f) { WriteToolboxSettings(p, {-60, 1065}, f); }},
+         [](const QString& p, ProfileFile::WriteFailure f) {
+             WriteProgramSettings(p, {"/b", "/ftp", "/map"}, f);
+         }},
+        {"start dialog",
+         [](const QString& p, ProfileFile::WriteFailure f) { WriteStartDialogSettings(p, true, f); }},
+        {"toolbox",
+         [](const QString& p, ProfileFile::WriteFailure f) {
+             WriteToolboxSettings(p, {-60, 1065}, f);
+         }},
         {"window placement",
-         [](const QString& p, ProfileFile::WriteFailure f) { WriteWindowPlacement(p, {-15, 0, 9600, 7200}, f); }},
+         [](const QString& p, ProfileFile::WriteFailure f) {
+             WriteWindowPlacement(p, {-15, 0, 9600, 7200}, f);
+         }},
     };
     return writes;
 }
@@ -156,8 +169,8 @@ private slots:
         const QString path = dir.filePath("orrint.ini");
         const QByteArray stored = "[Font]\r\nFontname=Arial\r\n";
         writeFile(path, stored);
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup
-                                                | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
         QStringList reported;
         groupWrites()[std::size_t(group)].second(
             path, [&reported](const QString& failedPath, const QString&) { reported << failedPath; });
