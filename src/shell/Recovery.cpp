@@ -318,8 +318,6 @@ void Recovery::copySlices(int entry, qint64 mostNs)
         pending.copied = to;
         pending.written += size;
     }
-    fprintf(stderr, "DBG copySlices %.2f ms copied %lld free %d\n", spent.nsecsElapsed() / 1e6,
-            (long long)pending.copied, freeSlice() != nullptr);
     // Waiting for the writer to free a slice does not spin.
     pending.step->start(freeSlice() ? 0 : 1);
 }
