@@ -147,8 +147,8 @@ private slots:
     }
 
     // In German every item keeps an access letter, and two items of a menu
-    // share one only where their English captions do (as the Parts' "&Structure
-    // Tags" and "Physical &Style Tags" do).
+    // share one only where their English captions do (as "&Structure Tags"
+    // and "Physical &Style Tags" do).
     void germanMenusKeepTheirLettersApart()
     {
         const Letters english = menuLetters();
