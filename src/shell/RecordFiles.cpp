@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/RecordFiles.h"
 
+#include "ui/FileIo.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,30 +22,7 @@ QString failure(const QString& path)
     return path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
 }
 
-bool writeAll(int fd, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
 }  // namespace
-
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 QString RecordFiles::partialPath(const QString& recordPath)
 {
@@ -77,7 +56,7 @@ QString RecordFiles::startBase(const QByteArray& header)
     if (partial_ < 0)
         return failure(path);
     baseWritten_ = header.size();
-    if (!writeAll(partial_, header.constData(), header.size())) {
+    if (!ui::writeAt(partial_, header.constData(), header.size(), 0)) {
         const QString why = failure(path);
         dropPartial();
         return why;
@@ -89,7 +68,7 @@ QString RecordFiles::addToBase(const char* data, qint64 size)
 {
     if (partial_ < 0)
         return {};  // its start failed, and was told
-    if (writeAll(partial_, data, size)) {
+    if (ui::writeAt(partial_, data, size, baseWritten_)) {
         // Written back as it goes, so that the sync at its end finds little left.
         ::sync_file_range(partial_, baseWritten_, size, SYNC_FILE_RANGE_WRITE);
         baseWritten_ += size;
@@ -109,15 +88,15 @@ QString RecordFiles::finishBase(const QByteArray& header, const QByteArray& jour
         return {};
     }
     const QString path = partialPath(recordPath_);
-    if (::pwrite(partial_, header.constData(), static_cast<size_t>(header.size()), 0) != header.size() ||
-        !writeAll(partial_, journal.constData(), journal.size()) || ::fdatasync(partial_) != 0 ||
+    if (!ui::writeAt(partial_, header.constData(), header.size(), 0) ||
+        !ui::writeAt(partial_, journal.constData(), journal.size(), baseWritten_) || ::fdatasync(partial_) != 0 ||
         ::rename(QFile::encodeName(path).constData(), QFile::encodeName(recordPath_).constData()) != 0) {
         const QString why = failure(path);
         dropPartial();
         stuck_ = true;
         return why;
     }
-    syncFolder(QFileInfo(recordPath_).absolutePath());
+    ui::syncFolder(QFileInfo(recordPath_).absolutePath());
     if (record_ >= 0)
         ::close(record_);
     record_ = partial_;
@@ -132,7 +111,7 @@ QString RecordFiles::append(const QByteArray& entries)
 {
     if (record_ < 0 || stuck_ || entries.isEmpty())
         return {};
-    if (writeAll(record_, entries.constData(), entries.size()) && ::fdatasync(record_) == 0) {
+    if (ui::writeAt(record_, entries.constData(), entries.size(), recordSize_) && ::fdatasync(record_) == 0) {
         recordSize_ += entries.size();
         return {};
     }
@@ -154,7 +133,7 @@ void RecordFiles::remove()
         record_ = -1;
     }
     if (QFile::remove(recordPath_))
-        syncFolder(QFileInfo(recordPath_).absolutePath());
+        ui::syncFolder(QFileInfo(recordPath_).absolutePath());
 }
 
 }  // namespace orr::shell

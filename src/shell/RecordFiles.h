@@ -50,7 +50,4 @@ private:
     std::atomic<bool> stuck_ = false;
 };
 
-// The folder's entries made durable.
-void syncFolder(const QString& folder);
-
 }  // namespace orr::shell

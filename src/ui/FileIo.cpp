@@ -70,6 +70,8 @@ bool readSome(int fd, char* data, qint64 size, qint64& got)
     }
 }
 
+}  // namespace
+
 bool writeAt(int fd, const char* data, qint64 size, qint64 offset)
 {
     qint64 done = 0;
@@ -86,6 +88,8 @@ bool writeAt(int fd, const char* data, qint64 size, qint64 offset)
     }
     return true;
 }
+
+namespace {
 
 // Copies all of `from` (read from its start) over `to` from its start and
 // cuts `to` to that length.
@@ -229,6 +233,8 @@ QByteArray fileNameOf(const QByteArray& path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
+}  // namespace
+
 // A rename or a removal is on disk only once its folder is.
 void syncFolder(const QString& folder)
 {
@@ -238,6 +244,8 @@ void syncFolder(const QString& folder)
         ::close(fd);
     }
 }
+
+namespace {
 
 bool mayWriteFolder(const QString& folder)
 {

@@ -27,6 +27,12 @@ ReadResult readFileInPieces(const QString& path, const std::function<void(qint64
 // The same into one buffer.
 ReadResult readWholeFile(const QString& path, QByteArray& bytes);
 
+// All of `data` written at `offset`, again where a signal interrupted it;
+// false with errno set (ENOSPC where the disk took nothing).
+bool writeAt(int fd, const char* data, qint64 size, qint64 offset);
+// A rename or a removal is on disk only once its folder is.
+void syncFolder(const QString& folder);
+
 // Whether a file or folder may be written. One that grants writing to no one
 // counts as read-only, also for a user (such as root) whom the system would
 // let write anyway.
