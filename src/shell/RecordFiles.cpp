@@ -17,6 +17,8 @@ namespace orr::shell {
 
 namespace {
 
+constexpr QLatin1String kPartialSuffix(".partial");
+
 QString failure(const QString& path)
 {
     return path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
@@ -26,7 +28,12 @@ QString failure(const QString& path)
 
 QString RecordFiles::partialPath(const QString& recordPath)
 {
-    return recordPath + QStringLiteral(".partial");
+    return recordPath + kPartialSuffix;
+}
+
+bool RecordFiles::isPartialPath(const QString& path)
+{
+    return path.endsWith(kPartialSuffix);
 }
 
 RecordFiles::RecordFiles(QString recordPath) : recordPath_(std::move(recordPath)) {}

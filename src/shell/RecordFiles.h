@@ -38,6 +38,8 @@ public:
     bool stuck() const { return stuck_.load(std::memory_order_relaxed); }
 
     static QString partialPath(const QString& recordPath);
+    // Whether a file of the recovery folder is such a base, never finished.
+    static bool isPartialPath(const QString& path);
 
 private:
     void dropPartial();

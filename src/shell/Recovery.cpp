@@ -45,7 +45,6 @@ constexpr qint64 kTravelPerBaseByte = 16;
 constexpr qint64 kTravelAllowance = qint64(256) << 20;
 
 const QString kRecordSuffix = QStringLiteral(".record");
-const QString kPartialSuffix = QStringLiteral(".partial");
 
 QString describe(const RecoveryRecord& record)
 {
@@ -493,7 +492,7 @@ void Recovery::offerRecovery()
         for (const QFileInfo& file : files) {
             // A base never finished: the record it was to replace, if any,
             // holds all that was known.
-            if (file.fileName().endsWith(kPartialSuffix)) {
+            if (RecordFiles::isPartialPath(file.fileName())) {
                 QFile::remove(file.absoluteFilePath());
                 continue;
             }
