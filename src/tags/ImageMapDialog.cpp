@@ -119,8 +119,6 @@ protected:
         } else {
             return false;
         }
-        // Done writes an end tag at the caret; here the confirm button writes back.
-        findChild<QPushButton*>(QStringLiteral("Command2"))->setEnabled(false);
         confirmButton()->setText(tr("&OK"));
         return true;
     }
