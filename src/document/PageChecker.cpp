@@ -253,7 +253,9 @@ void PageChecker::textModified(int position, int type, int length, int linesAdde
         dropped = gone != results.end();
         results.erase(gone, results.end());
     }
-    if (!results.empty() || dropped)
+    // The list shows lines and columns, and only lines move: an edit within
+    // a line leaves every place as it is shown.
+    if (dropped || (linesAdded != 0 && !results.empty()))
         emit resultsShifted();
     edited();
 }

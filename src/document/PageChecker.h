@@ -65,7 +65,7 @@ protected:
 signals:
     // The results, the note or whether a check runs changed.
     void reportChanged();
-    // The results were moved or thinned out by an edit.
+    // The lines of the results were moved, or results dropped, by an edit.
     void resultsShifted();
 
 private:
