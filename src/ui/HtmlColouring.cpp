@@ -184,12 +184,6 @@ std::vector<HtmlStyleColour> htmlStyleColours(const QColor& background, const QC
     return colours;
 }
 
-QByteArray carriedHtmlStyles(const char* oldText, qint64 length, const char* oldStyles, qint64 stylesFrom,
-                             const ReplacedMatches& matches)
-{
-    return carriedHtmlStyles(oldText, 0, length, oldStyles, stylesFrom, matches, 0);
-}
-
 QByteArray carriedHtmlStyles(const char* window, qint64 windowFrom, qint64 length, const char* oldStyles,
                              qint64 stylesFrom, const ReplacedMatches& matches, qint64 scanFrom)
 {

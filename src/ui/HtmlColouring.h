@@ -79,18 +79,15 @@ struct ReplacedMatches {
 // certain the result stops, after the last replacement that was, and the
 // lexer goes on from there.
 //
-// `oldText` is the whole text before (`length` bytes), `oldStyles` the styles
-// of its bytes from `stylesFrom` = max(0, first match - 1) to the end of the
-// last match. Returns the styles of the new text from the first match on, as
-// far as they are known.
-QByteArray carriedHtmlStyles(const char* oldText, qint64 length, const char* oldStyles, qint64 stylesFrom,
-                             const ReplacedMatches& matches);
-
-// The same reading only a window of the old text: `window` holds its bytes
-// from `windowFrom` (at most max(0, first match - kCarryLookBehind)) to the
-// end of the last match and one byte more (or the end of the text), and
-// no "<%" or "<?" starts before `scanFrom` (windowFrom or later). A
-// replacement in pieces so reads each piece and its edge once.
+// Only a window of the old text is read: `window` holds its bytes from
+// `windowFrom` (at most max(0, first match - kCarryLookBehind)) to the end
+// of the last match and one byte more (or to the end of the text, whose
+// length is `length`), and no "<%" or "<?" starts before `scanFrom`
+// (windowFrom or later); a replacement in pieces so reads each piece and its
+// edge once.
+// `oldStyles` are the styles of the old bytes from `stylesFrom` = max(0,
+// first match - 1) to the end of the last match. Returns the styles of the
+// new text from the first match on, as far as they are known.
 inline constexpr qint64 kCarryLookBehind = 9;
 QByteArray carriedHtmlStyles(const char* window, qint64 windowFrom, qint64 length, const char* oldStyles,
                              qint64 stylesFrom, const ReplacedMatches& matches, qint64 scanFrom);
