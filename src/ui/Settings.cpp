@@ -31,6 +31,15 @@ QString read(const ProfileFile& profile, const SettingKey& key, const QString& f
     return profile.readString(key.sectionName(), key.keyName(), fallback);
 }
 
+// "on" or "off", in any case: a switch on by default is on unless "off",
+// one off by default off unless "on".
+bool readSwitch(const ProfileFile& profile, const SettingKey& key, bool byDefault)
+{
+    const QString value = read(profile, key, byDefault ? QStringLiteral("on") : QStringLiteral("off"));
+    return byDefault ? value.compare(QLatin1String("off"), Qt::CaseInsensitive) != 0
+                     : value.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
+}
+
 // An empty text is left out, so an emptied field keeps the stored value.
 void writeText(ProfileFile& profile, const SettingKey& key, const QString& value)
 {
@@ -162,18 +171,12 @@ void ReadSettings(Settings& s, const QString& iniPath, const QString& programDir
 
     static_cast<StartDialogSettings&>(s) = ReadStartDialogSettings(profile, dir);
 
-    s.SyntaxColouring = read(profile, keys::SyntaxColouring, QStringLiteral("on"))
-                            .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
-    s.LineNumbers = read(profile, keys::LineNumbers, QStringLiteral("on"))
-                        .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
-    s.Folding = read(profile, keys::Folding, QStringLiteral("on"))
-                    .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
-    s.AutoCloseTags = read(profile, keys::AutoCloseTags, QStringLiteral("off"))
-                          .compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
-    s.CheckAsYouType = read(profile, keys::CheckAsYouType, QStringLiteral("on"))
-                           .compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
-    s.LivePreview = read(profile, keys::LivePreview, QStringLiteral("off"))
-                        .compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
+    s.SyntaxColouring = readSwitch(profile, keys::SyntaxColouring, true);
+    s.LineNumbers = readSwitch(profile, keys::LineNumbers, true);
+    s.Folding = readSwitch(profile, keys::Folding, true);
+    s.AutoCloseTags = readSwitch(profile, keys::AutoCloseTags, false);
+    s.CheckAsYouType = readSwitch(profile, keys::CheckAsYouType, true);
+    s.LivePreview = readSwitch(profile, keys::LivePreview, false);
     static_cast<ToolboxSettings&>(s) = ReadToolboxSettings(profile, dir, s);
 
     s.FavouriteURLs = ReadFavouriteURLs(profile);
@@ -248,16 +251,12 @@ bool WriteSwitch(const QString& iniPath, const SettingKey& key, bool on, Profile
 
 bool WriteCheckAsYouType(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure)
 {
-    return profileForWriting(iniPath, std::move(onWriteFailure))
-        .writeString(keys::CheckAsYouType.sectionName(), keys::CheckAsYouType.keyName(),
-                     on ? QStringLiteral("on") : QStringLiteral("off"));
+    return WriteSwitch(iniPath, keys::CheckAsYouType, on, std::move(onWriteFailure));
 }
 
 bool WriteLivePreview(const QString& iniPath, bool on, ProfileFile::WriteFailure onWriteFailure)
 {
-    return profileForWriting(iniPath, std::move(onWriteFailure))
-        .writeString(keys::LivePreview.sectionName(), keys::LivePreview.keyName(),
-                     on ? QStringLiteral("on") : QStringLiteral("off"));
+    return WriteSwitch(iniPath, keys::LivePreview, on, std::move(onWriteFailure));
 }
 
 void WriteFavouriteURLs(const QString& iniPath, const FavouriteURLList& urls,
