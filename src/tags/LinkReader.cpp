@@ -10,9 +10,8 @@ namespace {
 // The content when it is exactly one IMG tag with a source.
 std::optional<QString> soleImageSource(const QByteArray& content)
 {
-    const std::optional<document::Tag> image = document::readTagAt(content, 0, content.size());
-    if (!image || image->closing || !image->isNamed("IMG") || image->end != content.size() ||
-        !hasAttribute(*image, "SRC"))
+    const std::optional<document::Tag> image = soleStartTag(content, "IMG");
+    if (!image || !hasAttribute(*image, "SRC"))
         return std::nullopt;
     return attributeText(*image, "SRC");
 }
