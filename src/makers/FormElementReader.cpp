@@ -57,26 +57,14 @@ QString lineText(QByteArray text)
     return QString::fromUtf8(text);
 }
 
-// Without blanks and line breaks at its ends: an option's text as written
-// on its line, or spread over lines by hand.
-QByteArray asciiTrimmed(QByteArray text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.isEmpty() && blank(text.back()))
-        text.chop(1);
-    qsizetype from = 0;
-    while (from < text.size() && blank(text[from]))
-        ++from;
-    return text.mid(from);
-}
-
 std::vector<OptionFields> options(const QByteArray& content)
 {
     std::vector<OptionFields> found;
     qint64 textStart = -1;
     auto finish = [&](qint64 end) {
+        // An option's text as written on its line, or spread over lines by hand.
         if (textStart >= 0)
-            found.back().option = QString::fromUtf8(asciiTrimmed(content.mid(textStart, end - textStart)));
+            found.back().option = QString::fromUtf8(tags::trimmedBlanks(content.mid(textStart, end - textStart)));
         textStart = -1;
     };
     document::TagWalker walker(content, 0, content.size());

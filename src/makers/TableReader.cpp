@@ -13,22 +13,6 @@ namespace {
 
 using document::Tag;
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-QByteArray asciiTrimmed(QByteArrayView text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && isBlank(text[from]))
-        ++from;
-    while (to > from && isBlank(text[to - 1]))
-        --to;
-    return text.sliced(from, to - from).toByteArray();
-}
-
 bool isCellTag(const Tag& tag)
 {
     return tag.isNamed("TD") || tag.isNamed("TH");
@@ -94,7 +78,7 @@ private:
     {
         if (cellStart_ < 0)
             return;
-        rows_.back().push_back(asciiTrimmed(QByteArrayView(content_).sliced(cellStart_, at - cellStart_)));
+        rows_.back().push_back(tags::trimmedBlanks(QByteArrayView(content_).sliced(cellStart_, at - cellStart_)));
         cellStart_ = -1;
         rawFrom_ = at;
     }
@@ -106,7 +90,7 @@ private:
         if (!inRow_ || to <= rawFrom_)
             return;
         for (const QByteArray& line : content_.mid(rawFrom_, to - rawFrom_).split('\n'))
-            if (const QByteArray text = asciiTrimmed(line);
+            if (const QByteArray text = tags::trimmedBlanks(line);
                 !text.isEmpty() && !(text.startsWith("<!--") && text.endsWith("-->")))
                 rows_.back().push_back(text);
         rawFrom_ = to;

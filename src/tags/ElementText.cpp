@@ -37,6 +37,18 @@ std::optional<document::Tag> soleStartTag(const QByteArray& utf8, QByteArrayView
     return tag;
 }
 
+QByteArray trimmedBlanks(QByteArrayView text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && blank(text[from]))
+        ++from;
+    while (to > from && blank(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from).toByteArray();
+}
+
 namespace {
 
 // The length of the name of `names` that `value` begins with, when "="

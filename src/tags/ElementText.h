@@ -26,6 +26,10 @@ std::optional<ElementParts> splitElement(const QByteArray& utf8, QByteArrayView 
 // The whole text when it is one start tag of that name, such as <HR ...>.
 std::optional<document::Tag> soleStartTag(const QByteArray& utf8, QByteArrayView name);
 
+// The text without the blanks (space, tab, CR, LF) at its ends, as a cell's
+// or an option's text is read.
+QByteArray trimmedBlanks(QByteArrayView text);
+
 // A builder that writes an attribute with an empty value (" LOOP=" for a
 // box left empty) writes the next one right after it, and the page then
 // holds "LOOP= BGCOLOR=red", read as LOOP with the value "BGCOLOR=red". Here
