@@ -46,14 +46,23 @@ constexpr qint64 kTravelAllowance = qint64(256) << 20;
 
 const QString kRecordSuffix = QStringLiteral(".record");
 
+// A record's document as the lists name it: its file as shown in titles,
+// or the untitled number.
+QString documentName(const QString& path, int untitled)
+{
+    return path.isEmpty() ? QCoreApplication::translate("orr::document::DocumentWindow", "Untitled:%1").arg(untitled)
+                          : ui::displayPath(path);
+}
+
+QString withLastChange(const QString& name, const QDateTime& changed)
+{
+    return QCoreApplication::translate("Recovery", "%1, last changed %2")
+        .arg(name, changed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+}
+
 QString describe(const RecoveryRecord& record)
 {
-    const QString name = record.path.isEmpty()
-                             ? QCoreApplication::translate("orr::document::DocumentWindow", "Untitled:%1")
-                                   .arg(record.untitled)
-                             : record.path;
-    return QCoreApplication::translate("Recovery", "%1, last changed %2")
-        .arg(name, record.changed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    return withLastChange(documentName(record.path, record.untitled), record.changed);
 }
 
 // A folder a program keeps its records in, with the lock that says it runs.
@@ -70,15 +79,10 @@ struct LeftBehind {
 QString describeDamaged(const QString& file, const QByteArray& data)
 {
     const RecoveryRecord partial = document::readableHeader(data);
-    QString name = QCoreApplication::translate("Recovery", "an unknown document");
-    if (!partial.path.isEmpty())
-        name = ui::displayPath(partial.path);
-    else if (partial.untitled > 0)
-        name = QCoreApplication::translate("orr::document::DocumentWindow", "Untitled:%1").arg(partial.untitled);
-    QString line = name;
-    if (partial.changed.isValid())
-        line = QCoreApplication::translate("Recovery", "%1, last changed %2")
-                   .arg(line, partial.changed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    const QString name = !partial.path.isEmpty() || partial.untitled > 0
+                             ? documentName(partial.path, partial.untitled)
+                             : QCoreApplication::translate("Recovery", "an unknown document");
+    const QString line = partial.changed.isValid() ? withLastChange(name, partial.changed) : name;
     return QCoreApplication::translate("Recovery", "%1 (%2, %3 bytes)")
         .arg(line, QFileInfo(file).fileName(), QString::number(data.size()));
 }
