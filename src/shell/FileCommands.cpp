@@ -66,9 +66,14 @@ std::optional<QString> askFile(ui::Platform& platform, const ShellState& shell, 
     return platform.fileDialog(request);
 }
 
+QString cannotOpenMessage(const QString& path)
+{
+    return QCoreApplication::translate("FileCommands", "Can't open file: %1").arg(ui::displayPath(path));
+}
+
 QString tooLargeMessage(const QString& path)
 {
-    return QCoreApplication::translate("FileCommands", "Can't open file: %1").arg(ui::displayPath(path)) +
+    return cannotOpenMessage(path) +
            QCoreApplication::translate("FileCommands",
                                        "\n\nThe file is too large: a document can hold %1 MB at most.")
                .arg(ui::kMaxDocumentBytes >> 20);
@@ -130,9 +135,7 @@ bool OpenDocumentFile(const DocumentTools& tools, const QString& named)
         return false;
     }
     if (read != ui::ReadResult::Read) {
-        tools.platform.message(
-            QCoreApplication::translate("FileCommands", "Can't open file: %1").arg(ui::displayPath(path)), kTitle,
-            ui::Buttons::Ok);
+        tools.platform.message(cannotOpenMessage(path), kTitle, ui::Buttons::Ok);
         return false;
     }
     if (!tools.documents.AnyDocumentOpen())
@@ -205,9 +208,7 @@ void InsertFileCommand(ui::Platform& platform, const ShellState& shell, document
     QByteArray bytes;
     const ui::ReadResult read = ui::readWholeFile(*chosen, bytes);
     if (read == ui::ReadResult::NotOrdinary) {
-        platform.message(
-            QCoreApplication::translate("FileCommands", "Can't open file: %1").arg(ui::displayPath(*chosen)), kTitle,
-            ui::Buttons::Ok);
+        platform.message(cannotOpenMessage(*chosen), kTitle, ui::Buttons::Ok);
         doc->text()->giveFocus();
         return;
     }
